@@ -1,0 +1,4 @@
+# Third-party libraries, each linked to the folder that calls it.
+find_package(Threads REQUIRED)
+vanu_link_external(platform Threads::Threads)
+vanu_link_external(core Threads::Threads)

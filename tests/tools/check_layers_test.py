@@ -1,0 +1,35 @@
+"""Runs the include-direction checker on small planted trees."""
+import os
+import subprocess
+import sys
+import tempfile
+
+checker = sys.argv[1]
+
+# (files as path -> text, expected exit code)
+CASES = [
+	({"core/qe_a.h": '#include "platform/p.h"\n#include <vector>\n'}, 0),
+	({"lib_vanu/m.cpp": '#include "core/qe_a.h"\n#include "lib_vanu/m.h"\n'}, 0),
+	({"core/qe_a.h": '#include "lib_vanu/m_mesh.h"\n'}, 1),
+	({"lib_vanu/m.cpp": '  #  include "gui/qe_view.h"\n'}, 1),
+	({"legacy/l.cpp": '#include "render/x.h"\n'}, 1),
+	({"tests/core/a_test.cpp": '#include "core/a.h"\n#include "tests/support/f.h"\n'}, 0),
+	({"tests/core/a_test.cpp": '#include "lib_vanu/m.h"\n'}, 1),
+	({"panels/p.cpp": '#include "scripting/s.h"\n#include "app/a.h"\n'}, 0),
+	({"core/qe_a.cpp": '#include "agg_basics.h"\n#include "qe_a.h"\n'}, 0),
+]
+
+failures = 0
+for files, expected in CASES:
+	with tempfile.TemporaryDirectory() as root:
+		for path, text in files.items():
+			os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+			with open(os.path.join(root, path), "w") as out:
+				out.write(text)
+		result = subprocess.run([sys.executable, checker, "--root", root],
+			capture_output=True, text=True)
+		if result.returncode != expected:
+			failures += 1
+			print(f"FAIL {files}: exit {result.returncode}, expected {expected}\n{result.stderr}")
+print(f"{len(CASES) - failures} passed, {failures} failed")
+sys.exit(1 if failures else 0)
