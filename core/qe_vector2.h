@@ -10,8 +10,8 @@ public:
 	QE_Vector2 Set(float px, float py) { x = px; y = py; return *this; }
 	QE_Vector2 Set(const QE_Vector2& other) { x = other.x; y = other.y; return *this; }
 
-	QE_Vector2 operator+(const QE_Vector2& other) const { return QE_Vector2(x + other.x, y + other.y); }
-	QE_Vector2 operator-(const QE_Vector2& other) const { return QE_Vector2(x - other.x, y - other.y); }
+	QE_Vector2 operator+(const QE_Vector2& o) const { return QE_Vector2(x + o.x, y + o.y); }
+	QE_Vector2 operator-(const QE_Vector2& o) const { return QE_Vector2(x - o.x, y - o.y); }
 	QE_Vector2 operator*(float f) const { return QE_Vector2(x * f, y * f); }
 	QE_Vector2 operator/(float f) const { return QE_Vector2(x / f, y / f); }
 

@@ -10,8 +10,14 @@ public:
 	QE_Vector3 Set(float px, float py, float pz) { x = px; y = py; z = pz; return *this; }
 	QE_Vector3 Set(const QE_Vector3& other) { x = other.x; y = other.y; z = other.z; return *this; }
 
-	QE_Vector3 operator+(const QE_Vector3& o) const { return QE_Vector3(x + o.x, y + o.y, z + o.z); }
-	QE_Vector3 operator-(const QE_Vector3& o) const { return QE_Vector3(x - o.x, y - o.y, z - o.z); }
+	QE_Vector3 operator+(const QE_Vector3& o) const
+	{
+		return QE_Vector3(x + o.x, y + o.y, z + o.z);
+	}
+	QE_Vector3 operator-(const QE_Vector3& o) const
+	{
+		return QE_Vector3(x - o.x, y - o.y, z - o.z);
+	}
 	QE_Vector3 operator*(float f) const { return QE_Vector3(x * f, y * f, z * f); }
 	QE_Vector3 operator/(float f) const { return QE_Vector3(x / f, y / f, z / f); }
 
