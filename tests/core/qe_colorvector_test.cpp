@@ -50,7 +50,8 @@ TEST(QE_ColorVector, ToBytesRoundsAndClamps)
 TEST(QE_ColorVector, EveryByteSurvivesTheRoundTrip)
 {
 	for (int value = 0; value < 256; value++) {
-		rgb_color back = QE_ColorVector(MakeColor(value, 255 - value, value, value)).AsColorStruct();
+		QE_ColorVector c(MakeColor(value, 255 - value, value, value));
+		rgb_color back = c.AsColorStruct();
 		EXPECT_EQ(value, back.r);
 		EXPECT_EQ(255 - value, back.g);
 		EXPECT_EQ(value, back.a);
