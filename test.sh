@@ -14,7 +14,8 @@ if [ "${1:-}" = "--asan" ]; then
 fi
 
 vanu_install_missing
-python3 tools/check-layers
+PY=python3; [ -x /usr/bin/python3 ] && PY=/usr/bin/python3
+"$PY" tools/check-layers
 vanu_build "$build" "${options[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
