@@ -7,7 +7,7 @@
 
 #include "core/qe_bitmapinfo.h"
 
-struct QE_Rect;
+class QE_Rect;
 
 class QE_PixelBuffer {
 public:
