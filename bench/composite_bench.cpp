@@ -61,7 +61,8 @@ BM_Memcpy(benchmark::State& state)
 	Layers layers;
 	size_t bytes = size_t(layers.fSource.RowBytes()) * kHeight;
 	for (auto _ : state) {
-		std::memcpy(layers.fDestination.PixelAddress(0, 0), layers.fSource.PixelAddress(0, 0), bytes);
+		std::memcpy(layers.fDestination.PixelAddress(0, 0), layers.fSource.PixelAddress(0, 0),
+			bytes);
 		benchmark::ClobberMemory();
 	}
 	Report(state);

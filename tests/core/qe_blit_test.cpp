@@ -165,8 +165,10 @@ TEST(BlitBitmapScaled, EmptyOrMissingRectangles)
 {
 	Bitmap32 source(2, 2, 5);
 	Bitmap32 destination(4, 4, 9);
-	EXPECT_EQ(QE_BAD_ARGUMENT, BlitBitmapScaled(source.Info(), destination.Info(), 0, 0, 0, 4, true));
-	EXPECT_EQ(QE_BAD_ARGUMENT, BlitBitmapScaled(source.Info(), destination.Info(), 0, 0, 4, -1, false));
+	const QE_BitmapInfo* from = source.Info();
+	const QE_BitmapInfo* to = destination.Info();
+	EXPECT_EQ(QE_BAD_ARGUMENT, BlitBitmapScaled(from, to, 0, 0, 0, 4, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, BlitBitmapScaled(from, to, 0, 0, 4, -1, false));
 	EXPECT_EQ(QE_OK, BlitBitmapScaled(source.Info(), destination.Info(), 4, 0, 4, 4, true));
 	EXPECT_EQ(QE_OK, BlitBitmapScaled(source.Info(), destination.Info(), -4, 0, 4, 4, false));
 	for (uint32_t word : destination.fWords)

@@ -65,7 +65,8 @@ TEST(CompositeBitmap, EqualSmallPixelsAreCopiedMixedSizesRefused)
 	Bitmap32 wide(2, 1, 0xFFFFFFFF);
 	EXPECT_EQ(QE_BAD_ARGUMENT, CompositeBitmap(wide.Info(), destination.Bitmap(), 0, 0, true));
 	EXPECT_EQ(QE_BAD_ARGUMENT, BlendMultiply(wide.Info(), destination.Bitmap(), 0, 0, true));
-	EXPECT_EQ(QE_BAD_ARGUMENT, CompositeBitmapFaded(wide.Info(), destination.Bitmap(), 0, 0, 0, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT,
+		CompositeBitmapFaded(wide.Info(), destination.Bitmap(), 0, 0, 0, true));
 	EXPECT_EQ(0, *destination.PixelAddress(0, 0));
 
 	QE_PixelBuffer empty;
