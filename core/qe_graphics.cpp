@@ -1,30 +1,14 @@
 #include "core/qe_graphics.h"
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <new>
 
 #include "core/qe_graphics_agg.h"
 #include "core/qe_palette.h"
+#include "core/qe_pixelaccess.h"
 #include "core/qe_round.h"
 #include "core/qe_status.h"
-
-static uint16_t
-Read16(const uint8_t* pixel)
-{
-	uint16_t value;
-	std::memcpy(&value, pixel, sizeof value);
-	return value;
-}
-
-static uint32_t
-Read32(const uint8_t* pixel)
-{
-	uint32_t value;
-	std::memcpy(&value, pixel, sizeof value);
-	return value;
-}
 
 static int
 Clamp(int value, int low, int high)
@@ -126,17 +110,17 @@ QE_Graphics::GetPixel(int x, int y) const
 			value = DefaultPalette().fColors[*pixel];
 			break;
 		case 15: {
-			uint16_t p = Read16(pixel);
+			uint16_t p = LoadPixel16(pixel);
 			return rgb_color{uint8_t(((p >> 10) & 31) << 3), uint8_t(((p >> 5) & 31) << 3),
 				uint8_t((p & 31) << 3), 255};
 		}
 		case 16: {
-			uint16_t p = Read16(pixel);
+			uint16_t p = LoadPixel16(pixel);
 			return rgb_color{uint8_t((p >> 11) << 3), uint8_t(((p >> 5) & 63) << 2),
 				uint8_t((p & 31) << 3), 255};
 		}
 		case 32:
-			value = Read32(pixel);
+			value = LoadPixel32(pixel);
 			break;
 		default:
 			return rgb_color{0, 0, 0, 0};
@@ -237,19 +221,10 @@ QE_Graphics::SetClip(float left, float top, float right, float bottom)
 	matrix.Transform(corner1);
 	matrix.Transform(corner2);
 
-	// The corners may lie far outside (or be NaN behind the eye); they are
-	// clamped before they become integers, which keeps the conversion defined.
 	int maxX = fTarget.fWidth - 1;
 	int maxY = fTarget.fHeight - 1;
-	auto toPixel = [](float v, int high) {
-		if (!(v >= -1.0f))
-			return -1;
-		if (v > float(high) + 1.0f)
-			return high + 1;
-		return RoundToInt(v);
-	};
-	QE_Rect clip(Clamp(toPixel(corner1.x, maxX), 0, maxX), Clamp(toPixel(corner1.y, maxY), 0, maxY),
-		Clamp(toPixel(corner2.x, maxX), 0, maxX), Clamp(toPixel(corner2.y, maxY), 0, maxY));
+	QE_Rect clip(Clamp(RoundToInt(corner1.x), 0, maxX), Clamp(RoundToInt(corner1.y), 0, maxY),
+		Clamp(RoundToInt(corner2.x), 0, maxX), Clamp(RoundToInt(corner2.y), 0, maxY));
 	clip.Normalize();
 	fClip = clip;
 	return GetSubBitmap(&fClipBitmap, fClip);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/qe_pixelaccess.h"
+
 static const int kMaxMaskPlanes = 8;
 static const int kPickReach = 3;	// the pick window reaches 3 pixels each way
 
@@ -22,16 +24,10 @@ ReadPixelValue(const uint8_t* pixel, int bytesPerPixel)
 	switch (bytesPerPixel) {
 		case 1:
 			return *pixel;
-		case 2: {
-			uint16_t value;
-			std::memcpy(&value, pixel, sizeof value);
-			return value;
-		}
-		case 4: {
-			uint32_t value;
-			std::memcpy(&value, pixel, sizeof value);
-			return value;
-		}
+		case 2:
+			return LoadPixel16(pixel);
+		case 4:
+			return LoadPixel32(pixel);
 		default:
 			return 0;
 	}
@@ -40,14 +36,12 @@ ReadPixelValue(const uint8_t* pixel, int bytesPerPixel)
 static void
 WritePixelValue(uint8_t* pixel, int bytesPerPixel, uint32_t value)
 {
-	if (bytesPerPixel == 1) {
+	if (bytesPerPixel == 1)
 		*pixel = uint8_t(value);
-	} else if (bytesPerPixel == 2) {
-		uint16_t word = uint16_t(value);
-		std::memcpy(pixel, &word, sizeof word);
-	} else {
-		std::memcpy(pixel, &value, sizeof value);
-	}
+	else if (bytesPerPixel == 2)
+		StorePixel16(pixel, uint16_t(value));
+	else
+		StorePixel32(pixel, value);
 }
 
 void

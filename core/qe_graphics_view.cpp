@@ -16,19 +16,6 @@ Project(const QE_Matrix& matrix, float x, float y, float out[4])
 		out[i] = matrix.m[i] * x + matrix.m[4 + i] * y + matrix.m[12 + i];
 }
 
-// Rounds half away from zero; positions a point close to the eye throws far
-// away are limited first, so that the conversion to int stays defined.
-static int
-ToPixel(float value)
-{
-	const float kLimit = 1e9f;
-	if (!(value > -kLimit))
-		return -int(kLimit);
-	if (value > kLimit)
-		return int(kLimit);
-	return RoundToInt(value);
-}
-
 void
 QE_Graphics::BeginDraw()
 {
@@ -128,7 +115,7 @@ QE_Graphics::WorldToScreen(const QE_Vector2& world, QE_Point& screen) const
 		screen.Set(-10, -10);
 		return false;
 	}
-	screen.Set(ToPixel(p[0] / p[3]), ToPixel(p[1] / p[3]));
+	screen.Set(RoundToInt(p[0] / p[3]), RoundToInt(p[1] / p[3]));
 	return true;
 }
 
@@ -157,7 +144,7 @@ QE_Graphics::WorldToScreenScaled(const QE_Vector2& world, QE_Point& screen, floa
 		screen.Set(-10, -10);
 		return false;
 	}
-	screen.Set(ToPixel(scale * (p[0] / p[3] + dx)), ToPixel(scale * (p[1] / p[3] + dy)));
+	screen.Set(RoundToInt(scale * (p[0] / p[3] + dx)), RoundToInt(scale * (p[1] / p[3] + dy)));
 	return true;
 }
 
