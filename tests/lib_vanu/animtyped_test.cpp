@@ -135,16 +135,20 @@ TEST(AnimColor, CacheClampsNoisyComponents)
 	white.Set(1.0f, 1.0f, 1.0f, 1.0f);
 	channel.SetValue(0, white);
 	channel.SetKeyInterp(0, INTERP_NOISY, 50.0f, 1.0f);
+	int clamped = 0;
 	for (int frame = 1; frame < 20; frame++) {
 		channel.SetWhen(frame);
 		QE_ColorVector v = channel.GetValue(frame);
 		if (v.r > 1.0f) {
 			EXPECT_EQ(255, channel.value.r);
+			clamped++;
 		}
 		if (v.r < 0.0f) {
 			EXPECT_EQ(0, channel.value.r);
+			clamped++;
 		}
 	}
+	EXPECT_GT(clamped, 0);
 }
 
 TEST(AnimBool, StepsAtTheKey)
