@@ -102,7 +102,10 @@ struct WidthCase {
 void
 PrintTo(const WidthCase& c, std::ostream* os)
 {
-	*os << "face " << c.face << ", " << std::strlen(c.text) << " codes, width " << c.width;
+	*os << "face " << c.face << ", codes";
+	for (const char* code = c.text; *code != 0; code++)
+		*os << " " << int(uint8_t(*code));
+	*os << ", width " << c.width;
 }
 
 class BuiltInWidth : public ::testing::TestWithParam<WidthCase> {};
