@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include "platform/host_mutex.h"
 #include "platform/host_thread.h"
 
 struct QE_ThreadHandle::State {
@@ -53,6 +54,7 @@ QE_Thread::Run()
 {
 	HostSetThreadPriority(HostPriorityOf(fPriority));
 	fEntry(fArgument);
+	HostAbandonHeldMutexes();	// a waiter that wakes finds them abandoned already
 
 	QE_ThreadHandle::State& state = *fHandle.fState;
 	std::lock_guard<std::mutex> lock(state.guard);

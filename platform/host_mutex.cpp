@@ -10,7 +10,9 @@ namespace {
 // abandons what is still held.
 class HeldMutexes {
 public:
-	~HeldMutexes()
+	~HeldMutexes() { AbandonAll(); }
+
+	void AbandonAll()
 	{
 		std::vector<HostMutex*> held;
 		held.swap(fMutexes);
@@ -35,9 +37,18 @@ thread_local HeldMutexes tHeld;
 
 }	// namespace
 
+void
+HostAbandonHeldMutexes()
+{
+	tHeld.AbandonAll();
+}
+
 HostMutex::~HostMutex()
 {
-	tHeld.Remove(this);
+	// Only the owner's list can name the mutex. A free mutex leaves the lists
+	// alone, which matters for one destroyed at exit, after the thread's list.
+	if (fDepth > 0 && fOwner == std::this_thread::get_id())
+		tHeld.Remove(this);
 }
 
 host_lock_result

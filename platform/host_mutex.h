@@ -13,6 +13,10 @@ enum host_lock_result {
 	HOST_LOCK_ABANDONED	// the holder ended without unlocking; the mutex is free again
 };
 
+// Abandons every mutex the calling thread still holds. A thread's end does
+// this anyway; calling it first lets the thread report its end afterwards.
+void HostAbandonHeldMutexes();
+
 class HostMutex {
 public:
 	HostMutex() = default;

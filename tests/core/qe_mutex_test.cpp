@@ -175,7 +175,7 @@ TEST_F(MutexTest, AbandonedMutexAnswersFalseOnceThenIsFree)
 		LockMutex(static_cast<qe_mutex_handle>(data), 0);
 		return 0;
 	}, fMutex, QE_PRIORITY_NORMAL, "quitter"));
-	EXPECT_FALSE(LockMutex(fMutex, -1));
+	EXPECT_FALSE(LockMutex(fMutex, 0));
 	EXPECT_TRUE(LockMutex(fMutex, 0));
 	UnlockMutex(fMutex);
 	EXPECT_TRUE(TryFromOtherThread(fMutex, 0).locked);
@@ -219,4 +219,18 @@ TEST(QE_MutexClass, LocksRecursivelyAndTimesOutForOthers)
 		return 0;
 	}, &call, QE_PRIORITY_NORMAL, "other"));
 	EXPECT_TRUE(call.zero);
+}
+
+// The owner's end of thread must not reach a mutex it deleted while holding it
+// (the sanitizer build reports the stale use).
+TEST(MutexLifetime, OwnerMayDeleteAHeldMutex)
+{
+	bool locked = false;
+	WaitForThread(SpawnThread([](void* data) -> int {
+		qe_mutex_handle mutex = NewMutex("short lived");
+		*static_cast<bool*>(data) = LockMutex(mutex, 0) && LockMutex(mutex, 0);
+		DeleteMutex(mutex);
+		return 0;
+	}, &locked, QE_PRIORITY_NORMAL, "deleter"));
+	EXPECT_TRUE(locked);
 }
