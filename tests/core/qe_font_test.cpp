@@ -608,4 +608,32 @@ TEST_F(FreeTypeFont, ServesSeveralThreadsOneCallAtATime)
 	EXPECT_EQ(0, wrong[0] + wrong[1]);
 }
 
+TEST_F(FreeTypeFont, DrawsOneBitGlyphsAsFullCoverage)
+{
+	// A bitmap-only face: its glyph 'A' is a 4 x 4 one-bit outline standing on
+	// the baseline one pixel right of the pen, advancing 8.
+	std::string path = std::string(VANU_TEST_DATA_DIR) + "/fonts/box_a.bdf";
+	std::unique_ptr<QE_Font> font(QE_Font::CreateFromFile(path.c_str()));
+	ASSERT_NE(nullptr, font);
+	EXPECT_EQ(12, font->Ascent());	// faces that do not scale answer 12
+	EXPECT_EQ(12, font->Height());
+	EXPECT_EQ(16, font->StringWidth("AA"));
+
+	std::unique_ptr<QE_Font> converted(font->MakeBitmapFont());
+	ASSERT_NE(nullptr, converted);
+	EXPECT_EQ(16, converted->StringWidth("AA"));
+	for (const QE_Font* drawing : {font.get(), converted.get()}) {
+		QE_PixelBuffer buffer;
+		AllocateWhite(buffer, 10, 12);
+		drawing->DrawString(*buffer.Bitmap(), "A", 0, 10, kBlack);
+		EXPECT_EQ(0xFF000000u, Pixel32(buffer, 1, 6));
+		EXPECT_EQ(0xFF000000u, Pixel32(buffer, 4, 9));
+		EXPECT_EQ(kWhite32, Pixel32(buffer, 2, 7));
+		EXPECT_EQ(kWhite32, Pixel32(buffer, 5, 6));
+		EXPECT_EQ(kWhite32, Pixel32(buffer, 1, 10));
+		EXPECT_EQ(1, InkedColumns(buffer).first);
+		EXPECT_EQ(4, InkedColumns(buffer).last);
+	}
+}
+
 }	// namespace
