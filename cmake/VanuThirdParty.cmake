@@ -15,3 +15,7 @@ if(NOT TARGET vanu_agg)
 		INTERFACE_INCLUDE_DIRECTORIES ${VANU_AGG_INCLUDE_DIR})
 endif()
 vanu_link_external(core vanu_agg)
+
+# FreeType: the fonts of core, and the generator of the built-in fonts in tools/.
+find_package(Freetype REQUIRED)
+vanu_link_external(core Freetype::Freetype)
