@@ -12,6 +12,7 @@ public:
 	virtual ~QE_PtrArray();	// frees the slots, never the items
 
 	int Count() const { return fCount; }
+	int Capacity() const { return fCapacity; }
 	void* GetItem(int index) const { return fItems[index]; }		// 0..count-1, not tested
 	void SetItem(int index, void* item) { fItems[index] = item; }	// 0..count-1, not tested
 	int Add(void* item);					// returns the new count

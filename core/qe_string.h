@@ -23,6 +23,7 @@ public:
 	int Length() const { return fLength; }
 	bool IsEmpty() const { return fLength == 0; }
 	const char* CStr() const;			// valid until the next change
+	int Capacity() const { return fCapacity; }	// bytes allocated, NUL included
 
 	void Free();
 	void Reserve(int n);	// room for n characters; the text is not kept
