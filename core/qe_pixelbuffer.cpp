@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "core/qe_rect.h"
 #include "core/qe_status.h"
 
 static int
@@ -75,4 +76,22 @@ QE_PixelBuffer::GetBitmap(QE_BitmapInfo* out) const
 {
 	*out = fInfo;
 	return IsValid() ? QE_OK : QE_NO_PIXELS;
+}
+
+int
+QE_PixelBuffer::GetSubBitmap(QE_BitmapInfo* out, const QE_Rect& rect) const
+{
+	*out = fInfo;
+	// The size fields keep the last allocation's values, so the rectangle is
+	// tested against them even while the buffer is empty.
+	QE_Rect clipped = rect;
+	QE_Rect bounds(0, 0, fInfo.fWidth - 1, fInfo.fHeight - 1);
+	if (!bounds.ClipRect(clipped))
+		return QE_BAD_ARGUMENT;
+	if (!IsValid())
+		return QE_NO_PIXELS;
+	out->fData = PixelAddress(clipped.left, clipped.top);
+	out->fWidth = clipped.Width();
+	out->fHeight = clipped.Height();
+	return QE_OK;
 }
