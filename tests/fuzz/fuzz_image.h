@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-struct ImageCodec;
-
 enum FuzzModule { kFuzzBuiltin, kFuzzPng };
 
 // Runs the reader of read index readIndex of the module on the input.
