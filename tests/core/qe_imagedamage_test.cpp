@@ -113,9 +113,13 @@ TEST_P(ImageAbsurdSize, IsRefusedBeforeAllocating)
 	size_t widthAt = size_t(c.widthAt);
 	size_t heightAt = size_t(c.heightAt);
 	if (c.widthAt < 0) {
-		// JPEG: the baseline frame header, height then width after 5 bytes.
+		// JPEG: the baseline or progressive frame header, height then width after
+		// 5 bytes.
 		size_t sof = 0;
-		while (sof + 1 < b.size() && !(b[sof] == 0xFF && (b[sof + 1] == 0xC0 || b[sof + 1] == 0xC2)))
+		auto isFrame = [&](size_t at) {
+			return b[at] == 0xFF && (b[at + 1] == 0xC0 || b[at + 1] == 0xC2);
+		};
+		while (sof + 1 < b.size() && !isFrame(sof))
 			sof++;
 		ASSERT_LT(sof + 9, b.size());
 		heightAt = sof + 5;

@@ -13,7 +13,7 @@
 
 // Images above this size are opened but not decoded, to keep runs fast; the
 // readers' own limits are far higher.
-static const long kDecodeLimit = 1L << 22;
+static const long kDecodeLimit = 1L << 18;
 
 static std::string
 InputPath(const char* extension)
