@@ -204,23 +204,23 @@ TEST(BuiltInFont, TabAdvancesFourSpacesAndDrawsNothing)
 }
 
 // Where the line lies against a 30 x 20 target: whether anything is drawn.
-struct PlaceCase {
+struct FontPlaceCase {
 	int x;
 	int y;		// baseline; face 0 has ascent 11 and line height 15
 	bool draws;
 };
 
 void
-PrintTo(const PlaceCase& c, std::ostream* os)
+PrintTo(const FontPlaceCase& c, std::ostream* os)
 {
 	*os << "at " << c.x << ", " << c.y;
 }
 
-class BuiltInPlacement : public ::testing::TestWithParam<PlaceCase> {};
+class BuiltInPlacement : public ::testing::TestWithParam<FontPlaceCase> {};
 
 TEST_P(BuiltInPlacement, DrawsOnlyWhereTheLineMeetsTheTarget)
 {
-	const PlaceCase& c = GetParam();
+	const FontPlaceCase& c = GetParam();
 	std::unique_ptr<QE_Font> font(QE_Font::CreateBuiltIn(0));
 	QE_PixelBuffer buffer;
 	AllocateWhite(buffer, 30, 20);
@@ -229,14 +229,14 @@ TEST_P(BuiltInPlacement, DrawsOnlyWhereTheLineMeetsTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, BuiltInPlacement, ::testing::Values(
-	PlaceCase{0, 11, true},
-	PlaceCase{30, 11, false},		// x at the width
-	PlaceCase{28, 11, true},		// 'H' starts one pixel right of the pen
-	PlaceCase{-20, 11, true},		// the later letters reach in
-	PlaceCase{0, 20 + 11, false},	// line top at the last row + 1
-	PlaceCase{0, 12 + 11, true},	// line top at row 12: the cap shows
-	PlaceCase{0, -4, false},		// line top 15 rows above: only the descender rows
-	PlaceCase{0, 1, true}));		// the baseline row shows
+	FontPlaceCase{0, 11, true},
+	FontPlaceCase{30, 11, false},		// x at the width
+	FontPlaceCase{28, 11, true},		// 'H' starts one pixel right of the pen
+	FontPlaceCase{-20, 11, true},		// the later letters reach in
+	FontPlaceCase{0, 20 + 11, false},	// line top at the last row + 1
+	FontPlaceCase{0, 12 + 11, true},	// line top at row 12: the cap shows
+	FontPlaceCase{0, -4, false},		// line top 15 rows above: only the descender rows
+	FontPlaceCase{0, 1, true}));		// the baseline row shows
 
 TEST(BuiltInFont, DrawsGlyphPixelsAsCoverageOfTheColour)
 {
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, BlendGlyphPixel, ::testing::Values(
 	[](const ::testing::TestParamInfo<BlendCase>& info) { return info.param.name; });
 
 // A 3 x 3 block of full coverage placed on a 4 x 4 target: the inked rectangle.
-struct ClipCase {
+struct FontClipCase {
 	int x;
 	int y;
 	int left;	// -1: nothing inked
@@ -341,16 +341,16 @@ struct ClipCase {
 };
 
 void
-PrintTo(const ClipCase& c, std::ostream* os)
+PrintTo(const FontClipCase& c, std::ostream* os)
 {
 	*os << "at " << c.x << ", " << c.y;
 }
 
-class BlendGlyphClip : public ::testing::TestWithParam<ClipCase> {};
+class BlendGlyphClip : public ::testing::TestWithParam<FontClipCase> {};
 
 TEST_P(BlendGlyphClip, InksOnlyTheOverlap)
 {
-	const ClipCase& c = GetParam();
+	const FontClipCase& c = GetParam();
 	QE_PixelBuffer buffer;
 	AllocateWhite(buffer, 4, 4);
 	Coverage glyph(3, 3, 255);
@@ -364,10 +364,10 @@ TEST_P(BlendGlyphClip, InksOnlyTheOverlap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BlendGlyphClip, ::testing::Values(
-	ClipCase{0, 0, 0, 0, 2, 2}, ClipCase{-1, -1, 0, 0, 1, 1}, ClipCase{3, 3, 3, 3, 3, 3},
-	ClipCase{2, -2, 2, 0, 3, 0}, ClipCase{4, 0, -1, -1, -1, -1},
-	ClipCase{0, 4, -1, -1, -1, -1}, ClipCase{-3, 0, -1, -1, -1, -1},
-	ClipCase{0, -3, -1, -1, -1, -1}));
+	FontClipCase{0, 0, 0, 0, 2, 2}, FontClipCase{-1, -1, 0, 0, 1, 1}, FontClipCase{3, 3, 3, 3, 3, 3},
+	FontClipCase{2, -2, 2, 0, 3, 0}, FontClipCase{4, 0, -1, -1, -1, -1},
+	FontClipCase{0, 4, -1, -1, -1, -1}, FontClipCase{-3, 0, -1, -1, -1, -1},
+	FontClipCase{0, -3, -1, -1, -1, -1}));
 
 TEST(BlendGlyph, ReadsTheGlyphByItsRowBytes)
 {
