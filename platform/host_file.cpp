@@ -1,0 +1,45 @@
+#include "platform/host_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int64_t
+HostFileSize(const char* path)
+{
+	struct stat status;
+	if (path == nullptr || stat(path, &status) != 0)
+		return -1;
+	return int64_t(status.st_size);
+}
+
+// Makes the data of the file or folder at the path durable.
+static bool
+SyncPath(const char* path, int flags)
+{
+	int fd = open(path, flags);
+	if (fd < 0)
+		return false;
+	bool synced = fsync(fd) == 0;
+	close(fd);
+	return synced;
+}
+
+bool
+HostReplaceFile(const char* source, const char* target)
+{
+	if (source == nullptr || target == nullptr)
+		return false;
+	if (!SyncPath(source, O_RDONLY) || std::rename(source, target) != 0)
+		return false;
+
+	// The rename itself lives in the folder; syncing it is best effort.
+	const char* slash = strrchr(target, '/');
+	std::string folder = slash == nullptr ? std::string(".") : std::string(target, slash);
+	SyncPath(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY);
+	return true;
+}

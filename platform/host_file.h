@@ -1,0 +1,12 @@
+// platform/host_file.h: the file-system calls that make replacing a file safe.
+#pragma once
+
+#include <cstdint>
+
+// The size in bytes of the file at the path, or -1 when it cannot be read.
+int64_t HostFileSize(const char* path);
+
+// Flushes the finished file at source to the disk and renames it onto target
+// in one step, so target is either the old file or the whole new one, even
+// after a crash. Both must be in the same folder. False when either step fails.
+bool HostReplaceFile(const char* source, const char* target);
