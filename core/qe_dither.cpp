@@ -28,6 +28,8 @@ FillOffsets()
 	}
 }
 
+namespace {
+
 // Hands out the offset table's entries in order, wrapping after the last.
 class OffsetWalk {
 public:
@@ -47,6 +49,8 @@ public:
 private:
 	int fNext = 0;
 };
+
+}	// namespace
 
 // Checks a source and destination of the given pixel sizes and copies them with
 // explicit row bytes.
@@ -213,7 +217,8 @@ DiffuseToPalette(const QE_BitmapInfo& src, const QE_BitmapInfo& dst, const QE_Pa
 			} else {
 				int offset = offsets.Next();
 				index = InverseIndex(palette, CapAt255(int((word >> 16) & 0xFF) + offset),
-					CapAt255(int((word >> 8) & 0xFF) + offset), CapAt255(int(word & 0xFF) + offset));
+					CapAt255(int((word >> 8) & 0xFF) + offset),
+					CapAt255(int(word & 0xFF) + offset));
 			}
 			to[x] = (word >> 24) < 128 ? 0 : OpaqueIndex(index);
 		}

@@ -65,6 +65,8 @@ FlipBitmapVertical(const QE_BitmapInfo* bitmap)
 	return QE_OK;
 }
 
+namespace {
+
 // A row or a column of 32-bit pixels.
 struct PixelLine {
 	uint8_t* first;
@@ -74,6 +76,8 @@ struct PixelLine {
 	uint32_t Get(int k) const { return LoadPixel32(first + k * step); }
 	void Set(int k, uint32_t word) const { StorePixel32(first + k * step, word); }
 };
+
+}	// namespace
 
 static PixelLine
 RowLine(const QE_BitmapInfo& b, int y)

@@ -104,11 +104,15 @@ BuildMotionBlurKernel(QE_Kernel* kernel, int* radius, int angle)
 	return kernel->fSum;
 }
 
+namespace {
+
 // Sums of weight x channel over the window cells that lie inside the source.
 struct WindowSums {
 	int64_t channel[4] = {};	// A, R, G, B
 	int64_t weight = 0;
 };
+
+}	// namespace
 
 static void
 SumWindow(const QE_BitmapInfo& src, const QE_Kernel& kernel, int x, int y, WindowSums* sums)

@@ -14,6 +14,8 @@
 
 enum { kMaxShadowRadius = 16384 };	// keeps the tile's row bytes within an int
 
+namespace {
+
 // The shadow is built from one g x g tile (g = 2 * radius): black at the
 // shadow's alpha with the part away from the border transparent, its alpha
 // blurred, then mirrored into place for each side and corner.
@@ -40,6 +42,8 @@ private:
 	int fSize;
 	int fAlpha;
 };
+
+}	// namespace
 
 void
 ShadowPainter::PrepareTile(const QE_Rect& transparent)

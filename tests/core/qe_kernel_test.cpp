@@ -218,28 +218,29 @@ TEST(ConvolveBitmap, RefusesWhatItCannotConvolve)
 	auto kernel = NewKernel();
 	int size = 3;
 	BuildBlurKernel(kernel.get(), &size);
+	const QE_Kernel* k = kernel.get();
 	Bitmap32 source(4, 4, 0xFFFFFFFF);
 	Bitmap32 narrow(3, 4, 7);
 	Bitmap32 shallow(4, 3, 7);
-	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), narrow.Info(), kernel.get(), true, true));
-	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), shallow.Info(), kernel.get(), true, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), narrow.Info(), k, true, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), shallow.Info(), k, true, true));
 	for (uint32_t word : narrow.fWords)
 		EXPECT_EQ(7u, word);
 
 	Bitmap32 larger(5, 5, 7);
-	EXPECT_EQ(QE_OK, ConvolveBitmap(source.Info(), larger.Info(), kernel.get(), true, true));
+	EXPECT_EQ(QE_OK, ConvolveBitmap(source.Info(), larger.Info(), k, true, true));
 	EXPECT_EQ(0xFFFFFFFFu, larger.At(3, 3));
 	EXPECT_EQ(7u, larger.At(4, 4));
 
 	kernel->fRadius = 31;
-	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), larger.Info(), kernel.get(), true, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), larger.Info(), k, true, true));
 	kernel->fRadius = 0;
-	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), larger.Info(), kernel.get(), true, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), larger.Info(), k, true, true));
 	kernel->fRadius = 1;
 	QE_BitmapInfo empty;
-	EXPECT_EQ(QE_NO_PIXELS, ConvolveBitmap(&empty, larger.Info(), kernel.get(), true, true));
+	EXPECT_EQ(QE_NO_PIXELS, ConvolveBitmap(&empty, larger.Info(), k, true, true));
 	QE_BitmapInfo sixteen = *larger.Info();
 	sixteen.fDepth = 16;
 	sixteen.fBytesPerPixel = 2;
-	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), &sixteen, kernel.get(), true, true));
+	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), &sixteen, k, true, true));
 }
