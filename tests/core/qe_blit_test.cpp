@@ -187,3 +187,22 @@ TEST(BlitMinAlpha, KeepsTheSmallerAlpha)
 	EXPECT_EQ(0x80112233u, destination.At(0, 0));
 	EXPECT_EQ(0x40112233u, destination.At(1, 0));
 }
+
+TEST(BlitMinAlpha, ClipsToASmallerDestination)
+{
+	Bitmap32 source(3, 3);
+	for (int y = 0; y < 3; y++)
+		for (int x = 0; x < 3; x++)
+			source.At(x, y) = 0xFF000000u | uint32_t(y * 16 + x);
+	// Exactly sized: a write past either bitmap fails under ASan.
+	Bitmap32 destination(2, 2, 0x80FFFFFF);
+	EXPECT_EQ(QE_OK, BlitMinAlpha(source.Info(), destination.Info(), -1, -1));
+	EXPECT_EQ(0x80000011u, destination.At(0, 0));
+	EXPECT_EQ(0x80000022u, destination.At(1, 1));
+
+	Bitmap32 corner(2, 2, 0x80FFFFFF);
+	EXPECT_EQ(QE_OK, BlitMinAlpha(source.Info(), corner.Info(), 1, 1));
+	EXPECT_EQ(0x80FFFFFFu, corner.At(0, 0));
+	EXPECT_EQ(0x80FFFFFFu, corner.At(1, 0));
+	EXPECT_EQ(0x80000000u, corner.At(1, 1));
+}
