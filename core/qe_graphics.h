@@ -1,0 +1,177 @@
+// core/qe_graphics.h: QE_Graphics, the software 2-D drawing context. It draws
+// into a QE_BitmapInfo target that it does not own, between BeginDraw and
+// EndDraw, taking world coordinates through a 32-level matrix stack.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_bitmapinfo.h"
+#include "core/qe_color.h"
+#include "core/qe_matrix.h"
+#include "core/qe_point.h"
+#include "core/qe_rect.h"
+#include "core/qe_vector2.h"
+#include "core/qe_vector3.h"
+
+class QE_Font;
+struct QE_AggPixelFormat;
+struct QE_AggRasterizer;
+struct QE_AggRenderBuffer;
+
+// Fill-mode bits: what EndShape does with a shape. Without a mask plane only
+// the first two remain.
+enum {
+	FILL_PAINT = 1,			// paint with the drawing colour
+	FILL_HATCH = 2,			// paint a checkerboard of 4x4 squares
+	FILL_THROUGH_MASK = 4,	// paint where every active plane is set; with 8, paint normally
+	FILL_MASK_SET = 8,		// set the current plane's bit inside the shape
+	FILL_MASK_CLEAR = 16	// clear the current plane's bit inside the shape
+};
+
+class QE_Graphics {
+public:
+	QE_Graphics();
+	QE_Graphics(const QE_Graphics&) = delete;
+	QE_Graphics& operator=(const QE_Graphics&) = delete;
+	virtual ~QE_Graphics();	// frees the mask buffer and the anti-aliasing objects
+
+	// An override calls these first and keeps what they do.
+	// target is copied, not owned; it must outlive its use. QE_BAD_ARGUMENT for
+	// null or a target without pixels, which leaves the context without one.
+	virtual int SetBitmap(const QE_BitmapInfo* target);
+	virtual void BeginDraw();	// view transform at level 0, no mask planes
+	virtual void EndDraw();		// stack back to level 0
+
+	void SetDefaults();
+
+	// Target and pixels.
+	const QE_BitmapInfo* Bitmap() const { return &fTarget; }
+	int Width() const { return fTarget.fWidth; }
+	int Height() const { return fTarget.fHeight; }
+	int BytesPerPixel() const { return fTarget.fBytesPerPixel; }
+	// As QE_PixelBuffer::GetSubBitmap over the target.
+	int GetSubBitmap(QE_BitmapInfo* out, const QE_Rect& rect) const;
+	rgb_color GetPixel(int x, int y) const;		// (0, 0, 0, 0) outside the target
+	bool IsFullWhite(int x, int y) const;
+
+	// Colour, pen and settings; none of them is touched by BeginDraw or EndDraw.
+	void SetRGBColor(const rgb_color& color);
+	void SetColor(int r, int g, int b, int a);
+	rgb_color GetColor() const { return fColor; }
+	void SetPenWidth(int width) { fPenWidth = width; }
+	void SetFont(QE_Font* font) { fFont = font; }	// not owned
+	void SetSmoothing(bool on) { fSmoothing = on; }
+	bool GetSmoothing() const { return fSmoothing; }
+	void SetFillMode(int mode);
+	void SetCurveStep(float step) { fCurveStep = step; }
+	float GetCurveStep() const { return fCurveStep; }
+	void SetMaxCurveSegments(int count);
+	void SetLineNoise(int amplitude, int scale, int seed);
+	void ClearLineNoise() { fLineNoise = false; }
+	// The anti-aliased fill needs a 32-bit target; on any other, or without a
+	// target, the switch stays off.
+	void SetAntialiasedFill(bool on);
+	bool GetAntialiasedFill() const { return fAntialiasedFill; }
+	void SetStrokeFillEdges(bool on) { fStrokeFillEdges = on; }
+
+	// The corners are world points; QE_NO_PIXELS without a target.
+	int SetClip(float left, float top, float right, float bottom);
+	void ResetClip();
+
+	// The view settings take effect at the next BeginDraw.
+	void SetViewMode(int mode) { fViewMode = mode; }
+	void SetPan(float x, float y) { fPan.Set(x, y); }
+	QE_Vector2 GetPan() const { return fPan; }
+	void SetZoom(float zoom) { fZoom = zoom; }
+	float GetZoom() const { return fZoom; }
+	void SetRotation(float radians) { fRotation = radians; }
+	float GetRotation() const { return fRotation; }
+
+	// The matrix stack; each operation appends on the right of the current matrix.
+	void Push();
+	void Pop();
+	QE_Matrix CurrentTransform() const { return fMatrices[fMatrixLevel]; }
+	void Translate(float x, float y);
+	void Scale(float x, float y);
+	void Rotate(float radians);
+	void ApplyMatrix(const QE_Matrix& matrix);
+
+	void ScreenToWorld(const QE_Point& screen, QE_Vector2& world) const;
+	void ScreenToWorld(const QE_Point& screen, QE_Vector3& world) const;
+	// False, with a fixed position, for a point behind the eye.
+	bool WorldToScreen(const QE_Vector2& world, QE_Point& screen) const;
+	// In half target heights from the target's centre, y up.
+	bool WorldToScreen(const QE_Vector2& world, QE_Vector2& screen) const;
+	bool WorldToScreenScaled(const QE_Vector2& world, QE_Point& screen, float dx, float dy,
+		float scale) const;
+	// Pixels that one hundredth of the target height covers at a world point.
+	float CurrentScale(bool divideByZoom) const;
+	float ScaleAt(bool divideByZoom, float x, float y) const;
+
+	// Up to 8 mask planes, from PushMask until PopMask or the next BeginDraw.
+	void PushMask(bool set);
+	void PopMask();
+	void ClearMask();
+
+	// Hit testing: see qe_graphics_mask.cpp for the calling sequence.
+	void BeginPicking(int x, int y);
+	bool Pick();
+
+	void SetTrackBounds(bool on) { fTrackBounds = on; }
+	void ResetBounds();
+	void GetBounds(float& minX, float& minY, float& maxX, float& maxY) const;
+
+protected:
+	static constexpr int kMatrixLevels = 32;
+
+	QE_BitmapInfo fTarget;				// not owned
+	QE_BitmapInfo fClipBitmap;			// the part of fTarget inside fClip
+	rgb_color fColor{0, 0, 0, 255};
+	uint8_t fColorIndex = 0;			// nearest default-palette index
+	uint16_t fColor555 = 0;
+	uint16_t fColor565 = 0;
+	uint32_t fColorARGB = 0xFF000000;
+	int fPenWidth = 1;					// whole pixels; 1 draws hairlines
+	QE_Font* fFont = nullptr;			// not owned
+	QE_Rect fClip;						// pixels, inclusive, inside the target
+	bool fSmoothing = false;
+	int fFillMode = FILL_PAINT;
+	float fCurveStep = 5.0f;			// pixels
+	int fMaxCurveSegments = 128;		// at least 2
+	bool fLineNoise = false;
+	int fNoiseAmplitude = 8;			// pixels
+	int fNoiseScale = 32;				// pixels, at least 1; frequency is 1 / scale
+	int fNoiseSeed = 0;
+	bool fAxisAligned = true;			// the transform keeps axes parallel to the edges
+	int fViewMode = 1;					// 1 pixels, 2 centred with y up
+	QE_Vector2 fPan;					// world units
+	float fZoom = 1.0f;
+	float fRotation = 0.0f;				// radians about z
+	int fMatrixLevel = 0;				// 0..kMatrixLevels - 1
+	QE_Matrix fMatrices[kMatrixLevels];
+	QE_Point fPickPoint;				// (-1, -1): outside the target, or a new target
+	QE_Rect fPickRect;					// the pick window, inside the target
+	uint32_t fPickValue = 0;			// 1, 2 or 4 bytes used
+	bool fTrackBounds = false;
+	float fBounds[4] = {0, 0, 0, 0};	// min x, min y, max x, max y in pixels
+	QE_Point fPixelPen;					// pen of the pixel lines
+	QE_Vector2 fPen;					// world pen of MoveTo, LineTo and text
+
+	// The state of the shape under construction (crossing lists, eye-plane
+	// points, recorded curves) comes with the shape operations.
+
+	// One byte per target pixel, rows of target-width bytes, plane k in bit k;
+	// owned. Freed by SetBitmap, so it may be null while fFillMode still holds
+	// mask bits: the mask fills check it.
+	uint8_t* fMask = nullptr;
+	int fMaskPlanes = 0;				// 0..8
+	uint8_t fMaskBit = 0;				// bit of the current plane
+	uint8_t fMaskBitInverse = 0xFF;
+	uint8_t fMaskAll = 0;				// bits of every active plane
+	// On only while the three objects below exist over the current target.
+	bool fAntialiasedFill = false;
+	bool fStrokeFillEdges = false;
+	QE_AggRenderBuffer* fRenderBuffer = nullptr;	// owned, over fTarget's pixels
+	QE_AggPixelFormat* fPixelFormat = nullptr;		// owned, over fRenderBuffer
+	QE_AggRasterizer* fRasterizer = nullptr;		// owned
+};
