@@ -1,0 +1,109 @@
+// core/qe_stream.h: QE_Stream, the text serialisation every document, undo
+// snapshot and settings file goes through: tokens separated by white space,
+// numbers in decimal (always with "." as the decimal point), strings in double
+// quotes, one keyword-led record per line, nesting shown by TAB indentation.
+// The subclasses QE_FileStream and QE_MemoryStream supply the storage and the
+// primitive reads; typed reads and every write are built here on top of them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_string.h"
+
+class QE_ColorVector;
+class QE_Path;
+class QE_Vector2;
+class QE_Vector3;
+struct rgb_color;
+
+class QE_Stream {
+public:
+	// Size of the token buffer; the usual maximum length of the text reads.
+	static constexpr int kTokenSize = 256;
+
+	QE_Stream() = default;
+	virtual ~QE_Stream();
+
+	QE_Stream(const QE_Stream&) = delete;
+	QE_Stream& operator=(const QE_Stream&) = delete;
+
+	virtual bool IsFileStream() const;
+	virtual bool IsOpen() const;
+	virtual void Close();
+	virtual void Mark();
+	virtual void Reset();
+	virtual void Rewind();
+	virtual int64_t Size() const;
+	virtual int64_t Position() const;
+	virtual void Seek(int64_t offset);	// from the start
+	virtual bool AtEnd() const;
+	virtual int32_t ReadBytes(void* buffer, int32_t count);	// returns the bytes read
+	virtual bool SkipLine();
+	virtual bool SkipTo(char c);
+	virtual bool ReadChar(char& c);
+	virtual bool ReadInt(int32_t& value);
+	virtual bool ReadFloat(float& value);	// non-finite values are refused
+	virtual bool ReadBool(bool& value);
+	// The maximum length of the three text reads counts the terminating NUL.
+	virtual bool ReadWord(int maxLength, char* buffer);
+	virtual bool ReadQuoted(int maxLength, char* buffer);
+	virtual bool ReadLine(int maxLength, char* buffer);
+	virtual int32_t WriteBytes(const void* buffer, int32_t count);	// returns the bytes written
+
+	void SetVersion(int32_t version) { fVersion = version; }
+	int32_t Version() const { return fVersion; }
+	void SetError(const char* message);		// keeps the first message only
+	const QE_String& ErrorMessage() const { return fError; }
+	void ClearError();
+	int32_t LineNumber();	// 1 + the LFs before the position; rereads from the start
+
+	bool ReadWord(QE_String& word);
+	bool ReadQuoted(QE_String& text);	// any length, unlike the buffer form
+	const char* NextWord();		// the token buffer, valid until the next read; null on failure
+	bool ReadPath(QE_Path& path);
+	bool ReadVector2(QE_Vector2& v);
+	bool ReadVector3(QE_Vector3& v);
+	bool ReadColor(rgb_color& color);
+	bool ReadColorVector(QE_ColorVector& color);
+	bool Read(int32_t& value) { return ReadInt(value); }
+	bool Read(float& value) { return ReadFloat(value); }
+	bool Read(bool& value) { return ReadBool(value); }
+	bool Read(QE_Vector2& v) { return ReadVector2(v); }
+	bool Read(QE_Vector3& v) { return ReadVector3(v); }
+	bool Read(rgb_color& color) { return ReadColor(color); }
+	bool Read(QE_ColorVector& color) { return ReadColorVector(color); }
+
+	void WriteChar(char c);
+	void WriteString(const char* text);
+	void WriteSpace();
+	void WriteTab();
+	void WriteNewline();
+	void Indent() { fIndent++; }
+	void Unindent();
+	void WriteIndent();
+	void WriteInt(int32_t value);
+	void WriteFloat(float value);	// non-finite values are written as 0
+	void WriteBool(bool value);
+	void WriteQuoted(const char* text);	// a '"' inside the text is left out
+	void WritePath(const char* path);
+	void WriteVector2(const QE_Vector2& v);
+	void WriteVector3(const QE_Vector3& v);
+	void WriteColor(const rgb_color& color);
+	void WriteColorVector(const QE_ColorVector& color);
+	void Write(char c) { WriteChar(c); }
+	void Write(int32_t value) { WriteInt(value); }
+	void Write(float value) { WriteFloat(value); }
+	void Write(bool value) { WriteBool(value); }
+	void Write(const char* text) { WriteString(text); }
+	void Write(const QE_Vector2& v) { WriteVector2(v); }
+	void Write(const QE_Vector3& v) { WriteVector3(v); }
+	void Write(const rgb_color& color) { WriteColor(color); }
+	void Write(const QE_ColorVector& color) { WriteColorVector(color); }
+
+protected:
+	bool fReadOnly = false;		// while set, every write does nothing
+	int32_t fVersion = 1;		// format version of the data read or written
+	int32_t fIndent = 0;		// TABs written by WriteIndent
+	char fToken[kTokenSize] = {};	// last token read or number formatted
+	QE_String fError;			// first error since Open or ClearError
+};
