@@ -33,35 +33,28 @@ ForEachCovered(const QE_BitmapInfo& src, const QE_BitmapInfo& dst, int x, int y,
 	for (int j = 0; j < overlap.height; j++) {
 		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
 		uint8_t* to = RowAddress(dst, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		for (int i = 0; i < overlap.width; i++, from += 4, to += 4) {
-			uint32_t s = LoadPixel32(from);
-			if ((s >> 24) != 0)
-				StorePixel32(to, blend(s, LoadPixel32(to)));
-		}
+		for (int i = 0; i < overlap.width; i++, from += 4, to += 4)
+			StorePixel32(to, blend(LoadPixel32(from), LoadPixel32(to)));
 	}
 }
 
-// The colour channels of mixed laid over those of d with opacity alpha (1..255),
-// the destination alpha grown when accumulating.
+// The colour channels of mixed laid over those of d with opacity alpha, the
+// destination alpha grown when accumulating. One formula serves every alpha
+// without a branch: P[255][x] = x and P[0][x] = 0, so alpha 255 gives the mixed
+// colour and the alpha 255, alpha 0 leaves d as it was, and the grown alpha
+// dA + P[alpha][255 - dA] never passes 255.
+template <bool kAccumulate>
 static inline uint32_t
-MixOver(uint32_t mixed, uint32_t d, uint32_t alpha, bool accumulate)
+MixOver(uint32_t mixed, uint32_t d, uint32_t alpha)
 {
+	const uint8_t* over = gProductTable + (alpha << 8);
+	const uint8_t* under = gProductTable + ((255 - alpha) << 8);
 	uint32_t dA = d >> 24;
-	if (accumulate) {
-		if (alpha == 255) {
-			dA = 255;
-		} else {
-			dA += BlendProduct(alpha, 255 - dA);
-			if (dA > 255)
-				dA = 255;
-		}
-	}
-	if (alpha == 255)
-		return dA << 24 | (mixed & 0x00FFFFFFu);
-	uint32_t ia = 255 - alpha;
-	uint32_t r = BlendProduct(alpha, (mixed >> 16) & 0xFF) + BlendProduct(ia, (d >> 16) & 0xFF);
-	uint32_t g = BlendProduct(alpha, (mixed >> 8) & 0xFF) + BlendProduct(ia, (d >> 8) & 0xFF);
-	uint32_t b = BlendProduct(alpha, mixed & 0xFF) + BlendProduct(ia, d & 0xFF);
+	if (kAccumulate)
+		dA += over[255 - dA];
+	uint32_t r = over[(mixed >> 16) & 0xFF] + under[(d >> 16) & 0xFF];
+	uint32_t g = over[(mixed >> 8) & 0xFF] + under[(d >> 8) & 0xFF];
+	uint32_t b = over[mixed & 0xFF] + under[d & 0xFF];
 	return dA << 24 | r << 16 | g << 8 | b;
 }
 
@@ -78,11 +71,19 @@ CompositeWith(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int
 		return status;
 	if (source->fBytesPerPixel != 4)
 		return BlitBitmap(source, destination, x, y);
+	// Rows of 0 bytes mean packed rows here as in every other composite, not
+	// one source row repeated.
 	QE_BitmapInfo src = *source;
 	FixRowBytes(&src);
-	ForEachCovered(src, *destination, x, y, [accumulate, mode](uint32_t s, uint32_t d) {
-		return MixOver(mode(s, d), d, s >> 24, accumulate);
-	});
+	if (accumulate) {
+		ForEachCovered(src, *destination, x, y, [mode](uint32_t s, uint32_t d) {
+			return MixOver<true>(mode(s, d), d, s >> 24);
+		});
+	} else {
+		ForEachCovered(src, *destination, x, y, [mode](uint32_t s, uint32_t d) {
+			return MixOver<false>(mode(s, d), d, s >> 24);
+		});
+	}
 	return QE_OK;
 }
 
@@ -109,6 +110,8 @@ static uint32_t
 MixHSL(uint32_t s, uint32_t d, bool hueFromSource, bool saturationFromSource,
 	bool lightnessFromSource)
 {
+	if ((s >> 24) == 0)
+		return d;	// covers nothing; spare the conversions
 	rgb_color sourceHSL = RGBToHSL(ColorOf(s));
 	rgb_color destinationHSL = RGBToHSL(ColorOf(d));
 	rgb_color mixed = destinationHSL;
@@ -157,7 +160,7 @@ CompositeBitmapFaded(const QE_BitmapInfo* source, const QE_BitmapInfo* destinati
 			// The faded alpha adds plainly, unlike CompositeBitmap's.
 			if (accumulate)
 				dA = m > 254 ? 255 : (dA + uint32_t(m) > 255 ? 255 : dA + uint32_t(m));
-			uint32_t mixed = MixOver(s, d, m >= 255 ? 255 : uint32_t(m), false);
+			uint32_t mixed = MixOver<false>(s, d, m >= 255 ? 255 : uint32_t(m));
 			StorePixel32(to, dA << 24 | (mixed & 0x00FFFFFFu));
 		}
 	}

@@ -117,13 +117,15 @@ TEST(GraphicsAntialiasing, GammaTableMapsCoverageToFillAlpha)
 TEST(GraphicsAntialiasing, RasterizerFillsEvenOdd)
 {
 	// Two nested squares wound the same way: non-zero filling would cover the
-	// inner one, even-odd leaves it empty.
+	// inner one, even-odd leaves it empty. They are wound so that AGG's cover
+	// stays positive: its sweep shifts the cover left, which a negative value
+	// would make undefined.
 	QE_AggRasterizer rasterizer;
 	auto square = [&rasterizer](double left, double top, double size) {
 		rasterizer.fCells.move_to_d(left, top);
-		rasterizer.fCells.line_to_d(left + size, top);
-		rasterizer.fCells.line_to_d(left + size, top + size);
 		rasterizer.fCells.line_to_d(left, top + size);
+		rasterizer.fCells.line_to_d(left + size, top + size);
+		rasterizer.fCells.line_to_d(left + size, top);
 		rasterizer.fCells.close_polygon();
 	};
 	square(0, 0, 20);
