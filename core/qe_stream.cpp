@@ -194,13 +194,10 @@ QE_Stream::LineNumber()
 		if (c == '\n')
 			lineFeeds++;
 	}
-	// A memory stream seeks to its end as onto its last byte, so the end
-	// position is reached again by reading forward.
+	// Seeking clears a file's end indicator, and a memory stream seeks to its
+	// end as onto its last byte. One read puts either back at its end: the
+	// memory stream moves past the last byte, the file sets the indicator.
 	Seek(saved);
-	while (Position() < saved && ReadChar(c)) {
-	}
-	// A file's end indicator is cleared by seeking; a read at the end sets it
-	// again without moving, so the caller still sees AtEnd.
 	if (wasAtEnd && !AtEnd())
 		ReadChar(c);
 	return lineFeeds + 1;
