@@ -1,0 +1,23 @@
+#include "lib_vanu/animbool.h"
+
+#include "lib_vanu/animtyped_impl.h"
+
+template class AnimTyped<AnimBoolTraits>;
+
+bool
+AnimBoolTraits::ReadValue(QE_Stream& stream, bool& v)
+{
+	return stream.ReadBool(v);
+}
+
+void
+AnimBoolTraits::WriteValue(QE_Stream& stream, bool v)
+{
+	stream.WriteBool(v);
+}
+
+AnimChannel*
+AnimBool::NewAction() const
+{
+	return new (std::nothrow) AnimBool;
+}

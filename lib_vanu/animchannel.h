@@ -1,0 +1,111 @@
+// lib_vanu/animchannel.h: AnimChannel, the base of every animation channel: the
+// keys sorted by frame with their interpolation records, the current frame,
+// the action name and the named actions with the active one. The typed
+// channels (AnimVal and its siblings) add the values and their evaluation.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_ptrarray.h"
+#include "core/qe_string.h"
+#include "lib_vanu/animinterp.h"
+
+class QE_Stream;
+
+enum {
+	CHANNEL_UNKNOWN = 0,
+	CHANNEL_VAL = 1,
+	CHANNEL_VEC2 = 2,
+	CHANNEL_COLOR = 3,
+	CHANNEL_BOOL = 4,
+	CHANNEL_STRING = 5,
+	CHANNEL_VEC3 = 6
+};
+
+// One key: its frame and the record that shapes the segment after it. Typed
+// channels derive records that add the value.
+struct AnimKey {
+	virtual ~AnimKey() = default;
+
+	int32_t fWhen = 0;
+	AnimInterp fInterp;
+};
+
+// While an action is active, key operations and queries go to the action (the
+// exceptions are noted at each call); the action-list calls always work on
+// this channel's own list.
+class AnimChannel {
+public:
+	AnimChannel() = default;
+	AnimChannel(const AnimChannel&) = delete;
+	AnimChannel& operator=(const AnimChannel&) = delete;
+	virtual ~AnimChannel();	// deletes the keys and every action
+
+	virtual int ChannelType() const;
+	virtual bool Read(QE_Stream& stream);
+	virtual void Write(QE_Stream& stream, bool withActions);
+	virtual void SetWhen(int frame);
+	virtual void AddKey(int frame);
+	virtual void Reset(int frame);
+	virtual void DeleteKey(int frame);
+	virtual void InsertActionKeys(const char* name, int frame);
+	virtual void GrowKeys();	// doubles the key capacity
+
+	int CountKeys() const;
+	int KeyCapacity() const;
+	int Duration() const;	// last key frame, action references included
+	void Clear();			// keeps only a key at frame 0, if there is one
+	int GetWhen() const;
+	void StoreValue();		// AddKey at this channel's own current frame
+	bool HasKey(int frame) const;
+	int GetClosestKeyID(int frame) const;	// last key at or before the frame; 0 before all
+	int GetKeyWhen(int id) const;
+	void SetKeyWhen(int id, int frame);		// refused when it would reach a neighbour
+	void SetKeyInterp(int frame, int interp, float val1, float val2);
+	void SetKeyInterpRecord(int frame, const AnimInterp& record);
+	void SetKeyInterpByID(int id, int interp, float val1, float val2);
+	void GetKeyInterp(int frame, AnimInterp& record) const;
+	void GetKeyInterpByID(int id, AnimInterp& record) const;	// bad id: record untouched
+	int GetKeyInterpType(int frame) const;
+	int GetKeyInterpTypeByID(int id) const;	// bad id: INTERP_SMOOTH
+	static int CycleFrame(int frame, int keyFrame, int target);
+
+	void ActivateAction(const char* name);	// creates it when missing; empty: the mainline
+	const char* ActionName(int index) const;	// null outside the list
+	AnimChannel* Action(int index) const;		// null outside the list; still owned here
+	void RenameAction(const char* oldName, const char* newName);
+	void DeleteAction(const char* name);		// and renumbers the reference keys
+	void ClearActions();
+	void InsertActionReference(const char* name, int frame);
+
+protected:
+	static AnimInterp DefaultRecord();	// reads the default kind preference now
+	static int Whole(float x);			// half away from zero, saturated to the int range
+	static int ClampFrame(int64_t frame);
+	static void ReportReadError(QE_Stream& stream, const char* sourceFile, int code);
+	static void ReportUnknownKeyword(QE_Stream& stream, const char* word);
+
+	virtual AnimChannel* NewAction() const;	// a new channel of this class; caller owns
+
+	AnimChannel* Target();	// the end of the active-action chain, or this channel
+	const AnimChannel* Target() const;
+	int OwnDuration() const;
+	int FindAction(const char* name) const;	// index of the first of that name, or -1
+	int CountOwnKeys() const { return fKeys.Count(); }
+	AnimKey* KeyAt(int index) const { return static_cast<AnimKey*>(fKeys.GetItem(index)); }
+	int KeyIndexAt(int frame) const;	// the key exactly at the frame, or -1
+	int ClosestKeyIndex(int frame) const;
+	void GrowOwnKeys();
+	bool InsertKey(int index, AnimKey* key);	// takes ownership; false (and deleted) on failure
+	void RemoveKeyAt(int index);
+	void TruncateKeys(int count);
+	void SetKeyStorage(int capacity);	// the reader's exact-size key storage
+	void SortKeysByFrame();	// stable; of keys on one frame the last is kept
+
+	int32_t fWhen = 0;
+	QE_String fName;			// the name when this channel is an action
+	int32_t fKeyCapacity = 2;
+	QE_PtrArray fKeys;			// AnimKey*, owned; strictly increasing frames
+	AnimChannel* fActiveAction = nullptr;	// one of fActions, or null; not owned
+	QE_PtrArray fActions;		// AnimChannel* of this channel's class, owned
+};

@@ -1,0 +1,578 @@
+// lib_vanu/animtyped_impl.h: the member definitions of AnimTyped. Included only
+// by the typed channels' source files, each of which instantiates its own
+// AnimTyped once.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/qe_interp.h"
+#include "core/qe_noise.h"
+#include "core/qe_stream.h"
+#include "core/qe_vector2.h"
+#include "core/qe_vector3.h"
+#include "lib_vanu/animtyped.h"
+
+template <class T>
+AnimTyped<T>::AnimTyped()
+{
+	SetValue(0, T::Zero());
+}
+
+template <class T>
+void
+AnimTyped<T>::SetWhen(int frame)
+{
+	fWhen = frame;
+	if (fActiveAction != nullptr) {
+		TypedActive()->SetWhen(frame);
+		value = TypedActive()->value;
+	} else {
+		value = T::ToCache(OwnValueAt(frame));
+	}
+}
+
+template <class T>
+void
+AnimTyped<T>::AddKey(int frame)
+{
+	if (fActiveAction != nullptr)
+		TypedActive()->value = value;
+	Value v = frame == fWhen ? T::FromCache(value) : ValueAt(frame);
+	SetValue(frame, v);
+}
+
+template <class T>
+void
+AnimTyped<T>::Reset(int frame)
+{
+	if (fActiveAction != nullptr)
+		TypedActive()->Reset(frame);
+	else
+		SetValue(frame, OwnValueAt(0));
+}
+
+template <class T>
+void
+AnimTyped<T>::DeleteKey(int frame)
+{
+	if (fActiveAction != nullptr) {
+		TypedActive()->DeleteKey(frame);
+		return;
+	}
+	if (CountOwnKeys() < 2)
+		return;	// the last key stays
+	int index = KeyIndexAt(frame);
+	if (index >= 0)
+		RemoveKeyAt(index);
+}
+
+template <class T>
+void
+AnimTyped<T>::SetValue(int frame, const Value& v)
+{
+	if (frame == fWhen)
+		value = T::ToCache(v);
+	if (fActiveAction != nullptr) {
+		TypedActive()->SetValue(frame, v);
+		if (frame != 0)
+			return;	// frame 0 is the pose shared by the mainline and its actions
+	}
+	SetOwnValue(frame, v);
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::ValueAt(int frame)
+{
+	if (fActiveAction != nullptr)
+		return TypedActive()->ValueAt(frame);
+	return OwnValueAt(frame);
+}
+
+template <class T>
+void
+AnimTyped<T>::SetOwnValue(int frame, const Value& v)
+{
+	int count = CountOwnKeys();
+	int index = 0;
+	if (count > 0) {
+		int closest = ClosestKeyIndex(frame);
+		Key* key = TypedKey(closest);
+		if (key->fWhen == frame) {
+			key->fValue = v;	// the record stays as it was
+			if (closest == 0)
+				SetActionsFirstValue(v);
+			return;
+		}
+		index = frame < key->fWhen ? closest : closest + 1;
+	}
+	Key* key = new (std::nothrow) Key;
+	if (key == nullptr)
+		return;
+	key->fWhen = frame;
+	key->fInterp = DefaultRecord();
+	key->fValue = v;
+	InsertKey(index, key);
+}
+
+template <class T>
+void
+AnimTyped<T>::SetActionsFirstValue(const Value& v)
+{
+	for (int i = 0; i < fActions.Count(); i++) {
+		AnimTyped* action = TypedAction(i);
+		if (action->CountOwnKeys() > 0)
+			action->TypedKey(0)->fValue = v;
+	}
+}
+
+template <class T>
+int
+AnimTyped<T>::CycleTarget(const Key* key) const
+{
+	const AnimInterp& record = key->fInterp;
+	if (record.fVal2 > -0.000001f)
+		return Whole(record.fVal2);	// absolute: the target frame
+	return ClampFrame(int64_t(key->fWhen) - Whole(record.fVal1));	// relative: frames back
+}
+
+template <class T>
+float
+AnimTyped<T>::NoiseDepth(int component, float) const
+{
+	return T::NoiseZ(component);
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::OwnValueAt(int frame)
+{
+	int count = CountOwnKeys();
+	if (count == 0)
+		return T::Zero();
+	if (frame <= TypedKey(0)->fWhen)
+		return TypedKey(0)->fValue;	// a reference on the first key is not played here
+	if (frame > TypedKey(count - 1)->fWhen)
+		return AfterLastKey(frame);
+	int h = ClosestKeyIndex(frame);
+	if (TypedKey(h)->fWhen == frame)
+		return AtKey(h);
+	return BetweenKeys(frame, h);
+}
+
+// The action plays from its frame 1 with its frame-0 pose replaced by the
+// referencing key's value, which is put back to the mainline's first value
+// afterwards (the invariant every action keeps).
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::PlayAction(AnimTyped* action, const Value& start, int actionFrame)
+{
+	if (action->CountOwnKeys() == 0)
+		return action->ValueAt(actionFrame);
+	action->TypedKey(0)->fValue = start;
+	Value result = action->ValueAt(actionFrame);
+	action->TypedKey(0)->fValue = TypedKey(0)->fValue;
+	return result;
+}
+
+// After its last key the action runs toward the next mainline key: a key with
+// that key's value is put in the action for the evaluation only.
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::PlayEndedAction(AnimTyped* action, int h, int frame)
+{
+	int start = TypedKey(h)->fWhen;
+	int temporary = ClampFrame(int64_t(TypedKey(h + 1)->fWhen) - start + 1);
+	Cache savedValue = action->value;
+	action->SetValue(temporary, NeighbourValue(h + 1));
+	Value result = action->ValueAt(ClampFrame(int64_t(frame) - start + 1));
+	// The action ended before this frame, so the key was appended, never replaced.
+	int index = action->KeyIndexAt(temporary);
+	if (index >= 0)
+		action->RemoveKeyAt(index);
+	action->value = savedValue;
+	return result;
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::NeighbourValue(int index)
+{
+	Key* key = TypedKey(index);
+	if (key->fInterp.fInterp == INTERP_POSE)
+		return OwnValueAt(key->fWhen);
+	return key->fValue;
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::AfterLastKey(int frame)
+{
+	Key* key = TypedKey(CountOwnKeys() - 1);
+	switch (key->fInterp.fInterp) {
+		case INTERP_NOISY:
+			if (!T::kStepped)
+				return AddNoise(key->fValue, frame, key->fInterp);
+			break;
+		case INTERP_CYCLE:
+			return OwnValueAt(CycleFrame(frame, key->fWhen, CycleTarget(key)));
+		case INTERP_POSE: {
+			AnimTyped* action = TypedAction(Whole(key->fInterp.fVal1));
+			if (action != nullptr)
+				return PlayAction(action, key->fValue, ClampFrame(int64_t(frame) - key->fWhen + 1));
+			break;
+		}
+		default:
+			break;
+	}
+	return key->fValue;
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::AtKey(int index)
+{
+	Key* key = TypedKey(index);
+	if (key->fInterp.fInterp == INTERP_POSE) {
+		AnimTyped* action = TypedAction(Whole(key->fInterp.fVal1));
+		if (action != nullptr)
+			return action->ValueAt(1);
+	}
+	return key->fValue;
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::BetweenKeys(int frame, int h)
+{
+	Key* key = TypedKey(h);
+	const AnimInterp& record = key->fInterp;
+	if (record.fInterp == INTERP_CYCLE)
+		return OwnValueAt(CycleFrame(frame, key->fWhen, CycleTarget(key)));
+	AnimTyped* action = nullptr;
+	if (record.fInterp == INTERP_POSE)
+		action = TypedAction(Whole(record.fVal1));
+	int64_t into = int64_t(frame) - key->fWhen;
+	if (T::kStepped) {
+		// Stepped channels never check the end: the action holds its last value.
+		if (action != nullptr)
+			return PlayAction(action, key->fValue, ClampFrame(into + 1));
+		return key->fValue;
+	}
+	if (action != nullptr) {
+		if (action->Duration() > into)
+			return PlayAction(action, key->fValue, ClampFrame(into + 1));
+		return PlayEndedAction(action, h, frame);
+	}
+	return Interpolate(frame, h, NeighbourValue(h + 1));
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::Interpolate(int frame, int h, const Value& b)
+{
+	if constexpr (T::kStepped) {
+		(void)frame;
+		(void)b;
+		return TypedKey(h)->fValue;
+	} else {
+		const Key* k1 = TypedKey(h);
+		const Key* k2 = TypedKey(h + 1);
+		const int kind = k1->fInterp.fInterp;
+		const Value a = k1->fValue;
+		float t = float(int64_t(frame) - k1->fWhen) / float(int64_t(k2->fWhen) - k1->fWhen);
+		float s = SmoothLerp(t, 0.0f, 1.0f);
+
+		// The outer neighbours shape only the smooth kinds. Before the first
+		// segment the neighbour is frame 0 with the first value; after the
+		// last, the next key reflected.
+		bool smooth = kind == INTERP_SMOOTH || kind == INTERP_NOISY || kind == INTERP_EASE_IN
+			|| kind == INTERP_EASE_OUT;
+		float x0 = 0.0f;
+		float x3 = 0.0f;
+		Value v0 = a;
+		Value v3 = b;
+		if (smooth) {
+			if (h > 0) {
+				x0 = float(TypedKey(h - 1)->fWhen);
+				v0 = NeighbourValue(h - 1);
+			}
+			if (h + 2 < CountOwnKeys()) {
+				x3 = float(TypedKey(h + 2)->fWhen);
+				v3 = NeighbourValue(h + 2);
+			} else {
+				int64_t reflected = 2 * int64_t(k2->fWhen) - k1->fWhen;
+				x3 = float(reflected);
+				v3 = k2->fInterp.fInterp == INTERP_POSE ? OwnValueAt(ClampFrame(reflected))
+					: k2->fValue;
+			}
+		}
+
+		Value result = a;
+		for (int c = 0; c < T::kComponents; c++) {
+			float ac = T::Get(a, c);
+			float bc = T::Get(b, c);
+			float ease = SmoothLerp(s, ac, bc);
+			float curve = 0.0f;
+			if (smooth) {
+				curve = SmoothKeyInterp(float(frame), QE_Vector2(x0, T::Get(v0, c)),
+					QE_Vector2(float(k1->fWhen), ac), QE_Vector2(float(k2->fWhen), bc),
+					QE_Vector2(x3, T::Get(v3, c)));
+			}
+			float out;
+			switch (kind) {
+				case INTERP_SMOOTH:
+				case INTERP_NOISY:
+					out = curve;
+					break;
+				case INTERP_EASE:
+					out = ease;
+					break;
+				case INTERP_STEP:
+					out = ac;
+					break;
+				case INTERP_EASE_IN:
+					out = ease + (curve - ease) * s;
+					break;
+				case INTERP_EASE_OUT:
+					out = curve + (ease - curve) * s;
+					break;
+				default:	// linear, a reference without its action, unknown kinds
+					out = ac + (bc - ac) * t;
+					break;
+			}
+			T::Set(result, c, out);
+		}
+		if (kind == INTERP_NOISY)
+			result = AddNoise(result, frame, k1->fInterp);
+		return result;
+	}
+}
+
+template <class T>
+typename AnimTyped<T>::Value
+AnimTyped<T>::AddNoise(Value v, int frame, const AnimInterp& record) const
+{
+	if constexpr (!T::kStepped) {
+		for (int c = 0; c < T::kNoisyComponents; c++) {
+			float s = T::Get(v, c);
+			QE_Vector3 point(float(frame), s, NoiseDepth(c, s));
+			T::Set(v, c, s + ValueNoise(point, record.fVal1, record.fVal2));
+		}
+	} else {
+		(void)frame;
+		(void)record;
+	}
+	return v;
+}
+
+template <class T>
+void
+AnimTyped<T>::InsertActionKeys(const char* name, int frame)
+{
+	bool mainline = name == nullptr || name[0] == '\0';
+	AnimTyped* source = mainline ? this : TypedAction(FindAction(name));
+	if (source == nullptr)
+		return;
+	AnimTyped* target = fActiveAction != nullptr ? TypedActive() : this;
+	int duration = source->OwnDuration();
+	if (duration < 1)
+		return;
+
+	// Clear the frames the copy will cover, sparing the last remaining key.
+	int64_t first = int64_t(frame) + 1;
+	int64_t last = int64_t(frame) + duration - 2;
+	for (int i = target->CountOwnKeys() - 1; i >= 0 && target->CountOwnKeys() > 1; i--) {
+		int when = target->TypedKey(i)->fWhen;
+		if (when >= first && when <= last)
+			target->RemoveKeyAt(i);
+	}
+	if (frame > 1 && duration > 1)
+		target->AddKey(frame - 1);
+
+	// Read the source before writing: it may be the target itself.
+	struct Copy {
+		int when;
+		Value v;
+		AnimInterp record;
+	};
+	std::vector<Copy> copies;
+	for (int j = 1; j < source->CountOwnKeys(); j++) {
+		const Key* key = source->TypedKey(j);
+		int64_t when = int64_t(key->fWhen) + frame - 1;
+		if (when != ClampFrame(when))
+			continue;	// lands outside the frame range
+		copies.push_back(Copy{int(when), source->OwnValueAt(key->fWhen), key->fInterp});
+	}
+	for (const Copy& copy : copies) {
+		target->SetValue(copy.when, copy.v);
+		target->SetKeyInterpRecord(copy.when, copy.record);
+	}
+}
+
+template <class T>
+void
+AnimTyped<T>::Write(QE_Stream& stream, bool withActions)
+{
+	int count = CountOwnKeys();
+	if (count > 0)
+		SetActionsFirstValue(TypedKey(0)->fValue);
+
+	stream.WriteIndent();
+	stream.WriteString("[");
+	stream.WriteNewline();
+	stream.Indent();
+	stream.WriteIndent();
+	stream.WriteString("keys ");
+	stream.WriteInt(count);
+	stream.WriteNewline();
+	stream.Indent();
+	for (int i = 0; i < count; i++) {
+		const Key* key = TypedKey(i);
+		stream.WriteIndent();
+		stream.WriteInt(key->fWhen);
+		stream.WriteSpace();
+		stream.WriteInt(key->fInterp.fInterp);
+		stream.WriteSpace();
+		stream.WriteFloat(key->fInterp.fVal1);
+		stream.WriteSpace();
+		stream.WriteFloat(key->fInterp.fVal2);
+		stream.WriteSpace();
+		T::WriteValue(stream, key->fValue);
+		stream.WriteNewline();
+	}
+	stream.Unindent();
+
+	// Actions without a key after frame 0 hold nothing worth storing.
+	bool anyMotion = false;
+	for (int i = 0; i < fActions.Count() && !anyMotion; i++)
+		anyMotion = TypedAction(i)->OwnDuration() > 0;
+	if (withActions && anyMotion) {
+		stream.WriteIndent();
+		stream.WriteString("actions ");
+		stream.WriteInt(fActions.Count());
+		stream.WriteNewline();
+		stream.Indent();
+		for (int i = 0; i < fActions.Count(); i++) {
+			AnimTyped* action = TypedAction(i);
+			stream.WriteIndent();
+			stream.WriteQuoted(action->fName.CStr());
+			stream.WriteNewline();
+			action->Write(stream, false);
+		}
+		stream.Unindent();
+	}
+
+	stream.Unindent();
+	stream.WriteIndent();
+	stream.WriteString("]");
+	stream.WriteNewline();
+}
+
+template <class T>
+bool
+AnimTyped<T>::Read(QE_Stream& stream)
+{
+	TruncateKeys(1);	// the first key stays as it was until a "keys" line replaces it
+	ClearActions();
+	QE_String word;
+	for (;;) {
+		if (!stream.ReadWord(word))
+			return FailRead(stream, 42);
+		if (word == "[")
+			continue;
+		if (word == "]" || word.IsEmpty())
+			break;
+		if (word == "keys") {
+			if (!ReadKeys(stream))
+				return false;
+			continue;
+		}
+		if (word == "actions") {
+			if (!ReadActions(stream))
+				return false;
+			continue;
+		}
+		if (T::kSkipUnknownWords)
+			continue;
+		ReportUnknownKeyword(stream, word.CStr());
+		return FailRead(stream, 42);
+	}
+	if (CountOwnKeys() > 0)
+		SetActionsFirstValue(TypedKey(0)->fValue);
+	value = T::ToCache(OwnValueAt(fWhen));
+	return true;
+}
+
+template <class T>
+bool
+AnimTyped<T>::ReadKeys(QE_Stream& stream)
+{
+	int32_t count = 0;
+	if (!stream.ReadInt(count) || count < 0)
+		return FailRead(stream, 50);
+	if (count > fKeyCapacity)
+		SetKeyStorage(count);
+	for (int i = 0; i < count; i++) {
+		if (i >= CountOwnKeys() && !InsertKey(i, new (std::nothrow) Key))
+			return FailRead(stream, 63);
+		Key* key = TypedKey(i);
+		if (!stream.ReadInt(key->fWhen))
+			return FailRead(stream, 63);
+		if (!stream.ReadInt(key->fInterp.fInterp))
+			return FailRead(stream, 64);
+		if (!stream.ReadFloat(key->fInterp.fVal1))
+			return FailRead(stream, 65);
+		if (!stream.ReadFloat(key->fInterp.fVal2))
+			return FailRead(stream, 66);
+		if (!T::ReadValue(stream, key->fValue))
+			return FailRead(stream, 67);
+	}
+	TruncateKeys(count);
+	// Files may list keys out of order or repeat a frame; evaluation needs
+	// strictly increasing frames.
+	SortKeysByFrame();
+	return true;
+}
+
+template <class T>
+bool
+AnimTyped<T>::ReadActions(QE_Stream& stream)
+{
+	int32_t count = 0;
+	if (!stream.ReadInt(count) || count < 0)
+		return FailRead(stream, 74);
+	for (int i = 0; i < count; i++) {
+		std::unique_ptr<AnimChannel> created(NewAction());
+		int before = fActions.Count();
+		if (created == nullptr || fActions.Add(created.get()) == before)
+			return FailRead(stream, 80);
+		AnimTyped* action = static_cast<AnimTyped*>(created.release());
+		if (!stream.ReadQuoted(action->fName))
+			return FailRead(stream, 79);
+		if (!action->Read(stream))
+			return FailRead(stream, 80);
+	}
+	return true;
+}
+
+template <class T>
+bool
+AnimTyped<T>::FailRead(QE_Stream& stream, int step)
+{
+	ReportReadError(stream, T::SourceFile(), step + T::kCodeOffset);
+	TruncateKeys(1);
+	if (CountOwnKeys() == 0) {
+		Key* key = new (std::nothrow) Key;
+		if (key != nullptr) {
+			key->fInterp = DefaultRecord();
+			key->fValue = T::Zero();
+			InsertKey(0, key);
+		}
+	}
+	ClearActions();
+	return false;
+}
