@@ -15,3 +15,9 @@ if(NOT TARGET vanu_agg)
 		INTERFACE_INCLUDE_DIRECTORIES ${VANU_AGG_INCLUDE_DIR})
 endif()
 vanu_link_external(core vanu_agg)
+
+# Still-image codecs: libjpeg (6b interface) and libpng with zlib.
+find_package(JPEG REQUIRED)
+find_package(PNG REQUIRED)
+find_package(ZLIB REQUIRED)
+vanu_link_external(core JPEG::JPEG PNG::PNG ZLIB::ZLIB)

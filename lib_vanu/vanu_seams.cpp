@@ -50,3 +50,19 @@ AppSchemeColor(const char* key, rgb_color builtIn)
 		return builtIn;
 	return color;
 }
+
+static ShapeEffectFactory* sShapeEffectFactory = nullptr;	// not owned
+
+ShapeEffectFactory*
+SetShapeEffectFactory(ShapeEffectFactory* factory)
+{
+	ShapeEffectFactory* previous = sShapeEffectFactory;
+	sShapeEffectFactory = factory;
+	return previous;
+}
+
+ShapeEffectFactory*
+GetShapeEffectFactory()
+{
+	return sShapeEffectFactory;
+}

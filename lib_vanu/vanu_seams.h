@@ -41,3 +41,22 @@ QE_String AppString(int id, const char* defaultText);
 // Through the installed toolkit; without one, or for a key it does not know,
 // the built-in default passed in.
 rgb_color AppSchemeColor(const char* key, rgb_color builtIn);
+
+class ShapeEffect;
+
+// Makes the shape effects that styles own. The effects live in the rendering
+// library, which installs its factory at start-up (tests install it too).
+// Every result is a new effect owned by the caller, or null.
+class ShapeEffectFactory {
+public:
+	virtual ~ShapeEffectFactory() = default;
+	virtual ShapeEffect* Create(int type) = 0;	// types 0..8 with their defaults
+	virtual ShapeEffect* CreateShaded(float lightAngle, float offset, float blur,
+		const rgb_color& shadow) = 0;
+	virtual ShapeEffect* CreateSoftEdge(float radius) = 0;
+};
+
+// Installs the factory (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+ShapeEffectFactory* SetShapeEffectFactory(ShapeEffectFactory* factory);
+ShapeEffectFactory* GetShapeEffectFactory();	// null when none is installed

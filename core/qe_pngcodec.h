@@ -1,0 +1,21 @@
+// core/qe_pngcodec.h: codec module 1, PNG files of every colour type and depth
+// read as 32-bit pixels with alpha, and written as 8-bit RGBA, through libpng.
+#pragma once
+
+struct ImageCodec;
+struct QE_BitmapInfo;
+
+// Puts the module's functions into codec; the registry copies the lists.
+void InstallPngCodec(ImageCodec* codec);
+
+const char* PngCodecReadMime(int index);
+const char* PngCodecExt(int index);
+const char* PngCodecWriteName(int index);
+// maxSize is ignored. hasAlpha is true only for the colour types with alpha.
+bool PngCodecOpen(int index, const char* path, int maxSize, void** handle, int* width,
+	int* height, bool* hasAlpha);
+bool PngCodecRead(int index, void* handle, const QE_BitmapInfo* destination);
+void PngCodecClose(int index, void* handle);
+// quality is ignored.
+bool PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+	int quality);
