@@ -16,6 +16,10 @@ if(NOT TARGET vanu_agg)
 endif()
 vanu_link_external(core vanu_agg)
 
+# FreeType: the fonts of core, and the generator of the built-in fonts in tools/.
+find_package(Freetype REQUIRED)
+vanu_link_external(core Freetype::Freetype)
+
 # Still-image codecs: libjpeg (6b interface) and libpng with zlib.
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)

@@ -150,12 +150,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, MessageGetInt, ::testing::Values(
 	IntCase{"15px", 15}, IntCase{"abc", 77}, IntCase{"", 77}, IntCase{"-", 77},
 	IntCase{"2147483648", INT32_MAX}, IntCase{"-99999999999", INT32_MIN}));
 
-struct FloatCase {
+struct MessageFloatCase {
 	const char* stored;
 	float expected;	// 7.5 when the out value must stay as it was
 };
 
-class MessageGetFloat : public ::testing::TestWithParam<FloatCase> {};
+class MessageGetFloat : public ::testing::TestWithParam<MessageFloatCase> {};
 
 TEST_P(MessageGetFloat, ParsesDecimalAndExponentForms)
 {
@@ -167,10 +167,10 @@ TEST_P(MessageGetFloat, ParsesDecimalAndExponentForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MessageGetFloat, ::testing::Values(
-	FloatCase{"1e3", 1000.0f}, FloatCase{"0.500000", 0.5f}, FloatCase{"-2.25", -2.25f},
-	FloatCase{" +4", 4.0f}, FloatCase{".5", 0.5f}, FloatCase{"3x", 3.0f},
-	FloatCase{"abc", 7.5f}, FloatCase{"", 7.5f}, FloatCase{"nan", 7.5f},
-	FloatCase{"1e99", 7.5f}));
+	MessageFloatCase{"1e3", 1000.0f}, MessageFloatCase{"0.500000", 0.5f}, MessageFloatCase{"-2.25", -2.25f},
+	MessageFloatCase{" +4", 4.0f}, MessageFloatCase{".5", 0.5f}, MessageFloatCase{"3x", 3.0f},
+	MessageFloatCase{"abc", 7.5f}, MessageFloatCase{"", 7.5f}, MessageFloatCase{"nan", 7.5f},
+	MessageFloatCase{"1e99", 7.5f}));
 
 struct ColorCase {
 	const char* stored;
@@ -275,17 +275,17 @@ TEST(Message, ThirdNameInANewMessageGrowsTheCapacityToFour)
 	EXPECT_EQ(3, message.CountEntries());
 }
 
-struct ReadCase {
+struct MessageReadCase {
 	const char* file;
 	std::vector<std::pair<std::string, std::string>> entries;	// in file order
 	int32_t what;
 };
 
-class MessageReadFile : public ::testing::TestWithParam<ReadCase> {};
+class MessageReadFile : public ::testing::TestWithParam<MessageReadCase> {};
 
 TEST_P(MessageReadFile, KeepsThePairsBeforeTheFirstDamage)
 {
-	const ReadCase& c = GetParam();
+	const MessageReadCase& c = GetParam();
 	QE_Message message;
 	message.SetString("earlier", "dropped by the read");
 	message.ReadFile(DataPath(c.file).c_str());
@@ -301,17 +301,17 @@ TEST_P(MessageReadFile, KeepsThePairsBeforeTheFirstDamage)
 static const std::string kLongest(254, 'v');
 
 INSTANTIATE_TEST_SUITE_P(Files, MessageReadFile, ::testing::Values(
-	ReadCase{"good.settings", {{"AutoLockKeys", "TRUE"}, {"DefaultInterp", "1"},
+	MessageReadCase{"good.settings", {{"AutoLockKeys", "TRUE"}, {"DefaultInterp", "1"},
 		{"VanuColFill", "232 232 232 255"},
 		{"Recent File 1", "/home/someone/walk cycle.vanu"}}, 0},
-	ReadCase{"missing_quote_last.settings", {{"a", "1"}, {"b", "2"}}, 0},
-	ReadCase{"missing_quote_middle.settings", {{"a", "1"}}, 0},
-	ReadCase{"what.settings", {{"x", "y"}}, 7},
-	ReadCase{"repeated.settings", {{"a", "4"}, {"b", "3"}}, 0},
-	ReadCase{"long_value.settings", {{"short", "ok"}}, 0},
-	ReadCase{"longest_value.settings", {{"short", "ok"}, {"fits", kLongest},
+	MessageReadCase{"missing_quote_last.settings", {{"a", "1"}, {"b", "2"}}, 0},
+	MessageReadCase{"missing_quote_middle.settings", {{"a", "1"}}, 0},
+	MessageReadCase{"what.settings", {{"x", "y"}}, 7},
+	MessageReadCase{"repeated.settings", {{"a", "4"}, {"b", "3"}}, 0},
+	MessageReadCase{"long_value.settings", {{"short", "ok"}}, 0},
+	MessageReadCase{"longest_value.settings", {{"short", "ok"}, {"fits", kLongest},
 		{"after", "kept"}}, 0},
-	ReadCase{"lf_only.settings", {{"a", "1"}, {"b", "2"}}, 0}));
+	MessageReadCase{"lf_only.settings", {{"a", "1"}, {"b", "2"}}, 0}));
 
 TEST(Message, ReadFileOfAMissingFileChangesNothing)
 {

@@ -19,7 +19,7 @@ namespace {
 enum Kind { FILE_STREAM, MEMORY_STREAM };
 enum Op { READ_INT, READ_FLOAT, READ_BOOL, READ_WORD };
 
-struct ReadCase {
+struct StreamReadCase {
 	const char* name;
 	Kind kind;
 	Op op;
@@ -39,7 +39,7 @@ Letters(int count)
 	return s;
 }
 
-std::vector<ReadCase>
+std::vector<StreamReadCase>
 ReadCases()
 {
 	const std::string w254 = Letters(254), w255 = Letters(255), w300 = Letters(300);
@@ -98,9 +98,9 @@ ReadCases()
 	};
 }
 
-class StreamRead : public ::testing::TestWithParam<ReadCase> {
+class StreamRead : public ::testing::TestWithParam<StreamReadCase> {
 protected:
-	QE_Stream& StreamOver(const ReadCase& c)
+	QE_Stream& StreamOver(const StreamReadCase& c)
 	{
 		if (c.kind == MEMORY_STREAM) {
 			OpenMemoryOver(fMemory, c.input);
@@ -116,7 +116,7 @@ protected:
 
 TEST_P(StreamRead, ReadsTokenAndLeavesRest)
 {
-	const ReadCase& c = GetParam();
+	const StreamReadCase& c = GetParam();
 	QE_Stream& stream = StreamOver(c);
 	bool ok = false;
 	switch (c.op) {
@@ -151,7 +151,7 @@ TEST_P(StreamRead, ReadsTokenAndLeavesRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Differences, StreamRead, ::testing::ValuesIn(ReadCases()),
-	[](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+	[](const ::testing::TestParamInfo<StreamReadCase>& info) { return std::string(info.param.name); });
 
 // The rest of the typed reads behave alike on both streams.
 class BothStreams : public ::testing::TestWithParam<Kind> {
