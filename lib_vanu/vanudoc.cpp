@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/qe_bbox.h"
+#include "lib_vanu/m_style.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
 
@@ -18,6 +19,8 @@ VanuDoc::VanuDoc()
 
 VanuDoc::~VanuDoc()
 {
+	for (int i = fStyles.Count() - 1; i >= 0; i--)
+		delete static_cast<M_Style*>(fStyles.GetItem(i));
 	for (int i = fLayers.Count() - 1; i >= 0; i--)
 		delete static_cast<VanuLayer*>(fLayers.GetItem(i));
 }
@@ -56,6 +59,8 @@ VanuDoc::SetCurFrame(int frame)
 	fCameraZoom.SetWhen(frame);
 	fCameraRoll.SetWhen(frame);
 	fCameraPanTilt.SetWhen(frame);
+	for (int i = 0; i < fStyles.Count(); i++)
+		static_cast<M_Style*>(fStyles.GetItem(i))->SetWhen(frame);
 	for (int i = 0; i < fLayers.Count(); i++)
 		static_cast<VanuLayer*>(fLayers.GetItem(i))->SetCurFrame(frame);
 	DepthSort();
@@ -157,6 +162,32 @@ VanuDoc::Soundtrack(bool preferMp3) const
 	if (CanOpen(probe))
 		return QE_Path(probe);
 	return fSoundtrack;
+}
+
+M_Style*
+VanuDoc::Style(int index) const
+{
+	if (index < 0 || index >= fStyles.Count())
+		return nullptr;
+	return static_cast<M_Style*>(fStyles.GetItem(index));
+}
+
+M_Style*
+VanuDoc::StyleByName(const char* name) const
+{
+	for (int i = 0; i < fStyles.Count() && name != nullptr; i++) {
+		M_Style* style = static_cast<M_Style*>(fStyles.GetItem(i));
+		if (style->fName == name)
+			return style;
+	}
+	return nullptr;
+}
+
+void
+VanuDoc::AddStyle(M_Style* style)
+{
+	if (style != nullptr)
+		fStyles.Add(style);
 }
 
 VanuLayer*

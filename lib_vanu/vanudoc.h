@@ -16,6 +16,7 @@
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
 
+class M_Style;
 class VanuLayer;
 
 class VanuDoc {
@@ -25,7 +26,7 @@ public:
 	VanuDoc();
 	VanuDoc(const VanuDoc&) = delete;
 	VanuDoc& operator=(const VanuDoc&) = delete;
-	~VanuDoc();	// deletes the layers, last first
+	~VanuDoc();	// deletes the styles, then the layers, each last first
 
 	const char* Name() const { return fName.CStr(); }
 	const char* Path() const { return fPath.CStr(); }
@@ -71,6 +72,11 @@ public:
 
 	void SetSoundtrack(const char* path) { fSoundtrack.Set(path); }
 	QE_Path Soundtrack(bool preferMp3) const;
+
+	int CountStyles() const { return fStyles.Count(); }
+	M_Style* Style(int index) const;	// null outside the list, silently; still owned here
+	M_Style* StyleByName(const char* name) const;
+	void AddStyle(M_Style* style);		// takes ownership
 
 	int CountLayers() const { return fLayers.Count(); }
 	VanuLayer* Layer(int index) const;			// still owned here
@@ -124,6 +130,7 @@ private:
 	float fStereoSeparation = -1.0f;	// -1: off
 	bool fExtraSwfFrame = false;
 	QE_Path fSoundtrack;
+	QE_PtrArray fStyles;				// M_Style*, owned
 	QE_PtrArray fLayers;				// VanuLayer*, owned; file order
 	bool fLoadFailed = false;
 	int fVersion = 14;
