@@ -71,6 +71,17 @@ TEST(M_MeshBlock, ClosingBracketAloneChangesNothing)
 	EXPECT_EQ(before, WrittenMesh(mesh));
 }
 
+TEST(M_MeshBlock, EndOfDataEndsTheBlock)
+{
+	std::string text = SquareWithTail();
+	M_Mesh mesh;
+	ASSERT_TRUE(ReadMeshText(mesh, text.substr(0, text.rfind("]"))));
+	EXPECT_EQ(5, mesh.GetNumPoints());
+	M_Mesh empty;
+	EXPECT_TRUE(ReadMeshText(empty, ""));
+	EXPECT_EQ(0, empty.GetNumPoints());
+}
+
 TEST(M_MeshBlock, OlderFilesReadWidthsAndFillFlagsTheirWay)
 {
 	std::string text = "[\npoints 2\n";
@@ -150,6 +161,25 @@ INSTANTIATE_TEST_SUITE_P(Blocks, M_MeshMalformed, ::testing::Values(
 		- 16), ReadErrorAt(146, 177)},
 	MalformedCase{"GroupWithoutIds", "[\ngroups 1\n\"g\" 3\n\t1 \n", ReadErrorAt(5, 194)}),
 	[](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// Cut anywhere, a block either reads (when only whole records remain) or fails
+// with a message and leaves nothing behind.
+TEST(M_MeshBlock, EveryCutReadsOrFailsCleanly)
+{
+	std::string text = SquareWithTail();
+	for (size_t length = 0; length < text.size(); length++) {
+		M_Mesh mesh;
+		QE_String error;
+		if (ReadMeshText(mesh, text.substr(0, length), &error)) {
+			M_Mesh again;
+			ASSERT_TRUE(ReadMeshText(again, WrittenMesh(mesh))) << length;
+		} else {
+			ASSERT_FALSE(error.IsEmpty()) << length;
+			ASSERT_EQ(0, mesh.GetNumPoints() + mesh.GetNumCurves() + mesh.GetNumShapes()
+				+ mesh.GetNumGroups()) << length;
+		}
+	}
+}
 
 TEST(M_MeshBlock, BadCrossReferencesAreMendedAfterTheBlock)
 {
