@@ -9,6 +9,7 @@
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
@@ -382,4 +383,21 @@ TEST(M_Mesh, SelectionAndPointTransforms)
 	mesh.TranslatePoints(QE_Vector2(1, 1));
 	EXPECT_FLOAT_EQ(2.0f, mesh.GetPoint(1)->fPos.x);
 	EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(0)->fPos.x);	// not selected
+}
+
+TEST(M_Mesh, AutoNamingNamesUnnamedShapesByPosition)
+{
+	bool saved = VanuPreferences().fAutoNaming;
+	M_Mesh mesh;
+	mesh.AddShape(new M_Shape(0));
+	VanuPreferences().fAutoNaming = true;
+	mesh.AddShape(new M_Shape(0));
+	M_Shape* named = new M_Shape(0);
+	named->fName.Set("mine");
+	mesh.AddShape(named);
+	VanuPreferences().fAutoNaming = saved;
+	EXPECT_EQ(QE_String(""), mesh.GetShape(0)->fName);
+	EXPECT_EQ(QE_String("2"), mesh.GetShape(1)->fName);
+	EXPECT_EQ(QE_String("mine"), mesh.GetShape(2)->fName);
+	EXPECT_EQ(4, mesh.ShapeCapacity());	// doubled from 2 when full
 }
