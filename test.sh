@@ -2,6 +2,8 @@
 # Installs what is missing, builds, checks the include directions and runs every test.
 #   ./test.sh          the normal build, in build/
 #   ./test.sh --asan   the same tests built with address and undefined-behaviour sanitizers
+#   ./test.sh --fuzz   the image reader fuzz targets built with clang in build-fuzz/, each
+#                      run for FUZZ_SECONDS (default 60) on a corpus seeded from the fixtures
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -11,6 +13,31 @@ options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--asan" ]; then
 	build=build-asan
 	options=(-DCMAKE_BUILD_TYPE=Debug -DVANU_SANITIZE=ON)
+fi
+
+if [ "${1:-}" = "--fuzz" ]; then
+	vanu_install_missing tools/packages-fuzz.txt
+	vanu_install_missing
+	if [ ! -f build-fuzz/build.ninja ]; then
+		cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANU_FUZZ=ON \
+			-DVANU_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	fi
+	ninja -C build-fuzz vanu_fuzzers
+	export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+	export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+	for pair in bmp:bmp gif:gif targa:tga jpeg:jpg png:png; do
+		reader=${pair%%:*} extension=${pair##*:}
+		corpus=build-fuzz/corpus/$reader
+		mkdir -p "$corpus" build-fuzz/crashes
+		cp -n tests/data/images/*."$extension" "$corpus"/ 2>/dev/null || true
+		echo "== fuzz_$reader for ${FUZZ_SECONDS:-60} s"
+		build-fuzz/tests/fuzz/fuzz_"$reader" -max_total_time="${FUZZ_SECONDS:-60}" \
+			-max_len=65536 -artifact_prefix=build-fuzz/crashes/"$reader"- "$corpus" 2>&1 \
+			| grep -E '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Done [0-9]+ runs' || true
+	done
+	ls build-fuzz/crashes
+	[ -z "$(ls -A build-fuzz/crashes)" ]
+	exit
 fi
 
 vanu_install_missing

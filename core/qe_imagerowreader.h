@@ -29,7 +29,7 @@ public:
 	void CountRow() { fNextRow++; }
 
 	// Images above this many pixels are refused before anything is allocated.
-	static const int64_t kMaxPixels = int64_t(1) << 28;
+	static constexpr int64_t kMaxPixels = int64_t(1) << 28;
 
 protected:
 	bool ReadBytes(void* out, size_t count);	// false at a premature end

@@ -1,15 +1,16 @@
 # Sourced by run.sh and test.sh: installs the Debian packages of tools/packages.txt
-# that are missing, running apt-get update once first, and makes sure the
+# (or of the list given) that are missing, running apt-get update once first, and makes sure the
 # comma-decimal locale that the number-format tests switch to exists.
 
 vanu_install_missing()
 {
-	local root missing=() pkg
+	local root missing=() pkg list
 	root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+	list=${1:-tools/packages.txt}
 	while read -r pkg; do
 		case "$pkg" in ''|'#'*) continue ;; esac
 		dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
-	done < "$root/tools/packages.txt"
+	done < "$root/$list"
 	if [ ${#missing[@]} -gt 0 ]; then
 		echo "Installing: ${missing[*]}"
 		local sudo=""

@@ -1,10 +1,9 @@
 #include "tests/support/image_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-
-#include <algorithm>
 
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"

@@ -1,0 +1,63 @@
+#include "tests/fuzz/fuzz_image.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/qe_builtincodec.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_pngcodec.h"
+#include "core/qe_status.h"
+
+// Images above this size are opened but not decoded, to keep runs fast; the
+// readers' own limits are far higher.
+static const long kDecodeLimit = 1L << 18;
+
+static std::string
+InputPath(const char* extension)
+{
+	const char* folder = getenv("TMPDIR");
+	return std::string(folder != nullptr ? folder : "/tmp") + "/vanu-fuzz-"
+		+ std::to_string(getpid()) + extension;
+}
+
+int
+FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readIndex,
+	const char* extension)
+{
+	// Progressive JPEG coefficient buffers beyond this fail inside the library
+	// instead of exhausting the fuzzer's memory.
+	setenv("JPEGMEM", "256M", 0);
+	static const std::string path = InputPath(extension);
+	FILE* file = fopen(path.c_str(), "wb");
+	if (file == nullptr)
+		abort();
+	if (size > 0 && fwrite(data, 1, size, file) != size)
+		abort();
+	fclose(file);
+
+	auto open = module == kFuzzBuiltin ? BuiltinCodecOpen : PngCodecOpen;
+	auto read = module == kFuzzBuiltin ? BuiltinCodecRead : PngCodecRead;
+	auto close = module == kFuzzBuiltin ? BuiltinCodecClose : PngCodecClose;
+	void* handle = nullptr;
+	int width = 0;
+	int height = 0;
+	bool hasAlpha = false;
+	if (!open(readIndex, path.c_str(), 0, &handle, &width, &height, &hasAlpha))
+		return 0;
+	if (width <= 0 || height <= 0)
+		abort();	// an open reader promises a real size
+	if (long(width) * height > kDecodeLimit) {
+		close(readIndex, handle);
+		return 0;
+	}
+	QE_PixelBuffer buffer;
+	if (buffer.Allocate(width, height, 32) != QE_OK) {
+		close(readIndex, handle);
+		return 0;
+	}
+	read(readIndex, handle, buffer.Bitmap());
+	return 0;
+}

@@ -1,0 +1,13 @@
+// tests/fuzz/fuzz_image.h: the body shared by the image reader fuzz targets:
+// the input becomes a file, which one reader opens and, when the image is of a
+// size worth decoding, reads into a 32-bit buffer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum FuzzModule { kFuzzBuiltin, kFuzzPng };
+
+// Runs the reader of read index readIndex of the module on the input.
+int FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readIndex,
+	const char* extension);
