@@ -2,6 +2,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/qe_imagecodec.h"
@@ -34,7 +36,10 @@ protected:
 		const uint32_t pixels[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u};
 		for (int x = 0; x < 3; x++)
 			std::memcpy(image.PixelAddress(x, 0), &pixels[x], 4);
-		std::string path = TestTempPath(name);
+		// A folder of the test's own, so the leaf name is exactly the given one.
+		std::string folder = TestTempPath("brushes");
+		mkdir(folder.c_str(), 0755);
+		std::string path = folder + "/" + name;
 		EXPECT_EQ(QE_OK, SaveImage(QE_Path(path.c_str()), &image, gPngFormat, 0));
 		return path;
 	}
@@ -55,7 +60,7 @@ TEST_P(M_BrushNames, SettingsComeFromTheFileName)
 	std::string path = WriteBrush(c.file);
 	M_Brush brush;
 	ASSERT_TRUE(brush.Load(path.c_str()));
-	EXPECT_EQ(QE_String(path.c_str()).RightOfLast('/'), brush.fName);
+	EXPECT_EQ(QE_String(c.file), brush.fName);
 	EXPECT_EQ(c.align, brush.fAlign);
 	EXPECT_FLOAT_EQ(c.jitter, brush.fJitter);
 	EXPECT_FLOAT_EQ(c.spacing, brush.fSpacing);
