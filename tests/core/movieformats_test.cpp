@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 #include <string>
 
@@ -62,8 +65,7 @@ private:
 int
 CountTemporaryMovies()
 {
-	std::string folder = std::string(getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME")
-		: VANU_TEST_TMP_DIR) + "/Pale Cinder";
+	std::string folder = std::string(getenv("XDG_CONFIG_HOME")) + "/Pale Cinder";
 	DIR* dir = opendir(folder.c_str());
 	if (dir == nullptr)
 		return 0;
@@ -75,8 +77,18 @@ CountTemporaryMovies()
 	return count;
 }
 
+// The per-user folder of each test is its own, as tests run in parallel.
+void
+UsePrivateConfigFolder()
+{
+	std::string folder = TempPath("config");
+	mkdir(folder.c_str(), 0700);
+	setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+}
+
 TEST(ChooseMovieOptions, AviDialogRemembersAndLeavesNoTemporaryFile)
 {
+	UsePrivateConfigFolder();
 	FakeAppServices services;
 	ChoosingDialogs dialogs;
 	EXPECT_TRUE(ChooseMovieOptions(0, 64, 48, nullptr));
@@ -89,6 +101,7 @@ TEST(ChooseMovieOptions, AviDialogRemembersAndLeavesNoTemporaryFile)
 
 TEST(ChooseMovieOptions, CancelledAviDialogAnswersFalse)
 {
+	UsePrivateConfigFolder();
 	FakeAppServices services;
 	ChoosingDialogs dialogs;
 	dialogs.fAccept = false;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "core/qe_message.h"
 #include "core/qe_path.h"
 #include "core/qe_seams.h"
@@ -80,10 +83,22 @@ FillTestFrame(Bitmap32& frame, int k, uint32_t alpha = 0xFF)
 			frame.At(x, y) = TestPixel(k, x, y, alpha);
 }
 
+// A path in the scratch folder private to the running test, so that tests
+// run in parallel never share a file.
 inline std::string
 TempPath(const char* name)
 {
-	return std::string(VANU_TEST_TMP_DIR) + "/" + name;
+	std::string folder = VANU_TEST_TMP_DIR;
+	const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+	if (test != nullptr) {
+		std::string id = std::string(test->test_suite_name()) + "." + test->name();
+		for (char& c : id)
+			if (c == '/')
+				c = '_';
+		folder += "/" + id;
+		mkdir(folder.c_str(), 0700);
+	}
+	return folder + "/" + name;
 }
 
 // A settings store and program folder of the test's own, installed for the
