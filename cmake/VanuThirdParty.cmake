@@ -35,3 +35,9 @@ if(VANU_SANITIZE)
 	set_property(TARGET vanu_agg APPEND PROPERTY INTERFACE_COMPILE_OPTIONS
 		-fno-sanitize=shift-base)
 endif()
+
+# FFmpeg: movie reading and writing in platform/host_movie*.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
+	libavformat libavcodec libavutil libswscale libswresample)
+vanu_link_external(platform PkgConfig::FFMPEG)

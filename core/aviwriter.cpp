@@ -1,0 +1,197 @@
+#include "core/aviwriter.h"
+
+#include <initializer_list>
+#include <memory>
+#include <new>
+
+#include "core/qe_bitmapops.h"
+#include "core/qe_dither.h"
+#include "core/qe_filestream.h"
+#include "core/qe_palette.h"
+#include "core/qe_path.h"
+#include "core/qe_seams.h"
+#include "core/qe_status.h"
+#include "core/qe_wavfile.h"
+#include "platform/host_movie.h"
+
+// Written by the dialog path on the window thread and read by a later Open on
+// a render worker, one after the other; never saved.
+static AviOptions sRememberedOptions;
+static bool sHaveRememberedOptions = false;
+
+static const char kUncompressed[] = "rawvideo";
+
+bool
+GetRememberedAviOptions(AviOptions* out)
+{
+	if (!sHaveRememberedOptions || out == nullptr)
+		return false;
+	*out = sRememberedOptions;
+	return true;
+}
+
+void
+RememberAviOptions(const AviOptions& options)
+{
+	sRememberedOptions = options;
+	sHaveRememberedOptions = true;
+}
+
+int
+CountAviEncoders()
+{
+	return HostCountMovieEncoders(HOST_MOVIE_AVI);
+}
+
+const char*
+AviEncoderName(int index)
+{
+	return HostMovieEncoderName(HOST_MOVIE_AVI, index);
+}
+
+// The dialog's quality 0..10000 becomes the encoders' scale 31 (worst) .. 1.
+static HostEncoderSettings
+SettingsOf(const AviOptions& options)
+{
+	HostEncoderSettings settings;
+	settings.fEncoder = options.fHandler.IsEmpty() ? kUncompressed : options.fHandler.CStr();
+	settings.fKeyFrameEvery = (options.fFlags & AVI_OPTIONS_KEYFRAMES) != 0
+		&& options.fKeyFrameEvery > 0 ? options.fKeyFrameEvery : 1;
+	if (options.fQuality >= 0 && options.fQuality <= 10000)
+		settings.fQScale = 31 - options.fQuality * 30 / 10000;
+	if ((options.fFlags & AVI_OPTIONS_DATARATE) != 0 && options.fBytesPerSecond > 0)
+		settings.fBitRate = int64_t(options.fBytesPerSecond) * 8;
+	settings.fKeepAlpha = true;
+	return settings;
+}
+
+AviWriter::~AviWriter()
+{
+	Close();
+}
+
+int
+AviWriter::Open(const char* path, int framesPerSecond, int /*frameCount*/,
+	const QE_BitmapInfo* format, void* parentWindow, bool skipDialog)
+{
+	Close();
+	if (path == nullptr || format == nullptr || format->fWidth <= 0 || format->fHeight <= 0
+			|| framesPerSecond <= 0)
+		return -1;
+	AviOptions options;
+	GetRememberedAviOptions(&options);
+	QE_MovieDialogs* dialogs = MovieDialogs();
+	if (!skipDialog && dialogs != nullptr && !dialogs->ChooseAviOptions(&options, parentWindow))
+		return -1;
+	RememberAviOptions(options);
+	HostEncoderSettings settings = SettingsOf(options);
+
+	HostVideoFormat video;
+	video.fWidth = format->fWidth;
+	video.fHeight = format->fHeight;
+	video.fTimeScale = framesPerSecond;
+	video.fFrameDuration = 1;
+	video.fPalette = DefaultPalette().fColors;
+	// Frames go in at 32 bits; an encoder that refuses them gets 24-bit and
+	// then 8-bit frames through fConvert.
+	for (int depth : {32, 24, 8}) {
+		if (depth != 32 && fConvert.Allocate(format->fWidth, format->fHeight, depth) != QE_OK) {
+			fConvert.Free();
+			return -1;
+		}
+		video.fDepth = depth;
+		int result = HOST_MOVIE_FAILED;
+		fWriter = HostMovieCreate(path, HOST_MOVIE_AVI, &video, &settings, &result);
+		if (fWriter != nullptr) {
+			fWidth = format->fWidth;
+			fHeight = format->fHeight;
+			fFrameCount = 0;
+			return 0;
+		}
+		if (result != HOST_MOVIE_REFUSED) {
+			fConvert.Free();
+			return -1;
+		}
+	}
+	fConvert.Free();
+	return -2;
+}
+
+int
+AviWriter::AddFrame(const QE_BitmapInfo* bitmap)
+{
+	if (fWriter == nullptr || bitmap == nullptr || bitmap->fData == nullptr
+			|| bitmap->fBytesPerPixel != 4 || bitmap->fWidth < fWidth || bitmap->fHeight < fHeight)
+		return fFrameCount;
+	const QE_BitmapInfo* frame = bitmap;
+	if (fConvert.IsValid() && fConvert.Depth() == 24) {
+		for (int y = 0; y < fHeight; y++) {
+			const uint8_t* from = bitmap->fData + ptrdiff_t(y) * bitmap->fRowBytes;
+			uint8_t* to = fConvert.PixelAddress(0, y);
+			for (int x = 0; x < fWidth; x++, from += 4, to += 3) {
+				to[0] = from[0];
+				to[1] = from[1];
+				to[2] = from[2];
+			}
+		}
+		frame = fConvert.Bitmap();
+	} else if (fConvert.IsValid()) {
+		SetBitmapAlpha(bitmap, 255);
+		if (DitherToPalette(bitmap, fConvert.Bitmap(), true, nullptr) != QE_OK)
+			return fFrameCount;
+		frame = fConvert.Bitmap();
+	}
+	if (HostMovieWriteFrame(fWriter, frame->fData, frame->fRowBytes) != HOST_MOVIE_OK)
+		return fFrameCount;
+	return ++fFrameCount;
+}
+
+// The whole file, or null; size receives its length.
+static std::unique_ptr<uint8_t[]>
+ReadWholeFile(const char* path, int32_t* size)
+{
+	QE_FileStream file;
+	if (file.Open(path, true) != QE_OK)
+		return nullptr;
+	int64_t length = file.Size();
+	if (length <= 0 || length > INT32_MAX)
+		return nullptr;
+	std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[size_t(length)]);
+	if (bytes == nullptr || file.ReadBytes(bytes.get(), int32_t(length)) != int32_t(length))
+		return nullptr;
+	*size = int32_t(length);
+	return bytes;
+}
+
+void
+AviWriter::AddSound(const char* path)
+{
+	if (fWriter == nullptr || path == nullptr || QE_Path(path).MimeType() != "audio/x-wav")
+		return;
+	int32_t size = 0;
+	std::unique_ptr<uint8_t[]> bytes = ReadWholeFile(path, &size);
+	QE_WavSound sound;
+	if (bytes == nullptr || !ParseWavFile(bytes.get(), size_t(size), &sound))
+		return;
+	// Without bits or block align there are no whole samples to count.
+	if (sound.fBitsPerSample == 0 || sound.fBlockAlign == 0)
+		return;
+	HostPcmFormat format;
+	format.fFormatTag = sound.fFormatTag;
+	format.fChannels = sound.fChannels;
+	format.fSampleRate = sound.fSamplesPerSecond;
+	format.fBitsPerSample = sound.fBitsPerSample;
+	format.fBlockAlign = sound.fBlockAlign;
+	HostMovieAddPcm(fWriter, &format, bytes.get() + sound.fDataOffset, int64_t(sound.fDataBytes));
+}
+
+int
+AviWriter::Close()
+{
+	if (fWriter == nullptr)
+		return QE_OK;
+	int result = HostMovieFinish(fWriter);
+	fWriter = nullptr;
+	fConvert.Free();
+	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;
+}

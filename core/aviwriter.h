@@ -1,0 +1,67 @@
+// core/aviwriter.h: AviWriter, which writes 32-bit frames and a WAV sound
+// stream into an AVI file with the compression chosen in the dialog, and the
+// compression options remembered for the rest of the run.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_string.h"
+
+struct HostMovieWriter;
+
+// Flags of AviOptions::fFlags.
+enum {
+	AVI_OPTIONS_DATARATE = 0x2,		// fBytesPerSecond applies
+	AVI_OPTIONS_KEYFRAMES = 0x4		// fKeyFrameEvery applies
+};
+
+// The compression options a dialog fills in. Empty options write every frame
+// uncompressed.
+struct AviOptions {
+	QE_String fHandler;				// FFmpeg encoder name; empty: uncompressed frames
+	int32_t fKeyFrameEvery = 0;		// a key frame every so many frames
+	int32_t fQuality = -1;			// 0 worst .. 10000 best; -1 the encoder's default
+	int32_t fBytesPerSecond = 0;	// the data rate
+	uint32_t fFlags = 0;
+};
+
+// The options of the last accepted dialog; false (out untouched) before one.
+bool GetRememberedAviOptions(AviOptions* out);
+void RememberAviOptions(const AviOptions& options);
+
+// The encoders an AVI file can hold, for the dialog to offer.
+int CountAviEncoders();
+const char* AviEncoderName(int index);	// null out of range
+
+class AviWriter {
+public:
+	AviWriter() = default;
+	AviWriter(const AviWriter&) = delete;
+	AviWriter& operator=(const AviWriter&) = delete;
+	~AviWriter();	// closes
+
+	// Creates the file for frames of format's size: 0, -1 (the file or stream
+	// could not be made, or the dialog was cancelled), -2 (the encoder refused
+	// 32-, 24- and 8-bit frames). On failure no file is left. frameCount is
+	// not needed: the file counts what is written. parentWindow: not owned.
+	int Open(const char* path, int framesPerSecond, int frameCount,
+		const QE_BitmapInfo* format, void* parentWindow, bool skipDialog);
+	// Writes a 32-bit bitmap of the frame size (its alpha becomes 255 for an
+	// 8-bit file) and answers the frames written so far.
+	int AddFrame(const QE_BitmapInfo* bitmap);
+	// Adds the samples of a WAV file ("audio/x-wav") as the sound stream;
+	// other files, and formats without bits or block align, are ignored.
+	void AddSound(const char* path);
+	// Completes the file: QE_OK, or QE_WRITE_FAILED.
+	int Close();
+
+	int Depth() const { return fConvert.IsValid() ? fConvert.Depth() : 32; }
+
+private:
+	HostMovieWriter* fWriter = nullptr;	// owned; null when closed
+	int fFrameCount = 0;				// frames written
+	int fWidth = 0;
+	int fHeight = 0;
+	QE_PixelBuffer fConvert;			// empty unless the encoder takes 24 or 8 bits
+};

@@ -1,0 +1,87 @@
+#include "core/quicktimewriter.h"
+
+#include "core/qe_bitmapinfo.h"
+#include "core/qe_round.h"
+#include "core/qe_seams.h"
+#include "core/qe_status.h"
+#include "core/quicktime.h"
+#include "platform/host_movie.h"
+
+static const int kTimeScale = 600;	// units per second of the movie's video media
+
+// The encoder scale 1 (best) .. 31 of each quality index.
+static const int kQScaleOfIndex[6] = {31, 16, 8, 4, 2, 1};
+
+QuickTimeWriter::~QuickTimeWriter()
+{
+	Finish();
+}
+
+int
+QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
+	bool useRemembered)
+{
+	Finish();
+	if (!gQuickTimeAvailable || path == nullptr || frame == nullptr || frame->fWidth <= 0
+			|| frame->fHeight <= 0 || !(framesPerSecond > 0.0f))
+		return -1;
+	int duration = RoundToInt(kTimeScale / framesPerSecond);
+	if (duration <= 0)
+		return -1;
+
+	QuickTimeSettings settings = CurrentQuickTimeSettings();
+	QE_MovieDialogs* dialogs = MovieDialogs();
+	if (!useRemembered && dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings))
+		return -1;
+	ReplaceQuickTimeSettings(settings);
+	WriteQuickTimeKeys(settings);
+
+	HostVideoFormat video;
+	video.fWidth = frame->fWidth;
+	video.fHeight = frame->fHeight;
+	video.fDepth = 32;
+	video.fTimeScale = kTimeScale;
+	video.fFrameDuration = duration;
+	HostEncoderSettings encoder;
+	encoder.fEncoder = QuickTimeEncoderFor(settings.fCodecType);
+	encoder.fQScale = kQScaleOfIndex[QuickTimeIndexOfQuality(settings.fQuality)];
+	encoder.fKeepAlpha = settings.fDepth == 32;
+	int result = HOST_MOVIE_FAILED;
+	fWriter = HostMovieCreate(path, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
+	if (fWriter == nullptr)
+		return -1;
+	fWidth = frame->fWidth;
+	fHeight = frame->fHeight;
+	fFrameDuration = duration;
+	fFramesAdded = 0;
+	return 0;
+}
+
+int
+QuickTimeWriter::AddFrame(const QE_BitmapInfo* bitmap)
+{
+	if (fWriter == nullptr || bitmap == nullptr || bitmap->fData == nullptr
+			|| bitmap->fBytesPerPixel != 4 || bitmap->fWidth < fWidth || bitmap->fHeight < fHeight)
+		return -1;
+	if (HostMovieWriteFrame(fWriter, bitmap->fData, bitmap->fRowBytes) != HOST_MOVIE_OK)
+		return -1;
+	return ++fFramesAdded;
+}
+
+void
+QuickTimeWriter::AddSound(const char* path)
+{
+	if (fWriter == nullptr || path == nullptr || path[0] == '\0')
+		return;
+	HostMovieAddSoundFile(fWriter, path);
+}
+
+int
+QuickTimeWriter::Finish()
+{
+	if (fWriter == nullptr)
+		return QE_OK;
+	int result = HostMovieFinish(fWriter);
+	fWriter = nullptr;
+	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;
+}

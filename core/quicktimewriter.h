@@ -1,0 +1,39 @@
+// core/quicktimewriter.h: QuickTimeWriter, which compresses 32-bit frames
+// into a ".mov" file with the chosen codec and can add a sound track taken
+// from a sound file.
+#pragma once
+
+#include <cstdint>
+
+struct HostMovieWriter;
+struct QE_BitmapInfo;
+
+class QuickTimeWriter {
+public:
+	QuickTimeWriter() = default;
+	QuickTimeWriter(const QuickTimeWriter&) = delete;
+	QuickTimeWriter& operator=(const QuickTimeWriter&) = delete;
+	~QuickTimeWriter();	// finishes
+
+	// 0, or -1 without QuickTime, for a bad size or rate, a cancelled dialog or
+	// a file that cannot be made. Unless useRemembered, the dialog runs first;
+	// the choice then replaces gQuickTimeSettings and the per-user keys.
+	int Open(const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
+		bool useRemembered);
+	// A 32-bit bitmap of the frame size: the frames added so far, or -1.
+	int AddFrame(const QE_BitmapInfo* bitmap);
+	// The first sound track of the file, cut to the video's length; an empty
+	// path or a file without sound adds nothing.
+	void AddSound(const char* path);
+	// Completes the file: QE_OK or QE_WRITE_FAILED; QE_OK when not open.
+	int Finish();
+
+	int FrameDuration() const { return fFrameDuration; }
+
+private:
+	HostMovieWriter* fWriter = nullptr;	// owned; null when not open
+	int fWidth = 0;
+	int fHeight = 0;
+	int fFrameDuration = 0;				// units of 1/600 second
+	int fFramesAdded = 0;
+};

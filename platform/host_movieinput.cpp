@@ -1,0 +1,143 @@
+#include "platform/host_movieinput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/mem.h>
+}
+
+const char kHostAviDemuxers[] = "avi";
+const char kHostMovieDemuxers[] = "mov,mp4,m4a,3gp,3g2,mj2,avi,dv,mpeg,matroska,webm,flv";
+const char kHostSoundDemuxers[] = "wav,aiff,mov,mp4,m4a,3gp,3g2,mj2,mp3,flac,ogg,au,caf,w64";
+
+static const int kIoBufferSize = 64 * 1024;
+
+// The descriptor behind a custom I/O context, owned by it.
+struct FileSource {
+	int fFd = -1;
+};
+
+static int
+ReadPacket(void* opaque, uint8_t* buffer, int size)
+{
+	FileSource* source = static_cast<FileSource*>(opaque);
+	ssize_t count;
+	do {
+		count = read(source->fFd, buffer, size_t(size));
+	} while (count < 0 && errno == EINTR);
+	if (count == 0)
+		return AVERROR_EOF;
+	return count < 0 ? AVERROR(errno) : int(count);
+}
+
+static int64_t
+SeekFile(void* opaque, int64_t offset, int whence)
+{
+	FileSource* source = static_cast<FileSource*>(opaque);
+	if (whence == AVSEEK_SIZE) {
+		struct stat status;
+		return fstat(source->fFd, &status) == 0 ? int64_t(status.st_size) : -1;
+	}
+	off_t position = lseek(source->fFd, off_t(offset), whence & ~AVSEEK_FORCE);
+	return position < 0 ? AVERROR(errno) : int64_t(position);
+}
+
+// The descriptor of a regular file at the path, or -1. O_NONBLOCK keeps a
+// FIFO from blocking the open before fstat can refuse it.
+static int
+OpenRegularFile(const char* path)
+{
+	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+	if (fd < 0)
+		return -1;
+	struct stat status;
+	if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+		close(fd);
+		return -1;
+	}
+	int flags = fcntl(fd, F_GETFL);
+	if (flags >= 0)
+		fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+	return fd;
+}
+
+static AVIOContext*
+NewFileIo(int fd)
+{
+	FileSource* source = new (std::nothrow) FileSource;
+	uint8_t* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+	AVIOContext* io = nullptr;
+	if (source != nullptr && buffer != nullptr)
+		io = avio_alloc_context(buffer, kIoBufferSize, 0, source, ReadPacket, nullptr, SeekFile);
+	if (io == nullptr) {
+		av_free(buffer);
+		delete source;
+		return nullptr;
+	}
+	source->fFd = fd;
+	return io;
+}
+
+static void
+FreeFileIo(AVIOContext* io)
+{
+	if (io == nullptr)
+		return;
+	FileSource* source = static_cast<FileSource*>(io->opaque);
+	close(source->fFd);
+	delete source;
+	av_freep(&io->buffer);
+	avio_context_free(&io);
+}
+
+AVFormatContext*
+HostOpenInput(const char* path, const char* demuxers)
+{
+	if (path == nullptr || path[0] == '\0')
+		return nullptr;
+	int fd = OpenRegularFile(path);
+	if (fd < 0)
+		return nullptr;
+	AVIOContext* io = NewFileIo(fd);
+	if (io == nullptr) {
+		close(fd);
+		return nullptr;
+	}
+	AVFormatContext* context = avformat_alloc_context();
+	if (context == nullptr) {
+		FreeFileIo(io);
+		return nullptr;
+	}
+	context->pb = io;
+	context->flags |= AVFMT_FLAG_CUSTOM_IO;
+	AVDictionary* options = nullptr;
+	av_dict_set(&options, "format_whitelist", demuxers, 0);
+	av_dict_set(&options, "protocol_whitelist", "file", 0);
+	int status = avformat_open_input(&context, "", nullptr, &options);
+	av_dict_free(&options);
+	if (status < 0) {
+		FreeFileIo(io);	// avformat_open_input freed the context
+		return nullptr;
+	}
+	if (avformat_find_stream_info(context, nullptr) < 0) {
+		HostCloseInput(context);
+		return nullptr;
+	}
+	return context;
+}
+
+void
+HostCloseInput(AVFormatContext* context)
+{
+	if (context == nullptr)
+		return;
+	AVIOContext* io = context->pb;
+	avformat_close_input(&context);
+	FreeFileIo(io);
+}

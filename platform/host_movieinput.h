@@ -1,0 +1,19 @@
+// platform/host_movieinput.h: opening a local regular file for FFmpeg's
+// demuxers without letting FFmpeg resolve names, shared by the movie reader
+// and the writer's sound stream.
+#pragma once
+
+struct AVFormatContext;
+
+// Demuxers a movie or sound file may be read with; none of them is a playlist
+// or a concatenation, which could name further files or addresses.
+extern const char kHostAviDemuxers[];
+extern const char kHostMovieDemuxers[];
+extern const char kHostSoundDemuxers[];
+
+// Opens the path itself (no protocol names, no FIFO wait), refuses anything
+// but a regular file, and reads the stream information through a demuxer of
+// the comma-separated list. Nested opens are limited to the "file" protocol.
+// Null on failure; close the answer with HostCloseInput.
+AVFormatContext* HostOpenInput(const char* path, const char* demuxers);
+void HostCloseInput(AVFormatContext* context);

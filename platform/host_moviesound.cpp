@@ -1,0 +1,370 @@
+#include "platform/host_moviesound.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+}
+
+#include "platform/host_movie.h"
+#include "platform/host_movieinput.h"
+
+static const int kSamplesPerPacket = 4096;
+static const int kIoBufferSize = 64 * 1024;
+
+static AVCodecID
+PcmCodec(int formatTag, int bits)
+{
+	switch (formatTag) {
+		case 1:
+			switch (bits) {
+				case 8: return AV_CODEC_ID_PCM_U8;
+				case 16: return AV_CODEC_ID_PCM_S16LE;
+				case 24: return AV_CODEC_ID_PCM_S24LE;
+				case 32: return AV_CODEC_ID_PCM_S32LE;
+				default: return AV_CODEC_ID_NONE;
+			}
+		case 3:
+			return bits == 32 ? AV_CODEC_ID_PCM_F32LE
+				: bits == 64 ? AV_CODEC_ID_PCM_F64LE : AV_CODEC_ID_NONE;
+		case 6: return bits == 8 ? AV_CODEC_ID_PCM_ALAW : AV_CODEC_ID_NONE;
+		case 7: return bits == 8 ? AV_CODEC_ID_PCM_MULAW : AV_CODEC_ID_NONE;
+		default: return AV_CODEC_ID_NONE;
+	}
+}
+
+static bool
+ContainerHolds(const char* container, AVCodecID codec)
+{
+	const AVOutputFormat* format = av_guess_format(container, nullptr, nullptr);
+	return format != nullptr && codec != AV_CODEC_ID_NONE
+		&& avformat_query_codec(format, codec, FF_COMPLIANCE_NORMAL) == 1;
+}
+
+bool
+HostSoundSetPcm(HostMovieSound* sound, const char* container, const HostPcmFormat* format,
+	const uint8_t* data, int64_t bytes)
+{
+	sound->fKind = HostMovieSound::kNone;
+	sound->fData.clear();
+	AVCodecID codec = PcmCodec(format->fFormatTag, format->fBitsPerSample);
+	if (format->fChannels <= 0 || format->fSampleRate <= 0 || format->fBlockAlign <= 0
+			|| format->fBlockAlign != format->fChannels * format->fBitsPerSample / 8
+			|| bytes < 0 || !ContainerHolds(container, codec))
+		return false;
+	int64_t whole = bytes - bytes % format->fBlockAlign;
+	sound->fData.assign(data, data + whole);
+	sound->fCodecId = codec;
+	sound->fChannels = format->fChannels;
+	sound->fSampleRate = format->fSampleRate;
+	sound->fBlockAlign = format->fBlockAlign;
+	sound->fBitsPerSample = format->fBitsPerSample;
+	sound->fKind = HostMovieSound::kPcm;
+	return true;
+}
+
+bool
+HostSoundSetFile(HostMovieSound* sound, const char* container, const char* path)
+{
+	sound->fKind = HostMovieSound::kNone;
+	AVFormatContext* source = HostOpenInput(path, kHostSoundDemuxers);
+	if (source == nullptr)
+		return false;
+	int stream = av_find_best_stream(source, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+	bool usable = stream >= 0
+		&& ContainerHolds(container, source->streams[stream]->codecpar->codec_id);
+	HostCloseInput(source);
+	if (!usable)
+		return false;
+	sound->fPath = path;
+	sound->fKind = HostMovieSound::kFile;
+	return true;
+}
+
+// --- Writing through a private temporary file ------------------------------
+
+static int
+WriteToFd(void* opaque, uint8_t* buffer, int size)
+{
+	int fd = *static_cast<int*>(opaque);
+	int done = 0;
+	while (done < size) {
+		ssize_t count = write(fd, buffer + done, size_t(size - done));
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count <= 0)
+			return AVERROR(EIO);
+		done += int(count);
+	}
+	return size;
+}
+
+static int64_t
+SeekFd(void* opaque, int64_t offset, int whence)
+{
+	int fd = *static_cast<int*>(opaque);
+	if (whence == AVSEEK_SIZE) {
+		struct stat status;
+		return fstat(fd, &status) == 0 ? int64_t(status.st_size) : -1;
+	}
+	off_t position = lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
+	return position < 0 ? AVERROR(errno) : int64_t(position);
+}
+
+// The copy being made: the source movie, the optional sound file, the output
+// and its descriptor. Everything is released by ~MuxJob.
+struct MuxJob {
+	~MuxJob()
+	{
+		HostCloseInput(fMovie);
+		HostCloseInput(fSoundFile);
+		if (fOutput != nullptr) {
+			if (fOutput->pb != nullptr) {
+				av_freep(&fOutput->pb->buffer);
+				avio_context_free(&fOutput->pb);
+			}
+			avformat_free_context(fOutput);
+		}
+		av_packet_free(&fVideoPacket);
+		av_packet_free(&fSoundPacket);
+		if (fFd >= 0)
+			close(fFd);
+	}
+
+	AVFormatContext* fMovie = nullptr;		// owned
+	AVFormatContext* fSoundFile = nullptr;	// owned; kFile only
+	AVFormatContext* fOutput = nullptr;		// owned, with its I/O context
+	AVPacket* fVideoPacket = nullptr;		// owned
+	AVPacket* fSoundPacket = nullptr;		// owned
+	int fFd = -1;							// owned
+	int fVideoIn = -1;
+	int fSoundIn = -1;
+	AVStream* fVideoOut = nullptr;			// owned by fOutput
+	AVStream* fSoundOut = nullptr;			// owned by fOutput
+	int64_t fSoundStart = 0;				// first time of the sound file's stream
+	int64_t fSoundLimit = 0;				// sound time units to copy, kFile
+	int64_t fPcmNext = 0;					// next sample to send, kPcm
+};
+
+static bool
+AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
+{
+	job->fSoundOut = avformat_new_stream(job->fOutput, nullptr);
+	if (job->fSoundOut == nullptr)
+		return false;
+	AVCodecParameters* out = job->fSoundOut->codecpar;
+	if (sound->fKind == HostMovieSound::kPcm) {
+		out->codec_type = AVMEDIA_TYPE_AUDIO;
+		out->codec_id = AVCodecID(sound->fCodecId);
+		av_channel_layout_default(&out->ch_layout, sound->fChannels);
+		out->sample_rate = sound->fSampleRate;
+		out->block_align = sound->fBlockAlign;
+		out->bits_per_coded_sample = sound->fBitsPerSample;
+		out->bit_rate = int64_t(sound->fSampleRate) * sound->fBlockAlign * 8;
+		job->fSoundOut->time_base = AVRational{1, sound->fSampleRate};
+		return true;
+	}
+	job->fSoundFile = HostOpenInput(sound->fPath.c_str(), kHostSoundDemuxers);
+	if (job->fSoundFile == nullptr)
+		return false;
+	job->fSoundIn = av_find_best_stream(job->fSoundFile, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+	if (job->fSoundIn < 0)
+		return false;
+	AVStream* in = job->fSoundFile->streams[job->fSoundIn];
+	if (avcodec_parameters_copy(out, in->codecpar) < 0)
+		return false;
+	out->codec_tag = 0;
+	job->fSoundOut->time_base = in->time_base;
+	job->fSoundStart = in->start_time == AV_NOPTS_VALUE ? 0 : in->start_time;
+	job->fSoundLimit = llround(videoSeconds * in->time_base.den / in->time_base.num);
+	return true;
+}
+
+static bool
+OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* demuxers,
+	const char* container, const char* temporary, double videoSeconds)
+{
+	job->fMovie = HostOpenInput(path, demuxers);
+	if (job->fMovie == nullptr)
+		return false;
+	job->fVideoIn = av_find_best_stream(job->fMovie, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+	job->fVideoPacket = av_packet_alloc();
+	job->fSoundPacket = av_packet_alloc();
+	if (job->fVideoIn < 0 || job->fVideoPacket == nullptr || job->fSoundPacket == nullptr)
+		return false;
+	if (avformat_alloc_output_context2(&job->fOutput, nullptr, container, temporary) < 0)
+		return false;
+	AVStream* videoIn = job->fMovie->streams[job->fVideoIn];
+	job->fVideoOut = avformat_new_stream(job->fOutput, nullptr);
+	if (job->fVideoOut == nullptr
+			|| avcodec_parameters_copy(job->fVideoOut->codecpar, videoIn->codecpar) < 0)
+		return false;
+	job->fVideoOut->codecpar->codec_tag = 0;
+	job->fVideoOut->time_base = videoIn->time_base;
+	job->fVideoOut->avg_frame_rate = videoIn->avg_frame_rate;
+	if (!AddSoundStream(job, sound, videoSeconds))
+		return false;
+
+	uint8_t* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+	if (buffer == nullptr)
+		return false;
+	job->fOutput->pb = avio_alloc_context(buffer, kIoBufferSize, 1, &job->fFd, nullptr,
+		WriteToFd, SeekFd);
+	if (job->fOutput->pb == nullptr) {
+		av_free(buffer);
+		return false;
+	}
+	job->fOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
+	AVDictionary* muxing = nullptr;
+	if (strcmp(container, "mov") == 0)
+		av_dict_set_int(&muxing, "video_track_timescale", videoIn->time_base.den, 0);
+	int status = avformat_write_header(job->fOutput, &muxing);
+	av_dict_free(&muxing);
+	return status >= 0;
+}
+
+// The next packet of the movie's video, in the output's time base; false at the end.
+static bool
+NextVideo(MuxJob* job)
+{
+	while (av_read_frame(job->fMovie, job->fVideoPacket) >= 0) {
+		if (job->fVideoPacket->stream_index == job->fVideoIn) {
+			av_packet_rescale_ts(job->fVideoPacket, job->fMovie->streams[job->fVideoIn]->time_base,
+				job->fVideoOut->time_base);
+			job->fVideoPacket->stream_index = job->fVideoOut->index;
+			job->fVideoPacket->pos = -1;
+			return true;
+		}
+		av_packet_unref(job->fVideoPacket);
+	}
+	return false;
+}
+
+static bool
+NextPcm(MuxJob* job, const HostMovieSound* sound)
+{
+	int64_t total = int64_t(sound->fData.size()) / sound->fBlockAlign;
+	if (job->fPcmNext >= total)
+		return false;
+	int64_t count = total - job->fPcmNext < kSamplesPerPacket ? total - job->fPcmNext
+		: kSamplesPerPacket;
+	if (av_new_packet(job->fSoundPacket, int(count * sound->fBlockAlign)) < 0)
+		return false;
+	memcpy(job->fSoundPacket->data, sound->fData.data() + job->fPcmNext * sound->fBlockAlign,
+		size_t(count * sound->fBlockAlign));
+	job->fSoundPacket->pts = job->fSoundPacket->dts = job->fPcmNext;
+	job->fSoundPacket->duration = count;
+	job->fSoundPacket->flags |= AV_PKT_FLAG_KEY;
+	job->fSoundPacket->stream_index = job->fSoundOut->index;
+	job->fPcmNext += count;
+	return true;
+}
+
+// The next packet of the sound file that starts inside the video's length;
+// a PCM packet crossing the end is cut to whole samples.
+static bool
+NextSoundFilePacket(MuxJob* job)
+{
+	AVStream* in = job->fSoundFile->streams[job->fSoundIn];
+	while (av_read_frame(job->fSoundFile, job->fSoundPacket) >= 0) {
+		AVPacket* packet = job->fSoundPacket;
+		if (packet->stream_index != job->fSoundIn) {
+			av_packet_unref(packet);
+			continue;
+		}
+		int64_t time = (packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts)
+			- job->fSoundStart;
+		if (time >= job->fSoundLimit) {
+			av_packet_unref(packet);
+			return false;
+		}
+		int bits = av_get_bits_per_sample(in->codecpar->codec_id);
+		int blockAlign = in->codecpar->block_align > 0 ? in->codecpar->block_align
+			: in->codecpar->ch_layout.nb_channels * bits / 8;
+		if (bits > 0 && blockAlign > 0 && packet->duration > 0
+				&& time + packet->duration > job->fSoundLimit) {
+			int64_t keep = av_rescale_q(job->fSoundLimit - time, in->time_base,
+				AVRational{1, in->codecpar->sample_rate});
+			if (keep * blockAlign < packet->size)
+				av_shrink_packet(packet, int(keep * blockAlign));
+			packet->duration = job->fSoundLimit - time;
+		}
+		if (packet->pts != AV_NOPTS_VALUE)
+			packet->pts -= job->fSoundStart;
+		if (packet->dts != AV_NOPTS_VALUE)
+			packet->dts -= job->fSoundStart;
+		av_packet_rescale_ts(packet, in->time_base, job->fSoundOut->time_base);
+		packet->stream_index = job->fSoundOut->index;
+		packet->pos = -1;
+		return true;
+	}
+	return false;
+}
+
+static bool
+CopyPackets(MuxJob* job, const HostMovieSound* sound)
+{
+	bool haveVideo = NextVideo(job);
+	auto nextSound = [&]() {
+		return sound->fKind == HostMovieSound::kPcm ? NextPcm(job, sound)
+			: NextSoundFilePacket(job);
+	};
+	bool haveSound = nextSound();
+	while (haveVideo || haveSound) {
+		bool videoFirst = haveVideo && (!haveSound
+			|| av_compare_ts(job->fVideoPacket->dts, job->fVideoOut->time_base,
+				job->fSoundPacket->dts, job->fSoundOut->time_base) <= 0);
+		AVPacket* packet = videoFirst ? job->fVideoPacket : job->fSoundPacket;
+		if (av_interleaved_write_frame(job->fOutput, packet) < 0)
+			return false;
+		if (videoFirst)
+			haveVideo = NextVideo(job);
+		else
+			haveSound = nextSound();
+	}
+	return av_write_trailer(job->fOutput) >= 0;
+}
+
+bool
+HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers,
+	const char* container, double videoSeconds)
+{
+	if (sound->fKind == HostMovieSound::kNone)
+		return false;
+	// mkstemp creates the file exclusively (O_EXCL, never through a link) with
+	// a name nobody can predict, readable by the owner only.
+	std::string temporary = std::string(path) + ".XXXXXX";
+	MuxJob* job = new (std::nothrow) MuxJob;
+	if (job == nullptr)
+		return false;
+	job->fFd = mkstemp(&temporary[0]);
+	if (job->fFd < 0) {
+		delete job;
+		return false;
+	}
+	bool done = OpenMux(job, sound, path, demuxers, container, temporary.c_str(), videoSeconds)
+		&& CopyPackets(job, sound);
+	if (done) {
+		avio_flush(job->fOutput->pb);
+		done = job->fOutput->pb->error == 0 && fsync(job->fFd) == 0;
+	}
+	struct stat status;
+	if (done && stat(path, &status) == 0)
+		fchmod(job->fFd, status.st_mode & 0777);
+	delete job;
+	if (done && std::rename(temporary.c_str(), path) == 0)
+		return true;
+	unlink(temporary.c_str());
+	return false;
+}

@@ -1,0 +1,34 @@
+// platform/host_moviesound.h: the sound stream a movie writer adds when it
+// finishes, by copying the finished video with the sound beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HostPcmFormat;
+
+struct HostMovieSound {
+	enum Kind { kNone, kPcm, kFile };
+
+	Kind fKind = kNone;
+	int fCodecId = 0;				// AVCodecID of the PCM samples
+	int fChannels = 0;
+	int fSampleRate = 0;
+	int fBlockAlign = 0;
+	int fBitsPerSample = 0;
+	std::vector<uint8_t> fData;		// whole PCM samples, for kPcm
+	std::string fPath;				// the sound file, for kFile
+};
+
+// Each replaces an earlier choice; false (and no sound) when the container
+// cannot hold the sound.
+bool HostSoundSetPcm(HostMovieSound* sound, const char* container, const HostPcmFormat* format,
+	const uint8_t* data, int64_t bytes);
+bool HostSoundSetFile(HostMovieSound* sound, const char* container, const char* path);
+
+// Rewrites the finished movie at path with the sound as a second stream, no
+// longer than the video's seconds, through a private temporary file beside
+// it. The movie is left as it was when anything fails.
+bool HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers,
+	const char* container, double videoSeconds);

@@ -1,0 +1,66 @@
+// Private files and folders for temporary movies.
+#include "platform/host_folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(HostPrivateFile, FreshNamesWithOwnerOnlyAccess)
+{
+	std::string base = std::string(VANU_TEST_TMP_DIR) + "/temp-XXXXXX.avi";
+	char first[512];
+	char second[512];
+	snprintf(first, sizeof first, "%s", base.c_str());
+	snprintf(second, sizeof second, "%s", base.c_str());
+	ASSERT_TRUE(HostCreatePrivateFile(first, 4));
+	ASSERT_TRUE(HostCreatePrivateFile(second, 4));
+	EXPECT_STRNE(first, second);
+	EXPECT_STRNE(base.c_str(), first);
+	EXPECT_EQ(std::string(".avi"), std::string(first + strlen(first) - 4));
+	struct stat status;
+	ASSERT_EQ(0, lstat(first, &status));
+	EXPECT_TRUE(S_ISREG(status.st_mode));
+	EXPECT_EQ(0600u, status.st_mode & 0777);
+	EXPECT_TRUE(HostRemoveFile(first));
+	EXPECT_TRUE(HostRemoveFile(second));
+	EXPECT_FALSE(HostRemoveFile(first));
+}
+
+TEST(HostPrivateFile, RefusesTemplatesWithoutTheMarker)
+{
+	char plain[] = "/tmp/temp.avi";
+	EXPECT_FALSE(HostCreatePrivateFile(plain, 4));
+	EXPECT_FALSE(HostCreatePrivateFile(nullptr, 0));
+}
+
+TEST(HostPrivateFolder, RefusesALinkToAFolder)
+{
+	std::string folder = std::string(VANU_TEST_TMP_DIR) + "/private";
+	std::string link = std::string(VANU_TEST_TMP_DIR) + "/private-link";
+	EXPECT_TRUE(HostMakePrivateFolder(folder.c_str()));
+	EXPECT_TRUE(HostMakePrivateFolder(folder.c_str()));	// already there
+	unlink(link.c_str());
+	ASSERT_EQ(0, symlink(folder.c_str(), link.c_str()));
+	EXPECT_FALSE(HostMakePrivateFolder(link.c_str()));
+	unlink(link.c_str());
+}
+
+TEST(HostUserDataFolder, FollowsXdgConfigHome)
+{
+	char buffer[512];
+	ASSERT_TRUE(HostUserDataFolder(buffer, sizeof buffer));
+	const char* config = getenv("XDG_CONFIG_HOME");
+	if (config != nullptr && config[0] == '/') {
+		EXPECT_STREQ(config, buffer);
+	}
+	EXPECT_FALSE(HostUserDataFolder(buffer, 2));
+}
+
+}	// namespace
