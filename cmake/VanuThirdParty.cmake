@@ -15,3 +15,10 @@ if(NOT TARGET vanu_agg)
 		INTERFACE_INCLUDE_DIRECTORIES ${VANU_AGG_INCLUDE_DIR})
 endif()
 vanu_link_external(core vanu_agg)
+
+# libsndfile (libsndfile1-dev) decodes sound clips; PortAudio v19
+# (portaudio19-dev) plays them. Both found through pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VANU_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(VANU_PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
+vanu_link_external(core PkgConfig::VANU_SNDFILE PkgConfig::VANU_PORTAUDIO)
