@@ -41,3 +41,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
 	libavformat libavcodec libavutil libswscale libswresample)
 vanu_link_external(platform PkgConfig::FFMPEG)
+
+# libsndfile (libsndfile1-dev) decodes sound clips; PortAudio v19
+# (portaudio19-dev) plays them. Both found through pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VANU_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(VANU_PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
+vanu_link_external(core PkgConfig::VANU_SNDFILE PkgConfig::VANU_PORTAUDIO)
