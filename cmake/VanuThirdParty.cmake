@@ -16,6 +16,16 @@ if(NOT TARGET vanu_agg)
 endif()
 vanu_link_external(core vanu_agg)
 
+# AGG's scanline sweep left-shifts negative cell covers, which GCC defines as an
+# arithmetic shift (and C++20 makes standard). The sweep is a template that any
+# source including AGG may instantiate, so every user of AGG is spared that one
+# sanitizer check; the sanitizer build can then run the anti-aliased fill over
+# outlines of either winding.
+if(VANU_SANITIZE)
+	set_property(TARGET vanu_agg APPEND PROPERTY INTERFACE_COMPILE_OPTIONS
+		-fno-sanitize=shift-base)
+endif()
+
 # FreeType: the fonts of core, and the generator of the built-in fonts in tools/.
 find_package(Freetype REQUIRED)
 vanu_link_external(core Freetype::Freetype)

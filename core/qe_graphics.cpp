@@ -29,6 +29,7 @@ QE_Graphics::~QE_Graphics()
 {
 	SetAntialiasedFill(false);
 	delete[] fMask;
+	delete[] fCurves;
 }
 
 void

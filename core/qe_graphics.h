@@ -7,6 +7,7 @@
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_color.h"
+#include "core/qe_crossingrows.h"
 #include "core/qe_matrix.h"
 #include "core/qe_point.h"
 #include "core/qe_rect.h"
@@ -17,6 +18,25 @@ class QE_Font;
 struct QE_AggPixelFormat;
 struct QE_AggRasterizer;
 struct QE_AggRenderBuffer;
+
+// Set when a hatch fill meets an outline that is not closed; the shape-building
+// script operations clear it before redrawing and read it afterwards.
+extern bool gFillFailed;
+
+// A hairline for the 12.20 fixed-point walk of QE_Graphics::DrawAALineFixed.
+// Coordinates are relative to the origin; the walk runs from the line's end
+// point back to its start. 64 bits wide, so lines longer than 2048 pixels
+// cannot overflow.
+struct QE_AALine {
+	bool xMajor = false;		// longer in x than in y, strictly
+	bool decreasing = false;	// the walk runs toward smaller major coordinates
+	int originX = 0;			// the clipped start point truncated toward zero
+	int originY = 0;
+	int64_t minorStart = 0;		// the end point's minor coordinate
+	int64_t majorStart = 0;		// the end point's major coordinate
+	int64_t majorEnd = 0;		// the start point's major coordinate
+	int64_t slope = 0;			// minor change per major step, signed
+};
 
 // Fill-mode bits: what EndShape does with a shape. Without a mask plane only
 // the first two remain.
@@ -121,7 +141,78 @@ public:
 	void ResetBounds();
 	void GetBounds(float& minX, float& minY, float& maxX, float& maxY) const;
 
+	// Lines and shapes, in world coordinates through the current matrix, cut
+	// where they cross the eye plane (qe_graphics_shapes.cpp).
+	int ClearToColor(const rgb_color& color);	// QE_NO_PIXELS without a target
+	int Clear(int r, int g, int b, int a);
+	void MoveTo(float x, float y);
+	void MoveTo(int x, int y);
+	void LineTo(float x, float y);
+	void LineTo(int x, int y);
+	void DrawLine(float x1, float y1, float x2, float y2);
+	void DrawHLine(int x1, int x2, int y);
+	void DrawVLine(int y1, int y2, int x);
+	// A shape is BeginShape, any number of edges and curves, then EndShape;
+	// nothing that fills a shape of its own may be called in between. EndShape
+	// answers false for an outline that is not closed, and fills it all the same.
+	void BeginShape();
+	void AddLine(const QE_Vector2& a, const QE_Vector2& b);
+	void AddSegment(const QE_Vector2& a, const QE_Vector2& b);
+	void AddCurve(const QE_Vector2 points[4]);	// a cubic Bezier, ends points[0] and [3]
+	bool EndShape();
+	void FrameRect(int left, int top, int right, int bottom);
+	void FillRect(const QE_Rect& rect);
+	void SelectionRect(int left, int top, int right, int bottom);	// pixels, inverted
+
 protected:
+	// The raster back end; every coordinate is in target pixels.
+
+	// Scan conversion and the fills (qe_graphics_fill.cpp). AddEdge clamps the
+	// points in place, so a caller chaining edges continues from the clamped end.
+	void AddEdge(QE_Vector2& a, QE_Vector2& b);
+	void FlattenCurve(const QE_Vector2& p0, const QE_Vector2& p1, const QE_Vector2& p2,
+		const QE_Vector2& p3);
+	void FillShape();
+	void HatchShape();
+	void MaskShape();
+	void FillShapeThroughMask();
+
+	// Pixel lines, spans, pixel curves and flood fill (qe_graphics_pixels.cpp).
+	void MovePixelPen(int x, int y) { fPixelPen.Set(x, y); }
+	void PixelLineTo(int x, int y);
+	void DrawPixelLine(float x0, float y0, float x1, float y1);
+	void DrawThickPixelLine(int x0, int y0, int x1, int y1);
+	void FillHSpan(int x1, int x2, int y);	// both ends included
+	void FillVSpan(int y1, int y2, int x);
+	void DottedXorHLine(int x1, int x2, int y);
+	void DottedXorVLine(int y1, int y2, int x);
+	void StrokePixelCurve(const QE_Vector2& p0, const QE_Vector2& p1, const QE_Vector2& p2,
+		const QE_Vector2& p3);
+	void FillCurveBand(const QE_Vector2& p0, const QE_Vector2& p1, const QE_Vector2& p2,
+		const QE_Vector2& p3, float startWidth, float endWidth);
+	// True when the region touches neither the left nor the right border.
+	bool FloodFillAt(int x, int y, rgb_color replaced);
+
+	// Anti-aliased hairlines and wide segments (qe_graphics_aaline.cpp).
+	void DrawAALine(float x0, float y0, float x1, float y1);
+	void DrawWideSegment(float x0, float y0, float x1, float y1);
+	void DrawAALineFixed(const QE_AALine& line);
+	void BlendAALineX(int64_t x, int64_t y, int coverage, int slopeFactor, int originX,
+		int originY);
+	void BlendAALineY(int64_t x, int64_t y, int coverage, int slopeFactor, int originX,
+		int originY);
+
+	// Steps of the shape operations (qe_graphics_shapes.cpp). projected holds
+	// the four control points after the matrix, as (x, y, z, w).
+	void AddCutCurve(const float projected[4][4]);
+	void AddEyePoint(const QE_Vector2& point);	// ignored once 32 are kept
+	void ChainCurves();
+	bool RefillCutShape();
+	void PaintShape();	// by the fill-mode bits
+
+	// The drawing colour in the target's own form, 1, 2 or 4 bytes used.
+	uint32_t TargetColor() const;
+
 	static constexpr int kMatrixLevels = 32;
 
 	QE_BitmapInfo fTarget;				// not owned
@@ -157,8 +248,22 @@ protected:
 	QE_Point fPixelPen;					// pen of the pixel lines
 	QE_Vector2 fPen;					// world pen of MoveTo, LineTo and text
 
-	// The state of the shape under construction (crossing lists, eye-plane
-	// points, recorded curves) comes with the shape operations.
+	// The shape under construction.
+	static constexpr int kMaxEyePoints = 32;
+	struct Curve {
+		QE_Vector2 p[4];	// world coordinates
+	};
+	QE_CrossingRows fRows;				// one list per target row
+	int fRowMin = 0;					// rows that received a crossing
+	int fRowMax = -1;
+	bool fShapeClipped = false;			// an edge was cut at the eye plane
+	int fEyeCount = 0;
+	QE_Vector2 fEyePoints[kMaxEyePoints];	// pixels, where curves cross the eye plane
+	bool fRecording = false;			// curves wait for EndShape (anti-aliased fill)
+	int fCurveCount = 0;
+	int fCurveCapacity = 0;
+	Curve* fCurves = nullptr;			// owned; kept from shape to shape
+	QE_Vector2 fLastPoint;				// end of the last edge given to the rasterizer
 
 	// One byte per target pixel, rows of target-width bytes, plane k in bit k;
 	// owned. Freed by SetBitmap, so it may be null while fFillMode still holds
