@@ -360,6 +360,8 @@ QE_Graphics::PaintShape()
 {
 	if (fFillMode == FILL_PAINT) {
 		FillShape();
+		if (fAntialiasedFill && fStrokeFillEdges)
+			StrokeFillEdges();
 		return;
 	}
 	if ((fFillMode & FILL_PAINT) != 0)
