@@ -190,7 +190,7 @@ public:
 	void DrawImageMinAlpha(const QE_BitmapInfo& image, float x, float y);
 	void DrawMarker(float x, float y);	// the outline of a 5x5 square
 	void DrawMarker3D(float x, float y, float z);
-	void DrawFatMarker(float x, float y, float size);	// a filled square of 2 size
+	void DrawFatMarker(float x, float y, float size);	// filled, twice the size across
 	// Recolours the opaque black pixels of a 32-bit target inside the rectangle
 	// with a gradient from first to second, top to bottom or left to right.
 	void FillGradientRect(int left, int top, int right, int bottom, int radius, bool vertical,

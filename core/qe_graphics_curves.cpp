@@ -122,6 +122,34 @@ CopyProjected(const Homogeneous projected[4], float out[4][4])
 		std::memcpy(out[i], projected[i].v, sizeof(out[i]));
 }
 
+// The part in front of the eye plane of the piece from previous to point, as
+// pixel positions: false when none is. A piece crossing the plane ends at the
+// cut point; frontFirst puts its end in front first, otherwise the two keep
+// their order along the curve.
+bool
+FrontPiece(const Homogeneous& previous, const Homogeneous& point, bool frontFirst,
+	QE_Vector2& a, QE_Vector2& b)
+{
+	float d0 = previous.Depth();
+	float d1 = point.Depth();
+	if (d0 >= 0.0f && d1 >= 0.0f) {
+		a = previous.Pixel();
+		b = point.Pixel();
+		return true;
+	}
+	if (!(d0 * d1 < 0.0f))
+		return false;
+	QE_Vector2 cut = CutAtEyePlane(previous, point).Pixel();
+	if (d0 >= 0.0f || frontFirst) {
+		a = (d0 >= 0.0f ? previous : point).Pixel();
+		b = cut;
+	} else {
+		a = cut;
+		b = point.Pixel();
+	}
+	return true;
+}
+
 }	// namespace
 
 void
@@ -261,17 +289,9 @@ QE_Graphics::StrokeCutCurve(const float projected[4][4])
 	Homogeneous previous = p[0];
 	for (int i = 1; i <= n; i++) {
 		Homogeneous point = HomogeneousBezier(p, float(i) / float(n));
-		float d0 = previous.Depth();
-		float d1 = point.Depth();
 		QE_Vector2 a;
 		QE_Vector2 b;
-		if (d0 >= 0.0f && d1 >= 0.0f) {
-			a = previous.Pixel();
-			b = point.Pixel();
-		} else if (d0 * d1 < 0.0f) {
-			a = (d0 >= 0.0f ? previous : point).Pixel();
-			b = CutAtEyePlane(previous, point).Pixel();
-		} else {
+		if (!FrontPiece(previous, point, true, a, b)) {
 			previous = point;
 			continue;
 		}
@@ -350,19 +370,9 @@ QE_Graphics::FillCutBand(const float projected[4][4], float startWidth, float en
 	for (int i = 0; i < n; i++) {
 		Homogeneous point = HomogeneousBezier(p, float(i + 1) / float(n));
 		float halfWidth = SmoothLerp(float(i) / float(n - 1), h0, h1);
-		float d0 = previous.Depth();
-		float d1 = point.Depth();
 		QE_Vector2 a;
 		QE_Vector2 b;
-		if (d0 >= 0.0f && d1 >= 0.0f) {
-			a = previous.Pixel();
-			b = point.Pixel();
-		} else if (d0 * d1 < 0.0f) {
-			// The cut point stands in for the end behind the eye.
-			QE_Vector2 cut = CutAtEyePlane(previous, point).Pixel();
-			a = d0 >= 0.0f ? previous.Pixel() : cut;
-			b = d0 >= 0.0f ? cut : point.Pixel();
-		} else {
+		if (!FrontPiece(previous, point, false, a, b)) {
 			previous = point;
 			continue;
 		}
