@@ -164,6 +164,39 @@ public:
 	void FillRect(const QE_Rect& rect);
 	void SelectionRect(int left, int top, int right, int bottom);	// pixels, inverted
 
+	// Curves, ellipses, rounded rectangles and gradients (qe_graphics_curves.cpp),
+	// text (qe_graphics_text.cpp), images, markers and the flood fill
+	// (qe_graphics_images.cpp). Ellipses and rounded rectangles are four cubic
+	// quarter arcs.
+	void FrameEllipse(int left, int top, int right, int bottom);
+	void FillEllipse(int left, int top, int right, int bottom);
+	void FrameCircle(const QE_Vector2& centre, float radius);
+	void FillCircle(const QE_Vector2& centre, float radius);
+	void FrameRoundRect(int left, int top, int right, int bottom, int radius);
+	void FillRoundRect(int left, int top, int right, int bottom, int radius);
+	void StrokeCurve(const QE_Vector2 points[4]);
+	// A band whose width goes from startWidth at points[0] to endWidth at points[3].
+	void StrokeThickCurve(const QE_Vector2 points[4], float startWidth, float endWidth);
+	// Alignment codes: see qe_graphics_text.cpp. Nothing is drawn without a font.
+	void DrawText(const char* text, int hAlign, int vAlign);	// at the world pen
+	void DrawTextInRect(const char* text, const QE_Rect& rect, int hAlign, int vAlign);
+	// The image is copied at the world point (x, y); it is not kept.
+	void DrawImage(const QE_BitmapInfo& image, float x, float y);
+	void DrawImageScaled(const QE_BitmapInfo& image, float x, float y, float width,
+		float height, bool filter);
+	void DrawImageAlpha(const QE_BitmapInfo& image, float x, float y, bool accumulate);
+	void DrawImageFaded(const QE_BitmapInfo& image, float x, float y, int alphaOffset,
+		bool accumulate);
+	void DrawImageMinAlpha(const QE_BitmapInfo& image, float x, float y);
+	void DrawMarker(float x, float y);	// the outline of a 5x5 square
+	void DrawMarker3D(float x, float y, float z);
+	void DrawFatMarker(float x, float y, float size);	// filled, twice the size across
+	// Recolours the opaque black pixels of a 32-bit target inside the rectangle
+	// with a gradient from first to second, top to bottom or left to right.
+	void FillGradientRect(int left, int top, int right, int bottom, int radius, bool vertical,
+		const rgb_color& first, const rgb_color& second);
+	bool FloodFill(const QE_Point& point);	// target pixels; false outside the target
+
 protected:
 	// The raster back end; every coordinate is in target pixels.
 
@@ -209,6 +242,11 @@ protected:
 	void ChainCurves();
 	bool RefillCutShape();
 	void PaintShape();	// by the fill-mode bits
+
+	// Steps of the curve operations (qe_graphics_curves.cpp).
+	void StrokeFillEdges();	// the recorded curves, 1 pixel wide
+	void StrokeCutCurve(const float projected[4][4]);
+	void FillCutBand(const float projected[4][4], float startWidth, float endWidth);
 
 	// The drawing colour in the target's own form, 1, 2 or 4 bytes used.
 	uint32_t TargetColor() const;

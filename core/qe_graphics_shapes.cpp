@@ -9,6 +9,7 @@
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_graphics_agg.h"
+#include "core/qe_graphics_homogeneous.h"
 #include "core/qe_noise.h"
 #include "core/qe_round.h"
 #include "core/qe_status.h"
@@ -17,47 +18,6 @@ static const int kFirstCurveCapacity = 32;
 static const float kChainDistance = 1e-6f;	// squared, in world units
 
 namespace {
-
-// A point after the current matrix: (x, y, z, w).
-struct Homogeneous {
-	float v[4];
-
-	float Depth() const { return v[3] - v[2]; }	// in front of the eye plane when >= 0
-	QE_Vector2 Pixel() const { return QE_Vector2(v[0] / v[3], v[1] / v[3]); }
-};
-
-Homogeneous
-Project(const QE_Matrix& matrix, const QE_Vector2& point)
-{
-	Homogeneous p;
-	for (int i = 0; i < 4; i++)
-		p.v[i] = matrix.m[i] * point.x + matrix.m[4 + i] * point.y + matrix.m[12 + i];
-	return p;
-}
-
-// Where the segment crosses the eye plane, all four components interpolated.
-Homogeneous
-CutAtEyePlane(const Homogeneous& a, const Homogeneous& b)
-{
-	float d0 = a.Depth();
-	float d1 = b.Depth();
-	float t = d0 / (d0 - d1);
-	Homogeneous cut;
-	for (int i = 0; i < 4; i++)
-		cut.v[i] = a.v[i] + (b.v[i] - a.v[i]) * t;
-	return cut;
-}
-
-Homogeneous
-HomogeneousBezier(const Homogeneous p[4], float t)
-{
-	float s = 1.0f - t;
-	float w[4] = {s * s * s, 3.0f * t * s * s, 3.0f * t * t * s, t * t * t};
-	Homogeneous out;
-	for (int i = 0; i < 4; i++)
-		out.v[i] = w[0] * p[0].v[i] + w[1] * p[1].v[i] + w[2] * p[2].v[i] + w[3] * p[3].v[i];
-	return out;
-}
 
 float
 SquaredDistance(const QE_Vector2& a, const QE_Vector2& b)
@@ -168,19 +128,6 @@ void
 QE_Graphics::AddLine(const QE_Vector2& a, const QE_Vector2& b)
 {
 	AddSegment(a, b);
-}
-
-static void
-WidenBounds(float bounds[4], const QE_Vector2& point, float reach)
-{
-	if (point.x - reach < bounds[0])
-		bounds[0] = point.x - reach;
-	if (point.y - reach < bounds[1])
-		bounds[1] = point.y - reach;
-	if (point.x + reach > bounds[2])
-		bounds[2] = point.x + reach;
-	if (point.y + reach > bounds[3])
-		bounds[3] = point.y + reach;
 }
 
 void
@@ -413,6 +360,8 @@ QE_Graphics::PaintShape()
 {
 	if (fFillMode == FILL_PAINT) {
 		FillShape();
+		if (fAntialiasedFill && fStrokeFillEdges)
+			StrokeFillEdges();
 		return;
 	}
 	if ((fFillMode & FILL_PAINT) != 0)
