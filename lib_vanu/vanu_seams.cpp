@@ -22,3 +22,19 @@ ReportScriptError(const char* message)
 	else
 		fprintf(stderr, "%s\n", message);
 }
+
+static ShapeEffectFactory* sShapeEffectFactory = nullptr;	// not owned
+
+ShapeEffectFactory*
+SetShapeEffectFactory(ShapeEffectFactory* factory)
+{
+	ShapeEffectFactory* previous = sShapeEffectFactory;
+	sShapeEffectFactory = factory;
+	return previous;
+}
+
+ShapeEffectFactory*
+GetShapeEffectFactory()
+{
+	return sShapeEffectFactory;
+}
