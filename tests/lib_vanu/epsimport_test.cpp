@@ -1,0 +1,577 @@
+// tests/lib_vanu/epsimport_test.cpp
+#include <clocale>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/qe_memorystream.h"
+#include "lib_vanu/animcolor.h"
+#include "lib_vanu/epsimport.h"
+#include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/m_shape.h"
+#include "tests/support/stream_helpers.h"
+
+namespace {
+
+constexpr float kDocHeight = 240.0f;
+
+std::vector<std::string>
+SplitLines(const std::string& text)
+{
+	QE_MemoryStream stream;
+	OpenMemoryOver(stream, text);
+	std::vector<std::string> lines;
+	char buffer[EPSImporter::kMaxLine + 1];
+	while (EPSImporter::ReadLine(stream, buffer))
+		lines.push_back(buffer);
+	return lines;
+}
+
+struct EpsTokenCase {
+	const char* name;
+	std::string text;
+	std::vector<std::string> lines;
+};
+
+class EpsReadLine : public ::testing::TestWithParam<EpsTokenCase> {};
+
+TEST_P(EpsReadLine, SplitsAfterTheOperatorWord)
+{
+	EXPECT_EQ(GetParam().lines, SplitLines(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EpsReadLine, ::testing::Values(
+	EpsTokenCase{"OneOperator", "100 200 m\n", {"100 200 m"}},
+	EpsTokenCase{"SeveralOnOneLine", "0 0 m 100 0 l f\n", {"0 0 m", "100 0 l", "f"}},
+	EpsTokenCase{"OperandsAcrossLines", "10\n20 m\n", {"10\n20 m"}},
+	EpsTokenCase{"CommentToLineEnd", "%%BoundingBox: 0 0 612 792\r\nf\n",
+		{"%%BoundingBox: 0 0 612 792", "f"}},
+	EpsTokenCase{"CommentAfterOperator", "1 0 0 1 k % cyan 2\n",
+		{"1 0 0 1 k", "% cyan 2"}},
+	EpsTokenCase{"StringHidesLetters", "(a b %) Tx\n", {"(a b %) Tx"}},
+	EpsTokenCase{"StringThenOperator", "(ab) 2 Tj 1 g\n", {"(ab) 2 Tj", "1 g"}},
+	EpsTokenCase{"LastLineWithoutBreak", "5 w\nF", {"5 w", "F"}},
+	EpsTokenCase{"BlankOnly", "  \t\n", {""}},
+	EpsTokenCase{"Empty", "", {}}),
+	[](const ::testing::TestParamInfo<EpsTokenCase>& info) { return info.param.name; });
+
+TEST(EpsReadLineLength, EndsAfter255Characters)
+{
+	std::string digits(300, '7');
+	std::vector<std::string> lines = SplitLines(digits + " m\n");
+	ASSERT_EQ(2u, lines.size());
+	EXPECT_EQ(std::string(255, '7'), lines[0]);
+	EXPECT_EQ(std::string(45, '7') + " m", lines[1]);
+}
+
+// A mesh with auto-cleanup off, as the import keeps it, and its importer.
+class EpsOps : public ::testing::Test {
+protected:
+	void SetUp() override { fMesh.SetAutoCleanup(false); }
+
+	void Obey(const std::vector<const char*>& lines)
+	{
+		for (const char* line : lines)
+			fImporter.ObeyLine(line);
+	}
+
+	int CurveSize(int curveID) { return fMesh.GetCurve(curveID)->GetNumPoints(); }
+
+	QE_Vector2 Pos(int pointID) { return fMesh.GetPoint(pointID)->fPos; }
+
+	std::vector<std::pair<int, int>> Edges(int shapeID)
+	{
+		std::vector<std::pair<int, int>> edges;
+		M_Shape* shape = fMesh.GetShape(shapeID);
+		for (int e = 0; e < shape->GetNumEdges(); e++) {
+			int c = -1;
+			int s = -1;
+			shape->GetEdge(e, &c, &s);
+			edges.push_back({c, s});
+		}
+		return edges;
+	}
+
+	rgb_color FillOf(int shapeID)
+	{
+		return fMesh.GetShape(shapeID)->fMyStyle.fFillCol.GetValue(0).AsColorStruct();
+	}
+
+	rgb_color LineOf(int shapeID)
+	{
+		return fMesh.GetShape(shapeID)->fMyStyle.fLineCol.GetValue(0).AsColorStruct();
+	}
+
+	M_Mesh fMesh;
+	EPSImporter fImporter{&fMesh, kDocHeight};
+};
+
+void
+ExpectColor(rgb_color expected, rgb_color actual)
+{
+	EXPECT_EQ(expected.r, actual.r);
+	EXPECT_EQ(expected.g, actual.g);
+	EXPECT_EQ(expected.b, actual.b);
+	EXPECT_EQ(expected.a, actual.a);
+}
+
+TEST_F(EpsOps, FilledTriangleIsClosedWithCorners)
+{
+	Obey({"0 0 m", "100 0 l", "100 100 l", "f"});
+	ASSERT_EQ(3, fMesh.GetNumPoints());
+	ASSERT_EQ(1, fMesh.GetNumCurves());
+	M_Curve* curve = fMesh.GetCurve(0);
+	EXPECT_TRUE(curve->fClosed);
+	ASSERT_EQ(3, curve->GetNumPoints());
+	for (int k = 0; k < 3; k++) {
+		EXPECT_EQ(k, curve->PointIDAt(k));
+		EXPECT_FLOAT_EQ(0.001f, curve->GetCurvature(k, 0)) << k;
+	}
+	EXPECT_FLOAT_EQ(100.0f, Pos(2).x);
+	EXPECT_FLOAT_EQ(100.0f, Pos(2).y);
+	ASSERT_EQ(1, fMesh.GetNumShapes());
+	M_Shape* shape = fMesh.GetShape(0);
+	EXPECT_TRUE(shape->fHasFill);
+	EXPECT_FALSE(shape->fHasOutline);
+	EXPECT_FLOAT_EQ(0.0f, shape->fMyStyle.fLineWidth);
+	EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}), Edges(0));
+}
+
+TEST_F(EpsOps, StrokedPathStaysOpen)
+{
+	// Width scale 240 / 480; 4 units wide lines become 2 pixels, 2/240 of the height.
+	Obey({"%%BoundingBox: 0 0 612 479", "4 w", "0 0 m", "100 0 l", "100 100 l", "S"});
+	ASSERT_EQ(1, fMesh.GetNumCurves());
+	EXPECT_FALSE(fMesh.GetCurve(0)->fClosed);
+	EXPECT_EQ(3, CurveSize(0));
+	ASSERT_EQ(1, fMesh.GetNumShapes());
+	M_Shape* shape = fMesh.GetShape(0);
+	EXPECT_FALSE(shape->fHasFill);
+	EXPECT_TRUE(shape->fHasOutline);
+	EXPECT_FLOAT_EQ(2.0f / 240.0f, shape->fMyStyle.fLineWidth);
+	EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}), Edges(0));
+}
+
+TEST_F(EpsOps, FillAndStrokeClosesAndOutlines)
+{
+	Obey({"3 w", "10 10 m", "20 10 l", "20 20 l", "10 20 l", "b"});
+	EXPECT_TRUE(fMesh.GetCurve(0)->fClosed);
+	EXPECT_EQ(4, CurveSize(0));
+	M_Shape* shape = fMesh.GetShape(0);
+	EXPECT_TRUE(shape->fHasFill);
+	EXPECT_TRUE(shape->fHasOutline);
+	EXPECT_FLOAT_EQ(3.0f / 240.0f, shape->fMyStyle.fLineWidth);
+	EXPECT_EQ(4, shape->GetNumEdges());
+}
+
+TEST_F(EpsOps, PathEndingOnItsStartIsWeldedNotExtended)
+{
+	Obey({"0 0 m", "100 0 l", "100 100 l", "0 0 l", "F"});
+	EXPECT_EQ(3, fMesh.GetNumPoints());
+	EXPECT_TRUE(fMesh.GetCurve(0)->fClosed);
+	EXPECT_EQ(3, CurveSize(0));
+	EXPECT_EQ(3, fMesh.GetShape(0)->GetNumEdges());
+}
+
+TEST_F(EpsOps, TwoPointPathMakesNoShape)
+{
+	Obey({"0 0 m", "100 0 l", "f"});
+	EXPECT_EQ(2, fMesh.GetNumPoints());
+	EXPECT_EQ(0, fMesh.GetNumShapes());
+	EXPECT_FALSE(fMesh.GetCurve(0)->fClosed);
+}
+
+TEST_F(EpsOps, PaintWithoutPathMakesNoShape)
+{
+	Obey({"f", "s", "b"});
+	EXPECT_EQ(0, fMesh.GetNumShapes());
+}
+
+TEST_F(EpsOps, CompoundPathIsOneShapeWithTheLastColours)
+{
+	Obey({"*u", "1 g", "0 0 m", "10 0 l", "10 10 l", "f",
+		"0.5 g", "0 0 1 0 K", "2 2 m", "4 2 l", "4 4 l", "b", "*U"});
+	ASSERT_EQ(2, fMesh.GetNumCurves());
+	ASSERT_EQ(1, fMesh.GetNumShapes());
+	EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}),
+		Edges(0));
+	ExpectColor(rgb_color{127, 127, 127, 255}, FillOf(0));
+	ExpectColor(rgb_color{255, 255, 0, 255}, LineOf(0));
+	EXPECT_TRUE(fMesh.GetShape(0)->fHasOutline);
+	EXPECT_EQ(0, fImporter.CompoundDepth());
+
+	Obey({"20 20 m", "30 20 l", "30 30 l", "f"});
+	EXPECT_EQ(2, fMesh.GetNumShapes());	// after *U each paint makes its own shape
+}
+
+TEST_F(EpsOps, CompoundDepthNeverDropsBelowZero)
+{
+	Obey({"*U", "*U"});
+	EXPECT_EQ(0, fImporter.CompoundDepth());
+	Obey({"*u", "*u", "*U"});
+	EXPECT_EQ(1, fImporter.CompoundDepth());
+}
+
+TEST_F(EpsOps, SeparatePathsMakeSeparateShapes)
+{
+	Obey({"0 0 m", "10 0 l", "10 10 l", "f", "20 0 m", "30 0 l", "30 10 l", "f"});
+	ASSERT_EQ(2, fMesh.GetNumShapes());
+	EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}}), Edges(1));
+}
+
+TEST_F(EpsOps, EndPathWeldsAClosingPoint)
+{
+	Obey({"0 0 m", "10 0 l", "10 10 l", "0 0 l", "n"});
+	EXPECT_EQ(3, fMesh.GetNumPoints());
+	EXPECT_TRUE(fMesh.GetCurve(0)->fClosed);
+	EXPECT_EQ(0, fMesh.GetNumShapes());
+
+	Obey({"20 0 m", "30 0 l", "30 10 l", "N"});	// open ends stay apart
+	EXPECT_EQ(6, fMesh.GetNumPoints());
+	EXPECT_FALSE(fMesh.GetCurve(1)->fClosed);
+}
+
+TEST_F(EpsOps, CurveToAddsTheBezierMidpoint)
+{
+	Obey({"0 0 m", "0 100 100 100 100 0 c"});
+	ASSERT_EQ(3, fMesh.GetNumPoints());
+	EXPECT_FLOAT_EQ(0.0f, Pos(0).x);
+	EXPECT_FLOAT_EQ(50.0f, Pos(1).x);
+	EXPECT_FLOAT_EQ(75.0f, Pos(1).y);
+	EXPECT_FLOAT_EQ(100.0f, Pos(2).x);
+	EXPECT_FLOAT_EQ(0.0f, Pos(2).y);
+	EXPECT_EQ(3, CurveSize(0));
+	for (int k = 0; k < 3; k++)
+		EXPECT_FLOAT_EQ(SMOOTH, fMesh.GetCurve(0)->GetCurvature(k, 0)) << k;
+
+	// From the last point: (100, 0), (100, -100), (0, -100), (0, 0).
+	Obey({"100 -100 0 -100 0 0 C"});
+	ASSERT_EQ(5, fMesh.GetNumPoints());
+	EXPECT_FLOAT_EQ(50.0f, Pos(3).x);
+	EXPECT_FLOAT_EQ(-75.0f, Pos(3).y);
+	EXPECT_EQ(5, CurveSize(0));
+}
+
+TEST_F(EpsOps, QuadraticSegmentsMeetTheirMidpoint)
+{
+	// Quadratic (0, 0), A (30, 60), B (90, 0) at t = 0.5: 0.25 P0 + 0.5 A + 0.25 B.
+	Obey({"0 0 m", "30 60 90 0 v", "0 0 m", "30 60 90 0 y"});
+	ASSERT_EQ(6, fMesh.GetNumPoints());
+	for (int first : {0, 3}) {
+		EXPECT_NEAR(37.5f, Pos(first + 1).x, 1e-4) << first;
+		EXPECT_NEAR(30.0f, Pos(first + 1).y, 1e-4) << first;
+		EXPECT_FLOAT_EQ(90.0f, Pos(first + 2).x);
+	}
+}
+
+TEST_F(EpsOps, SegmentsWithoutAStartDoNothing)
+{
+	Obey({"0 100 100 100 100 0 c", "1 2 3 4 v", "5 5 l"});
+	EXPECT_EQ(0, fMesh.GetNumPoints());
+}
+
+TEST_F(EpsOps, MalformedOperandsKeepTheirLastValues)
+{
+	Obey({"10 20 m", "30 40 l", "oops l", "50 l"});
+	ASSERT_EQ(4, fMesh.GetNumPoints());
+	EXPECT_FLOAT_EQ(30.0f, Pos(2).x);
+	EXPECT_FLOAT_EQ(40.0f, Pos(2).y);
+	EXPECT_FLOAT_EQ(50.0f, Pos(3).x);
+	EXPECT_FLOAT_EQ(40.0f, Pos(3).y);
+}
+
+TEST_F(EpsOps, NonFiniteNumbersAreNotTaken)
+{
+	Obey({"10 20 m", "30 40 l", "inf 5 l", "nan nan l", "1e39 0 l"});
+	ASSERT_EQ(5, fMesh.GetNumPoints());
+	for (int p = 2; p < 5; p++) {
+		EXPECT_FLOAT_EQ(30.0f, Pos(p).x) << p;
+		EXPECT_FLOAT_EQ(40.0f, Pos(p).y) << p;
+	}
+}
+
+TEST_F(EpsOps, UnknownSingleLetterOperatorsAreIgnored)
+{
+	// "1" ends in a blank and a digit: the operator rule takes the line, so the
+	// process-colour comment it would otherwise match has no effect.
+	Obey({"%%DocumentProcessColors: Cyan Magenta Yellow 1", "0 0 q", "10 10 z", "% a 5"});
+	EXPECT_FALSE(fImporter.IsCMYK());
+	EXPECT_EQ(0, fMesh.GetNumPoints());
+}
+
+struct EpsBoxCase {
+	const char* name;
+	std::vector<const char*> lines;
+	float widthScale;
+};
+
+class EpsBox : public ::testing::TestWithParam<EpsBoxCase> {};
+
+TEST_P(EpsBox, SetsTheWidthScale)
+{
+	M_Mesh mesh;
+	EPSImporter importer(&mesh, kDocHeight);
+	for (const char* line : GetParam().lines)
+		importer.ObeyLine(line);
+	EXPECT_FLOAT_EQ(GetParam().widthScale, importer.WidthScale());
+	EXPECT_TRUE(std::isfinite(importer.LineWidth()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EpsBox, ::testing::Values(
+	EpsBoxCase{"Letter", {"%%BoundingBox: 0 0 612 792", "1 w"}, 240.0f / 793.0f},
+	EpsBoxCase{"AnyCase", {"%%boundingbox: 10 20 110 259"}, 1.0f},
+	EpsBoxCase{"ZeroSize", {"%%BoundingBox: 5 5 5 5", "1 w"}, 240.0f},
+	EpsBoxCase{"UpsideDownKeepsScale", {"%%BoundingBox: 0 10 0 9", "1 w"}, 1.0f},
+	EpsBoxCase{"DeferredKeepsScale",
+		{"%%BoundingBox: 0 0 612 479", "%%BoundingBox: (atend)"}, 0.5f},
+	EpsBoxCase{"HiResIsNotTheBox", {"%%HiResBoundingBox: 0 0 10 10"}, 1.0f}),
+	[](const ::testing::TestParamInfo<EpsBoxCase>& info) { return info.param.name; });
+
+TEST(EpsWidth, AppliesInsideTheSetupSection)
+{
+	M_Mesh mesh;
+	EPSImporter importer(&mesh, kDocHeight);
+	for (const char* line : {"%%BoundingBox: 0 0 100 119", "%%BeginSetup", "3 w"})
+		importer.ObeyLine(line);
+	EXPECT_FALSE(importer.IsDrawing());
+	EXPECT_FLOAT_EQ(6.0f, importer.LineWidth());	// 3 x 240 / 120
+}
+
+struct EpsColorCase {
+	const char* name;
+	std::vector<const char*> lines;
+	float fill[3];
+	float line[3];
+};
+
+class EpsColor : public ::testing::TestWithParam<EpsColorCase> {};
+
+TEST_P(EpsColor, SetsFillOrLine)
+{
+	M_Mesh mesh;
+	EPSImporter importer(&mesh, kDocHeight);
+	for (const char* line : GetParam().lines)
+		importer.ObeyLine(line);
+	for (int c = 0; c < 3; c++) {
+		EXPECT_NEAR(GetParam().fill[c], importer.FillColor()[c], 1e-6) << "fill " << c;
+		EXPECT_NEAR(GetParam().line[c], importer.LineColor()[c], 1e-6) << "line " << c;
+	}
+	EXPECT_FLOAT_EQ(1.0f, importer.FillColor()[3]);
+	EXPECT_FLOAT_EQ(1.0f, importer.LineColor()[3]);
+}
+
+const char* const kCMYKProcset = "%%+ procset Adobe_cmykcolor 0 0";
+const char* const kCMYKColors = "%%DocumentProcessColors: Cyan Magenta Yellow Black";
+const char* const kBlackOnly = "%%DocumentProcessColors: Black";
+
+INSTANTIATE_TEST_SUITE_P(Operators, EpsColor, ::testing::Values(
+	EpsColorCase{"GreyFill", {"0.5 g"}, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
+	EpsColorCase{"GreyLine", {"0.25 G"}, {0, 0, 0}, {0.25f, 0.25f, 0.25f}},
+	EpsColorCase{"RedWithoutCMYK", {"0 1 1 0 k"}, {1, 0, 0}, {0, 0, 0}},
+	EpsColorCase{"RedWithCMYK", {kCMYKProcset, "0 1 1 0 k"}, {1, 0, 0}, {0, 0, 0}},
+	EpsColorCase{"BlackIgnoredWithoutCMYK", {"0 0 0 1 k"}, {1, 1, 1}, {0, 0, 0}},
+	EpsColorCase{"BlackWithCMYK", {kCMYKColors, "0 0 0 1 K"}, {0, 0, 0}, {0, 0, 0}},
+	EpsColorCase{"CMYKMixed", {kCMYKProcset, "0.2 0.4 0.6 0.5 K"}, {0, 0, 0},
+		{0.4f, 0.3f, 0.2f}},
+	EpsColorCase{"CMYKShortIsRGB", {kCMYKProcset, "0.1 0.2 0.3 k"}, {0.1f, 0.2f, 0.3f},
+		{0, 0, 0}},
+	EpsColorCase{"BlackOnlyGrey", {kBlackOnly, "0 0 0 0.25 k"}, {0.75f, 0.75f, 0.75f},
+		{0, 0, 0}},
+	EpsColorCase{"CustomColor", {"0 1 0 0 (Magenta) 0.5 x"}, {1, 0, 1}, {0, 0, 0}},
+	EpsColorCase{"CustomLine", {kCMYKProcset, "0 0 1 0 (Yellow) 0 X"}, {0, 0, 0},
+		{1, 1, 0}},
+	EpsColorCase{"RGBFill", {"0.25 0.5 0.75 Xa"}, {0.25f, 0.5f, 0.75f}, {0, 0, 0}},
+	EpsColorCase{"RGBLine", {"0.25 0.5 0.75 XA"}, {0, 0, 0}, {0.25f, 0.5f, 0.75f}},
+	EpsColorCase{"CMYKXA", {kCMYKProcset, "0 1 1 0.5 XA"}, {0, 0, 0}, {0.5f, 0, 0}},
+	EpsColorCase{"CMYKXAShort", {kCMYKProcset, "0.1 0.2 0.3 Xa"}, {0.1f, 0.2f, 0.3f},
+		{0, 0, 0}},
+	EpsColorCase{"RGBxx", {"0.3 0.6 0.9 Xx"}, {0.3f, 0.6f, 0.9f}, {0, 0, 0}},
+	EpsColorCase{"RGBXX", {"0.3 0.6 0.9 XX"}, {0, 0, 0}, {0.3f, 0.6f, 0.9f}},
+	EpsColorCase{"IgnoredWhileNotDrawing", {"%%BeginSetup", "0.5 g", "0.5 G", "1 1 1 XA"},
+		{0, 0, 0}, {0, 0, 0}}),
+	[](const ::testing::TestParamInfo<EpsColorCase>& info) { return info.param.name; });
+
+TEST_F(EpsOps, PaintTurnsColoursIntoClampedBytes)
+{
+	Obey({"0.5 g", "2 -1 0.999 XA", "0 0 m", "1 0 l", "1 1 l", "b"});
+	ExpectColor(rgb_color{127, 127, 127, 255}, FillOf(0));
+	ExpectColor(rgb_color{255, 0, 254, 255}, LineOf(0));
+}
+
+TEST_F(EpsOps, DrawingStopsFromPrologToEndOfSetup)
+{
+	Obey({"%%BeginProlog", "0 0 m", "1 0 l", "1 1 l", "f", "%%EndProlog",
+		"2 0 m", "3 0 l", "3 1 l", "f"});
+	EXPECT_FALSE(fImporter.IsDrawing());
+	EXPECT_EQ(0, fMesh.GetNumPoints());
+	EXPECT_EQ(0, fMesh.GetNumShapes());
+
+	Obey({"%%BEGINSETUP", "4 0 m", "5 0 l", "5 1 l", "f", "%%endsetup",
+		"6 0 m", "7 0 l", "7 1 l", "f"});
+	EXPECT_TRUE(fImporter.IsDrawing());
+	ASSERT_EQ(3, fMesh.GetNumPoints());
+	EXPECT_FLOAT_EQ(6.0f, Pos(0).x);
+	EXPECT_EQ(1, fMesh.GetNumShapes());
+}
+
+TEST_F(EpsOps, NumbersUseThePointWhateverTheLocale)
+{
+	const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+	std::string saved = setlocale(LC_NUMERIC, nullptr);
+	bool set = false;
+	for (const char* name : names)
+		set = set || setlocale(LC_NUMERIC, name) != nullptr;
+	if (!set)
+		GTEST_SKIP() << "no locale with a decimal comma installed";
+	Obey({"0.5 0.25 m", "1.5 0.25 l"});
+	setlocale(LC_NUMERIC, saved.c_str());
+	ASSERT_EQ(2, fMesh.GetNumPoints());
+	EXPECT_FLOAT_EQ(0.5f, Pos(0).x);
+	EXPECT_FLOAT_EQ(1.5f, Pos(1).x);
+}
+
+// The fit, on a mesh of one open curve through the given points.
+class EpsFit : public ::testing::Test {
+protected:
+	void Build(const std::vector<QE_Vector2>& points)
+	{
+		fMesh.SetAutoCleanup(false);
+		QE_Vector2 first = points[0];
+		fMesh.AddPoint(first, -1, 0);
+		fMesh.GetPoint(1)->SetPos(points[1], 0);
+		for (size_t i = 2; i < points.size(); i++)
+			fMesh.AppendPoint(points[i], 0);
+		fMesh.SetAutoCleanup(true);
+	}
+
+	void ExpectAt(int pointID, float x, float y)
+	{
+		M_Point* point = fMesh.GetPoint(pointID);
+		EXPECT_NEAR(x, point->fPos.x, 1e-5) << pointID;
+		EXPECT_NEAR(y, point->fPos.y, 1e-5) << pointID;
+		QE_Vector2 keyed = point->fAnimPos.GetValue(0);
+		EXPECT_NEAR(x, keyed.x, 1e-5) << pointID;
+		EXPECT_NEAR(y, keyed.y, 1e-5) << pointID;
+		EXPECT_FALSE(point->fSelected);
+	}
+
+	M_Mesh fMesh;
+};
+
+TEST_F(EpsFit, WiderDrawingSpansTwoUnitsAcross)
+{
+	// 612 x 300 at (100, 50): scale 2 / 612 about the centre (406, 200).
+	Build({{100, 50}, {712, 50}, {712, 350}, {406, 200}});
+	EPSImporter::FitToFrame(&fMesh);
+	ExpectAt(0, -1.0f, -150.0f / 306.0f);
+	ExpectAt(1, 1.0f, -150.0f / 306.0f);
+	ExpectAt(2, 1.0f, 150.0f / 306.0f);
+	ExpectAt(3, 0.0f, 0.0f);
+}
+
+TEST_F(EpsFit, TallerDrawingSpansTwoUnitsUp)
+{
+	Build({{0, 0}, {10, 40}});
+	EPSImporter::FitToFrame(&fMesh);
+	ExpectAt(0, -0.25f, -1.0f);
+	ExpectAt(1, 0.25f, 1.0f);
+}
+
+TEST_F(EpsFit, CoincidentPointsGoToTheOrigin)
+{
+	Build({{7, 7}, {7, 7}, {7, 7}});
+	EPSImporter::FitToFrame(&fMesh);
+	for (int p = 0; p < 3; p++)
+		ExpectAt(p, 0.0f, 0.0f);
+}
+
+TEST_F(EpsFit, FarAwayDrawingIsMeasuredFromItsPoints)
+{
+	Build({{2e6f, 3e6f}, {2e6f + 20, 3e6f + 10}});
+	EPSImporter::FitToFrame(&fMesh);
+	ExpectAt(0, -1.0f, -0.5f);
+	ExpectAt(1, 1.0f, 0.5f);
+}
+
+TEST(EpsFitEmpty, LeavesAnEmptyMeshAlone)
+{
+	M_Mesh mesh;
+	EPSImporter::FitToFrame(&mesh);
+	EXPECT_EQ(0, mesh.GetNumPoints());
+}
+
+std::vector<std::pair<bool, float>> gEpsProgress;
+
+void
+RecordEpsProgress(bool finished, float fraction)
+{
+	gEpsProgress.push_back({finished, fraction});
+}
+
+TEST(EpsReadAll, ReportsTheFractionReadAfterEveryLine)
+{
+	gEpsProgress.clear();
+	std::string text = "0 0 m\n10 0 l\n10 10 l\nf\n";	// 23 bytes; lines end at 6, 13, 21, 23
+	QE_MemoryStream stream;
+	OpenMemoryOver(stream, text);
+	M_Mesh mesh;
+	mesh.SetAutoCleanup(false);
+	EPSImporter importer(&mesh, kDocHeight);
+	importer.ReadAll(stream, RecordEpsProgress);
+	EXPECT_EQ(1, mesh.GetNumShapes());
+	std::vector<float> expected = {6.0f / 23, 13.0f / 23, 21.0f / 23, 1.0f};
+	ASSERT_EQ(expected.size(), gEpsProgress.size());
+	for (size_t i = 0; i < expected.size(); i++) {
+		EXPECT_FALSE(gEpsProgress[i].first);
+		EXPECT_FLOAT_EQ(expected[i], gEpsProgress[i].second) << i;
+	}
+}
+
+// Random operator soup must leave a mesh whose indices all hold, and a fit
+// that stays finite.
+TEST(EpsRobustness, RandomOperatorSequencesKeepTheMeshConsistent)
+{
+	const char* ops[] = {"m", "l", "l", "l", "c", "v", "f", "s", "b", "n", "*u", "*U", "F"};
+	std::mt19937 random(1234);
+	for (int round = 0; round < 40; round++) {
+		M_Mesh mesh;
+		mesh.SetAutoCleanup(false);
+		EPSImporter importer(&mesh, kDocHeight);
+		std::uniform_int_distribution<int> pick(0, int(sizeof ops / sizeof ops[0]) - 1);
+		std::uniform_int_distribution<int> coord(0, 3);	// few values, so points coincide
+		for (int step = 0; step < 60; step++) {
+			std::string line;
+			const char* op = ops[pick(random)];
+			int operands = op[0] == 'c' ? 6 : op[0] == 'v' ? 4 : (op[0] == 'm' || op[0] == 'l') ? 2 : 0;
+			for (int i = 0; i < operands; i++)
+				line += std::to_string(coord(random)) + " ";
+			importer.ObeyLine((line + op).c_str());
+		}
+		mesh.SetAutoCleanup(true);
+		EPSImporter::FitToFrame(&mesh);
+		for (int p = 0; p < mesh.GetNumPoints(); p++) {
+			M_Point* point = mesh.GetPoint(p);
+			ASSERT_TRUE(std::isfinite(point->fPos.x) && std::isfinite(point->fPos.y));
+			EXPECT_GT(point->GetNumCurves(), 0);
+		}
+		for (int s = 0; s < mesh.GetNumShapes(); s++) {
+			M_Shape* shape = mesh.GetShape(s);
+			for (int e = 0; e < shape->GetNumEdges(); e++) {
+				int c = -1;
+				int seg = -1;
+				shape->GetEdge(e, &c, &seg);
+				ASSERT_GE(c, 0);
+				ASSERT_LT(c, mesh.GetNumCurves());
+				EXPECT_LT(seg, mesh.GetCurve(c)->GetNumSegments()) << "round " << round;
+			}
+		}
+	}
+}
+
+}	// namespace
