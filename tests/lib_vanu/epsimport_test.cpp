@@ -1,5 +1,6 @@
 // tests/lib_vanu/epsimport_test.cpp
 #include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <random>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_status.h"
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/epsimport.h"
 #include "lib_vanu/m_curve.h"
@@ -571,6 +574,108 @@ TEST(EpsRobustness, RandomOperatorSequencesKeepTheMeshConsistent)
 				EXPECT_LT(seg, mesh.GetCurve(c)->GetNumSegments()) << "round " << round;
 			}
 		}
+	}
+}
+
+}	// namespace
+
+namespace {
+
+std::string
+EpsFixture(const char* leaf)
+{
+	return std::string(VANU_TEST_DATA_DIR) + "/eps/" + leaf;
+}
+
+// Reads a fixture into a mesh the way the import does: cleanup off while the
+// lines are obeyed, on afterwards.
+void
+ImportFixture(const char* leaf, M_Mesh& mesh)
+{
+	QE_FileStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(EpsFixture(leaf).c_str(), true));
+	mesh.SetAutoCleanup(false);
+	EPSImporter importer(&mesh, kDocHeight);
+	importer.ReadAll(stream, nullptr);
+	mesh.SetAutoCleanup(true);
+}
+
+struct EpsExpectedShape {
+	int fill[3];
+	int line[3];
+	int hasFill;
+	int hasOutline;
+	int edges;
+};
+
+TEST(EpsDrawing, ImportsEveryShapeWithItsColours)
+{
+	FILE* file = fopen(EpsFixture("drawing.expected").c_str(), "r");
+	ASSERT_NE(nullptr, file);
+	int points = 0, curves = 0, shapes = 0;
+	ASSERT_EQ(3, fscanf(file, "points %d curves %d shapes %d", &points, &curves, &shapes));
+	std::vector<EpsExpectedShape> expected;
+	EpsExpectedShape e{};
+	while (fscanf(file, "%d %d %d %d %d %d %d %d %d", &e.fill[0], &e.fill[1], &e.fill[2],
+			&e.line[0], &e.line[1], &e.line[2], &e.hasFill, &e.hasOutline, &e.edges) == 9)
+		expected.push_back(e);
+	fclose(file);
+	ASSERT_EQ(size_t(shapes), expected.size());
+	ASSERT_GE(shapes, 300);
+
+	M_Mesh mesh;
+	ImportFixture("drawing.eps", mesh);
+	EXPECT_EQ(points, mesh.GetNumPoints());
+	EXPECT_EQ(curves, mesh.GetNumCurves());
+	ASSERT_EQ(shapes, mesh.GetNumShapes());
+	for (int s = 0; s < shapes; s++) {
+		M_Shape* shape = mesh.GetShape(s);
+		const EpsExpectedShape& x = expected[size_t(s)];
+		rgb_color fill = shape->fMyStyle.fFillCol.GetValue(0).AsColorStruct();
+		rgb_color line = shape->fMyStyle.fLineCol.GetValue(0).AsColorStruct();
+		EXPECT_EQ(x.fill[0], fill.r) << "shape " << s;
+		EXPECT_EQ(x.fill[1], fill.g) << "shape " << s;
+		EXPECT_EQ(x.fill[2], fill.b) << "shape " << s;
+		EXPECT_EQ(x.line[0], line.r) << "shape " << s;
+		EXPECT_EQ(x.line[1], line.g) << "shape " << s;
+		EXPECT_EQ(x.line[2], line.b) << "shape " << s;
+		EXPECT_EQ(x.hasFill != 0, shape->fHasFill) << "shape " << s;
+		EXPECT_EQ(x.hasOutline != 0, shape->fHasOutline) << "shape " << s;
+		EXPECT_EQ(x.edges, shape->GetNumEdges()) << "shape " << s;
+	}
+
+	EPSImporter::FitToFrame(&mesh);
+	QE_Vector2 min(1e9f, 1e9f), max(-1e9f, -1e9f);
+	for (int p = 0; p < mesh.GetNumPoints(); p++) {
+		QE_Vector2 pos = mesh.GetPoint(p)->fPos;
+		min.Set(std::fmin(min.x, pos.x), std::fmin(min.y, pos.y));
+		max.Set(std::fmax(max.x, pos.x), std::fmax(max.y, pos.y));
+	}
+	EXPECT_NEAR(2.0f, std::fmax(max.x - min.x, max.y - min.y), 1e-5);
+	EXPECT_NEAR(0.0f, min.x + max.x, 1e-5);
+	EXPECT_NEAR(0.0f, min.y + max.y, 1e-5);
+}
+
+TEST(EpsDrawing, FileWithoutSetupImportsNothing)
+{
+	M_Mesh mesh;
+	ImportFixture("no_setup.eps", mesh);
+	EXPECT_EQ(0, mesh.GetNumPoints());
+	EXPECT_EQ(0, mesh.GetNumShapes());
+}
+
+TEST(EpsDrawing, ZeroBoxAndOneSpotStayFinite)
+{
+	M_Mesh mesh;
+	ImportFixture("one_spot.eps", mesh);
+	ASSERT_EQ(4, mesh.GetNumPoints());
+	ASSERT_EQ(1, mesh.GetNumShapes());
+	// The zero-size box is 1 unit high: 2 units wide lines become 480 pixels.
+	EXPECT_FLOAT_EQ(2.0f, mesh.GetShape(0)->fMyStyle.fLineWidth);
+	EPSImporter::FitToFrame(&mesh);
+	for (int p = 0; p < 4; p++) {
+		EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(p)->fPos.x);
+		EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(p)->fPos.y);
 	}
 }
 
