@@ -10,11 +10,15 @@
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_color.h"
+#include "core/qe_filestream.h"
+#include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
 
 // A path's ends closer than this count as one point.
 static constexpr double kSamePoint = 1e-6;
@@ -555,4 +559,65 @@ EPSImporter::FitToFrame(M_Mesh* mesh)
 			float((point->fPos.y - centreY) * scale));
 		point->SetPos(fitted, 0);
 	}
+}
+
+// The text after the last separator; documents name files with "\", the host
+// with "/".
+static const char*
+LeafName(const char* path)
+{
+	const char* leaf = path;
+	for (const char* p = path; *p != '\0'; p++) {
+		if (*p == '\\' || *p == '/')
+			leaf = p + 1;
+	}
+	return leaf;
+}
+
+// The top-level layer that is or holds layer; null for null. Group layers
+// take no sub-layers by insertion yet, so an import made while a layer inside
+// a group is current goes in after that group.
+static VanuLayer*
+TopLevelOf(VanuLayer* layer)
+{
+	while (layer != nullptr && layer->Parent() != nullptr)
+		layer = layer->Parent();
+	return layer;
+}
+
+void
+VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
+{
+	QE_FileStream stream;
+	std::unique_ptr<MeshLayer> layer;
+	if (path != nullptr && stream.Open(path, true) == QE_OK)
+		layer.reset(new (std::nothrow) MeshLayer());
+	if (layer == nullptr) {
+		if (progress != nullptr)
+			progress(true, 0.0f);
+		return;
+	}
+	// A document without height would make every width and noise size infinite.
+	float height = fHeight > 0 ? float(fHeight) : 1.0f;
+	layer->SetName(LeafName(path));
+	layer->fNoiseAmp = 8.0f / height;
+	layer->fNoiseScale = 32.0f / height;
+	layer->fVisibility.SetValue(0, false);	// visible from the current frame on
+	layer->fVisibility.SetValue(fCurFrame, true);
+
+	M_Mesh& mesh = layer->Mesh();
+	mesh.SetAutoCleanup(false);
+	EPSImporter importer(&mesh, height);
+	importer.ReadAll(stream, progress);
+	mesh.SetAutoCleanup(true);
+	if (mesh.GetNumPoints() > 0) {
+		EPSImporter::FitToFrame(&mesh);
+		MeshLayer* added = layer.get();
+		InsertLayer(layer.release(), TopLevelOf(fCurrentLayer), true);
+		added->ShowConstructionCurves(false);
+		SetCurrentLayer(added);
+		SetDirty();
+	}
+	if (progress != nullptr)
+		progress(true, 1.0f);
 }

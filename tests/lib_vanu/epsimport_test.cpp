@@ -18,6 +18,8 @@
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
 #include "tests/support/stream_helpers.h"
 
 namespace {
@@ -677,6 +679,144 @@ TEST(EpsDrawing, ZeroBoxAndOneSpotStayFinite)
 		EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(p)->fPos.x);
 		EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(p)->fPos.y);
 	}
+}
+
+}	// namespace
+
+namespace {
+
+const char* const kEpsTriangle =
+	"%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%BeginProlog\n%%EndProlog\n"
+	"%%BeginSetup\n%%EndSetup\n0.5 g\n0 0 m\n100 0 l\n100 100 l\nf\n%%EOF\n";
+
+// A document, a progress record, and an EPS file written for the test.
+class EpsDocImport : public ::testing::Test {
+protected:
+	void SetUp() override { gEpsProgress.clear(); }
+
+	std::string WriteEps(const char* leaf, const char* text)
+	{
+		std::string path = TestTempPath(leaf);
+		WriteRawFile(path, text);
+		return path;
+	}
+
+	MeshLayer* Imported(int index)
+	{
+		VanuLayer* layer = fDoc.Layer(index);
+		EXPECT_NE(nullptr, layer);
+		EXPECT_EQ(LT_VECTOR, layer != nullptr ? layer->LayerType() : -1);
+		return static_cast<MeshLayer*>(layer);
+	}
+
+	VanuDoc fDoc;
+};
+
+TEST_F(EpsDocImport, UnreadableFileOnlyReportsTheEnd)
+{
+	fDoc.ImportEPS(TestTempPath("missing.eps").c_str(), RecordEpsProgress);
+	ASSERT_EQ(1u, gEpsProgress.size());
+	EXPECT_TRUE(gEpsProgress[0].first);
+	EXPECT_FLOAT_EQ(0.0f, gEpsProgress[0].second);
+	EXPECT_EQ(0, fDoc.CountLayers());
+	EXPECT_FALSE(fDoc.IsDirty());
+
+	fDoc.ImportEPS(nullptr, nullptr);	// no callback is not an error either
+	EXPECT_EQ(0, fDoc.CountLayers());
+}
+
+TEST_F(EpsDocImport, NewLayerIsFittedNamedAndCurrent)
+{
+	fDoc.SetCurFrame(12);
+	std::string path = WriteEps("art\\tri.eps", kEpsTriangle);
+	fDoc.ImportEPS(path.c_str(), RecordEpsProgress);
+
+	ASSERT_EQ(1, fDoc.CountLayers());
+	MeshLayer* layer = Imported(0);
+	EXPECT_STREQ("tri.eps", layer->Name());
+	EXPECT_EQ(layer, fDoc.CurrentLayer());
+	EXPECT_TRUE(fDoc.IsDirty());
+	EXPECT_EQ(0, layer->QualityFlags() & 0x2);
+	EXPECT_FLOAT_EQ(8.0f / 240.0f, layer->fNoiseAmp);
+	EXPECT_FLOAT_EQ(32.0f / 240.0f, layer->fNoiseScale);
+	EXPECT_FALSE(layer->fVisibility.GetValue(0));
+	EXPECT_FALSE(layer->fVisibility.GetValue(11));
+	EXPECT_TRUE(layer->fVisibility.GetValue(12));
+	EXPECT_TRUE(layer->Mesh().AutoCleanup());
+
+	// The 100 x 100 triangle about (50, 50), scaled by 2 / 100.
+	M_Mesh& mesh = layer->Mesh();
+	ASSERT_EQ(3, mesh.GetNumPoints());
+	ASSERT_EQ(1, mesh.GetNumShapes());
+	float expected[3][2] = {{-1, -1}, {1, -1}, {1, 1}};
+	for (int p = 0; p < 3; p++) {
+		QE_Vector2 keyed = mesh.GetPoint(p)->fAnimPos.GetValue(0);
+		EXPECT_FLOAT_EQ(expected[p][0], keyed.x) << p;
+		EXPECT_FLOAT_EQ(expected[p][1], keyed.y) << p;
+	}
+	ExpectColor(rgb_color{127, 127, 127, 255},
+		mesh.GetShape(0)->fMyStyle.fFillCol.GetValue(0).AsColorStruct());
+
+	ASSERT_GE(gEpsProgress.size(), 2u);
+	for (size_t i = 0; i + 1 < gEpsProgress.size(); i++) {
+		EXPECT_FALSE(gEpsProgress[i].first);
+		EXPECT_GT(gEpsProgress[i].second, 0.0f);
+		if (i > 0) {
+			EXPECT_GE(gEpsProgress[i].second, gEpsProgress[i - 1].second);
+		}
+	}
+	EXPECT_FLOAT_EQ(1.0f, gEpsProgress[gEpsProgress.size() - 2].second);
+	EXPECT_TRUE(gEpsProgress.back().first);
+	EXPECT_FLOAT_EQ(1.0f, gEpsProgress.back().second);
+}
+
+TEST_F(EpsDocImport, GoesInAfterTheCurrentLayer)
+{
+	VanuLayer* a = new MeshLayer;
+	VanuLayer* b = new MeshLayer;
+	fDoc.AddLayer(a);
+	fDoc.AddLayer(b);
+	fDoc.SetCurrentLayer(a);
+	fDoc.ImportEPS(WriteEps("tri.eps", kEpsTriangle).c_str(), nullptr);
+	ASSERT_EQ(3, fDoc.CountLayers());
+	EXPECT_EQ(a, fDoc.Layer(0));
+	EXPECT_EQ(fDoc.CurrentLayer(), fDoc.Layer(1));
+	EXPECT_EQ(b, fDoc.Layer(2));
+}
+
+TEST_F(EpsDocImport, WithoutCurrentLayerGoesFirst)
+{
+	VanuLayer* a = new MeshLayer;
+	fDoc.AddLayer(a);
+	ASSERT_EQ(nullptr, fDoc.CurrentLayer());
+	fDoc.ImportEPS(WriteEps("tri.eps", kEpsTriangle).c_str(), nullptr);
+	ASSERT_EQ(2, fDoc.CountLayers());
+	EXPECT_EQ(fDoc.CurrentLayer(), fDoc.Layer(0));
+	EXPECT_EQ(a, fDoc.Layer(1));
+}
+
+TEST_F(EpsDocImport, NothingDrawnLeavesTheDocumentAlone)
+{
+	VanuLayer* a = new MeshLayer;
+	fDoc.AddLayer(a);
+	fDoc.SetCurrentLayer(a);
+	fDoc.ImportEPS(EpsFixture("no_setup.eps").c_str(), RecordEpsProgress);
+	EXPECT_EQ(1, fDoc.CountLayers());
+	EXPECT_EQ(a, fDoc.CurrentLayer());
+	EXPECT_FALSE(fDoc.IsDirty());
+	ASSERT_FALSE(gEpsProgress.empty());
+	EXPECT_TRUE(gEpsProgress.back().first);
+	EXPECT_FLOAT_EQ(1.0f, gEpsProgress.back().second);
+}
+
+TEST_F(EpsDocImport, IllustratorDrawingBecomesOneVectorLayer)
+{
+	fDoc.ImportEPS(EpsFixture("drawing.eps").c_str(), nullptr);
+	ASSERT_EQ(1, fDoc.CountLayers());
+	MeshLayer* layer = Imported(0);
+	EXPECT_STREQ("drawing.eps", layer->Name());
+	EXPECT_EQ(320, layer->Mesh().GetNumShapes());
+	EXPECT_EQ(380, layer->Mesh().GetNumCurves());
 }
 
 }	// namespace
