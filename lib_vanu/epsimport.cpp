@@ -212,27 +212,8 @@ EPSImporter::ObeyLine(const char* line)
 	}
 	size_t n = lower.size();
 
-	if (lower == "%%beginprolog" || lower == "%%endprolog" || lower == "%%beginsetup") {
-		fDrawing = false;	// the prolog and setup define procedures; none is a drawing
+	if (ObeyStructureComment(line, lower))
 		return;
-	}
-	if (lower == "%%endsetup") {
-		fDrawing = true;
-		return;
-	}
-	if (StartsWith(lower, "%%+ procset adobe_cmykcolor")) {
-		fCMYK = true;
-		return;
-	}
-	if (StartsWith(lower, "%%boundingbox:")) {
-		// The box is inclusive. A box deferred to the trailer ("(atend)") or one
-		// upside down says nothing about the drawing's size, so the scale stays.
-		int read = ScanBox(line, fBox);
-		double height = double(fBox[3]) - double(fBox[1]) + 1.0;
-		if (read > 0 && height > 0.0)
-			fWidthScale = float(double(fDocHeight) / height);
-		return;
-	}
 	if (n >= 2 && IsSpace(lower[n - 2])) {
 		ObeyOperator(line, lower[n - 1]);
 		return;
@@ -255,24 +236,9 @@ EPSImporter::ObeyLine(const char* line)
 		fBlackOnly = true;
 		return;
 	}
-	if (n >= 3 && IsSpace(lower[n - 3]) && EndsWith(lower, "xa")) {
-		if (fDrawing) {
-			float* target = EndsWith(line, "XA") ? fLine : fFill;
-			if (fCMYK) {
-				ReadProcessColor(line, target);
-			} else {
-				ScanFloats(line, "%f %f %f", 3, fColorArgs);
-				SetRGB(target, fColorArgs[0], fColorArgs[1], fColorArgs[2]);
-			}
-		}
-		return;
-	}
-	if (n >= 3 && IsSpace(lower[n - 3]) && EndsWith(lower, "xx")) {
-		if (fDrawing) {
-			float* target = EndsWith(line, "XX") ? fLine : fFill;
-			ScanFloats(line, "%f %f %f", 3, fColorArgs);
-			SetRGB(target, fColorArgs[0], fColorArgs[1], fColorArgs[2]);
-		}
+	if (n >= 3 && IsSpace(lower[n - 3]) && (EndsWith(lower, "xa") || EndsWith(lower, "xx"))) {
+		if (fDrawing)
+			ObeyRGBColor(line, lower[n - 1] == 'a');
 		return;
 	}
 	if (lower == "*u" && fDrawing) {
@@ -285,6 +251,50 @@ EPSImporter::ObeyLine(const char* line)
 		if (fCompoundDepth == 0)
 			fCurrentShape = nullptr;
 	}
+}
+
+// The comments that switch drawing and CMYK mode and give the bounding box;
+// false for any other line.
+bool
+EPSImporter::ObeyStructureComment(const char* line, const std::string& lower)
+{
+	if (lower == "%%beginprolog" || lower == "%%endprolog" || lower == "%%beginsetup") {
+		fDrawing = false;	// the prolog and setup define procedures; none is a drawing
+		return true;
+	}
+	if (lower == "%%endsetup") {
+		fDrawing = true;
+		return true;
+	}
+	if (StartsWith(lower, "%%+ procset adobe_cmykcolor")) {
+		fCMYK = true;
+		return true;
+	}
+	if (StartsWith(lower, "%%boundingbox:")) {
+		// The box is inclusive. A box deferred to the trailer ("(atend)") or one
+		// upside down says nothing about the drawing's size, so the scale stays.
+		int read = ScanBox(line, fBox);
+		double height = double(fBox[3]) - double(fBox[1]) + 1.0;
+		if (read > 0 && height > 0.0)
+			fWidthScale = float(double(fDocHeight) / height);
+		return true;
+	}
+	return false;
+}
+
+// The colour operators Xa and XX, which give red, green and blue; Xa may give
+// a process colour instead in CMYK mode. Upper case sets the line colour.
+void
+EPSImporter::ObeyRGBColor(const char* original, bool xa)
+{
+	size_t n = strlen(original);
+	float* target = IsUpper(original[n - 1]) && IsUpper(original[n - 2]) ? fLine : fFill;
+	if (xa && fCMYK) {
+		ReadProcessColor(original, target);
+		return;
+	}
+	ScanFloats(original, "%f %f %f", 3, fColorArgs);
+	SetRGB(target, fColorArgs[0], fColorArgs[1], fColorArgs[2]);
 }
 
 // A one-character operator at the end of line; the line is ignored when the
@@ -330,28 +340,33 @@ EPSImporter::ObeyOperator(const char* original, char op)
 			return;
 		}
 		case 'k':
-		case 'x': {
-			float* target = upper ? fLine : fFill;
-			if (fCMYK) {
-				ReadProcessColor(original, target);
-			} else if (fBlackOnly) {
-				ScanFloats(original, "%f %f %f %f", 4, fColorArgs);
-				float grey = 1.0f - fColorArgs[3];
-				SetRGB(target, grey, grey, grey);
-			} else {
-				// Without a CMYK declaration black is not subtracted.
-				ScanFloats(original, "%f %f %f %f", 4, fColorArgs);
-				SetRGB(target, 1.0f - fColorArgs[0], 1.0f - fColorArgs[1],
-					1.0f - fColorArgs[2]);
-			}
+		case 'x':
+			ObeyProcessColor(original, upper ? fLine : fFill);
 			return;
-		}
 		case 'g':
 			ScanFloats(original, "%f", 1, &fGrey);
 			SetRGB(upper ? fLine : fFill, fGrey, fGrey, fGrey);
 			return;
 		default:
 			return;
+	}
+}
+
+// The colour operators k and x (process colours); K and X set the line colour.
+void
+EPSImporter::ObeyProcessColor(const char* original, float* target)
+{
+	if (fCMYK) {
+		ReadProcessColor(original, target);
+		return;
+	}
+	ScanFloats(original, "%f %f %f %f", 4, fColorArgs);
+	if (fBlackOnly) {
+		float grey = 1.0f - fColorArgs[3];
+		SetRGB(target, grey, grey, grey);
+	} else {
+		// Without a CMYK declaration black is not subtracted.
+		SetRGB(target, 1.0f - fColorArgs[0], 1.0f - fColorArgs[1], 1.0f - fColorArgs[2]);
 	}
 }
 

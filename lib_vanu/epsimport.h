@@ -4,6 +4,8 @@
 // rest of the PostScript is skipped. VanuDoc::ImportEPS wraps it in a layer.
 #pragma once
 
+#include <string>
+
 #include "core/qe_vector2.h"
 
 class M_Mesh;
@@ -47,10 +49,13 @@ public:
 	int CompoundDepth() const { return fCompoundDepth; }
 
 private:
+	bool ObeyStructureComment(const char* line, const std::string& lower);
 	void ObeyOperator(const char* original, char op);
 	void MoveTo();
 	void LineTo();
 	void CurveTo(const QE_Vector2& c1, const QE_Vector2& c2, const QE_Vector2& end);
+	void ObeyRGBColor(const char* original, bool xa);
+	void ObeyProcessColor(const char* original, float* target);
 	void ReadProcessColor(const char* original, float* target);
 	void Paint(char kind);
 	void ClosePath(int start);

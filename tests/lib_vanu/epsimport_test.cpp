@@ -553,7 +553,13 @@ TEST(EpsRobustness, RandomOperatorSequencesKeepTheMeshConsistent)
 		for (int step = 0; step < 60; step++) {
 			std::string line;
 			const char* op = ops[pick(random)];
-			int operands = op[0] == 'c' ? 6 : op[0] == 'v' ? 4 : (op[0] == 'm' || op[0] == 'l') ? 2 : 0;
+			int operands = 0;
+			if (op[0] == 'c')
+				operands = 6;
+			else if (op[0] == 'v')
+				operands = 4;
+			else if (op[0] == 'm' || op[0] == 'l')
+				operands = 2;
 			for (int i = 0; i < operands; i++)
 				line += std::to_string(coord(random)) + " ";
 			importer.ObeyLine((line + op).c_str());
