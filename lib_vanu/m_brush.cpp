@@ -86,7 +86,8 @@ M_Brush::Load(const char* path)
 	if (fBrushWork.Allocate(width, height, 32) != QE_OK)
 		return false;
 	for (int y = 0; y < height; y++)
-		std::memcpy(fBrushWork.PixelAddress(0, y), fBrushMask.PixelAddress(0, y), size_t(width) * 4);
+		std::memcpy(fBrushWork.PixelAddress(0, y), fBrushMask.PixelAddress(0, y),
+			size_t(width) * 4);
 	return true;
 }
 

@@ -606,8 +606,10 @@ M_Mesh::ReadBlock(QE_Stream& stream, int pointOffset, int curveOffset)
 {
 	QE_String word;
 	for (;;) {
-		if (!stream.ReadWord(word))
-			return FailReadStep(stream, kSourceFile, kStepWord);
+		if (!stream.ReadWord(word)) {
+			// The end of the data ends the block like "]".
+			return stream.AtEnd() || FailReadStep(stream, kSourceFile, kStepWord);
+		}
 		if (word == "[")
 			continue;
 		if (word.IsEmpty() || word == "]")

@@ -9,6 +9,8 @@
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/vanu_seams.h"
 
+static constexpr int kMinMembershipBytes = 4;	// "0 1 "
+
 M_Point::M_Point(int frame)
 {
 	fAnimPos.SetWhen(frame);
@@ -185,7 +187,8 @@ M_Point::Read(QE_Stream& stream, int curveOffset)
 		fWidth.SetValue(0, width);
 	}
 	int32_t count = 0;
-	if (!stream.ReadInt(fParent) || !stream.ReadBool(fSelected) || !ReadItemCount(stream, 4, &count))
+	if (!stream.ReadInt(fParent) || !stream.ReadBool(fSelected)
+		|| !ReadItemCount(stream, kMinMembershipBytes, &count))
 		return false;
 	if (!ResizeCurves(count))
 		return false;

@@ -113,8 +113,9 @@ TEST_P(M_MeshAttach, ExtendsOnTheSideTowardsThePosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, M_MeshAttach, ::testing::Values(
-	AttachCase{2, QE_Vector2(-5, 0), {0, 1, 2, 3}},		// last point: appends whatever the direction
-	AttachCase{0, QE_Vector2(5, 0), {3, 0, 1, 2}},		// first point: prepends
+	// The last point appends whatever the direction; the first prepends.
+	AttachCase{2, QE_Vector2(-5, 0), {0, 1, 2, 3}},
+	AttachCase{0, QE_Vector2(5, 0), {3, 0, 1, 2}},
 	AttachCase{1, QE_Vector2(1.9f, 0.1f), {0, 1, 3, 2}},
 	AttachCase{1, QE_Vector2(0.1f, 0.1f), {0, 3, 1, 2}}));
 

@@ -9,6 +9,7 @@
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
@@ -69,6 +70,17 @@ TEST(M_MeshBlock, ClosingBracketAloneChangesNothing)
 	std::string before = WrittenMesh(mesh);
 	ASSERT_TRUE(ReadMeshText(mesh, "]\n"));
 	EXPECT_EQ(before, WrittenMesh(mesh));
+}
+
+TEST(M_MeshBlock, EndOfDataEndsTheBlock)
+{
+	std::string text = SquareWithTail();
+	M_Mesh mesh;
+	ASSERT_TRUE(ReadMeshText(mesh, text.substr(0, text.rfind("]"))));
+	EXPECT_EQ(5, mesh.GetNumPoints());
+	M_Mesh empty;
+	EXPECT_TRUE(ReadMeshText(empty, ""));
+	EXPECT_EQ(0, empty.GetNumPoints());
 }
 
 TEST(M_MeshBlock, OlderFilesReadWidthsAndFillFlagsTheirWay)
@@ -150,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(Blocks, M_MeshMalformed, ::testing::Values(
 		- 16), ReadErrorAt(146, 177)},
 	MalformedCase{"GroupWithoutIds", "[\ngroups 1\n\"g\" 3\n\t1 \n", ReadErrorAt(5, 194)}),
 	[](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// Cut anywhere, a block either reads (when only whole records remain) or fails
+// with a message and leaves nothing behind.
+TEST(M_MeshBlock, EveryCutReadsOrFailsCleanly)
+{
+	std::string text = SquareWithTail();
+	for (size_t length = 0; length < text.size(); length++) {
+		M_Mesh mesh;
+		QE_String error;
+		if (ReadMeshText(mesh, text.substr(0, length), &error)) {
+			M_Mesh again;
+			ASSERT_TRUE(ReadMeshText(again, WrittenMesh(mesh))) << length;
+		} else {
+			ASSERT_FALSE(error.IsEmpty()) << length;
+			ASSERT_EQ(0, mesh.GetNumPoints() + mesh.GetNumCurves() + mesh.GetNumShapes()
+				+ mesh.GetNumGroups()) << length;
+		}
+	}
+}
 
 TEST(M_MeshBlock, BadCrossReferencesAreMendedAfterTheBlock)
 {
@@ -352,4 +383,21 @@ TEST(M_Mesh, SelectionAndPointTransforms)
 	mesh.TranslatePoints(QE_Vector2(1, 1));
 	EXPECT_FLOAT_EQ(2.0f, mesh.GetPoint(1)->fPos.x);
 	EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(0)->fPos.x);	// not selected
+}
+
+TEST(M_Mesh, AutoNamingNamesUnnamedShapesByPosition)
+{
+	bool saved = VanuPreferences().fAutoNaming;
+	M_Mesh mesh;
+	mesh.AddShape(new M_Shape(0));
+	VanuPreferences().fAutoNaming = true;
+	mesh.AddShape(new M_Shape(0));
+	M_Shape* named = new M_Shape(0);
+	named->fName.Set("mine");
+	mesh.AddShape(named);
+	VanuPreferences().fAutoNaming = saved;
+	EXPECT_EQ(QE_String(""), mesh.GetShape(0)->fName);
+	EXPECT_EQ(QE_String("2"), mesh.GetShape(1)->fName);
+	EXPECT_EQ(QE_String("mine"), mesh.GetShape(2)->fName);
+	EXPECT_EQ(4, mesh.ShapeCapacity());	// doubled from 2 when full
 }
