@@ -89,6 +89,10 @@ public:
 	VanuLayer* CurrentLayer() const { return fCurrentLayer; }
 	void SetCurrentLayer(VanuLayer* layer);
 
+	// Reads the path drawing of an Illustrator or EPS file into a new vector
+	// layer after the current one (epsimport.cpp). progress may be null.
+	void ImportEPS(const char* path, void (*progress)(bool finished, float fraction));
+
 	// Outside views; the view pointers only identify views and are never called.
 	void SelectOutsideView(const void* view);
 	void EnableOutsideView(bool on);
