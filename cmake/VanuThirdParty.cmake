@@ -19,3 +19,8 @@ vanu_link_external(core vanu_agg)
 # FreeType: the fonts of core, and the generator of the built-in fonts in tools/.
 find_package(Freetype REQUIRED)
 vanu_link_external(core Freetype::Freetype)
+
+# SDL2 for the host's event queue, windows and cursors in platform/.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VANU_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+vanu_link_external(platform PkgConfig::VANU_SDL2)
