@@ -48,3 +48,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(VANU_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(VANU_PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
 vanu_link_external(core PkgConfig::VANU_SNDFILE PkgConfig::VANU_PORTAUDIO)
+
+# SDL2 for the host's event queue, windows and cursors in platform/.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VANU_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+vanu_link_external(platform PkgConfig::VANU_SDL2)

@@ -52,7 +52,7 @@ static QE_Path
 TemporaryFolder()
 {
 	char buffer[4096];
-	if (HostUserDataFolder(buffer, sizeof buffer)) {
+	if (HostUserConfigFolder(buffer, int(sizeof buffer))) {
 		QE_Path folder(buffer);
 		HostMakePrivateFolder(folder.CStr());
 		folder.AddComponent("Pale Cinder");

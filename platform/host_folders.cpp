@@ -1,29 +1,123 @@
 #include "platform/host_folders.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+static std::string sProgramFileOverride;	// empty: the real program file
+
+static bool
+CopyOut(const std::string& text, char* buffer, int size)
+{
+	if (buffer == nullptr || size <= 0 || text.size() >= size_t(size))
+		return false;
+	memcpy(buffer, text.c_str(), text.size() + 1);
+	return true;
+}
+
+// An environment folder counts only when absolute, as the base directory
+// rules ask; a relative value is ignored.
+static bool
+BaseFolder(const char* variable, const char* homeSuffix, char* buffer, int size)
+{
+	const char* value = getenv(variable);
+	if (value != nullptr && value[0] == '/')
+		return CopyOut(value, buffer, size);
+	const char* home = getenv("HOME");
+	if (home == nullptr || home[0] != '/')
+		return false;
+	std::string folder(home);
+	if (folder.back() != '/')
+		folder += '/';
+	folder += homeSuffix;
+	return CopyOut(folder, buffer, size);
+}
 
 bool
-HostUserDataFolder(char* buffer, size_t size)
+HostProgramFile(char* buffer, int size)
 {
-	if (buffer == nullptr || size == 0)
+	if (!sProgramFileOverride.empty())
+		return CopyOut(sProgramFileOverride, buffer, size);
+	char path[PATH_MAX];
+	ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+	if (length <= 0)
 		return false;
-	const char* config = getenv("XDG_CONFIG_HOME");
-	int length;
-	if (config != nullptr && config[0] == '/') {
-		length = snprintf(buffer, size, "%s", config);
-	} else {
-		const char* home = getenv("HOME");
-		if (home == nullptr || home[0] != '/')
+	path[length] = '\0';
+	return CopyOut(path, buffer, size);
+}
+
+void
+HostSetProgramFile(const char* path)
+{
+	sProgramFileOverride = path != nullptr ? path : "";
+}
+
+bool
+HostUserConfigFolder(char* buffer, int size)
+{
+	return BaseFolder("XDG_CONFIG_HOME", ".config", buffer, size);
+}
+
+bool
+HostUserDataFolder(char* buffer, int size)
+{
+	return BaseFolder("XDG_DATA_HOME", ".local/share", buffer, size);
+}
+
+bool
+HostCreateFolder(const char* path)
+{
+	return path != nullptr && mkdir(path, 0755) == 0;
+}
+
+bool
+HostCreateFolders(const char* path)
+{
+	if (path == nullptr || path[0] == '\0')
+		return false;
+	std::string partial;
+	const char* cursor = path;
+	while (*cursor != '\0') {
+		const char* slash = strchr(cursor + 1, '/');
+		size_t end = slash != nullptr ? size_t(slash - path) : strlen(path);
+		partial.assign(path, end);
+		if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
 			return false;
-		length = snprintf(buffer, size, "%s/.config", home);
+		if (slash == nullptr)
+			break;
+		cursor = slash;
 	}
-	return length > 0 && size_t(length) < size;
+	struct stat info;
+	return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool
+HostAbsolutePath(const char* path, char* buffer, int size)
+{
+	if (path == nullptr || path[0] == '\0')
+		return false;
+	char* resolved = realpath(path, nullptr);
+	if (resolved == nullptr)
+		return false;
+	bool fits = CopyOut(resolved, buffer, size);
+	free(resolved);
+	return fits;
+}
+
+bool
+HostWorkingFolder(char* buffer, int size)
+{
+	return buffer != nullptr && size > 0 && getcwd(buffer, size_t(size)) != nullptr;
+}
+
+bool
+HostSetWorkingFolder(const char* path)
+{
+	return path != nullptr && chdir(path) == 0;
 }
 
 bool

@@ -1,12 +1,36 @@
-// platform/host_folders.h: the per-user application-data folder and private
-// files created in it.
+// platform/host_folders.h: the folders the program lives in: its own program
+// file, the per-user configuration and data folders of the freedesktop base
+// directories, folder creation and the process's working folder. Paths use
+// "/" and are written into caller buffers; every call is false when the
+// answer does not fit.
 #pragma once
 
-#include <cstddef>
+// The absolute path of the running program file.
+bool HostProgramFile(char* buffer, int size);
 
-// $XDG_CONFIG_HOME, or $HOME/.config without it, copied into buffer. False
-// when neither is set to an absolute path or the buffer is too small.
-bool HostUserDataFolder(char* buffer, size_t size);
+// Replaces the answer of HostProgramFile, so tests can place the program
+// folder; nullptr restores the real program file. The text is copied.
+void HostSetProgramFile(const char* path);
+
+// $XDG_CONFIG_HOME, else $HOME/.config; false when neither gives an absolute
+// path, meaning the system has no per-user application-data folder.
+bool HostUserConfigFolder(char* buffer, int size);
+
+// $XDG_DATA_HOME, else $HOME/.local/share; false as above.
+bool HostUserDataFolder(char* buffer, int size);
+
+// Creates one folder level; false when it cannot be created or exists already.
+bool HostCreateFolder(const char* path);
+
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool HostCreateFolders(const char* path);
+
+// The absolute form of an existing file or folder with every link resolved;
+// false for a path that names nothing.
+bool HostAbsolutePath(const char* path, char* buffer, int size);
+
+bool HostWorkingFolder(char* buffer, int size);
+bool HostSetWorkingFolder(const char* path);
 
 // Creates the folder readable by the owner only when it is missing. True when
 // the path is then a real folder (not a link to one) owned by this user.

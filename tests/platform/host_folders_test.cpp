@@ -52,15 +52,15 @@ TEST(HostPrivateFolder, RefusesALinkToAFolder)
 	unlink(link.c_str());
 }
 
-TEST(HostUserDataFolder, FollowsXdgConfigHome)
+TEST(HostUserConfigFolder, FollowsXdgConfigHome)
 {
 	char buffer[512];
-	ASSERT_TRUE(HostUserDataFolder(buffer, sizeof buffer));
+	ASSERT_TRUE(HostUserConfigFolder(buffer, int(sizeof buffer)));
 	const char* config = getenv("XDG_CONFIG_HOME");
 	if (config != nullptr && config[0] == '/') {
 		EXPECT_STREQ(config, buffer);
 	}
-	EXPECT_FALSE(HostUserDataFolder(buffer, 2));
+	EXPECT_FALSE(HostUserConfigFolder(buffer, 2));
 }
 
 }	// namespace

@@ -1,0 +1,17 @@
+#include "app/vanu_app_seams.h"
+
+static VanuScriptHost* sHost = nullptr;	// not owned
+
+VanuScriptHost*
+SetScriptHost(VanuScriptHost* host)
+{
+	VanuScriptHost* previous = sHost;
+	sHost = host;
+	return previous;
+}
+
+VanuScriptHost*
+ScriptHost()
+{
+	return sHost;
+}

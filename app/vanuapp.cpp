@@ -1,0 +1,156 @@
+#include "app/vanuapp.h"
+
+#include <cstdio>
+
+#include "app/cmdline_renderer.h"
+#include "app/vanu_app_seams.h"
+#include "app/vanu_arguments.h"
+#include "app/vanu_brushes.h"
+#include "app/vanu_icons.h"
+#include "app/vanu_preferences.h"
+#include "gui/qe_startup.h"
+#include "platform/host_association.h"
+#include "platform/host_folders.h"
+
+static const int kWorkingFolderSize = 4096;
+
+VanuApp*
+GetApp()
+{
+	return static_cast<VanuApp*>(Application());
+}
+
+ScriptManager*
+GetScriptManager()
+{
+	VanuApp* app = GetApp();
+	return app != nullptr ? app->GetScriptManager() : nullptr;
+}
+
+VanuApp::VanuApp()
+	:
+	QE_App("Vanu", "5.4", true),
+	fCrossCursor(ToolCursorImage(TOOL_CURSOR_CROSS), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
+		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT),
+	fMoveCursor(ToolCursorImage(TOOL_CURSOR_MOVE), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
+		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT),
+	fSplitHCursor(ToolCursorImage(TOOL_CURSOR_SPLIT_H), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
+		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT),
+	fSplitVCursor(ToolCursorImage(TOOL_CURSOR_SPLIT_V), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
+		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT)
+{
+	ResetPreferences();
+	if (VanuScriptHost* host = ScriptHost())
+		fScriptManager = host->CreateScriptManager();
+}
+
+VanuApp::~VanuApp()
+{
+	fCrossCursor.Destroy();
+	fMoveCursor.Destroy();
+	fSplitHCursor.Destroy();
+	fSplitVCursor.Destroy();
+}
+
+QE_Cursor*
+VanuApp::ToolCursor(int which)
+{
+	switch (which) {
+		case TOOL_CURSOR_CROSS: return &fCrossCursor;
+		case TOOL_CURSOR_MOVE: return &fMoveCursor;
+		case TOOL_CURSOR_SPLIT_H: return &fSplitHCursor;
+		case TOOL_CURSOR_SPLIT_V: return &fSplitVCursor;
+		default: return nullptr;
+	}
+}
+
+QE_String
+VanuApp::NextArgument()
+{
+	return TakeNextArgument(KeptCommandLine());
+}
+
+void
+VanuApp::RedrawViews()
+{
+	// Message 1001 goes to the main window's HandleMessage once the main
+	// window is part of the program; until then fMainWindow stays null.
+	if (fMainWindow == nullptr)
+		return;
+}
+
+void
+VanuApp::RegisterDocumentType()
+{
+	char dataFolder[kWorkingFolderSize];
+	if (!HostUserDataFolder(dataFolder, sizeof(dataFolder)))
+		return;	// nowhere to keep it: the association is simply not written
+	QE_Path program = AppFolder();
+	program.AddComponent("vanu");
+
+	host_file_type type;
+	type.extension = "vanu";
+	type.mimeType = "application/x-vnd.qe_vanudoc";
+	type.comment = "Vanu Document";
+	type.appId = "vanu";
+	type.appName = "Vanu";
+	type.programFile = program.CStr();
+	type.appIconSvg = kProgramIconSvg;
+	type.docIconSvg = kDocumentIconSvg;
+	HostWriteFileAssociation(dataFolder, type);
+}
+
+void
+VanuApp::ReadyToRun(const QE_String& path)
+{
+	RegisterDocumentType();
+	ReadPreferences(UserSettings());
+	// The new-shape template's link to a document style is cleared here once
+	// the template is part of the program; no document exists yet.
+
+	QE_String first = NextArgument();
+	if (first == "-r") {
+		RenderFromCommandLine();
+		Quit();
+		return;
+	}
+
+	LoadBrushes();
+	const char* folder = nullptr;
+	if (UserSettings().GetString("CurrentDirectory", folder))
+		HostSetWorkingFolder(folder);	// a folder that is gone is ignored
+	OpenMainWindow(path);
+}
+
+// The editor's main window is not part of the program yet: say so and end
+// the run the way closing that window would.
+void
+VanuApp::OpenMainWindow(const QE_String& /*path*/)
+{
+	printf("The editor window is not available yet; use \"-r\" to render from the "
+		"command line.\n");
+	fflush(stdout);
+	Quit();
+}
+
+void
+VanuApp::AboutToQuit()
+{
+	if (fScriptManager != nullptr) {
+		if (VanuScriptHost* host = ScriptHost())
+			host->DeleteScriptManager(fScriptManager);
+		fScriptManager = nullptr;
+	}
+	WritePreferences(UserSettings());
+	FreeBrushes();
+	char folder[kWorkingFolderSize];
+	if (HostWorkingFolder(folder, sizeof(folder)))
+		UserSettings().SetString("CurrentDirectory", folder);
+}
+
+int
+AppMain()
+{
+	VanuApp app;
+	return app.Run();
+}

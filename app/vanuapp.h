@@ -1,0 +1,52 @@
+// app/vanuapp.h: VanuApp, the program's one application object on the
+// toolkit's QE_App: the preferences read at start and stored at exit, the
+// tool cursors, the script manager, the file association, and the choice
+// between the command-line renderer and the main window.
+#pragma once
+
+#include "app/vanu_toolcursors.h"
+#include "core/qe_string.h"
+#include "gui/qe_app.h"
+#include "gui/qe_cursor.h"
+
+class ScriptManager;
+class VanuWnd;
+
+class VanuApp : public QE_App {
+public:
+	// Name "Vanu", version "5.4", string table on; every preference and
+	// option at its default; the tool cursors and the script manager made.
+	VanuApp();
+	~VanuApp() override;	// the tool cursors go with their members
+
+	void ReadyToRun(const QE_String& path) override;
+	void AboutToQuit() override;
+
+	VanuWnd* MainWindow() const { return fMainWindow; }
+	ScriptManager* GetScriptManager() const { return fScriptManager; }
+	QE_Cursor* ToolCursor(int which);	// TOOL_CURSOR_*; null for another index
+	// Sends 1001 (document changed) to the main window; nothing without one.
+	void RedrawViews();
+	// The next token of the kept command line, which loses it.
+	QE_String NextArgument();
+	// Writes the desktop's association of ".vanu" documents with the program.
+	void RegisterDocumentType();
+
+private:
+	void OpenMainWindow(const QE_String& path);
+
+	VanuWnd* fMainWindow = nullptr;			// not owned: a window deletes itself
+	ScriptManager* fScriptManager = nullptr;	// owned: deleted by AboutToQuit
+	QE_Cursor fCrossCursor;
+	QE_Cursor fMoveCursor;
+	QE_Cursor fSplitHCursor;
+	QE_Cursor fSplitVCursor;
+};
+
+// The application object; null before it is constructed.
+VanuApp* GetApp();
+// Its script manager; null without the application or without scripting.
+ScriptManager* GetScriptManager();
+
+// Constructs the application, runs it and destroys it; the exit status.
+int AppMain();

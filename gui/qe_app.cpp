@@ -1,0 +1,226 @@
+#include "gui/qe_app.h"
+
+#include "core/qe_status.h"
+#include "gui/qe_colorscheme.h"
+#include "gui/qe_fonts.h"
+#include "gui/qe_gui_seams.h"
+#include "gui/qe_startup.h"
+#include "platform/host_events.h"
+#include "platform/host_folders.h"
+#include "platform/host_shell.h"
+
+static QE_App* sApplication = nullptr;	// not owned
+
+static const char* const kMakerFolder = "Pale Cinder";
+static const char* const kSystemFontFolder = "/usr/share/fonts";
+static const int kPathBufferSize = 4096;
+
+QE_App*
+Application()
+{
+	return sApplication;
+}
+
+QE_App::QE_App(const char* name, const char* version, bool useStringTable)
+	:
+	fName(name),
+	fVersion(version),
+	fUseStringTable(useStringTable),
+	fAppLock(NewMutex("App Lock")),
+	fStringLock(NewMutex("String Table"))
+{
+	ResetStringTable();
+	sApplication = this;
+}
+
+QE_App::~QE_App()
+{
+	DeleteMutex(fAppLock);
+	DeleteMutex(fStringLock);
+	delete[] fStringIds;
+	delete[] fStringTexts;
+}
+
+void
+QE_App::ReadyToRun(const QE_String& /*path*/)
+{
+}
+
+void
+QE_App::AboutToQuit()
+{
+}
+
+bool
+QE_App::Lock(int timeoutMs)
+{
+	return LockMutex(fAppLock, timeoutMs);
+}
+
+void
+QE_App::Unlock()
+{
+	UnlockMutex(fAppLock);
+}
+
+QE_Path
+QE_App::AppFolder()
+{
+	char program[kPathBufferSize];
+	if (!HostProgramFile(program, sizeof(program)))
+		return QE_Path();
+	return QE_Path(program).Folder();
+}
+
+// The per-user folder, both levels created (an existing folder is no
+// failure); false when the system has no configuration folder.
+static bool
+PerUserFolder(const QE_String& appName, QE_Path& folder)
+{
+	char base[kPathBufferSize];
+	if (!HostUserConfigFolder(base, sizeof(base)))
+		return false;
+	folder = base;
+	HostCreateFolders(folder.CStr());
+	folder.AddComponent(kMakerFolder);
+	HostCreateFolder(folder.CStr());
+	folder.AddComponent(appName);
+	HostCreateFolder(folder.CStr());
+	return true;
+}
+
+QE_Path
+QE_App::UserFolder() const
+{
+	QE_Path folder;
+	if (!PerUserFolder(fName, folder))
+		return AppFolder();
+	return folder;
+}
+
+QE_Path
+QE_App::FontFolder() const
+{
+	const char* folder = nullptr;
+	if (fUserSettings.GetString("FontDir", folder))
+		return QE_Path(folder);
+	return QE_Path(kSystemFontFolder);
+}
+
+int
+QE_App::ShellOpen(const char* path)
+{
+	return HostOpenWithDesktop(path) ? QE_OK : QE_OPEN_FAILED;
+}
+
+void
+QE_App::LoadFonts()
+{
+	LoadToolkitFonts(fUserSettings, FontFolder());
+}
+
+void
+QE_App::ReadColorScheme()
+{
+	::ReadColorScheme(fUserSettings);
+}
+
+void
+QE_App::WriteColorScheme()
+{
+	::WriteColorScheme(fUserSettings);
+}
+
+// The program folder's user settings first; the per-user file, when it
+// opens, replaces all of them.
+void
+QE_App::ReadSettings()
+{
+	QE_Path programFile = AppFolder();
+	programFile.AddComponent(fName + ".user.settings");
+	fUserSettings.ReadFile(programFile.CStr());
+
+	QE_Path folder;
+	if (PerUserFolder(fName, folder)) {
+		fUserSettingsPath = folder;
+		fUserSettingsPath.AddComponent(fName + ".user.settings");
+		fUserSettings.ReadFile(fUserSettingsPath.CStr());
+	} else {
+		fUserSettingsPath = programFile;
+	}
+
+	QE_Path appFile = AppFolder();
+	appFile.AddComponent(fName + ".app.settings");
+	fAppSettings.ReadFile(appFile.CStr());
+}
+
+void
+QE_App::WriteSettings()
+{
+	fUserSettings.WriteFile(fUserSettingsPath.CStr());
+	QE_Path appFile = AppFolder();
+	appFile.AddComponent(fName + ".app.settings");
+	fAppSettings.WriteFile(appFile.CStr());
+}
+
+int
+QE_App::Run()
+{
+	ReadSettings();
+	if (fUseStringTable)
+		LoadStringTable();
+	LoadFonts();
+	ReadColorScheme();
+
+	ReadyToRun(StartupPath());
+	int status = 0;
+	if (!fQuitRequested && RunEventLoop(nullptr) == LOOP_FAILED)
+		status = 1;	// stored like any quit, but the caller learns of it
+
+	AboutToQuit();
+	WriteColorScheme();
+	WriteSettings();
+	return status;
+}
+
+void
+QE_App::Quit()
+{
+	fQuitRequested = true;
+	CloseLuaConsole();
+	HostPostQuit();
+}
+
+// Events go to the window side once windows exist; until then there is
+// nothing to deliver them to.
+static void
+DeliverHostEvent(const host_event& /*event*/)
+{
+}
+
+int
+QE_App::RunEventLoop(const bool* done)
+{
+	if (!HostStartEvents()) {
+		fQuitRequested = true;
+		return LOOP_FAILED;
+	}
+	for (;;) {
+		if (fQuitRequested)
+			return LOOP_QUIT;
+		if (done != nullptr && *done)
+			return LOOP_DONE;
+		host_event event;
+		switch (HostWaitEvent(&event)) {
+			case HOST_EVENT_READY:
+				DeliverHostEvent(event);
+				break;
+			case HOST_EVENT_QUIT:
+				fQuitRequested = true;	// passed on to every loop around this one
+				return LOOP_QUIT;
+			case HOST_EVENT_FAILED:
+				fQuitRequested = true;
+				return LOOP_FAILED;
+		}
+	}
+}

@@ -1,0 +1,18 @@
+// gui/qe_gui_seams.h: the calls the toolkit makes upwards, declared here as
+// small abstract classes with installers. Scripting installs its console at
+// start-up; tests install fakes.
+#pragma once
+
+// The script console window that the application closes when it quits.
+class QE_ScriptConsole {
+public:
+	virtual ~QE_ScriptConsole() = default;
+	virtual void CloseLuaConsole() = 0;	// nothing when the console is not open
+};
+
+// Installs the console (not owned; the installer keeps it alive while
+// installed) and returns the previous one. Null removes it.
+QE_ScriptConsole* SetScriptConsole(QE_ScriptConsole* console);
+
+// Closes the console through the installed one; nothing without one.
+void CloseLuaConsole();

@@ -1,0 +1,14 @@
+// gui/qe_startup_hooks.h: the start-up services that other folders provide
+// and that global start-up calls in its fixed order: the image codec
+// registry, the movie service's availability and the audio output. Each hook
+// calls the service's own start and end; a service not yet in the program
+// answers as absent.
+#pragma once
+
+void StartImageCodecsHook();
+void FreeImageCodecsHook();
+void StartQuickTimeHook();
+void StartAudioHook();
+void TerminateAudioHook();
+// The movie service's availability flag, as StartQuickTimeHook set it.
+bool QuickTimeAvailableHook();

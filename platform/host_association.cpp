@@ -1,0 +1,187 @@
+#include "platform/host_association.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/host_file.h"
+#include "platform/host_folders.h"
+
+// Inside a quoted Exec argument these four keep their meaning only when
+// escaped with a backslash.
+static bool
+NeedsExecEscape(char c)
+{
+	return c == '"' || c == '`' || c == '$' || c == '\\';
+}
+
+// The quoted argument, then the string-value escapes of the desktop file
+// itself (a backslash doubles again, line breaks become \n) and "%%" for a
+// literal percent sign, which would otherwise start a field code.
+static std::string
+QuoteExecArgument(const char* argument)
+{
+	std::string quoted = "\"";
+	for (const char* c = argument; *c != '\0'; c++) {
+		if (NeedsExecEscape(*c))
+			quoted += '\\';
+		quoted += *c;
+	}
+	quoted += '"';
+
+	std::string value;
+	for (char c : quoted) {
+		if (c == '\\')
+			value += "\\\\";
+		else if (c == '\n')
+			value += "\\n";
+		else if (c == '\r')
+			value += "\\r";
+		else if (c == '%')
+			value += "%%";
+		else
+			value += c;
+	}
+	return value;
+}
+
+// A desktop-file string value on one line.
+static std::string
+DesktopValue(const char* text)
+{
+	std::string value;
+	for (const char* c = text; *c != '\0'; c++) {
+		if (*c == '\\')
+			value += "\\\\";
+		else if (*c == '\n')
+			value += "\\n";
+		else
+			value += *c;
+	}
+	return value;
+}
+
+static std::string
+XmlText(const char* text)
+{
+	std::string escaped;
+	for (const char* c = text; *c != '\0'; c++) {
+		switch (*c) {
+			case '&': escaped += "&amp;"; break;
+			case '<': escaped += "&lt;"; break;
+			case '>': escaped += "&gt;"; break;
+			case '"': escaped += "&quot;"; break;
+			default: escaped += *c; break;
+		}
+	}
+	return escaped;
+}
+
+static bool
+ReadWholeFile(const std::string& path, std::string& contents)
+{
+	FILE* file = fopen(path.c_str(), "rb");
+	if (file == nullptr)
+		return false;
+	char chunk[4096];
+	size_t count;
+	contents.clear();
+	while ((count = fread(chunk, 1, sizeof(chunk), file)) > 0)
+		contents.append(chunk, count);
+	bool ok = ferror(file) == 0;
+	fclose(file);
+	return ok;
+}
+
+// Through a temporary file and a rename, and not at all when the file holds
+// the text already, so the desktop's caches are not refreshed needlessly.
+static bool
+WriteIfChanged(const std::string& folder, const std::string& name, const std::string& text)
+{
+	if (!HostCreateFolders(folder.c_str()))
+		return false;
+	std::string path = folder + "/" + name;
+	std::string existing;
+	if (ReadWholeFile(path, existing) && existing == text)
+		return true;
+
+	std::string temporary = path + ".tmp";
+	FILE* file = fopen(temporary.c_str(), "wb");
+	if (file == nullptr)
+		return false;
+	bool ok = fwrite(text.data(), 1, text.size(), file) == text.size();
+	ok = fclose(file) == 0 && ok;
+	if (ok)
+		ok = HostReplaceFile(temporary.c_str(), path.c_str());
+	if (!ok)
+		remove(temporary.c_str());
+	return ok;
+}
+
+static std::string
+MimePackage(const host_file_type& type, const std::string& iconName)
+{
+	std::string mime = XmlText(type.mimeType);
+	return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+		"<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+		"\t<mime-type type=\"" + mime + "\">\n"
+		"\t\t<comment>" + XmlText(type.comment) + "</comment>\n"
+		"\t\t<icon name=\"" + XmlText(iconName.c_str()) + "\"/>\n"
+		"\t\t<glob pattern=\"*." + XmlText(type.extension) + "\"/>\n"
+		"\t\t<magic priority=\"50\">\n"
+		"\t\t\t<match type=\"string\" value=\"" + mime + "\" offset=\"0\"/>\n"
+		"\t\t</magic>\n"
+		"\t</mime-type>\n"
+		"</mime-info>\n";
+}
+
+bool
+HostDesktopExecLine(const char* programFile, char* buffer, int size)
+{
+	if (programFile == nullptr || buffer == nullptr || size <= 0)
+		return false;
+	std::string line = QuoteExecArgument(programFile) + " %f";
+	if (line.size() >= size_t(size))
+		return false;
+	memcpy(buffer, line.c_str(), line.size() + 1);
+	return true;
+}
+
+static std::string
+DesktopEntry(const host_file_type& type)
+{
+	return "[Desktop Entry]\n"
+		"Type=Application\n"
+		"Name=" + DesktopValue(type.appName) + "\n"
+		"Exec=" + QuoteExecArgument(type.programFile) + " %f\n"
+		"Icon=" + DesktopValue(type.appId) + "\n"
+		"MimeType=" + DesktopValue(type.mimeType) + ";\n"
+		"Terminal=false\n"
+		"Categories=Graphics;2DGraphics;VectorGraphics;\n";
+}
+
+int
+HostWriteFileAssociation(const char* dataFolder, const host_file_type& type)
+{
+	if (dataFolder == nullptr || dataFolder[0] == '\0')
+		return 4;
+	std::string base(dataFolder);
+	std::string iconName(type.mimeType);
+	for (char& c : iconName) {
+		if (c == '/')
+			c = '-';
+	}
+	std::string appId(type.appId);
+	std::string icons = base + "/icons/hicolor/scalable";
+
+	int failures = 0;
+	if (!WriteIfChanged(base + "/mime/packages", appId + ".xml", MimePackage(type, iconName)))
+		failures++;
+	if (!WriteIfChanged(base + "/applications", appId + ".desktop", DesktopEntry(type)))
+		failures++;
+	if (!WriteIfChanged(icons + "/apps", appId + ".svg", type.appIconSvg))
+		failures++;
+	if (!WriteIfChanged(icons + "/mimetypes", iconName + ".svg", type.docIconSvg))
+		failures++;
+	return failures;
+}

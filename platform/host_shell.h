@@ -1,0 +1,8 @@
+// platform/host_shell.h: opening a file or address with the program the
+// desktop associates with it.
+#pragma once
+
+// Starts "xdg-open" with the path as its one argument (an argument vector,
+// never a shell command line) and does not wait for it. False when the
+// program cannot be started.
+bool HostOpenWithDesktop(const char* path);

@@ -1,0 +1,135 @@
+// tests/app/vanuapp_test.cpp
+#include "app/vanuapp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/vanu_app_seams.h"
+#include "app/vanu_preferences.h"
+#include "gui/qe_startup.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "tests/support/temp_home.h"
+
+namespace {
+
+class VanuAppRun : public ::testing::Test {
+protected:
+	void TearDown() override { ResetPreferences(); }
+
+	// The whole program with these arguments, its standard output captured.
+	int RunProgram(std::vector<const char*> arguments)
+	{
+		arguments.insert(arguments.begin(), "vanu");
+		testing::internal::CaptureStdout();
+		int status = ProgramMain(int(arguments.size()), arguments.data(), AppMain);
+		fOutput = testing::internal::GetCapturedStdout();
+		return status;
+	}
+
+	std::string UserFile() const { return fHome.UserFolder() + "/Vanu.user.settings"; }
+
+	TempHome fHome;
+	std::string fOutput;
+};
+
+TEST_F(VanuAppRun, RenderModeWithoutInputStoresEveryPreferenceAndTheScheme)
+{
+	EXPECT_EQ(0, RunProgram({"-r"}));
+	EXPECT_EQ("No input file specified.\n", fOutput);
+
+	std::string written = TempHome::ReadFile(UserFile());
+	for (const char* key : kPreferenceKeys)
+		EXPECT_NE(std::string::npos, written.find("\"" + std::string(key) + "\"\t")) << key;
+	EXPECT_NE(std::string::npos, written.find("\"QualityFlags\"\t\"94\""));
+	EXPECT_NE(std::string::npos, written.find("\"InsertTextText\"\t\"Text\""));
+	EXPECT_NE(std::string::npos, written.find("\"CurrentDirectory\"\t\""));
+	EXPECT_NE(std::string::npos, written.find("\"BackCol\"\t\"216 216 216 255\""));
+	EXPECT_NE(std::string::npos, written.find("\"SliderGradient2\"\t\"104 155 184 255\""));
+
+	std::string mime = TempHome::ReadFile(fHome.Data() + "/mime/packages/vanu.xml");
+	EXPECT_NE(std::string::npos, mime.find("type=\"application/x-vnd.qe_vanudoc\""));
+	EXPECT_NE(std::string::npos, mime.find("<glob pattern=\"*.vanu\"/>"));
+	std::string desktop = TempHome::ReadFile(fHome.Data() + "/applications/vanu.desktop");
+	EXPECT_NE(std::string::npos, desktop.find("Exec=\"" + fHome.Program() + "/vanu\" %f\n"));
+}
+
+TEST_F(VanuAppRun, StoredPreferencesGoThroughTheirRulesAndBackOut)
+{
+	TempHome::WriteFile(UserFile(),
+		"\"QualityFlags\"\t\"1023\"\n\"GapFilling\"\t\"TRUE\"\n\"Keep\"\t\"me\"\n");
+	EXPECT_EQ(0, RunProgram({"-r"}));
+	std::string written = TempHome::ReadFile(UserFile());
+	EXPECT_NE(std::string::npos, written.find("\"QualityFlags\"\t\"254\""));
+	EXPECT_NE(std::string::npos, written.find("\"GapFilling\"\t\"FALSE\""));
+	EXPECT_NE(std::string::npos, written.find("\"Keep\"\t\"me\""));
+}
+
+struct ModeCase { std::vector<const char*> arguments; const char* output; };
+
+class VanuAppModes : public VanuAppRun, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(VanuAppModes, FirstTokenChoosesTheRendererOnlyWhenExactlyDashR)
+{
+	EXPECT_EQ(0, RunProgram(GetParam().arguments));
+	EXPECT_EQ(0u, fOutput.find(GetParam().output)) << fOutput;
+	EXPECT_TRUE(std::filesystem::exists(UserFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
+	ModeCase{{"-r"}, "No input file specified."},
+	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified."},
+	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png"},
+	ModeCase{{"-r", "-f", "QT"}, "QuickTime output is not available on this system."},
+	ModeCase{{"-R"}, "The editor window is not available yet"},
+	ModeCase{{}, "The editor window is not available yet"}));
+
+// A script host that hands out a marker object instead of a Lua state.
+class FakeScriptHost : public VanuScriptHost {
+public:
+	ScriptManager* CreateScriptManager() override
+	{
+		fCreated++;
+		return reinterpret_cast<ScriptManager*>(&fMarker);
+	}
+
+	void DeleteScriptManager(ScriptManager* manager) override
+	{
+		fDeleted += manager == reinterpret_cast<ScriptManager*>(&fMarker) ? 1 : 100;
+	}
+
+	int fMarker = 0;
+	int fCreated = 0;
+	int fDeleted = 0;
+};
+
+TEST_F(VanuAppRun, ScriptManagerLivesFromConstructionToAboutToQuit)
+{
+	FakeScriptHost host;
+	VanuScriptHost* previous = SetScriptHost(&host);
+	{
+		VanuApp app;
+		EXPECT_EQ(&app, GetApp());
+		EXPECT_EQ(1, host.fCreated);
+		EXPECT_NE(nullptr, GetScriptManager());
+		app.AboutToQuit();
+		EXPECT_EQ(1, host.fDeleted);
+		EXPECT_EQ(nullptr, GetScriptManager());
+	}
+	SetScriptHost(previous);
+}
+
+TEST_F(VanuAppRun, ToolCursorsAreBuiltAtConstruction)
+{
+	VanuApp app;
+	for (int which = 0; which < TOOL_CURSOR_COUNT; which++) {
+		ASSERT_NE(nullptr, app.ToolCursor(which));
+		EXPECT_TRUE(app.ToolCursor(which)->IsValid());
+		EXPECT_EQ(7, app.ToolCursor(which)->HotX());
+	}
+	EXPECT_EQ(nullptr, app.ToolCursor(TOOL_CURSOR_COUNT));
+	EXPECT_EQ(nullptr, app.MainWindow());
+}
+
+}	// namespace

@@ -1,0 +1,135 @@
+// tests/gui/qe_startup_test.cpp
+#include "gui/qe_startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/qe_font.h"
+#include "core/qe_fontlibrary.h"
+#include "core/qe_message.h"
+#include "core/qe_path.h"
+#include "gui/qe_cursor.h"
+#include "gui/qe_fonts.h"
+#include "tests/support/temp_home.h"
+
+namespace {
+
+struct LineCase {
+	const char* name;
+	std::vector<const char*> argv;	// after the program name
+	const char* kept;
+	bool pathIsFile;	// the start-up path is the file made by the test
+};
+
+class KeptCommandLineCases : public ::testing::TestWithParam<LineCase> {
+protected:
+	TempHome fHome;
+};
+
+TEST_P(KeptCommandLineCases, KeepsArgumentsAndFindsTheStartupPath)
+{
+	std::string file = fHome.Root() + "/my doc.vanu";
+	TempHome::WriteFile(file, "x");
+	const LineCase& c = GetParam();
+	std::vector<const char*> argv = {"vanu"};
+	for (const char* argument : c.argv)
+		argv.push_back(std::string(argument) == "FILE" ? file.c_str() : argument);
+	KeepCommandLine(int(argv.size()), argv.data());
+
+	std::string kept = c.kept;
+	size_t at = kept.find("FILE");
+	if (at != std::string::npos)
+		kept.replace(at, 4, file);
+	EXPECT_EQ(kept, KeptCommandLine().CStr());
+	EXPECT_EQ(c.pathIsFile ? file : std::string(), StartupPath().CStr());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCommandLineCases, ::testing::Values(
+	LineCase{"Empty", {}, "", false},
+	LineCase{"Option", {"-r"}, "-r", false},
+	LineCase{"OneExistingFile", {"FILE"}, "\"FILE\"", true},
+	LineCase{"FileAfterOption", {"-r", "FILE", "-v"}, "-r \"FILE\" -v", false},
+	LineCase{"MissingFile", {"/no/such/file.vanu"}, "/no/such/file.vanu", false},
+	LineCase{"EmptyArgument", {"-o", ""}, "-o \"\"", false}),
+	[](const auto& info) { return std::string(info.param.name); });
+
+TEST(GlobalStartup, MakesFontsAndTextCursorAndTeardownRemovesThem)
+{
+	GlobalStartup();
+	ASSERT_NE(nullptr, gTextCursor);
+	EXPECT_TRUE(gTextCursor->IsValid());
+	for (QE_Font* font : gFontSlots)
+		EXPECT_NE(nullptr, font);
+	EXPECT_EQ(gFontSlots[FONT_SMALL_REGULAR], gRegularFont);
+	EXPECT_EQ(gFontSlots[FONT_SMALL_BOLD], gBoldFont);
+	EXPECT_EQ(gFontSlots[FONT_SMALL_ITALIC], gItalicFont);
+	GlobalTeardown();
+	EXPECT_EQ(nullptr, gTextCursor);
+	EXPECT_EQ(nullptr, gRegularFont);
+	EXPECT_EQ(nullptr, gFontSlots[FONT_LARGE_ITALIC]);
+}
+
+struct LargeFontCase { const char* value; bool large; };
+
+class UseLargeFonts : public ::testing::TestWithParam<LargeFontCase> {};
+
+TEST_P(UseLargeFonts, OnlyTrueInAnyCaseOrOneSelectsTheLargeSlots)
+{
+	CreateToolkitFonts();
+	QE_Message settings;
+	settings.SetString("UseLargeFonts", GetParam().value);
+	LoadToolkitFonts(settings, QE_Path("/nonexistent"));
+	int base = GetParam().large ? FONT_LARGE_REGULAR : FONT_SMALL_REGULAR;
+	EXPECT_EQ(gFontSlots[base], gRegularFont);
+	EXPECT_EQ(gFontSlots[base + 1], gBoldFont);
+	EXPECT_EQ(gFontSlots[base + 2], gItalicFont);
+	DeleteToolkitFonts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UseLargeFonts, ::testing::Values(
+	LargeFontCase{"TRUE", true}, LargeFontCase{"1", true}, LargeFontCase{"tRuE", true},
+	LargeFontCase{"yes", false}, LargeFontCase{"0", false}, LargeFontCase{"", false}));
+
+TEST(LoadToolkitFonts, MissingFontFileKeepsTheBuiltInFont)
+{
+	CreateToolkitFonts();
+	QE_Font* builtIn = gBoldFont;
+	QE_Message settings;
+	settings.SetString("BoldFont", "NoSuchFont.ttf");
+	LoadToolkitFonts(settings, QE_Path("/nonexistent"));
+	EXPECT_EQ(builtIn, gBoldFont);
+	EXPECT_EQ(builtIn, gFontSlots[FONT_SMALL_BOLD]);
+	DeleteToolkitFonts();
+}
+
+}	// namespace
+
+namespace {
+
+TEST(LoadToolkitFonts, FontFileReplacesBothSlotsOfItsStyle)
+{
+	const char* relative = "truetype/dejavu/DejaVuSans-Bold.ttf";
+	if (!std::filesystem::exists(std::string("/usr/share/fonts/") + relative))
+		GTEST_SKIP() << "DejaVu Sans Bold is not installed";
+	ASSERT_EQ(0, StartFontLibrary());
+	CreateToolkitFonts();
+	QE_Font* builtInSmall = gFontSlots[FONT_SMALL_BOLD];
+	QE_Font* builtInLarge = gFontSlots[FONT_LARGE_BOLD];
+	QE_Font* regular = gRegularFont;
+	QE_Message settings;
+	settings.SetString("BoldFont", relative);
+	settings.SetInt("SmallFontSize", 8);
+	settings.SetInt("LargeFontSize", 20);
+	LoadToolkitFonts(settings, QE_Path("/usr/share/fonts"));
+	EXPECT_NE(builtInSmall, gFontSlots[FONT_SMALL_BOLD]);
+	EXPECT_NE(builtInLarge, gFontSlots[FONT_LARGE_BOLD]);
+	EXPECT_EQ(gFontSlots[FONT_SMALL_BOLD], gBoldFont);
+	EXPECT_EQ(regular, gRegularFont);
+	EXPECT_LT(gFontSlots[FONT_SMALL_BOLD]->Height(), gFontSlots[FONT_LARGE_BOLD]->Height());
+	DeleteToolkitFonts();
+	EndFontLibrary();
+}
+
+}	// namespace
