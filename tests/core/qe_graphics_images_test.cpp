@@ -103,7 +103,7 @@ TEST_F(ImagesTest, ImagesAreClipped)
 	EXPECT_EQ(0xFF00FFFFu, At(6, 5));
 }
 
-struct ScaledCase {
+struct ImageScaledCase {
 	const char* name;
 	int viewMode;
 	bool rotated;	// a rotation by 0 clears the axis-aligned flag alone
@@ -111,7 +111,7 @@ struct ScaledCase {
 	PixelBox covered;
 };
 
-class ScaledImage : public ImagesTest, public ::testing::WithParamInterface<ScaledCase> {};
+class ScaledImage : public ImagesTest, public ::testing::WithParamInterface<ImageScaledCase> {};
 
 // Axis-aligned, the size comes from the mapped corners (x, y) and (x + width - 1,
 // y + height - 1). In view mode 2 on 24 x 24 pixels a world unit is 12 pixels
@@ -120,7 +120,7 @@ class ScaledImage : public ImagesTest, public ::testing::WithParamInterface<Scal
 // width and height rounded.
 TEST_P(ScaledImage, CoversItsMappedRectangle)
 {
-	const ScaledCase& c = GetParam();
+	const ImageScaledCase& c = GetParam();
 	fGraphics.SetViewMode(c.viewMode);
 	fGraphics.BeginDraw();
 	if (c.rotated)
@@ -132,10 +132,10 @@ TEST_P(ScaledImage, CoversItsMappedRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transforms, ScaledImage, ::testing::Values(
-	ScaledCase{"pixels", 1, false, 2, 3, 6, 4, {2, 3, 7, 6}},
-	ScaledCase{"rounded corner", 1, false, 2.4f, 2.6f, 6, 4, {2, 3, 7, 6}},
-	ScaledCase{"mirrored view", 2, false, -0.5f, -0.5f, 2, 2, {6, 6, 18, 18}},
-	ScaledCase{"not axis-aligned", 1, true, 2, 3, 5.6f, 4.4f, {2, 3, 7, 6}}));
+	ImageScaledCase{"pixels", 1, false, 2, 3, 6, 4, {2, 3, 7, 6}},
+	ImageScaledCase{"rounded corner", 1, false, 2.4f, 2.6f, 6, 4, {2, 3, 7, 6}},
+	ImageScaledCase{"mirrored view", 2, false, -0.5f, -0.5f, 2, 2, {6, 6, 18, 18}},
+	ImageScaledCase{"not axis-aligned", 1, true, 2, 3, 5.6f, 4.4f, {2, 3, 7, 6}}));
 
 // Markers.
 
