@@ -22,3 +22,47 @@ ReportScriptError(const char* message)
 	else
 		fprintf(stderr, "%s\n", message);
 }
+
+static VanuToolkit* sToolkit = nullptr;	// not owned
+
+VanuToolkit*
+SetToolkit(VanuToolkit* toolkit)
+{
+	VanuToolkit* previous = sToolkit;
+	sToolkit = toolkit;
+	return previous;
+}
+
+QE_String
+AppString(int id, const char* defaultText)
+{
+	QE_String text(defaultText);
+	if (sToolkit != nullptr)
+		sToolkit->GetString(id, defaultText, text);
+	return text;
+}
+
+rgb_color
+AppSchemeColor(const char* key, rgb_color builtIn)
+{
+	rgb_color color = builtIn;
+	if (sToolkit == nullptr || key == nullptr || !sToolkit->SchemeColor(key, color))
+		return builtIn;
+	return color;
+}
+
+static ShapeEffectFactory* sShapeEffectFactory = nullptr;	// not owned
+
+ShapeEffectFactory*
+SetShapeEffectFactory(ShapeEffectFactory* factory)
+{
+	ShapeEffectFactory* previous = sShapeEffectFactory;
+	sShapeEffectFactory = factory;
+	return previous;
+}
+
+ShapeEffectFactory*
+GetShapeEffectFactory()
+{
+	return sShapeEffectFactory;
+}

@@ -3,6 +3,9 @@
 // console sink at start-up; tests install fakes.
 #pragma once
 
+#include "core/qe_color.h"
+#include "core/qe_string.h"
+
 // Receives index errors and other script-facing reports of the document model.
 class VanuScriptSink {
 public:
@@ -17,3 +20,43 @@ VanuScriptSink* SetScriptSink(VanuScriptSink* sink);
 // Hands the message to the installed sink; without one it goes to stderr.
 // Never fails.
 void ReportScriptError(const char* message);
+
+// The toolkit's string table and colour scheme, as the document model uses
+// them: channel row names and the interface colours of the note box.
+class VanuToolkit {
+public:
+	virtual ~VanuToolkit() = default;
+	// The localised text of the id into text; an id not yet in the table is
+	// added with the default, which is then the answer.
+	virtual void GetString(int id, const char* defaultText, QE_String& text) = 0;
+	// The current interface colour of a scheme key; false when the key is unknown.
+	virtual bool SchemeColor(const char* key, rgb_color& color) = 0;
+};
+
+// Installs the toolkit (not owned) and returns the previous one; null removes it.
+VanuToolkit* SetToolkit(VanuToolkit* toolkit);
+
+// Through the installed toolkit; without one the default text itself.
+QE_String AppString(int id, const char* defaultText);
+// Through the installed toolkit; without one, or for a key it does not know,
+// the built-in default passed in.
+rgb_color AppSchemeColor(const char* key, rgb_color builtIn);
+
+class ShapeEffect;
+
+// Makes the shape effects that styles own. The effects live in the rendering
+// library, which installs its factory at start-up (tests install it too).
+// Every result is a new effect owned by the caller, or null.
+class ShapeEffectFactory {
+public:
+	virtual ~ShapeEffectFactory() = default;
+	virtual ShapeEffect* Create(int type) = 0;	// types 0..8 with their defaults
+	virtual ShapeEffect* CreateShaded(float lightAngle, float offset, float blur,
+		const rgb_color& shadow) = 0;
+	virtual ShapeEffect* CreateSoftEdge(float radius) = 0;
+};
+
+// Installs the factory (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+ShapeEffectFactory* SetShapeEffectFactory(ShapeEffectFactory* factory);
+ShapeEffectFactory* GetShapeEffectFactory();	// null when none is installed

@@ -1,0 +1,70 @@
+// lib_vanu/m_curve.h: M_Curve, an ordered list of mesh points joined by cubic
+// Bezier segments whose handles follow from the neighbouring points and an
+// animated curvature at each position. The curve stores mesh point indices.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_vector2.h"
+
+class AnimVal;
+class M_Mesh;
+class M_Point;
+class QE_Stream;
+
+constexpr float SMOOTH = 0.3f;		// curvature of every new position
+constexpr float PEAKED = 0.001f;	// a corner
+
+class M_Curve {
+public:
+	M_Curve();	// open, empty, 16 slots
+	~M_Curve();	// deletes every slot's channel
+	M_Curve(const M_Curve&) = delete;
+	M_Curve& operator=(const M_Curve&) = delete;
+
+	int GetNumPoints() const { return fCount; }
+	int GetNumSegments() const { return fClosed ? fCount : (fCount > 0 ? fCount - 1 : 0); }
+	int Capacity() const { return fCapacity; }
+	M_Point* GetPoint(int i) const;	// i wraps into 0..count-1
+	bool IsPointOnSegment(int pointID, int seg) const;
+	bool IsSegmentSelected(int seg) const;
+	bool IsSegmentDangling(int seg) const;
+	bool IsSegmentOn(int seg) const;
+	void SetSegmentOn(int seg, bool on);
+	float GetCurvature(int i, int frame) const;
+	void SetCurvature(int i, float value, int frame);
+	AnimVal* GetCurvatureChannel(int i) const;	// still owned here; null out of range
+	// The segment's four Bezier control points at the channels' current frame.
+	void GetControlPoints(int seg, QE_Vector2* p0, QE_Vector2* p1, QE_Vector2* p2,
+		QE_Vector2* p3) const;
+	QE_Vector2 PointOnSegment(int seg, float t) const;
+	void GetSegmentWidths(int seg, float* w0, float* w1) const;
+
+	int AddPoint(M_Point* point, int pos, int frame);	// returns the new count
+	int DeletePoint(int pos);	// returns the new count; memberships are the mesh's job
+	void Grow(int n);
+
+	// The mesh index at a position (i in 0..count-1) and its rewrite.
+	int PointIDAt(int i) const { return fPointIDs[i]; }
+	void SetPointIDAt(int i, int pointID) { fPointIDs[i] = pointID; }
+	// Inserts a point known by its mesh index; false for a bad index or position.
+	bool InsertPoint(int pointID, int pos, int frame);
+	// Turns the positions so that position start comes first.
+	void Rotate(int start);
+
+	bool Read(QE_Stream& stream, int pointOffset);
+	void Write(QE_Stream& stream);
+
+	bool fClosed = false;
+	M_Mesh* fMesh = nullptr;	// owner; not owned
+
+private:
+	bool ReplaceSlots(int capacity);	// new empty slots, old channels deleted
+	QE_Vector2 PosAt(int i) const;		// fPos of the point at position i, wrapped
+
+	AnimVal** fCurvature = nullptr;	// owned array of owned channels, one per slot
+	int32_t fCount = 0;
+	int32_t fCapacity = 0;
+	int32_t* fPointIDs = nullptr;	// owned, one per slot
+	uint8_t* fSegmentOn = nullptr;	// owned, one per slot; spare slots hold 1
+};

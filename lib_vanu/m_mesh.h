@@ -1,0 +1,126 @@
+// lib_vanu/m_mesh.h: M_Mesh, the drawing of a vector layer. It owns the points,
+// curves, shapes and point groups and keeps the indices by which they refer to
+// each other consistent; the topology edits live in m_mesh_edit.cpp.
+#pragma once
+
+#include "core/qe_ptrarray.h"
+#include "core/qe_vector2.h"
+
+class M_Curve;
+class M_Point;
+class M_PointGroup;
+class M_Shape;
+class QE_Stream;
+
+class M_Mesh {
+public:
+	M_Mesh();
+	~M_Mesh();	// Empty, then the arrays
+	M_Mesh(const M_Mesh&) = delete;
+	M_Mesh& operator=(const M_Mesh&) = delete;
+
+	void Empty();
+	int GetNumPoints() const { return fPoints.Count(); }
+	int GetNumCurves() const { return fCurves.Count(); }
+	int GetNumShapes() const { return fShapes.Count(); }
+	int GetNumGroups() const { return fGroups.Count(); }
+	int PointCapacity() const { return fPoints.Capacity(); }
+	int CurveCapacity() const { return fCurves.Capacity(); }
+	int ShapeCapacity() const { return fShapes.Capacity(); }
+	int GroupCapacity() const { return fGroups.Capacity(); }
+	// The items, still owned here; null with an out-of-range report.
+	M_Point* GetPoint(int i) const;
+	M_Curve* GetCurve(int i) const;
+	M_Shape* GetShape(int i) const;
+	M_PointGroup* GetGroup(int i) const;
+	// The same without the report, for indices the caller has not checked.
+	M_Point* PointAt(int i) const;
+	M_Curve* CurveAt(int i) const;
+	M_Shape* ShapeAt(int i) const;
+	M_PointGroup* GroupAt(int i) const;
+	int PointID(const M_Point* point) const;	// -1 when not in this mesh
+	int CurveID(const M_Curve* curve) const;
+
+	void SetPointArraySize(int n);
+	void SetCurveArraySize(int n);
+	void SetShapeArraySize(int n);
+	void SetGroupArraySize(int n);
+
+	M_Curve* AddCurve();	// a new empty curve, still owned here
+	void DeleteCurve(int i);	// with every shape that uses it
+	void AddShape(M_Shape* shape);	// takes ownership; on top of the others
+	void DeleteShape(int i);
+	void LowerShape(int i, bool toBottom);
+	void RaiseShape(int i, bool toTop);
+	void AddGroup(const char* name);	// of the selected points
+	void SelectGroup(int i);
+	void SelectGroup(const char* name);
+	void DeleteGroup(int i);
+	void DeleteGroup(const char* name);
+
+	void SelectNone();
+	void SelectAll();
+	void SelectInverse();
+	void SelectConnected();
+	QE_Vector2 SelectedCenter() const;
+	void SelectedBounds(QE_Vector2* min, QE_Vector2* max) const;
+	void PrepMovePoints();
+	void TranslatePoints(const QE_Vector2& offset);
+	void ScalePoints(float sx, float sy, const QE_Vector2& centre);
+	void RotatePoints(float angle, const QE_Vector2& centre);	// radians
+	int ClosestPoint(const QE_Vector2& pt, int skip = -1, int limit = -1) const;
+	bool AutoCleanup() const { return fAutoCleanup; }
+	void SetAutoCleanup(bool on);
+	void RemoveOrphans();
+
+	// Appends the block to what the mesh holds; false (and the mesh as it was)
+	// when it cannot be read, with the first error message in the stream.
+	bool Read(QE_Stream& stream);
+	// Writes the mesh as it would be after cleanup, leaving the mesh itself as
+	// it is; a file stream also leaves out shapes with neither fill nor outline.
+	void Write(QE_Stream& stream);
+
+	// Topology edits (m_mesh_edit.cpp).
+	void AddPoint(QE_Vector2& pos, int attachID, int frame);
+	void AddPoint(QE_Vector2 pos, int curveID, int segment, int frame);
+	void AddLonePoint(const QE_Vector2& pos);
+	void AppendPoint(const QE_Vector2& pos, int frame);
+	void DeletePoint(int i);
+	bool WeldPoints(int fromID, int toID, int frame);
+	bool ArePointsAdjacent(int a, int b) const;
+	void DeleteEdge(int curveID, int segment, int frame);
+	void MarkDanglingPoints(bool unselectedToo);
+
+	bool fAutoCleanup = true;	// after edits, remove orphans
+	bool fLonePending = false;	// AddLonePoint was called and AppendPoint not yet
+	QE_Vector2 fLonePos;
+
+private:
+	bool ReadBlock(QE_Stream& stream, int pointOffset, int curveOffset);
+	bool ReadPoints(QE_Stream& stream, int curveOffset);
+	bool ReadCurves(QE_Stream& stream, int pointOffset);
+	bool ReadShapes(QE_Stream& stream, int curveOffset);
+	bool ReadGroups(QE_Stream& stream, int pointOffset);
+	bool CheckReadIndices(QE_Stream& stream, int pointOffset, int curveOffset, int shapeOffset,
+		int groupOffset);
+	void DiscardFrom(int pointOffset, int curveOffset, int shapeOffset, int groupOffset);
+	bool NeedsCleanView(bool fileStream) const;
+	void WriteBlock(QE_Stream& stream);
+	bool RemoveOrphansOnce();
+
+	int NewPoint(const QE_Vector2& pos, int frame);	// the new point's id, or -1
+	// DeletePoint without its cleanup; shapes keep their edges on keepCurve.
+	void ErasePoint(int i, int keepCurve);
+	void MoveMemberships(M_Point* from, int toID, int keep);
+	void WeldEnds(int fromID, int toID, int endMembership);
+	void WeldCurves(int fromID, int toID, int fromEnd, int toEnd, int frame);
+	void ExtendCurve(int newID, int attachID, const QE_Vector2& pos, int frame);
+	void SplitCurve(int curveID, int segment, int frame);
+	void RotateClosedCurve(int curveID, int start);
+
+	bool fCleaning = false;	// RemoveOrphans is running; nested calls return at once
+	QE_PtrArray fPoints;	// M_Point*, owned; index = point id
+	QE_PtrArray fCurves;	// M_Curve*, owned; index = curve id
+	QE_PtrArray fShapes;	// M_Shape*, owned; drawing order, bottom first
+	QE_PtrArray fGroups;	// M_PointGroup*, owned
+};

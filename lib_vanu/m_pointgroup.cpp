@@ -1,0 +1,141 @@
+#include "lib_vanu/m_pointgroup.h"
+
+#include <new>
+
+#include "core/qe_stream.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_reader.h"
+#include "lib_vanu/vanu_seams.h"
+
+static constexpr int kMinIDBytes = 2;	// a digit and a blank
+
+M_PointGroup::~M_PointGroup()
+{
+	delete[] fPoints;
+}
+
+void
+M_PointGroup::SetName(const char* name)
+{
+	fName.Set(name);
+	fName.RemoveChar('"');
+}
+
+M_Point*
+M_PointGroup::GetPoint(int i) const
+{
+	if (i < 0 || i >= fCount) {
+		ReportScriptError("M_PointGroup:Point - out of range");
+		return nullptr;
+	}
+	if (fMesh == nullptr) {
+		ReportScriptError("M_Mesh:Point - out of range");
+		return nullptr;
+	}
+	return fMesh->GetPoint(fPoints[i]);
+}
+
+bool
+M_PointGroup::Contains(int pointID) const
+{
+	for (int i = 0; i < fCount; i++) {
+		if (fPoints[i] == pointID)
+			return true;
+	}
+	return false;
+}
+
+bool
+M_PointGroup::Resize(int count)
+{
+	if (count <= 0) {
+		delete[] fPoints;
+		fPoints = nullptr;
+		fCount = 0;
+		return true;
+	}
+	int32_t* points = new (std::nothrow) int32_t[count];
+	if (points == nullptr)
+		return false;
+	for (int i = 0; i < count; i++)
+		points[i] = i < fCount ? fPoints[i] : -1;
+	delete[] fPoints;
+	fPoints = points;
+	fCount = count;
+	return true;
+}
+
+void
+M_PointGroup::AddPoint(int pointID)
+{
+	if (Resize(fCount + 1))
+		fPoints[fCount - 1] = pointID;
+}
+
+void
+M_PointGroup::PointDeleted(int pointID)
+{
+	for (int i = 0; i < fCount; i++) {
+		if (fPoints[i] == pointID) {
+			for (int k = i + 1; k < fCount; k++)
+				fPoints[k - 1] = fPoints[k];
+			Resize(fCount - 1);
+			break;
+		}
+	}
+	for (int i = 0; i < fCount; i++) {
+		if (fPoints[i] > pointID)
+			fPoints[i]--;
+	}
+}
+
+int
+M_PointGroup::KeepIDsIn(int first, int last)
+{
+	int kept = 0;
+	for (int i = 0; i < fCount; i++) {
+		if (fPoints[i] >= first && fPoints[i] <= last)
+			fPoints[kept++] = fPoints[i];
+	}
+	int dropped = fCount - kept;
+	if (dropped > 0)
+		Resize(kept);
+	return dropped;
+}
+
+bool
+M_PointGroup::Read(QE_Stream& stream, int pointOffset)
+{
+	fName.Set("");
+	Resize(0);
+	int32_t count = 0;
+	if (!stream.ReadQuoted(fName) || !ReadItemCount(stream, kMinIDBytes, &count))
+		return false;
+	fName.RemoveChar('"');
+	if (!Resize(count))
+		return false;
+	for (int i = 0; i < count; i++) {
+		int32_t pointID = 0;
+		if (!stream.ReadInt(pointID))
+			return false;
+		fPoints[i] = ShiftIndex(pointID, pointOffset);
+	}
+	return true;
+}
+
+void
+M_PointGroup::Write(QE_Stream& stream)
+{
+	stream.WriteIndent();
+	stream.WriteQuoted(fName.CStr());
+	stream.WriteSpace();
+	stream.WriteInt(fCount);
+	stream.WriteNewline();
+	stream.WriteIndent();
+	stream.WriteTab();
+	for (int i = 0; i < fCount; i++) {
+		stream.WriteInt(fPoints[i]);
+		stream.WriteSpace();
+	}
+	stream.WriteNewline();
+}

@@ -1,0 +1,313 @@
+#include "lib_vanu/m_shape.h"
+
+#include <initializer_list>
+#include <new>
+
+#include "core/qe_memorystream.h"
+#include "core/qe_status.h"
+#include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_reader.h"
+#include "lib_vanu/vanu_seams.h"
+
+static constexpr int kInitialEdges = 8;
+static constexpr int kMinEdgeBytes = 4;	// "0 1" and a line end
+
+M_Shape::M_Shape(int frame)
+	:
+	fMyStyle(frame)
+{
+	fMyStyle.fDefineFillCol = false;
+	fMyStyle.fDefineLineWidth = false;
+	fMyStyle.fDefineLineCol = false;
+	SetEdgeCapacity(kInitialEdges);
+}
+
+M_Shape::~M_Shape()
+{
+	delete[] fEdgeCurves;
+	delete[] fEdgeSegments;
+}
+
+bool
+M_Shape::SetEdgeCapacity(int capacity)
+{
+	if (capacity < fEdgeCount)
+		return false;
+	int32_t* curves = new (std::nothrow) int32_t[capacity];
+	int32_t* segments = new (std::nothrow) int32_t[capacity];
+	if (curves == nullptr || segments == nullptr) {
+		delete[] curves;
+		delete[] segments;
+		return false;
+	}
+	for (int i = 0; i < fEdgeCount; i++) {
+		curves[i] = fEdgeCurves[i];
+		segments[i] = fEdgeSegments[i];
+	}
+	delete[] fEdgeCurves;
+	delete[] fEdgeSegments;
+	fEdgeCurves = curves;
+	fEdgeSegments = segments;
+	fEdgeCapacity = capacity;
+	return true;
+}
+
+void
+M_Shape::GetEdge(int i, int* curveID, int* segmentID) const
+{
+	if (i < 0 || i >= fEdgeCount) {
+		ReportScriptError("M_Shape::GetEdge - out of range");
+		return;
+	}
+	*curveID = fEdgeCurves[i];
+	*segmentID = fEdgeSegments[i];
+}
+
+void
+M_Shape::AddEdge(int curveID, int segmentID)
+{
+	if (fEdgeCount >= fEdgeCapacity)
+		GrowEdges(fEdgeCapacity > 0 ? fEdgeCapacity : 2);
+	if (fEdgeCount >= fEdgeCapacity)
+		return;
+	fEdgeCurves[fEdgeCount] = curveID;
+	fEdgeSegments[fEdgeCount] = segmentID;
+	fEdgeCount++;
+}
+
+void
+M_Shape::DeleteEdge(int i)
+{
+	if (i < 0 || i >= fEdgeCount) {
+		ReportScriptError("M_Shape:DeleteEdge - out of range");
+		return;
+	}
+	for (int k = i + 1; k < fEdgeCount; k++) {
+		fEdgeCurves[k - 1] = fEdgeCurves[k];
+		fEdgeSegments[k - 1] = fEdgeSegments[k];
+	}
+	fEdgeCount--;
+}
+
+void
+M_Shape::GrowEdges(int n)
+{
+	if (n > 0)
+		SetEdgeCapacity(fEdgeCapacity + n);
+}
+
+void
+M_Shape::ReplaceEdge(int oldCurve, int oldSegment, int newCurve, int newSegment)
+{
+	for (int i = 0; i < fEdgeCount; i++) {
+		if (fEdgeCurves[i] == oldCurve && fEdgeSegments[i] == oldSegment) {
+			fEdgeCurves[i] = newCurve;
+			fEdgeSegments[i] = newSegment;
+			return;
+		}
+	}
+}
+
+bool
+M_Shape::HasEdge(int curveID, int segmentID) const
+{
+	for (int i = 0; i < fEdgeCount; i++) {
+		if (fEdgeCurves[i] == curveID && fEdgeSegments[i] == segmentID)
+			return true;
+	}
+	return false;
+}
+
+bool
+M_Shape::UsesCurve(int curveID) const
+{
+	for (int i = 0; i < fEdgeCount; i++) {
+		if (fEdgeCurves[i] == curveID)
+			return true;
+	}
+	return false;
+}
+
+void
+M_Shape::PointInserted(int curveID, int pos)
+{
+	M_Curve* curve = fMesh != nullptr ? fMesh->GetCurve(curveID) : nullptr;
+	if (curve == nullptr)
+		return;
+	bool split = false;
+	for (int i = 0; i < fEdgeCount; i++) {
+		if (fEdgeCurves[i] != curveID)
+			continue;
+		int s = fEdgeSegments[i];
+		if (pos == s + 1) {
+			split = true;
+		} else if (curve->fClosed && pos == 0 && s + 1 == curve->GetNumSegments()) {
+			// The closing segment is split by a point that goes in front of the
+			// first: its start moves up with every other position, and the new
+			// point starts the second half, segment 0.
+			split = true;
+			fEdgeSegments[i] = s + 1;
+		} else if (s >= pos) {
+			fEdgeSegments[i] = s + 1;
+		}
+	}
+	if (split)
+		AddEdge(curveID, pos);
+}
+
+void
+M_Shape::PointDeleted(int curveID, int pos)
+{
+	M_Curve* curve = fMesh != nullptr ? fMesh->GetCurve(curveID) : nullptr;
+	if (curve == nullptr)
+		return;
+	bool lastOfOpen = !curve->fClosed && curve->GetNumPoints() == pos + 1;
+	for (int i = fEdgeCount - 1; i >= 0; i--) {
+		if (fEdgeCurves[i] != curveID)
+			continue;
+		int s = fEdgeSegments[i];
+		if (s == pos || (lastOfOpen && s == pos - 1))
+			DeleteEdge(i);
+		else if (s >= pos)
+			fEdgeSegments[i] = s - 1;
+	}
+}
+
+void
+M_Shape::ValidateEdges()
+{
+	int curves = fMesh != nullptr ? fMesh->GetNumCurves() : 0;
+	for (int i = fEdgeCount - 1; i >= 0; i--) {
+		int c = fEdgeCurves[i];
+		int s = fEdgeSegments[i];
+		M_Curve* curve = c >= 0 && c < curves ? fMesh->CurveAt(c) : nullptr;
+		if (curve == nullptr || s < 0 || s >= curve->GetNumPoints())
+			DeleteEdge(i);
+	}
+}
+
+void
+M_Shape::CurveDeleted(int curveID)
+{
+	for (int i = 0; i < fEdgeCount; i++) {
+		if (fEdgeCurves[i] > curveID)
+			fEdgeCurves[i]--;
+	}
+}
+
+void
+M_Shape::SetWhen(int frame)
+{
+	fMyStyle.SetWhen(frame);
+}
+
+void
+M_Shape::GetBounds(QE_Vector2* min, QE_Vector2* max) const
+{
+	*min = QE_Vector2(1e6f, 1e6f);
+	*max = QE_Vector2(-1e6f, -1e6f);
+	for (int i = 0; i < fEdgeCount; i++) {
+		M_Curve* curve = fMesh != nullptr ? fMesh->CurveAt(fEdgeCurves[i]) : nullptr;
+		if (curve == nullptr)
+			continue;
+		QE_Vector2 p[4];
+		curve->GetControlPoints(fEdgeSegments[i], &p[0], &p[1], &p[2], &p[3]);
+		for (const QE_Vector2& q : p) {
+			min->x = q.x < min->x ? q.x : min->x;
+			min->y = q.y < min->y ? q.y : min->y;
+			max->x = q.x > max->x ? q.x : max->x;
+			max->y = q.y > max->y ? q.y : max->y;
+		}
+	}
+}
+
+void
+M_Shape::CopyStyleProperties(M_Shape* other)
+{
+	if (other == nullptr || other == this)
+		return;
+	// Through a stream, so that the effects are duplicated rather than shared.
+	QE_MemoryStream stream;
+	if (stream.Open(128) == QE_OK) {
+		stream.SetVersion(kCurrentFileVersion);
+		other->fMyStyle.Write(stream);
+		stream.Rewind();
+		fMyStyle.Read(stream);
+	}
+	fFillStyleName = other->fFillStyleName;
+	fFillStyle = other->fFillStyle;
+	fLineStyleName = other->fLineStyleName;
+	fLineStyle = other->fLineStyle;
+}
+
+void
+M_Shape::RemoveStyles()
+{
+	fFillStyleName.Set("");
+	fFillStyle = nullptr;
+	fLineStyleName.Set("");
+	fLineStyle = nullptr;
+}
+
+bool
+M_Shape::Read(QE_Stream& stream, int curveOffset)
+{
+	if (!stream.ReadQuoted(fName) || !stream.ReadBool(fSelected) || !stream.ReadBool(fHasFill)
+		|| !stream.ReadBool(fHasOutline))
+		return false;
+	fFillAllowed = true;	// files before version 12 do not store it
+	if (stream.Version() >= 12 && !stream.ReadBool(fFillAllowed))
+		return false;
+	int32_t count = 0;
+	if (!ReadItemCount(stream, kMinEdgeBytes, &count))
+		return false;
+	fEdgeCount = 0;
+	if (!SetEdgeCapacity(count > 0 ? 2 * count : 2))
+		return false;
+	for (int i = 0; i < count; i++) {
+		int32_t curveID = 0;
+		int32_t segment = 0;
+		if (!stream.ReadInt(curveID) || !stream.ReadInt(segment))
+			return false;
+		AddEdge(ShiftIndex(curveID, curveOffset), segment);
+	}
+	if (!fMyStyle.Read(stream))
+		return false;
+	fFillStyle = nullptr;
+	fLineStyle = nullptr;
+	return stream.ReadQuoted(fFillStyleName) && stream.ReadQuoted(fLineStyleName);
+}
+
+void
+M_Shape::Write(QE_Stream& stream)
+{
+	stream.WriteIndent();
+	stream.WriteQuoted(fName.CStr());
+	for (bool flag : {fSelected, fHasFill, fHasOutline, fFillAllowed}) {
+		stream.WriteSpace();
+		stream.WriteBool(flag);
+	}
+	stream.WriteNewline();
+	stream.Indent();
+	stream.WriteIndent();
+	stream.WriteInt(fEdgeCount);
+	stream.WriteNewline();
+	for (int i = 0; i < fEdgeCount; i++) {
+		stream.WriteIndent();
+		stream.WriteTab();
+		stream.WriteInt(fEdgeCurves[i]);
+		stream.WriteSpace();
+		stream.WriteInt(fEdgeSegments[i]);
+		stream.WriteNewline();
+	}
+	fMyStyle.Write(stream);
+	stream.WriteIndent();
+	stream.WriteQuoted(fFillStyle != nullptr ? fFillStyle->fName.CStr() : fFillStyleName.CStr());
+	stream.WriteNewline();
+	stream.WriteIndent();
+	stream.WriteQuoted(fLineStyle != nullptr ? fLineStyle->fName.CStr() : fLineStyleName.CStr());
+	stream.WriteNewline();
+	stream.Unindent();
+	stream.WriteNewline();
+}

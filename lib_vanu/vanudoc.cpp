@@ -1,0 +1,468 @@
+#include "lib_vanu/vanudoc.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "core/qe_bbox.h"
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanulayer.h"
+
+static const float kDefaultCameraZ = 1.7321f;	// sqrt 3: 60 degrees span two units
+static const float kQuarterPi = 0.7853982f;
+
+VanuDoc::VanuDoc()
+{
+	ApplyDefaults();
+}
+
+VanuDoc::~VanuDoc()
+{
+	for (int i = fStyles.Count() - 1; i >= 0; i--)
+		delete static_cast<M_Style*>(fStyles.GetItem(i));
+	for (int i = fLayers.Count() - 1; i >= 0; i--)
+		delete static_cast<VanuLayer*>(fLayers.GetItem(i));
+}
+
+void
+VanuDoc::ApplyDefaults()
+{
+	fCameraTrack.SetValue(0, QE_Vector3(0.0f, 0.0f, kDefaultCameraZ));
+	fCameraZoom.SetValue(0, 1.0f);
+	fCameraRoll.SetValue(0, 0.0f);
+	fCameraPanTilt.SetValue(0, QE_Vector2(0.0f, 0.0f));
+	fCameraTrack.SetWhen(0);
+	fCameraZoom.SetWhen(0);
+	fCameraRoll.SetWhen(0);
+	fCameraPanTilt.SetWhen(0);
+	fName.Set("Untitled.vanu");
+}
+
+void
+VanuDoc::SetPath(const char* path)
+{
+	fPath = path;
+	// Documents written on Windows name their folders with "\"; ours with "/".
+	int cut = fPath.FindLast('\\');
+	int slash = fPath.FindLast('/');
+	if (slash > cut)
+		cut = slash;
+	fName = cut >= 0 ? fPath.Substring(cut + 1, fPath.Length()) : QE_String();
+}
+
+void
+VanuDoc::SetCurFrame(int frame)
+{
+	fCurFrame = frame;
+	fCameraTrack.SetWhen(frame);
+	fCameraZoom.SetWhen(frame);
+	fCameraRoll.SetWhen(frame);
+	fCameraPanTilt.SetWhen(frame);
+	for (int i = 0; i < fStyles.Count(); i++)
+		static_cast<M_Style*>(fStyles.GetItem(i))->SetWhen(frame);
+	for (int i = 0; i < fLayers.Count(); i++)
+		static_cast<VanuLayer*>(fLayers.GetItem(i))->SetCurFrame(frame);
+	DepthSort();
+}
+
+int
+VanuDoc::AnimDuration()
+{
+	int duration = 0;
+	for (int i = 0; i < fLayers.Count(); i++) {
+		int d = static_cast<VanuLayer*>(fLayers.GetItem(i))->AnimDuration();
+		if (d > duration)
+			duration = d;
+	}
+	AnimChannel* camera[] = {&fCameraTrack, &fCameraZoom, &fCameraRoll, &fCameraPanTilt};
+	for (AnimChannel* channel : camera) {
+		if (channel->Duration() > duration)
+			duration = channel->Duration();
+	}
+	return duration;
+}
+
+void
+VanuDoc::ClearAnimation()
+{
+	for (int i = 0; i < fLayers.Count(); i++)
+		static_cast<VanuLayer*>(fLayers.GetItem(i))->ClearAnimation(true);
+	fCameraTrack.Clear();
+	fCameraZoom.Clear();
+	fCameraRoll.Clear();
+	fCameraPanTilt.Clear();
+}
+
+void
+VanuDoc::GetDimensions(int& width, int& height) const
+{
+	width = fWidth;
+	height = fHeight;
+}
+
+void
+VanuDoc::SetShape(int width, int height)
+{
+	fWidth = width;
+	fHeight = height;
+}
+
+int
+VanuDoc::EndFrame()
+{
+	return fEndFrame > 0 ? fEndFrame : AnimDuration();
+}
+
+void
+VanuDoc::SetDepthSort(bool on)
+{
+	fDepthSort = on;
+	FullDepthSort();
+}
+
+bool
+VanuDoc::GetDepthOfField(float& distance, float& range, float& blur) const
+{
+	distance = fFocusDistance;
+	range = fFocusRange;
+	blur = fMaxBlur;
+	return fDepthOfField;
+}
+
+void
+VanuDoc::SetDepthOfField(bool on, float distance, float range, float blur)
+{
+	fDepthOfField = on;
+	fFocusDistance = distance;
+	fFocusRange = range;
+	fMaxBlur = blur;
+}
+
+static bool
+CanOpen(const QE_String& path)
+{
+	FILE* file = fopen(path.CStr(), "rb");
+	if (file == nullptr)
+		return false;
+	fclose(file);
+	return true;
+}
+
+QE_Path
+VanuDoc::Soundtrack(bool preferMp3) const
+{
+	if (!preferMp3)
+		return fSoundtrack;
+	QE_String stem = fSoundtrack.FindLast('.') >= 0 ? fSoundtrack.LeftOfLast('.') : QE_String();
+	QE_String probe = stem + ".mp3";
+	if (CanOpen(probe))
+		return QE_Path(probe);
+	probe = stem + ".MP3";
+	if (CanOpen(probe))
+		return QE_Path(probe);
+	return fSoundtrack;
+}
+
+M_Style*
+VanuDoc::Style(int index) const
+{
+	if (index < 0 || index >= fStyles.Count())
+		return nullptr;
+	return static_cast<M_Style*>(fStyles.GetItem(index));
+}
+
+M_Style*
+VanuDoc::StyleByName(const char* name) const
+{
+	for (int i = 0; i < fStyles.Count() && name != nullptr; i++) {
+		M_Style* style = static_cast<M_Style*>(fStyles.GetItem(i));
+		if (style->fName == name)
+			return style;
+	}
+	return nullptr;
+}
+
+void
+VanuDoc::AddStyle(M_Style* style)
+{
+	if (style != nullptr)
+		fStyles.Add(style);
+}
+
+VanuLayer*
+VanuDoc::Layer(int index) const
+{
+	if (index < 0 || index >= fLayers.Count()) {
+		ReportScriptError("VanuDoc:Layer - out of range");
+		return nullptr;
+	}
+	return static_cast<VanuLayer*>(fLayers.GetItem(index));
+}
+
+VanuLayer*
+VanuDoc::LayerByDepth(int index) const
+{
+	if (index < 0 || index >= fDrawOrder.Count()) {
+		ReportScriptError("VanuDoc:LayerByDepth - out of range");
+		return nullptr;
+	}
+	return static_cast<VanuLayer*>(fDrawOrder.GetItem(index));
+}
+
+VanuLayer*
+VanuDoc::LayerByName(const char* name) const
+{
+	for (int i = 0; i < fLayers.Count(); i++) {
+		VanuLayer* layer = static_cast<VanuLayer*>(fLayers.GetItem(i));
+		if (name != nullptr && layer->fName == name)
+			return layer;
+	}
+	return nullptr;
+}
+
+int
+VanuDoc::LayerID(const VanuLayer* layer) const
+{
+	return fLayers.IndexOf(const_cast<VanuLayer*>(layer));
+}
+
+bool
+VanuDoc::AddLayer(VanuLayer* layer)
+{
+	if (layer == nullptr)
+		return false;
+	layer->SetDocument(this);
+	fLayers.Add(layer);
+	FullDepthSort();
+	layer->SetCurFrame(fCurFrame);
+	return true;
+}
+
+void
+VanuDoc::InsertLayer(VanuLayer* layer, VanuLayer* reference, bool after)
+{
+	if (layer == nullptr)
+		return;
+	layer->SetDocument(this);
+	int index = fLayers.IndexOf(reference);
+	if (after)
+		index++;
+	fLayers.Insert(layer, index);	// an index outside the list appends
+	FullDepthSort();
+}
+
+void
+VanuDoc::RemoveLayer(VanuLayer* layer)
+{
+	fLayers.Remove(layer);
+	if (fCurrentLayer == layer)
+		fCurrentLayer = nullptr;	// the document no longer holds it
+	FullDepthSort();
+}
+
+void
+VanuDoc::SetCurrentLayer(VanuLayer* layer)
+{
+	if (layer == nullptr)
+		return;
+	VanuLayer* old = fCurrentLayer;
+	if (old == nullptr) {
+		layer->ActivatePose(nullptr, true);
+	} else {
+		bool related = old->ContainsLayer(layer) || layer->ContainsLayer(old);
+		if (!related || old->fCurrentAction != layer->fCurrentAction) {
+			old->ActivatePose(nullptr, true);
+			layer->ActivatePose(nullptr, true);
+		}
+	}
+	fCurrentLayer = layer;
+	layer->SetVisible(true);
+}
+
+void
+VanuDoc::SelectOutsideView(const void* view)
+{
+	fOutsideOwner = view;
+	for (int i = 0; i < kOutsideSlots; i++) {
+		if (fSlotOwner[i] == view) {
+			fSlot = i;
+			return;
+		}
+	}
+	int slot = -1;
+	for (int i = 0; i < kOutsideSlots && slot < 0; i++) {
+		if (fSlotOwner[i] == nullptr)
+			slot = i;
+	}
+	if (slot < 0) {
+		for (int i = 0; i < kOutsideSlots; i++)
+			fSlotOwner[i] = nullptr;
+		slot = 0;
+	}
+	fSlot = slot;
+	fSlotOwner[slot] = view;
+	fSlotOn[slot] = false;
+}
+
+void
+VanuDoc::EnableOutsideView(bool on)
+{
+	if (!fAllow3D) {
+		fSlotOn[fSlot] = false;
+	} else {
+		fSlotOn[fSlot] = on;
+		if (on) {
+			fSlotTarget[fSlot].Set(0.0f, 0.0f, 0.0f);
+			fSlotXAngle[fSlot] = -kQuarterPi;
+			fSlotYAngle[fSlot] = kQuarterPi;
+			fSlotDistance[fSlot] = 5.0f;
+			FrameScene();
+		}
+	}
+	DepthSort();
+}
+
+// Aims the current slot at the box of the visible layers' origins, the world
+// origin and the camera with its mirror image.
+void
+VanuDoc::FrameScene()
+{
+	QE_BBox box;
+	box.MakeEmpty();
+	for (int i = 0; i < fLayers.Count(); i++) {
+		VanuLayer* layer = static_cast<VanuLayer*>(fLayers.GetItem(i));
+		if (!layer->IsVisible() || layer->IsImmuneToCamera())
+			continue;
+		QE_Matrix m;
+		layer->GetFullTransform(fCurFrame, m, nullptr);
+		QE_Vector3 origin(layer->Origin().x, layer->Origin().y, 0.0f);
+		m.Transform(origin);
+		box.Include(origin);
+	}
+	box.Include(QE_Vector3(0.0f, 0.0f, 0.0f));
+	QE_Vector3 cam = fCameraTrack.GetValue(fCurFrame);
+	box.Include(cam);
+	box.Include(cam * -1.0f);
+	fSlotTarget[fSlot] = (box.fMin + box.fMax) * 0.5f;
+	fSlotDistance[fSlot] = (box.fMax - box.fMin).Mag() + 2.0f;
+}
+
+void
+VanuDoc::SetOutsideView(float xAngle, float yAngle, float distance)
+{
+	fSlotXAngle[fSlot] = xAngle;
+	fSlotYAngle[fSlot] = yAngle;
+	fSlotDistance[fSlot] = distance;
+}
+
+bool
+VanuDoc::GetOutsideView(float& xAngle, float& yAngle, float& distance,
+	QE_Vector3& target) const
+{
+	xAngle = fSlotXAngle[fSlot];
+	yAngle = fSlotYAngle[fSlot];
+	distance = fSlotDistance[fSlot];
+	target = fSlotTarget[fSlot];
+	return fSlotOn[fSlot];
+}
+
+QE_Vector3
+VanuDoc::OutsideViewEye() const
+{
+	QE_Vector3 eye(0.0f, 0.0f, fSlotDistance[fSlot]);
+	eye.Rotate(0, fSlotXAngle[fSlot]);
+	eye.Rotate(1, fSlotYAngle[fSlot]);
+	return eye + fSlotTarget[fSlot];
+}
+
+void
+VanuDoc::GetOutsideViewMatrix(QE_Matrix& m) const
+{
+	m.Identity();
+	if (!fSlotOn[fSlot])
+		return;
+	m.Perspective(1.0471976f, 0.1f, 10000.0f, 1.0f);
+	m.LookAt(OutsideViewEye(), fSlotTarget[fSlot]);
+}
+
+void
+VanuDoc::FullDepthSort()
+{
+	fDrawOrder.Clear();
+	for (int i = 0; i < fLayers.Count(); i++)
+		fDrawOrder.Add(fLayers.GetItem(i));
+	DepthSort();
+}
+
+float
+VanuDoc::DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction)
+{
+	QE_Matrix m;
+	layer->GetFullTransform(fCurFrame, m, nullptr);
+	QE_Vector3 p(layer->Origin().x, layer->Origin().y, 0.0f);
+	m.Transform(p);
+	p -= eye;
+	return fDistanceSort ? p.Mag() : p.Dot(direction);
+}
+
+void
+VanuDoc::DepthSort()
+{
+	QE_Vector3 eye;
+	QE_Vector3 direction;
+	if (fSlotOn[fSlot]) {
+		eye = OutsideViewEye();
+		direction = (fSlotTarget[fSlot] - eye).Norm();
+	} else {
+		eye = fCameraTrack.value;
+		QE_Vector2 panTilt = fCameraPanTilt.value;
+		direction.Set(0.0f, 0.0f, -1.0f);
+		direction.Rotate(0, panTilt.x);
+		direction.Rotate(1, panTilt.y);
+		direction.NormMe();
+	}
+	int count = fDrawOrder.Count();
+	if (count == 0)
+		return;
+	float* keys = new (std::nothrow) float[count];
+	if (keys == nullptr)
+		return;	// the order stays as it was
+	for (int i = 0; i < count; i++)
+		keys[i] = DepthKey(static_cast<VanuLayer*>(fDrawOrder.GetItem(i)), eye, direction);
+	if (fDepthSort)
+		SortByKeys(keys);
+	delete[] keys;
+}
+
+static bool
+IsPinned(const QE_PtrArray& order, int index)
+{
+	return static_cast<VanuLayer*>(order.GetItem(index))->IsImmuneToCamera();
+}
+
+// Insertion sort, farther (larger) keys first; camera-immune layers keep their
+// positions and the others move past them. Keys within 1e-6 keep their order.
+void
+VanuDoc::SortByKeys(float* keys)
+{
+	for (int start = 1; start < fDrawOrder.Count(); start++) {
+		if (IsPinned(fDrawOrder, start))
+			continue;
+		int a = start;
+		while (a > 0) {
+			int i = a - 1;
+			while (i >= 0 && IsPinned(fDrawOrder, i))
+				i--;
+			if (i < 0 || !(keys[a] > keys[i] + 1e-6f))
+				break;
+			void* layer = fDrawOrder.GetItem(i);
+			fDrawOrder.SetItem(i, fDrawOrder.GetItem(a));
+			fDrawOrder.SetItem(a, layer);
+			float key = keys[i];
+			keys[i] = keys[a];
+			keys[a] = key;
+			a = i;
+		}
+	}
+}

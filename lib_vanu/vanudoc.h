@@ -1,0 +1,151 @@
+// lib_vanu/vanudoc.h: VanuDoc, the document: the project's static values, the
+// four camera channels, the styles, the top-level layers with their drawing
+// order, the current frame and layer, and the outside-view slots of the
+// editing views. Document units span -1..+1 vertically, y up.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_color.h"
+#include "core/qe_matrix.h"
+#include "core/qe_path.h"
+#include "core/qe_ptrarray.h"
+#include "core/qe_string.h"
+#include "core/qe_vector3.h"
+#include "lib_vanu/animval.h"
+#include "lib_vanu/animvec2.h"
+#include "lib_vanu/animvec3.h"
+
+class M_Style;
+class VanuLayer;
+
+class VanuDoc {
+public:
+	static constexpr int kOutsideSlots = 4;
+
+	VanuDoc();
+	VanuDoc(const VanuDoc&) = delete;
+	VanuDoc& operator=(const VanuDoc&) = delete;
+	~VanuDoc();	// deletes the styles, then the layers, each last first
+
+	const char* Name() const { return fName.CStr(); }
+	const char* Path() const { return fPath.CStr(); }
+	void SetPath(const char* path);	// the name becomes the part after the last "\"
+	bool IsDirty() const { return fDirty; }
+	void SetDirty() { fDirty = true; }
+	bool LoadFailed() const { return fLoadFailed; }
+
+	int CurFrame() const { return fCurFrame; }
+	void SetCurFrame(int frame);
+	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
+	int AnimDuration();
+	void ClearAnimation();
+
+	int Width() const { return fWidth; }
+	int Height() const { return fHeight; }
+	void GetDimensions(int& width, int& height) const;
+	void SetShape(int width, int height);
+	float AspectRatio() const { return float(fWidth) / float(fHeight); }
+	int StartFrame() const { return fStartFrame; }
+	void SetStartFrame(int frame) { fStartFrame = frame; }
+	int EndFrame();	// the last key when the stored end frame is 0 or less
+	int RawEndFrame() const { return fEndFrame; }
+	void SetEndFrame(int frame) { fEndFrame = frame; }
+	float Fps() const { return fFps; }
+	void SetFps(float fps) { fFps = fps; }
+	void GetBackColor(rgb_color& color) const { color = fBackColor; }
+	void SetBackColor(const rgb_color& color) { fBackColor = color; }
+	int NoiseGrain() const { return fNoiseGrain; }
+	void SetNoiseGrain(int grain) { fNoiseGrain = grain; }
+	bool Is3DAllowed() const { return fAllow3D; }
+	void SetAllow3D(bool on) { fAllow3D = on; }
+	bool DoesDepthSort() const { return fDepthSort; }
+	void SetDepthSort(bool on);
+	bool DoesDistanceSort() const { return fDistanceSort; }
+	void SetDistanceSort(bool on) { fDistanceSort = on; }
+	bool GetDepthOfField(float& distance, float& range, float& blur) const;
+	void SetDepthOfField(bool on, float distance, float range, float blur);
+	float StereoSeparation() const { return fStereoSeparation; }
+	void SetStereoSeparation(float separation) { fStereoSeparation = separation; }
+	bool HasExtraSwfFrame() const { return fExtraSwfFrame; }
+	void SetExtraSwfFrame(bool on) { fExtraSwfFrame = on; }
+
+	void SetSoundtrack(const char* path) { fSoundtrack.Set(path); }
+	QE_Path Soundtrack(bool preferMp3) const;
+
+	int CountStyles() const { return fStyles.Count(); }
+	M_Style* Style(int index) const;	// null outside the list, silently; still owned here
+	M_Style* StyleByName(const char* name) const;
+	void AddStyle(M_Style* style);		// takes ownership
+
+	int CountLayers() const { return fLayers.Count(); }
+	VanuLayer* Layer(int index) const;			// still owned here
+	VanuLayer* LayerByDepth(int index) const;	// position in the drawing order
+	VanuLayer* LayerByName(const char* name) const;
+	int LayerID(const VanuLayer* layer) const;
+	bool AddLayer(VanuLayer* layer);	// takes ownership
+	void InsertLayer(VanuLayer* layer, VanuLayer* reference, bool after);	// takes ownership
+	void RemoveLayer(VanuLayer* layer);	// ownership returns to the caller
+	VanuLayer* CurrentLayer() const { return fCurrentLayer; }
+	void SetCurrentLayer(VanuLayer* layer);
+
+	// Outside views; the view pointers only identify views and are never called.
+	void SelectOutsideView(const void* view);
+	void EnableOutsideView(bool on);
+	bool IsOutsideViewEnabled() const { return fSlotOn[fSlot]; }
+	void SetOutsideView(float xAngle, float yAngle, float distance);
+	bool GetOutsideView(float& xAngle, float& yAngle, float& distance,
+		QE_Vector3& target) const;
+	void GetOutsideViewMatrix(QE_Matrix& m) const;
+	QE_Vector3 OutsideViewEye() const;	// the current slot's observer
+	void FullDepthSort();
+	void DepthSort();
+
+	AnimVec3 fCameraTrack;
+	AnimVal fCameraZoom;
+	AnimVal fCameraRoll;				// radians
+	AnimVec2 fCameraPanTilt;			// radians: x about the X axis, y about Y
+	QE_String fToolName;				// the editing tool the user holds
+
+private:
+	void ApplyDefaults();
+	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
+	void FrameScene();
+	void SortByKeys(float* keys);
+
+	int fWidth = 320;
+	int fHeight = 240;
+	int fStartFrame = 1;
+	int fEndFrame = 72;
+	float fFps = 24.0f;
+	rgb_color fBackColor{255, 255, 255, 255};
+	int fNoiseGrain = 0;
+	bool fAllow3D = true;
+	bool fDepthSort = false;
+	bool fDistanceSort = false;
+	bool fDepthOfField = false;
+	float fFocusDistance = 2.0f;
+	float fFocusRange = 1.0f;
+	float fMaxBlur = 0.05f;				// fraction of the frame height
+	float fStereoSeparation = -1.0f;	// -1: off
+	bool fExtraSwfFrame = false;
+	QE_Path fSoundtrack;
+	QE_PtrArray fStyles;				// M_Style*, owned
+	QE_PtrArray fLayers;				// VanuLayer*, owned; file order
+	bool fLoadFailed = false;
+	int fVersion = 14;
+	bool fDirty = false;
+	int fCurFrame = 0;
+	QE_Path fPath;
+	QE_String fName;
+	VanuLayer* fCurrentLayer = nullptr;	// not owned
+	QE_PtrArray fDrawOrder;				// VanuLayer*, not owned
+	const void* fOutsideOwner = nullptr;	// identifies a view; not owned
+	int fSlot = 0;
+	const void* fSlotOwner[kOutsideSlots] = {};	// not owned
+	bool fSlotOn[kOutsideSlots] = {};
+	float fSlotXAngle[kOutsideSlots] = {};
+	float fSlotYAngle[kOutsideSlots] = {};
+	float fSlotDistance[kOutsideSlots] = {};
+	QE_Vector3 fSlotTarget[kOutsideSlots];
+};

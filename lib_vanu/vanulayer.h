@@ -1,0 +1,207 @@
+// lib_vanu/vanulayer.h: VanuLayer, the base of the eight layer kinds: the 29
+// channels every layer has (transform, visibility, blur, opacity, shadow,
+// shading, motion blur), its flags and modes, origin and parent bone, its
+// action names, and the channel rows (ChannelInfo) through which the timeline
+// and the scripts see its channels; also the layer's transform to the view.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_bitmapinfo.h"
+#include "core/qe_matrix.h"
+#include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_ptrarray.h"
+#include "core/qe_string.h"
+#include "core/qe_vector2.h"
+#include "lib_vanu/animbool.h"
+#include "lib_vanu/animcolor.h"
+#include "lib_vanu/animval.h"
+#include "lib_vanu/animvec3.h"
+
+class AnimChannel;
+class M_Skeleton;
+class QE_Graphics;
+class RenderSettings;
+class VanuDoc;
+
+enum {
+	LT_UNKNOWN = 0,
+	LT_VECTOR = 1,
+	LT_IMAGE = 2,
+	LT_GROUP = 3,
+	LT_BONE = 4,
+	LT_SWITCH = 5,
+	LT_PARTICLE = 6,
+	LT_NOTE = 7,
+	LT_3D = 8
+};
+
+// One channel row of a layer, as GetChannelInfo describes it.
+struct ChannelInfo {
+	int32_t fID = 0;		// channel id, also the string-table id of the name
+	const QE_BitmapInfo* fIcon = nullptr;	// built-in 24 x 17 picture; not owned
+	QE_String fName;		// localised
+	bool fGapAfter = false;
+	int32_t fSubChannels = 1;
+	bool fSelectionBased = false;
+	bool fGroupFlag = false;
+	bool fBoolFlag = false;
+	bool fGraphable = true;
+	bool fAngle = false;	// shown in degrees, stored in radians
+};
+
+class VanuLayer {
+public:
+	VanuLayer();
+	VanuLayer(const VanuLayer&) = delete;
+	VanuLayer& operator=(const VanuLayer&) = delete;
+	virtual ~VanuLayer();	// deletes the action names
+
+	virtual int LayerType() const { return LT_UNKNOWN; }
+	virtual void SetDocument(VanuDoc* doc) { fDoc = doc; }	// not owned
+	virtual void SetCurFrame(int frame);
+	virtual bool ContainsLayer(const VanuLayer* layer) const;
+	virtual void DeleteParentBone(int deletedBone);
+	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
+		RenderSettings* settings);
+	virtual int CountRenderItems() { return 0; }
+	virtual void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
+		QE_BitmapInfo* aux, int item, RenderSettings* settings);
+	virtual int AnimDuration();
+	virtual bool IsFlat();
+	virtual int CountChannels() { return kBaseRows; }
+	virtual void GetChannelInfo(int row, ChannelInfo& info);
+	// Null for a sub-channel outside 0..5 of a six-part row and for the
+	// camera rows without a document; still owned by the layer or document.
+	virtual AnimChannel* Channel(int row, int subChannel, VanuDoc* doc);
+
+	static VanuLayer* CreateLayer(int type);	// caller owns; null only without memory
+	bool IsGroupType() const;
+	bool IsBoneType() const;
+	// The skeleton of a bone-type layer (still owned by it), else null.
+	virtual M_Skeleton* Skeleton() { return nullptr; }
+
+	const char* Name() const { return fName.CStr(); }
+	void SetName(const char* name);	// double quotes are left out
+	int32_t QualityFlags() const { return fQualityFlags; }
+	void SetQualityFlags(int32_t flags) { fQualityFlags = flags; }
+	void ShowConstructionCurves(bool on);
+	bool ShouldDrawCurves() const;
+	int CurFrame() const { return fFrame; }
+	void UpdateCurFrame(bool previousFirst);
+	const QE_Vector2& Origin() const { return fOrigin; }
+	void SetOrigin(float x, float y) { fOrigin.Set(x, y); }
+	VanuLayer* Parent() const { return fParent; }
+	void SetParent(VanuLayer* parent) { fParent = parent; }	// not owned
+	VanuDoc* Document() const { return fDoc; }
+	int32_t LayerParentBone() const { return fParentBone; }
+	void SetLayerParentBone(int32_t bone) { fParentBone = bone; }
+
+	bool IsVisible() const { return fVisible; }
+	void SetVisible(bool on) { fVisible = on; }
+	bool IsRenderOnly() const { return fRenderOnly; }
+	void SetRenderOnly(bool on) { fRenderOnly = on; }
+	bool IsEditOnly() const { return fEditOnly; }
+	void SetEditOnly(bool on) { fEditOnly = on; }
+	bool HasScaleCompensation() const { return fScaleCompensation; }
+	void SetScaleCompensation(bool on) { fScaleCompensation = on; }
+	bool DoesRotateToFollow() const { return fRotateToFollow; }
+	void SetRotateToFollow(bool on) { fRotateToFollow = on; }
+	bool DoesFaceCamera() const { return fFaceCamera; }
+	void SetFaceCamera(bool on) { fFaceCamera = on; }
+	int32_t MaskingMode() const { return fMaskingMode; }
+	void SetMaskingMode(int32_t mode) { fMaskingMode = mode; }
+	int32_t BlendingMode() const { return fBlendMode; }
+	void SetBlendingMode(int32_t mode) { fBlendMode = mode; }
+	bool IsImmuneToCamera() const { return fCameraImmune; }
+	void SetImmuneToCamera(bool on) { fCameraImmune = on; }
+	bool IsImmuneToDof() const { return fDofImmune; }
+	void SetImmuneToDof(bool on) { fDofImmune = on; }
+	const QE_Path& HsvImage() const { return fHsvImage; }
+	void SetHsvImage(const char* path);
+	const QE_Path& LayerScript() const { return fLayerScript; }
+	void SetLayerScript(const char* path);
+	void ClearAnimation(bool recursive);
+	void ResetChannels(bool recursive);
+
+	const char* CurrentPose() const { return fCurrentAction.CStr(); }
+	void ActivatePose(const char* name, bool create);	// null: the main timeline
+
+	// Transforms from the layer's coordinates; a null document leaves out the camera.
+	void GetLayerTransform(int frame, QE_Matrix& m, VanuDoc* doc);
+	void GetFullTransform(int frame, QE_Matrix& m, VanuDoc* doc);
+	void GetParentTransform(int frame, QE_Matrix& m, VanuDoc* doc);
+
+	static constexpr int kBaseRows = 18;
+
+	AnimVec3 fTranslation;
+	AnimVec3 fScale;
+	AnimVal fRotationX;
+	AnimVal fRotationY;
+	AnimVal fRotationZ;
+	AnimBool fFlipH;
+	AnimBool fFlipV;
+	AnimVec3 fShear;
+	AnimBool fVisibility;
+	AnimVal fBlur;					// fraction of the frame height
+	AnimVal fAlpha;
+	AnimBool fLayerShadow;
+	AnimVal fShadowAngle;
+	AnimVal fShadowOffset;			// fraction of the frame height
+	AnimVal fShadowBlur;
+	AnimVal fShadowExpansion;
+	AnimColor fShadowColor;
+	AnimBool fLayerShading;
+	AnimVal fShadingAngle;
+	AnimVal fShadingOffset;
+	AnimVal fShadingBlur;
+	AnimVal fShadingContraction;
+	AnimColor fShadingColor;
+	AnimBool fMotionBlur;
+	AnimVal fMotionBlurFrames;
+	AnimVal fMotionBlurSkip;
+	AnimVal fMotionBlurAlphaStart;
+	AnimVal fMotionBlurAlphaEnd;
+	AnimVal fMotionBlurRadius;
+
+	QE_Matrix fParticleMatrix;		// between the parent's transform and this one
+	QE_String fCurrentAction;		// empty: the main timeline
+	QE_PtrArray fActions;			// QE_String*, owned
+	QE_String fName;
+	int32_t fQualityFlags = 0x3FE;	// every quality flag but 0x1, the fast buffer
+	QE_Vector2 fOrigin;				// pivot of rotation, scale and flips
+	// 0 or more: that bone; -1 none; -2 bound flexibly by the origin; -3 every
+	// vertex bound while drawing.
+	int32_t fParentBone = -2;
+	bool fVisible = true;
+	bool fRenderOnly = false;
+	bool fEditOnly = false;
+	bool fScaleCompensation = true;
+	bool fRotateToFollow = false;
+	bool fFaceCamera = false;
+	int32_t fMaskingMode = 0;
+	int32_t fBlendMode = 0;
+	bool fCameraImmune = false;
+	bool fDofImmune = false;
+	QE_Path fHsvImage;
+	QE_Path fLayerScript;
+	bool fScriptLoaded = false;
+	QE_String fScriptFunction;
+	VanuDoc* fDoc = nullptr;		// not owned
+	int32_t fFrame = 0;
+	VanuLayer* fParent = nullptr;	// not owned
+	bool fInMotionBlur = false;
+	QE_PixelBuffer fHsvRaster;
+
+protected:
+	AnimChannel* BaseChannel(int row, int subChannel, VanuDoc* doc);
+	void SetBaseChannels(int frame);
+
+private:
+	void ApplyCamera(int frame, QE_Matrix& m, VanuDoc* doc, const QE_Vector3& t);
+	void ApplyParentBone(int frame, QE_Matrix& m, const QE_Vector3& t);
+	float FaceCameraTurn(int frame, const QE_Matrix& m, const QE_Vector3& t,
+		const QE_Vector3& cam);
+	void ForEachChannel(void (*action)(AnimChannel*, int), int frame);
+};

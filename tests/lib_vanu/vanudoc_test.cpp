@@ -1,0 +1,288 @@
+// tests/lib_vanu/vanudoc_test.cpp: a new document's values, the layer list and
+// its index errors, the current layer, depth and distance sorting with
+// camera-immune layers, and the outside-view slots.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+#include "tests/support/script_sink_capture.h"
+#include "tests/support/stream_helpers.h"
+
+static VanuLayer*
+LayerAt(float x, float z)
+{
+	VanuLayer* layer = new VanuLayer;
+	layer->fTranslation.SetValue(0, QE_Vector3(x, 0.0f, z));
+	return layer;
+}
+
+static std::vector<VanuLayer*>
+DrawOrder(const VanuDoc& doc)
+{
+	std::vector<VanuLayer*> order;
+	for (int i = 0; i < doc.CountLayers(); i++)
+		order.push_back(doc.LayerByDepth(i));
+	return order;
+}
+
+TEST(VanuDoc, NewDocumentDefaults)
+{
+	VanuDoc doc;
+	EXPECT_EQ(320, doc.Width());
+	EXPECT_EQ(240, doc.Height());
+	EXPECT_EQ(1, doc.StartFrame());
+	EXPECT_EQ(72, doc.EndFrame());
+	EXPECT_FLOAT_EQ(24.0f, doc.Fps());
+	rgb_color back{0, 0, 0, 0};
+	doc.GetBackColor(back);
+	EXPECT_EQ(255, back.r);
+	EXPECT_EQ(255, back.a);
+	QE_Vector3 cam = doc.fCameraTrack.GetValue(0);
+	EXPECT_FLOAT_EQ(0.0f, cam.x);
+	EXPECT_FLOAT_EQ(1.7321f, cam.z);
+	EXPECT_FLOAT_EQ(1.7321f, doc.fCameraTrack.value.z);
+	EXPECT_FLOAT_EQ(1.0f, doc.fCameraZoom.value);
+	EXPECT_STREQ("Untitled.vanu", doc.Name());
+	EXPECT_EQ(0, doc.CountLayers());
+	EXPECT_EQ(0, doc.CountStyles());
+	EXPECT_TRUE(doc.Is3DAllowed());
+	EXPECT_FALSE(doc.DoesDepthSort());
+	EXPECT_FLOAT_EQ(-1.0f, doc.StereoSeparation());
+	float distance, range, blur;
+	EXPECT_FALSE(doc.GetDepthOfField(distance, range, blur));
+	EXPECT_FLOAT_EQ(2.0f, distance);
+	EXPECT_FLOAT_EQ(0.05f, blur);
+	EXPECT_FLOAT_EQ(320.0f / 240.0f, doc.AspectRatio());
+	EXPECT_FALSE(doc.IsDirty());
+}
+
+TEST(VanuDoc, EndFrameZeroMeansLastKey)
+{
+	VanuDoc doc;
+	doc.SetEndFrame(0);
+	EXPECT_EQ(0, doc.EndFrame());
+	VanuLayer* layer = new VanuLayer;
+	layer->fAlpha.SetValue(48, 0.5f);
+	doc.AddLayer(layer);
+	EXPECT_EQ(48, doc.EndFrame());
+	EXPECT_EQ(0, doc.RawEndFrame());
+	doc.fCameraZoom.SetValue(60, 2.0f);
+	EXPECT_EQ(60, doc.AnimDuration());
+	doc.ClearAnimation();
+	EXPECT_EQ(0, doc.AnimDuration());
+}
+
+TEST(VanuDoc, IndexErrors)
+{
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	doc.AddLayer(new VanuLayer);
+	EXPECT_EQ(nullptr, doc.Layer(-1));
+	EXPECT_TRUE(reports.Contains("VanuDoc:Layer - out of range"));
+	EXPECT_EQ(nullptr, doc.Layer(1));
+	EXPECT_NE(nullptr, doc.Layer(0));
+	EXPECT_EQ(nullptr, doc.LayerByDepth(1));
+	EXPECT_TRUE(reports.Contains("VanuDoc:LayerByDepth - out of range"));
+	reports.Clear();
+	EXPECT_EQ(nullptr, doc.Style(-1));
+	EXPECT_EQ(nullptr, doc.Style(doc.CountStyles()));
+	EXPECT_EQ(0, reports.Count());
+}
+
+TEST(VanuDoc, StylesByIndexAndName)
+{
+	VanuDoc doc;
+	M_Style* style = new M_Style(0);
+	style->fName.Set("Skin");
+	doc.AddStyle(style);
+	EXPECT_EQ(style, doc.Style(0));
+	EXPECT_EQ(style, doc.StyleByName("Skin"));
+	EXPECT_EQ(nullptr, doc.StyleByName("skin"));
+}
+
+TEST(VanuDoc, AddInsertAndRemoveLayers)
+{
+	VanuDoc doc;
+	doc.SetCurFrame(7);
+	VanuLayer* a = new VanuLayer;
+	a->SetName("a");
+	doc.AddLayer(a);
+	EXPECT_EQ(&doc, a->Document());
+	EXPECT_EQ(7, a->CurFrame());
+	VanuLayer outside;
+	VanuLayer* first = new VanuLayer;
+	VanuLayer* last = new VanuLayer;
+	doc.InsertLayer(first, &outside, true);
+	doc.InsertLayer(last, &outside, false);
+	VanuLayer* afterA = new VanuLayer;
+	doc.InsertLayer(afterA, a, true);
+	EXPECT_EQ(first, doc.Layer(0));
+	EXPECT_EQ(a, doc.Layer(1));
+	EXPECT_EQ(afterA, doc.Layer(2));
+	EXPECT_EQ(last, doc.Layer(3));
+	EXPECT_EQ(0, first->CurFrame());	// inserting does not set the frame
+	EXPECT_EQ(a, doc.LayerByName("a"));
+	EXPECT_EQ(-1, doc.LayerID(&outside));
+	doc.RemoveLayer(afterA);
+	EXPECT_EQ(3, doc.CountLayers());
+	EXPECT_EQ(last, doc.LayerByDepth(2));
+	delete afterA;
+}
+
+TEST(VanuDoc, SetPathTakesTheLeaf)
+{
+	VanuDoc doc;
+	doc.SetPath("C:\\films\\cat.vanu");
+	EXPECT_STREQ("cat.vanu", doc.Name());
+	doc.SetPath("/home/me/dog.vanu");
+	EXPECT_STREQ("dog.vanu", doc.Name());
+	EXPECT_STREQ("/home/me/dog.vanu", doc.Path());
+}
+
+TEST(VanuDoc, SoundtrackPrefersAnMp3BesideIt)
+{
+	VanuDoc doc;
+	std::string wav = TestTempPath("tune.wav");
+	std::string mp3 = TestTempPath("tune.mp3");
+	doc.SetSoundtrack(wav.c_str());
+	EXPECT_STREQ(wav.c_str(), doc.Soundtrack(true).CStr());
+	WriteRawFile(mp3, "x");
+	EXPECT_STREQ(mp3.c_str(), doc.Soundtrack(true).CStr());
+	EXPECT_STREQ(wav.c_str(), doc.Soundtrack(false).CStr());
+	std::remove(mp3.c_str());
+}
+
+TEST(VanuDoc, CurrentLayerReturnsUnrelatedLayersToTheMainline)
+{
+	VanuDoc doc;
+	VanuLayer* a = new VanuLayer;
+	VanuLayer* b = new VanuLayer;
+	doc.AddLayer(a);
+	doc.AddLayer(b);
+	a->ActivatePose("run", true);
+	a->SetVisible(false);
+	doc.SetCurrentLayer(a);
+	EXPECT_STREQ("", a->CurrentPose());	// no current layer before: back to the mainline
+	EXPECT_TRUE(a->IsVisible());
+	a->ActivatePose("run", true);
+	b->ActivatePose("run", true);
+	doc.SetCurrentLayer(b);
+	EXPECT_STREQ("", a->CurrentPose());
+	EXPECT_STREQ("", b->CurrentPose());
+	EXPECT_EQ(b, doc.CurrentLayer());
+	doc.SetCurrentLayer(nullptr);
+	EXPECT_EQ(b, doc.CurrentLayer());
+}
+
+TEST(DepthSort, ThreeLayersFarthestFirst)
+{
+	VanuDoc doc;
+	VanuLayer* mid = LayerAt(0.0f, 0.0f);
+	VanuLayer* back = LayerAt(0.0f, -1.0f);
+	VanuLayer* front = LayerAt(0.0f, 0.5f);
+	doc.AddLayer(mid);
+	doc.AddLayer(back);
+	doc.AddLayer(front);
+	EXPECT_EQ(std::vector<VanuLayer*>({mid, back, front}), DrawOrder(doc));	// sort off
+	doc.SetDepthSort(true);
+	EXPECT_EQ(std::vector<VanuLayer*>({back, mid, front}), DrawOrder(doc));
+}
+
+TEST(DepthSort, DepthAndDistanceDisagree)
+{
+	// far: (3, 0, 0), depth 1.7321 along the view, distance sqrt(9 + 3) = 3.46;
+	// deep: (0, 0, -1), depth and distance 2.7321.
+	VanuDoc doc;
+	VanuLayer* far = LayerAt(3.0f, 0.0f);
+	VanuLayer* deep = LayerAt(0.0f, -1.0f);
+	doc.AddLayer(far);
+	doc.AddLayer(deep);
+	doc.SetDepthSort(true);
+	EXPECT_EQ(std::vector<VanuLayer*>({deep, far}), DrawOrder(doc));
+	doc.SetDistanceSort(true);
+	EXPECT_EQ(std::vector<VanuLayer*>({deep, far}), DrawOrder(doc));	// not re-sorted yet
+	doc.RefreshCurFrame();
+	EXPECT_EQ(std::vector<VanuLayer*>({far, deep}), DrawOrder(doc));
+}
+
+TEST(DepthSort, CameraImmuneLayerKeepsItsPlace)
+{
+	VanuDoc doc;
+	VanuLayer* near = LayerAt(0.0f, 0.5f);
+	VanuLayer* pinned = LayerAt(0.0f, 0.9f);
+	VanuLayer* back = LayerAt(0.0f, -2.0f);
+	pinned->SetImmuneToCamera(true);
+	doc.AddLayer(near);
+	doc.AddLayer(pinned);
+	doc.AddLayer(back);
+	doc.SetDepthSort(true);
+	EXPECT_EQ(std::vector<VanuLayer*>({back, pinned, near}), DrawOrder(doc));
+}
+
+TEST(DepthSort, NearlyEqualKeysNeverSwap)
+{
+	VanuDoc doc;
+	VanuLayer* a = LayerAt(0.0f, 0.0f);
+	VanuLayer* b = LayerAt(0.0f, -5e-7f);
+	doc.AddLayer(a);
+	doc.AddLayer(b);
+	doc.SetDepthSort(true);
+	EXPECT_EQ(std::vector<VanuLayer*>({a, b}), DrawOrder(doc));
+}
+
+TEST(OutsideView, SlotsAreClaimedAndReset)
+{
+	VanuDoc doc;
+	int views[5];
+	for (int i = 0; i < 4; i++) {
+		doc.SelectOutsideView(&views[i]);
+		doc.EnableOutsideView(true);
+	}
+	doc.SelectOutsideView(&views[2]);
+	EXPECT_TRUE(doc.IsOutsideViewEnabled());	// its own slot, kept as it was
+	doc.SelectOutsideView(&views[4]);
+	EXPECT_FALSE(doc.IsOutsideViewEnabled());
+	doc.SelectOutsideView(&views[1]);	// owners were cleared: takes slot 1, turned off
+	EXPECT_FALSE(doc.IsOutsideViewEnabled());
+	doc.SelectOutsideView(&views[3]);	// slot 2 is free, slot 3 still on
+	EXPECT_FALSE(doc.IsOutsideViewEnabled());
+}
+
+TEST(OutsideView, FramesTheCameraWhenOnlyHiddenLayersExist)
+{
+	VanuDoc doc;
+	VanuLayer* hidden = LayerAt(5.0f, 0.0f);
+	hidden->SetVisible(false);
+	doc.AddLayer(hidden);
+	doc.EnableOutsideView(true);
+	float x, y, distance;
+	QE_Vector3 target;
+	ASSERT_TRUE(doc.GetOutsideView(x, y, distance, target));
+	EXPECT_FLOAT_EQ(-0.7853982f, x);
+	EXPECT_FLOAT_EQ(0.7853982f, y);
+	EXPECT_NEAR(0.0f, target.x, 1e-6f);
+	EXPECT_NEAR(0.0f, target.z, 1e-6f);
+	EXPECT_NEAR(2 * 1.7321f + 2, distance, 1e-5f);
+	QE_Matrix m;
+	doc.GetOutsideViewMatrix(m);
+	QE_Vector2 centre(0.0f, 0.0f);
+	m.Transform(centre);	// the observer looks at the target
+	EXPECT_NEAR(0.0f, centre.x, 1e-5f);
+	EXPECT_NEAR(0.0f, centre.y, 1e-5f);
+	doc.EnableOutsideView(false);
+	doc.GetOutsideViewMatrix(m);
+	EXPECT_FLOAT_EQ(1.0f, m.m[0]);
+	EXPECT_FLOAT_EQ(0.0f, m.m[11]);
+}
+
+TEST(OutsideView, StaysOffWithout3D)
+{
+	VanuDoc doc;
+	doc.SetAllow3D(false);
+	doc.EnableOutsideView(true);
+	EXPECT_FALSE(doc.IsOutsideViewEnabled());
+}
