@@ -66,3 +66,19 @@ GetShapeEffectFactory()
 {
 	return sShapeEffectFactory;
 }
+
+static LegacyConverter* sLegacyConverter = nullptr;	// not owned
+
+LegacyConverter*
+SetLegacyConverter(LegacyConverter* converter)
+{
+	LegacyConverter* previous = sLegacyConverter;
+	sLegacyConverter = converter;
+	return previous;
+}
+
+LegacyConverter*
+GetLegacyConverter()
+{
+	return sLegacyConverter;
+}

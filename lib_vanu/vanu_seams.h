@@ -60,3 +60,21 @@ public:
 // returns the previous one. Null removes it.
 ShapeEffectFactory* SetShapeEffectFactory(ShapeEffectFactory* factory);
 ShapeEffectFactory* GetShapeEffectFactory();	// null when none is installed
+
+class QE_Stream;
+
+// Converts a document file of versions 8 to 10. The legacy import library
+// installs the real one; without one such files cannot be opened.
+class LegacyConverter {
+public:
+	virtual ~LegacyConverter() = default;
+	// Opens and parses the file at the path itself, then writes the converted
+	// document in the current syntax into output. False when the file cannot be
+	// opened, read or parsed.
+	virtual bool Convert(const char* path, QE_Stream& output) = 0;
+};
+
+// Installs the converter (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+LegacyConverter* SetLegacyConverter(LegacyConverter* converter);
+LegacyConverter* GetLegacyConverter();	// null when none is installed

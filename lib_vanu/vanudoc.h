@@ -17,6 +17,7 @@
 #include "lib_vanu/animvec3.h"
 
 class M_Style;
+class QE_Stream;
 class VanuLayer;
 
 class VanuDoc {
@@ -24,6 +25,7 @@ public:
 	static constexpr int kOutsideSlots = 4;
 
 	VanuDoc();
+	explicit VanuDoc(QE_Stream* stream);	// reads it; the caller checks LoadFailed
 	VanuDoc(const VanuDoc&) = delete;
 	VanuDoc& operator=(const VanuDoc&) = delete;
 	~VanuDoc();	// deletes the styles, then the layers, each last first
@@ -34,6 +36,19 @@ public:
 	bool IsDirty() const { return fDirty; }
 	void SetDirty() { fDirty = true; }
 	bool LoadFailed() const { return fLoadFailed; }
+	int Version() const { return fVersion; }	// -1 after a read without "version"
+
+	// The ".vanu" text. Read keeps what it read before a failure, sets
+	// LoadFailed and leaves the first error message in the stream.
+	bool Read(QE_Stream& stream);
+	// Always 0. Blocks take their frame-0 values; the current frame is kept.
+	int Write(QE_Stream& stream, const char* creator);
+	// Writes the document path through a temporary file in its folder that then
+	// replaces it: 0, or QE_WRITE_FAILED with the old file kept and the
+	// document still dirty.
+	int Save(const char* creator);
+	// The file text Save writes, into any path, by the same safe replacement.
+	int WriteFile(const char* path, const char* creator);
 
 	int CurFrame() const { return fCurFrame; }
 	void SetCurFrame(int frame);
@@ -109,6 +124,12 @@ public:
 
 private:
 	void ApplyDefaults();
+	bool ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected);
+	bool ReadStaticValue(QE_Stream& stream, const char* word, bool& known);
+	bool ReadVersion(QE_Stream& stream, bool& done);
+	bool ReadConverted(QE_Stream& stream);
+	void ChooseCurrentLayer(int32_t selected);
+	void WriteStaticValues(QE_Stream& stream);
 	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
 	void FrameScene();
 	void SortByKeys(float* keys);

@@ -22,6 +22,7 @@
 class AnimChannel;
 class M_Skeleton;
 class QE_Graphics;
+class QE_Stream;
 class RenderSettings;
 class VanuDoc;
 
@@ -59,6 +60,11 @@ public:
 	virtual ~VanuLayer();	// deletes the action names
 
 	virtual int LayerType() const { return LT_UNKNOWN; }
+	// The layer's block from "{" to "}": the generic keywords, then the kind's
+	// own through IsOwnKeyword/ReadOwnValue and WriteOwnValues. False with the
+	// first error message left in the stream.
+	virtual bool Read(QE_Stream& stream);
+	virtual void Write(QE_Stream& stream);
 	virtual void SetDocument(VanuDoc* doc) { fDoc = doc; }	// not owned
 	virtual void SetCurFrame(int frame);
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
@@ -77,6 +83,18 @@ public:
 	virtual AnimChannel* Channel(int row, int subChannel, VanuDoc* doc);
 
 	static VanuLayer* CreateLayer(int type);	// caller owns; null only without memory
+	// The type id after a "layer_type" keyword and the block that follows: a
+	// new layer (caller owns), or null with the error in the stream. Blocks
+	// nest at most kMaxNesting deep; a deeper one is a read error.
+	static VanuLayer* ReadLayerOfType(QE_Stream& stream);
+	static constexpr int kMaxNesting = 256;
+
+	bool ReadGenericValue(QE_Stream& stream, const char* keyword);
+	void WriteGenericValues(QE_Stream& stream);
+	void ClearActions();	// every action name, and the current action
+	// The channel a block keyword names ("translation", "alpha", ...); null
+	// for another word. Still owned by the layer.
+	virtual AnimChannel* ChannelByKeyword(const char* keyword);
 	bool IsGroupType() const;
 	bool IsBoneType() const;
 	// The skeleton of a bone-type layer (still owned by it), else null.
@@ -195,6 +213,15 @@ public:
 	QE_PixelBuffer fHsvRaster;
 
 protected:
+	// A kind's own keywords, tried before the generic ones; ReadOwnValue reads
+	// the value after such a keyword and fails with the error in the stream.
+	virtual bool IsOwnKeyword(const char* keyword) const;
+	virtual bool ReadOwnValue(QE_Stream& stream, const char* keyword);
+	// The kind's section, after the generic values and a blank line; it opens
+	// with "### <kind> layer values" and must take every value from frame 0
+	// without setting the layer to another frame.
+	virtual void WriteOwnValues(QE_Stream& stream);
+
 	AnimChannel* BaseChannel(int row, int subChannel, VanuDoc* doc);
 	void SetBaseChannels(int frame);
 
