@@ -9,7 +9,8 @@
 class ShadedEffect : public ShapeEffect {
 public:
 	ShadedEffect() = default;
-	ShadedEffect(float lightAngle, float offset, float blur, rgb_color shadowColor);	// shadow-only off
+	// Shadow-only off.
+	ShadedEffect(float lightAngle, float offset, float blur, rgb_color shadowColor);
 
 	int EffectType() const override;
 	bool Read(QE_Stream& stream) override;
