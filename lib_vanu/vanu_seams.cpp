@@ -82,3 +82,22 @@ GetLegacyConverter()
 {
 	return sLegacyConverter;
 }
+
+static LayerScriptRunner* sLayerScriptRunner = nullptr;	// not owned
+
+LayerScriptRunner*
+SetLayerScriptRunner(LayerScriptRunner* runner)
+{
+	LayerScriptRunner* previous = sLayerScriptRunner;
+	sLayerScriptRunner = runner;
+	return previous;
+}
+
+LayerScriptRunner*
+GetLayerScriptRunner()
+{
+	return sLayerScriptRunner;
+}
+
+M_Shape* gDefaultShape = nullptr;	// not owned
+M_Style* gEditedStyle = nullptr;	// not owned

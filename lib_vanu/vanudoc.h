@@ -18,7 +18,10 @@
 
 class M_Style;
 class QE_Stream;
+class QE_MemoryStream;
 class VanuLayer;
+
+constexpr int DOC_UNDO_STEPS = 32;
 
 class VanuDoc {
 public:
@@ -116,6 +119,20 @@ public:
 	void FullDepthSort();
 	void DepthSort();
 
+	// Undo history (vanudoc_undo.cpp): a ring of the last DOC_UNDO_STEPS layer
+	// snapshots, each the layer's block and the camera channels.
+	int PrepUndo(VanuLayer* layer);	// null empties the history; the new count
+	void Undo();
+	void Redo();
+	bool CanUndo() const { return fUndoCount >= 1; }
+	bool CanRedo() const;
+	// Forgets every step that restores the layer or a layer inside it; called
+	// when the layer leaves the document or is deleted.
+	void DropUndoSteps(const VanuLayer* layer);
+	// Points every vector layer's shapes (of the layer, or of every layer for
+	// null) at the document styles their names give.
+	void RelinkStyles(VanuLayer* layer);
+
 	AnimVec3 fCameraTrack;
 	AnimVal fCameraZoom;
 	AnimVal fCameraRoll;				// radians
@@ -130,6 +147,11 @@ private:
 	bool ReadConverted(QE_Stream& stream);
 	void ChooseCurrentLayer(int32_t selected);
 	void WriteStaticValues(QE_Stream& stream);
+	static QE_MemoryStream* NewUndoStream();	// caller owns; null without memory
+	void WriteUndoState(QE_MemoryStream& stream, VanuLayer* layer);
+	bool ReadUndoState(QE_MemoryStream& stream, VanuLayer* layer);
+	bool RestoreStep(int step, VanuLayer* layer);
+	void DropOldestUndoStep();
 	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
 	void FrameScene();
 	void SortByKeys(float* keys);
@@ -169,4 +191,8 @@ private:
 	float fSlotYAngle[kOutsideSlots] = {};
 	float fSlotDistance[kOutsideSlots] = {};
 	QE_Vector3 fSlotTarget[kOutsideSlots];
+	int32_t fUndoCount = 0;		// steps before the current position; the rest redo
+	VanuLayer* fUndoLayers[DOC_UNDO_STEPS] = {};	// not owned; null: no step there
+	QE_MemoryStream* fUndoStreams[DOC_UNDO_STEPS] = {};	// owned; made on first use
+	QE_MemoryStream* fUndoScratch = nullptr;	// owned; the state before an undo or redo
 };

@@ -145,8 +145,23 @@ public:
 	void ClearAnimation(bool recursive);
 	void ResetChannels(bool recursive);
 
+	// Actions (vanulayer_actions.cpp): every channel of every row, then the
+	// sub-layers of a group kind.
 	const char* CurrentPose() const { return fCurrentAction.CStr(); }
 	void ActivatePose(const char* name, bool create);	// null: the main timeline
+	void InsertPose(const char* name, int frame, bool asReference);
+	void RenameAction(const char* oldName, const char* newName);
+	void DeleteAction(const char* name);
+	// Runs the layer script once through the installed runner; called by each
+	// kind when it is set to a frame and when it draws.
+	void RunLayerScript();
+	// The sub-layers in file order, for the walks of the base class; group
+	// kinds answer their own (still owned by them).
+	virtual int CountSubLayers() const { return 0; }
+	virtual VanuLayer* SubLayerAt(int) const { return nullptr; }
+	// A switch layer with switch_interpolation on answers true: its
+	// sub-layers are then blended, so none of them is flat.
+	virtual bool InterpolatesSubLayers() const { return false; }
 
 	// Transforms from the layer's coordinates; a null document leaves out the camera.
 	void GetLayerTransform(int frame, QE_Matrix& m, VanuDoc* doc);
