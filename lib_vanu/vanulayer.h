@@ -87,6 +87,8 @@ public:
 	// new layer (caller owns), or null with the error in the stream. Blocks
 	// nest at most kMaxNesting deep; a deeper one is a read error.
 	static VanuLayer* ReadLayerOfType(QE_Stream& stream);
+	// The layer's Read, counted as one level of nesting.
+	static bool ReadNestedBlock(QE_Stream& stream, VanuLayer& layer);
 	static constexpr int kMaxNesting = 256;
 
 	bool ReadGenericValue(QE_Stream& stream, const char* keyword);

@@ -296,19 +296,23 @@ VanuLayer::ReadLayerOfType(QE_Stream& stream)
 		FailReadStep(stream, kSourceFile, kStepLayerType);
 		return nullptr;
 	}
-	if (sNesting >= kMaxNesting) {
-		FailReadStep(stream, kSourceFile, kStepTooDeep);
-		return nullptr;
-	}
-	NestingGuard guard;
 	std::unique_ptr<VanuLayer> layer(CreateLayer(type));
 	if (layer == nullptr) {
 		FailReadStep(stream, kSourceFile, kStepLayerType);
 		return nullptr;
 	}
-	if (!layer->Read(stream))
+	if (!ReadNestedBlock(stream, *layer))
 		return nullptr;
 	return layer.release();
+}
+
+bool
+VanuLayer::ReadNestedBlock(QE_Stream& stream, VanuLayer& layer)
+{
+	if (sNesting >= kMaxNesting)
+		return FailReadStep(stream, kSourceFile, kStepTooDeep);
+	NestingGuard guard;
+	return layer.Read(stream);
 }
 
 static void
