@@ -2,7 +2,7 @@
 # Installs what is missing, builds, checks the include directions and runs every test.
 #   ./test.sh          the normal build, in build/
 #   ./test.sh --asan   the same tests built with address and undefined-behaviour sanitizers
-#   ./test.sh --fuzz   the image reader fuzz targets built with clang in build-fuzz/, each
+#   ./test.sh --fuzz   the image and document reader fuzz targets built with clang in build-fuzz/, each
 #                      run for FUZZ_SECONDS (default 60) on a corpus seeded from the fixtures
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,11 +25,11 @@ if [ "${1:-}" = "--fuzz" ]; then
 	ninja -C build-fuzz vanu_fuzzers
 	export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 	export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-	for pair in bmp:bmp gif:gif targa:tga jpeg:jpg png:png; do
+	for pair in bmp:bmp gif:gif targa:tga jpeg:jpg png:png vanudoc:vanu; do
 		reader=${pair%%:*} extension=${pair##*:}
 		corpus=build-fuzz/corpus/$reader
 		mkdir -p "$corpus" build-fuzz/crashes
-		cp -n tests/data/images/*."$extension" "$corpus"/ 2>/dev/null || true
+		cp -n tests/data/images/*."$extension" tests/data/vanudoc/*."$extension" "$corpus"/ 2>/dev/null || true
 		echo "== fuzz_$reader for ${FUZZ_SECONDS:-60} s"
 		build-fuzz/tests/fuzz/fuzz_"$reader" -max_total_time="${FUZZ_SECONDS:-60}" \
 			-max_len=65536 -artifact_prefix=build-fuzz/crashes/"$reader"- "$corpus" 2>&1 \

@@ -66,3 +66,38 @@ GetShapeEffectFactory()
 {
 	return sShapeEffectFactory;
 }
+
+static LegacyConverter* sLegacyConverter = nullptr;	// not owned
+
+LegacyConverter*
+SetLegacyConverter(LegacyConverter* converter)
+{
+	LegacyConverter* previous = sLegacyConverter;
+	sLegacyConverter = converter;
+	return previous;
+}
+
+LegacyConverter*
+GetLegacyConverter()
+{
+	return sLegacyConverter;
+}
+
+static LayerScriptRunner* sLayerScriptRunner = nullptr;	// not owned
+
+LayerScriptRunner*
+SetLayerScriptRunner(LayerScriptRunner* runner)
+{
+	LayerScriptRunner* previous = sLayerScriptRunner;
+	sLayerScriptRunner = runner;
+	return previous;
+}
+
+LayerScriptRunner*
+GetLayerScriptRunner()
+{
+	return sLayerScriptRunner;
+}
+
+M_Shape* gDefaultShape = nullptr;	// not owned
+M_Style* gEditedStyle = nullptr;	// not owned

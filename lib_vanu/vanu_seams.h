@@ -60,3 +60,58 @@ public:
 // returns the previous one. Null removes it.
 ShapeEffectFactory* SetShapeEffectFactory(ShapeEffectFactory* factory);
 ShapeEffectFactory* GetShapeEffectFactory();	// null when none is installed
+
+class QE_Stream;
+
+// Converts a document file of versions 8 to 10. The legacy import library
+// installs the real one; without one such files cannot be opened.
+class LegacyConverter {
+public:
+	virtual ~LegacyConverter() = default;
+	// Opens and parses the file at the path itself, then writes the converted
+	// document in the current syntax into output. False when the file cannot be
+	// opened, read or parsed.
+	virtual bool Convert(const char* path, QE_Stream& output) = 0;
+};
+
+// Installs the converter (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+LegacyConverter* SetLegacyConverter(LegacyConverter* converter);
+LegacyConverter* GetLegacyConverter();	// null when none is installed
+
+class VanuDoc;
+class VanuLayer;
+
+// The scripting subsystem's side of layer scripts: the shared Lua state in
+// which the layer files run and their functions are called. Installing one is
+// what gives the application a script manager; without one, layer scripts do
+// nothing.
+class LayerScriptRunner {
+public:
+	virtual ~LayerScriptRunner() = default;
+	// Runs the file in the shared state: 0, or QE_READ_FAILED (-5) when it
+	// cannot be loaded or run (the error goes to the console).
+	virtual int RunFile(const char* path) = 0;
+	// Non-zero when the global name is nil; otherwise assigns it to the global
+	// newName and answers 0, or non-zero when that fails.
+	virtual int CopyGlobal(const char* name, const char* newName) = 0;
+	// Calls the global function with one ScriptInterface for the document
+	// (no view, its current frame) whose layer is the given one, and no
+	// results; errors go to the console; a garbage-collection step follows
+	// when one is due. QE_BAD_ARGUMENT (-3) when the global is not a function.
+	virtual int CallLayerFunction(const char* function, VanuDoc* doc, VanuLayer* layer) = 0;
+};
+
+// Installs the runner (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+LayerScriptRunner* SetLayerScriptRunner(LayerScriptRunner* runner);
+LayerScriptRunner* GetLayerScriptRunner();	// null when none is installed
+
+class M_Shape;
+class M_Style;
+
+// The Style window's shapes, kept by the panels: the default shape for new
+// shapes (null until the Style window exists) and the document style under
+// edit (null while a shape or the defaults are edited). Neither is owned here.
+extern M_Shape* gDefaultShape;
+extern M_Style* gEditedStyle;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/qe_bbox.h"
+#include "core/qe_memorystream.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
@@ -15,6 +16,7 @@ static const float kQuarterPi = 0.7853982f;
 VanuDoc::VanuDoc()
 {
 	ApplyDefaults();
+	fUndoScratch = NewUndoStream();
 }
 
 VanuDoc::~VanuDoc()
@@ -23,6 +25,9 @@ VanuDoc::~VanuDoc()
 		delete static_cast<M_Style*>(fStyles.GetItem(i));
 	for (int i = fLayers.Count() - 1; i >= 0; i--)
 		delete static_cast<VanuLayer*>(fLayers.GetItem(i));
+	for (QE_MemoryStream* stream : fUndoStreams)
+		delete stream;
+	delete fUndoScratch;
 }
 
 void
@@ -256,6 +261,7 @@ void
 VanuDoc::RemoveLayer(VanuLayer* layer)
 {
 	fLayers.Remove(layer);
+	DropUndoSteps(layer);	// its steps would restore a layer the document no longer holds
 	if (fCurrentLayer == layer)
 		fCurrentLayer = nullptr;	// the document no longer holds it
 	FullDepthSort();

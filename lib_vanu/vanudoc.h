@@ -17,13 +17,18 @@
 #include "lib_vanu/animvec3.h"
 
 class M_Style;
+class QE_Stream;
+class QE_MemoryStream;
 class VanuLayer;
+
+constexpr int DOC_UNDO_STEPS = 32;
 
 class VanuDoc {
 public:
 	static constexpr int kOutsideSlots = 4;
 
 	VanuDoc();
+	explicit VanuDoc(QE_Stream* stream);	// reads it; the caller checks LoadFailed
 	VanuDoc(const VanuDoc&) = delete;
 	VanuDoc& operator=(const VanuDoc&) = delete;
 	~VanuDoc();	// deletes the styles, then the layers, each last first
@@ -34,6 +39,19 @@ public:
 	bool IsDirty() const { return fDirty; }
 	void SetDirty() { fDirty = true; }
 	bool LoadFailed() const { return fLoadFailed; }
+	int Version() const { return fVersion; }	// -1 after a read without "version"
+
+	// The ".vanu" text. Read keeps what it read before a failure, sets
+	// LoadFailed and leaves the first error message in the stream.
+	bool Read(QE_Stream& stream);
+	// Always 0. Blocks take their frame-0 values; the current frame is kept.
+	int Write(QE_Stream& stream, const char* creator);
+	// Writes the document path through a temporary file in its folder that then
+	// replaces it: 0, or QE_WRITE_FAILED with the old file kept and the
+	// document still dirty.
+	int Save(const char* creator);
+	// The file text Save writes, into any path, by the same safe replacement.
+	int WriteFile(const char* path, const char* creator);
 
 	int CurFrame() const { return fCurFrame; }
 	void SetCurFrame(int frame);
@@ -105,6 +123,20 @@ public:
 	void FullDepthSort();
 	void DepthSort();
 
+	// Undo history (vanudoc_undo.cpp): a ring of the last DOC_UNDO_STEPS layer
+	// snapshots, each the layer's block and the camera channels.
+	int PrepUndo(VanuLayer* layer);	// null empties the history; the new count
+	void Undo();
+	void Redo();
+	bool CanUndo() const { return fUndoCount >= 1; }
+	bool CanRedo() const;
+	// Forgets every step that restores the layer or a layer inside it; called
+	// when the layer leaves the document or is deleted.
+	void DropUndoSteps(const VanuLayer* layer);
+	// Points every vector layer's shapes (of the layer, or of every layer for
+	// null) at the document styles their names give.
+	void RelinkStyles(VanuLayer* layer);
+
 	AnimVec3 fCameraTrack;
 	AnimVal fCameraZoom;
 	AnimVal fCameraRoll;				// radians
@@ -113,6 +145,17 @@ public:
 
 private:
 	void ApplyDefaults();
+	bool ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected);
+	bool ReadStaticValue(QE_Stream& stream, const char* word, bool& known);
+	bool ReadVersion(QE_Stream& stream, bool& done);
+	bool ReadConverted(QE_Stream& stream);
+	void ChooseCurrentLayer(int32_t selected);
+	void WriteStaticValues(QE_Stream& stream);
+	static QE_MemoryStream* NewUndoStream();	// caller owns; null without memory
+	void WriteUndoState(QE_MemoryStream& stream, VanuLayer* layer);
+	bool ReadUndoState(QE_MemoryStream& stream, VanuLayer* layer);
+	bool RestoreStep(int step, VanuLayer* layer);
+	void DropOldestUndoStep();
 	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
 	void FrameScene();
 	void SortByKeys(float* keys);
@@ -152,4 +195,8 @@ private:
 	float fSlotYAngle[kOutsideSlots] = {};
 	float fSlotDistance[kOutsideSlots] = {};
 	QE_Vector3 fSlotTarget[kOutsideSlots];
+	int32_t fUndoCount = 0;		// steps before the current position; the rest redo
+	VanuLayer* fUndoLayers[DOC_UNDO_STEPS] = {};	// not owned; null: no step there
+	QE_MemoryStream* fUndoStreams[DOC_UNDO_STEPS] = {};	// owned; made on first use
+	QE_MemoryStream* fUndoScratch = nullptr;	// owned; the state before an undo or redo
 };

@@ -317,41 +317,6 @@ VanuLayer::ResetChannels(bool)
 	ForEachChannel([](AnimChannel* channel, int frame) { channel->Reset(frame); }, fFrame);
 }
 
-void
-VanuLayer::ActivatePose(const char* name, bool create)
-{
-	if (name != nullptr) {
-		int found = -1;
-		for (int i = 0; i < fActions.Count() && found < 0; i++) {
-			if (*static_cast<QE_String*>(fActions.GetItem(i)) == name)
-				found = i;
-		}
-		if (found < 0) {
-			if (!create)
-				return;
-			QE_String* copy = new (std::nothrow) QE_String(name);
-			if (copy == nullptr)
-				return;
-			fActions.Add(copy);
-		}
-		if (fCurrentAction == name)
-			return;
-	} else if (fCurrentAction.IsEmpty()) {
-		return;
-	}
-	fCurrentAction.Set(name);
-	ChannelInfo info;
-	for (int row = CountChannels() - 1; row >= 0; row--) {
-		info = ChannelInfo();
-		GetChannelInfo(row, info);
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = Channel(row, sub, nullptr);
-			if (channel != nullptr)
-				channel->ActivateAction(name);
-		}
-	}
-}
-
 static const float kDefaultFov = 1.0471976f;	// 60 degrees
 static const float kDefaultCameraZ = 1.7321f;
 

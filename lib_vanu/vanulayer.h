@@ -22,6 +22,7 @@
 class AnimChannel;
 class M_Skeleton;
 class QE_Graphics;
+class QE_Stream;
 class RenderSettings;
 class VanuDoc;
 
@@ -59,6 +60,11 @@ public:
 	virtual ~VanuLayer();	// deletes the action names
 
 	virtual int LayerType() const { return LT_UNKNOWN; }
+	// The layer's block from "{" to "}": the generic keywords, then the kind's
+	// own through IsOwnKeyword/ReadOwnValue and WriteOwnValues. False with the
+	// first error message left in the stream.
+	virtual bool Read(QE_Stream& stream);
+	virtual void Write(QE_Stream& stream);
 	virtual void SetDocument(VanuDoc* doc) { fDoc = doc; }	// not owned
 	virtual void SetCurFrame(int frame);
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
@@ -77,6 +83,20 @@ public:
 	virtual AnimChannel* Channel(int row, int subChannel, VanuDoc* doc);
 
 	static VanuLayer* CreateLayer(int type);	// caller owns; null only without memory
+	// The type id after a "layer_type" keyword and the block that follows: a
+	// new layer (caller owns), or null with the error in the stream. Blocks
+	// nest at most kMaxNesting deep; a deeper one is a read error.
+	static VanuLayer* ReadLayerOfType(QE_Stream& stream);
+	// The layer's Read, counted as one level of nesting.
+	static bool ReadNestedBlock(QE_Stream& stream, VanuLayer& layer);
+	static constexpr int kMaxNesting = 256;
+
+	bool ReadGenericValue(QE_Stream& stream, const char* keyword);
+	void WriteGenericValues(QE_Stream& stream);
+	void ClearActions();	// every action name, and the current action
+	// The channel a block keyword names ("translation", "alpha", ...); null
+	// for another word. Still owned by the layer.
+	virtual AnimChannel* ChannelByKeyword(const char* keyword);
 	bool IsGroupType() const;
 	bool IsBoneType() const;
 	// The skeleton of a bone-type layer (still owned by it), else null.
@@ -125,8 +145,23 @@ public:
 	void ClearAnimation(bool recursive);
 	void ResetChannels(bool recursive);
 
+	// Actions (vanulayer_actions.cpp): every channel of every row, then the
+	// sub-layers of a group kind.
 	const char* CurrentPose() const { return fCurrentAction.CStr(); }
 	void ActivatePose(const char* name, bool create);	// null: the main timeline
+	void InsertPose(const char* name, int frame, bool asReference);
+	void RenameAction(const char* oldName, const char* newName);
+	void DeleteAction(const char* name);
+	// Runs the layer script once through the installed runner; called by each
+	// kind when it is set to a frame and when it draws.
+	void RunLayerScript();
+	// The sub-layers in file order, for the walks of the base class; group
+	// kinds answer their own (still owned by them).
+	virtual int CountSubLayers() const { return 0; }
+	virtual VanuLayer* SubLayerAt(int) const { return nullptr; }
+	// A switch layer with switch_interpolation on answers true: its
+	// sub-layers are then blended, so none of them is flat.
+	virtual bool InterpolatesSubLayers() const { return false; }
 
 	// Transforms from the layer's coordinates; a null document leaves out the camera.
 	void GetLayerTransform(int frame, QE_Matrix& m, VanuDoc* doc);
@@ -195,6 +230,15 @@ public:
 	QE_PixelBuffer fHsvRaster;
 
 protected:
+	// A kind's own keywords, tried before the generic ones; ReadOwnValue reads
+	// the value after such a keyword and fails with the error in the stream.
+	virtual bool IsOwnKeyword(const char* keyword) const;
+	virtual bool ReadOwnValue(QE_Stream& stream, const char* keyword);
+	// The kind's section, after the generic values and a blank line; it opens
+	// with "### <kind> layer values" and must take every value from frame 0
+	// without setting the layer to another frame.
+	virtual void WriteOwnValues(QE_Stream& stream);
+
 	AnimChannel* BaseChannel(int row, int subChannel, VanuDoc* doc);
 	void SetBaseChannels(int frame);
 

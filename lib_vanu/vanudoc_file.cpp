@@ -1,0 +1,480 @@
+// lib_vanu/vanudoc_file.cpp: the ".vanu" text of a document: the header and
+// version, the static values, the styles, the camera channels and the layers;
+// reading, writing and saving through a temporary file. Read errors name this
+// reader as "vanudoc" with the number of the step.
+#include "lib_vanu/vanudoc.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/qe_filestream.h"
+#include "core/qe_memorystream.h"
+#include "core/qe_status.h"
+#include "lib_vanu/m_reader.h"
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanulayer.h"
+
+static const char* const kSourceFile = "vanudoc";
+static const char* const kHeader = "application/x-vnd.qe_vanudoc";
+static const int32_t kOldestVersion = 8;
+static const int32_t kLastConvertedVersion = 10;
+static const int kMaxDimension = 16384;
+static const float kDefaultFps = 24.0f;
+
+// Steps of the reader that the read-error message names.
+enum {
+	kStepHeader = 1,
+	kStepVersion = 3,
+	kStepStaticValue = 4,
+	kStepStyle = 5,
+	kStepCamera = 6,
+	kStepSelectedLayer = 7
+};
+
+static bool
+Fail(QE_Stream& stream, const char* message)
+{
+	stream.SetError(message);
+	return false;
+}
+
+static int
+ClampDimension(int32_t value)
+{
+	return value < 1 ? 1 : (value > kMaxDimension ? kMaxDimension : value);
+}
+
+VanuDoc::VanuDoc(QE_Stream* stream)
+	: VanuDoc()
+{
+	if (stream == nullptr) {
+		fLoadFailed = true;
+		return;
+	}
+	Read(*stream);
+}
+
+bool
+VanuDoc::Read(QE_Stream& stream)
+{
+	QE_String word;
+	if (!stream.ReadWord(word)) {
+		fLoadFailed = true;
+		return FailReadStep(stream, kSourceFile, kStepHeader);
+	}
+	if (word != kHeader) {
+		fLoadFailed = true;
+		QE_String message("Bad file header: ");
+		message.Append(word.CStr());
+		return Fail(stream, message.CStr());
+	}
+
+	fVersion = -1;
+	int32_t selected = -1;
+	while (stream.ReadWord(word) && !word.IsEmpty()) {
+		const char* w = word.CStr();
+		if (w[0] == '#') {
+			stream.SkipLine();
+			continue;
+		}
+		if (word == "version" && fVersion == -1) {
+			bool converted = false;
+			if (!ReadVersion(stream, converted)) {
+				fLoadFailed = true;
+				return false;
+			}
+			if (converted)
+				return !fLoadFailed;	// the outcome of reading the conversion
+			continue;
+		}
+		if (!ReadTopLevel(stream, w, selected)) {
+			fLoadFailed = true;
+			return false;
+		}
+	}
+	ChooseCurrentLayer(selected);
+	return true;
+}
+
+// The "version" value; files of versions 8 to 10 are read from their
+// conversion instead, which sets converted.
+bool
+VanuDoc::ReadVersion(QE_Stream& stream, bool& converted)
+{
+	int32_t version = 0;
+	if (!stream.ReadInt(version))
+		return FailReadStep(stream, kSourceFile, kStepVersion);
+	if (version > kCurrentFileVersion)
+		return Fail(stream,
+			"This file is from a newer version of Vanu, and cannot be opened by this version.");
+	if (version < kOldestVersion)
+		return Fail(stream, "This file is from an old version of Vanu, and must be updated "
+			"with the updater application.");
+	if (version <= kLastConvertedVersion && stream.IsFileStream()) {
+		converted = true;
+		return ReadConverted(stream);
+	}
+	stream.SetVersion(version);
+	fVersion = version;
+	return true;
+}
+
+bool
+VanuDoc::ReadConverted(QE_Stream& stream)
+{
+	const char* kCannotOpen = "This appears to be an older Vanu file, but it couldn't be opened.";
+	LegacyConverter* converter = GetLegacyConverter();
+	QE_MemoryStream converted;
+	const QE_Path& path = static_cast<QE_FileStream&>(stream).FilePath();
+	if (converter == nullptr || converted.Open(0) != QE_OK
+		|| !converter->Convert(path.CStr(), converted)) {
+		fLoadFailed = true;
+		return Fail(stream, kCannotOpen);
+	}
+	converted.Rewind();
+	if (!Read(converted)) {
+		stream.SetError(converted.ErrorMessage().CStr());
+		return true;	// fLoadFailed tells the outcome
+	}
+	return true;
+}
+
+// Width and height stay within 1..16384, a frame rate that is not positive
+// becomes 24 and a negative grain 0: the renderer sizes its buffers by them.
+bool
+VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
+{
+	known = true;
+	if (std::strcmp(word, "dimensions") == 0) {
+		int32_t width = 0;
+		int32_t height = 0;
+		if (!stream.ReadInt(width) || !stream.ReadInt(height))
+			return false;
+		fWidth = ClampDimension(width);
+		fHeight = ClampDimension(height);
+	} else if (std::strcmp(word, "frame_range") == 0) {
+		int32_t start = 0;
+		int32_t end = 0;
+		if (!stream.ReadInt(start) || !stream.ReadInt(end))
+			return false;
+		fStartFrame = start;
+		fEndFrame = end;
+	} else if (std::strcmp(word, "fps") == 0) {
+		if (!stream.ReadFloat(fFps))
+			return false;
+		if (!(fFps > 0.0f))
+			fFps = kDefaultFps;
+	} else if (std::strcmp(word, "back_color") == 0) {
+		return stream.ReadColor(fBackColor);
+	} else if (std::strcmp(word, "noise_grain") == 0) {
+		int32_t grain = 0;
+		if (!stream.ReadInt(grain))
+			return false;
+		fNoiseGrain = grain < 0 ? 0 : grain;
+	} else if (std::strcmp(word, "allow_3d") == 0) {
+		return stream.ReadBool(fAllow3D);
+	} else if (std::strcmp(word, "depth_sort") == 0) {
+		return stream.ReadBool(fDepthSort);
+	} else if (std::strcmp(word, "distance_sort") == 0) {
+		return stream.ReadBool(fDistanceSort);
+	} else if (std::strcmp(word, "extra_swf_frame") == 0) {
+		return stream.ReadBool(fExtraSwfFrame);
+	} else if (std::strcmp(word, "depth_of_field") == 0) {
+		return stream.ReadBool(fDepthOfField) && stream.ReadFloat(fFocusDistance)
+			&& stream.ReadFloat(fFocusRange) && stream.ReadFloat(fMaxBlur);
+	} else if (std::strcmp(word, "stereo_separation") == 0) {
+		return stream.ReadFloat(fStereoSeparation);
+	} else if (std::strcmp(word, "soundtrack") == 0) {
+		return stream.ReadPath(fSoundtrack);
+	} else {
+		known = false;
+	}
+	return true;
+}
+
+static AnimChannel*
+CameraChannel(VanuDoc& doc, const char* word)
+{
+	if (std::strcmp(word, "camera_track") == 0)
+		return &doc.fCameraTrack;
+	if (std::strcmp(word, "camera_zoom") == 0)
+		return &doc.fCameraZoom;
+	if (std::strcmp(word, "camera_roll") == 0)
+		return &doc.fCameraRoll;
+	if (std::strcmp(word, "camera_pan_tilt") == 0)
+		return &doc.fCameraPanTilt;
+	return nullptr;
+}
+
+bool
+VanuDoc::ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected)
+{
+	bool known = false;
+	if (!ReadStaticValue(stream, word, known))
+		return FailReadStep(stream, kSourceFile, kStepStaticValue);
+	if (known)
+		return true;
+
+	if (std::strcmp(word, "style") == 0) {
+		std::unique_ptr<M_Style> style(new (std::nothrow) M_Style(0));
+		if (style == nullptr || !style->Read(stream))
+			return FailReadStep(stream, kSourceFile, kStepStyle);
+		AddStyle(style.release());
+		return true;
+	}
+	if (AnimChannel* camera = CameraChannel(*this, word))
+		return camera->Read(stream) || FailReadStep(stream, kSourceFile, kStepCamera);
+	if (std::strcmp(word, "layer_type") == 0) {
+		VanuLayer* layer = VanuLayer::ReadLayerOfType(stream);	// ours once added
+		return layer != nullptr && AddLayer(layer);
+	}
+	if (std::strcmp(word, "selected_layer") == 0)
+		return stream.ReadInt(selected) || FailReadStep(stream, kSourceFile, kStepSelectedLayer);
+
+	QE_String message("Unknown keyword: ");
+	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
+	return Fail(stream, message.CStr());
+}
+
+// The remembered selection when there is one, else the last visible layer
+// above index 0, else layer 0; the chosen layer is shown.
+void
+VanuDoc::ChooseCurrentLayer(int32_t selected)
+{
+	int count = fLayers.Count();
+	if (count == 0) {
+		fCurrentLayer = nullptr;
+		return;
+	}
+	int index = 0;
+	if (selected >= 0) {
+		index = selected < count ? selected : count - 1;
+	} else {
+		for (int i = count - 1; i >= 1 && index == 0; i--) {
+			if (static_cast<VanuLayer*>(fLayers.GetItem(i))->IsVisible())
+				index = i;
+		}
+	}
+	fCurrentLayer = static_cast<VanuLayer*>(fLayers.GetItem(index));
+	fCurrentLayer->SetVisible(true);
+}
+
+static void
+WriteLine(QE_Stream& stream, const char* text)
+{
+	stream.WriteString(text);
+	stream.WriteNewline();
+}
+
+static void
+WriteKeyword(QE_Stream& stream, const char* keyword)
+{
+	stream.WriteString(keyword);
+	stream.WriteSpace();
+}
+
+// ctime's text without its line end, for example "Mon Dec 14 17:27:19 2026".
+static QE_String
+CurrentDate()
+{
+	time_t now = time(nullptr);
+	char text[64] = {};
+	if (ctime_r(&now, text) == nullptr)
+		return QE_String();
+	QE_String date(text);
+	date.TrimLeading();
+	date.TrimTrailing();
+	return date;
+}
+
+void
+VanuDoc::WriteStaticValues(QE_Stream& stream)
+{
+	WriteLine(stream, "### static values");
+	WriteKeyword(stream, "dimensions");
+	stream.WriteInt(fWidth);
+	stream.WriteSpace();
+	stream.WriteInt(fHeight);
+	stream.WriteNewline();
+	WriteKeyword(stream, "frame_range");
+	stream.WriteInt(fStartFrame);
+	stream.WriteSpace();
+	stream.WriteInt(fEndFrame);
+	stream.WriteNewline();
+	WriteKeyword(stream, "fps");
+	stream.WriteFloat(fFps);
+	stream.WriteNewline();
+	WriteKeyword(stream, "back_color");
+	stream.WriteColor(fBackColor);
+	stream.WriteNewline();
+	WriteKeyword(stream, "noise_grain");
+	stream.WriteInt(fNoiseGrain);
+	stream.WriteNewline();
+	const char* flagNames[] = {"allow_3d", "depth_sort", "distance_sort"};
+	bool flags[] = {fAllow3D, fDepthSort, fDistanceSort};
+	for (int i = 0; i < 3; i++) {
+		WriteKeyword(stream, flagNames[i]);
+		stream.WriteBool(flags[i]);
+		stream.WriteNewline();
+	}
+	WriteKeyword(stream, "depth_of_field");
+	stream.WriteBool(fDepthOfField);
+	for (float value : {fFocusDistance, fFocusRange, fMaxBlur}) {
+		stream.WriteSpace();
+		stream.WriteFloat(value);
+	}
+	stream.WriteNewline();
+	WriteKeyword(stream, "stereo_separation");
+	stream.WriteFloat(fStereoSeparation);
+	stream.WriteNewline();
+	WriteKeyword(stream, "extra_swf_frame");
+	stream.WriteBool(fExtraSwfFrame);
+	stream.WriteNewline();
+	WriteKeyword(stream, "soundtrack");
+	stream.WritePath(fSoundtrack.CStr());
+	stream.WriteNewline();
+	stream.WriteNewline();
+}
+
+// Every block writes its keys and frame-0 values, so the document is written
+// at its current frame: setting it to frame 0 and back would reset dynamics and
+// re-run simulations and layer scripts.
+int
+VanuDoc::Write(QE_Stream& stream, const char* creator)
+{
+	stream.SetVersion(kCurrentFileVersion);
+	WriteLine(stream, kHeader);
+	WriteKeyword(stream, "version");
+	stream.WriteInt(kCurrentFileVersion);
+	stream.WriteNewline();
+	if (creator != nullptr) {
+		WriteKeyword(stream, "###");
+		WriteLine(stream, creator);
+		WriteKeyword(stream, "### Created:");
+		WriteLine(stream, CurrentDate().CStr());
+	}
+	stream.WriteNewline();
+	WriteStaticValues(stream);
+
+	WriteLine(stream, "### styles");
+	for (int i = 0; i < fStyles.Count(); i++) {
+		WriteLine(stream, "style");
+		static_cast<M_Style*>(fStyles.GetItem(i))->Write(stream);
+	}
+	stream.WriteNewline();
+	WriteLine(stream, "### animated values");
+	const char* cameraNames[] = {"camera_track", "camera_zoom", "camera_roll", "camera_pan_tilt"};
+	for (const char* name : cameraNames) {
+		WriteLine(stream, name);
+		CameraChannel(*this, name)->Write(stream, true);
+	}
+	stream.WriteNewline();
+	WriteLine(stream, "### layers");
+	for (int i = 0; i < fLayers.Count(); i++) {
+		VanuLayer* layer = static_cast<VanuLayer*>(fLayers.GetItem(i));
+		WriteKeyword(stream, "layer_type");
+		stream.WriteInt(layer->LayerType());
+		stream.WriteNewline();
+		layer->Write(stream);
+	}
+	return QE_OK;
+}
+
+namespace {
+
+// A file stream that remembers whether every byte reached the file: the
+// stream's writes return nothing, so a full disk would go unnoticed.
+class CheckedFileStream : public QE_FileStream {
+public:
+	int32_t WriteBytes(const void* buffer, int32_t count) override
+	{
+		int32_t written = QE_FileStream::WriteBytes(buffer, count);
+		if (written != count)
+			fFailed = true;
+		// Each LF goes to disk as CR LF.
+		const char* bytes = static_cast<const char*>(buffer);
+		for (int32_t i = 0; i < written; i++)
+			fDiskBytes += bytes[i] == '\n' ? 2 : 1;
+		return written;
+	}
+
+	bool fFailed = false;
+	int64_t fDiskBytes = 0;
+};
+
+}	// namespace
+
+// The mode a new file at the path would get, or the mode of the file there.
+static mode_t
+FileModeFor(const char* path)
+{
+	struct stat info;
+	if (stat(path, &info) == 0)
+		return info.st_mode & 07777;
+	mode_t mask = umask(0);
+	umask(mask);
+	return 0666 & ~mask;
+}
+
+// Flushes the file at the path to the disk and checks that it holds size bytes.
+static bool
+SyncAndCheck(const char* path, int64_t size)
+{
+	int fd = open(path, O_RDONLY);
+	if (fd < 0)
+		return false;
+	struct stat info;
+	bool ok = fstat(fd, &info) == 0 && int64_t(info.st_size) == size && fsync(fd) == 0;
+	return close(fd) == 0 && ok;
+}
+
+int
+VanuDoc::WriteFile(const char* path, const char* creator)
+{
+	if (path == nullptr || path[0] == '\0')
+		return QE_WRITE_FAILED;
+	// The temporary file lies in the same folder, so paths are written relative
+	// to the same folder and the rename stays on one file system.
+	std::string temporary(path);
+	temporary += ".XXXXXX";
+	int fd = mkstemp(&temporary[0]);
+	if (fd < 0)
+		return QE_WRITE_FAILED;
+	bool ok = fchmod(fd, FileModeFor(path)) == 0;
+	close(fd);
+
+	CheckedFileStream stream;
+	ok = ok && stream.Open(temporary.c_str(), false) == QE_OK;
+	if (ok) {
+		Write(stream, creator);
+		stream.Close();
+		ok = !stream.fFailed && SyncAndCheck(temporary.c_str(), stream.fDiskBytes);
+	}
+	if (ok)
+		ok = std::rename(temporary.c_str(), path) == 0;
+	if (!ok) {
+		unlink(temporary.c_str());
+		return QE_WRITE_FAILED;
+	}
+	return QE_OK;
+}
+
+int
+VanuDoc::Save(const char* creator)
+{
+	int status = WriteFile(fPath.CStr(), creator);
+	if (status != QE_OK)
+		return status;
+	fVersion = kCurrentFileVersion;
+	fDirty = false;
+	return QE_OK;
+}

@@ -1,0 +1,165 @@
+// lib_vanu/vanulayer_actions.cpp: the layer's named actions, applied to every
+// channel it describes and to the sub-layers of the group kinds, and the run of
+// the layer script through the installed script runner.
+#include "lib_vanu/vanulayer.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <mutex>
+#include <new>
+
+#include "lib_vanu/animchannel.h"
+#include "lib_vanu/vanu_seams.h"
+
+// Every sub-channel of every row without a document, last row first; the
+// camera rows answer nothing without a document and are left alone.
+template <class Action>
+static void
+WalkChannels(VanuLayer& layer, Action action)
+{
+	ChannelInfo info;
+	for (int row = layer.CountChannels() - 1; row >= 0; row--) {
+		info = ChannelInfo();
+		layer.GetChannelInfo(row, info);
+		for (int sub = 0; sub < info.fSubChannels; sub++) {
+			AnimChannel* channel = layer.Channel(row, sub, nullptr);
+			if (channel != nullptr)
+				action(channel);
+		}
+	}
+}
+
+static int
+FindName(const QE_PtrArray& names, const char* name)
+{
+	for (int i = 0; i < names.Count(); i++) {
+		if (*static_cast<QE_String*>(names.GetItem(i)) == name)
+			return i;
+	}
+	return -1;
+}
+
+void
+VanuLayer::ActivatePose(const char* name, bool create)
+{
+	bool switchChannels = true;
+	if (name != nullptr) {
+		if (FindName(fActions, name) < 0) {
+			if (!create)
+				return;	// not even the sub-layers
+			QE_String* copy = new (std::nothrow) QE_String(name);
+			if (copy == nullptr)
+				return;
+			fActions.Add(copy);
+		}
+		switchChannels = !(fCurrentAction == name);
+	} else {
+		switchChannels = !fCurrentAction.IsEmpty();
+	}
+	if (switchChannels) {
+		fCurrentAction.Set(name);
+		WalkChannels(*this, [name](AnimChannel* channel) { channel->ActivateAction(name); });
+	}
+	for (int i = 0; i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->ActivatePose(name, true);
+	}
+}
+
+void
+VanuLayer::InsertPose(const char* name, int frame, bool asReference)
+{
+	if (name == nullptr || fCurrentAction == name)
+		return;	// an action is never inserted into itself
+	WalkChannels(*this, [name, frame, asReference](AnimChannel* channel) {
+		if (asReference)
+			channel->InsertActionReference(name, frame);
+		else
+			channel->InsertActionKeys(name, frame);
+	});
+	for (int i = 0; i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->InsertPose(name, frame, asReference);
+	}
+}
+
+void
+VanuLayer::RenameAction(const char* oldName, const char* newName)
+{
+	if (oldName == nullptr || newName == nullptr)
+		return;
+	int index = FindName(fActions, oldName);
+	if (index < 0)
+		return;
+	// The names may point into the entry about to change or into the current
+	// action, so both are copied first.
+	QE_String oldCopy(oldName);
+	QE_String newCopy(newName);
+	static_cast<QE_String*>(fActions.GetItem(index))->Set(newCopy.CStr());
+	WalkChannels(*this, [&oldCopy, &newCopy](AnimChannel* channel) {
+		channel->RenameAction(oldCopy.CStr(), newCopy.CStr());
+	});
+	for (int i = 0; i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->RenameAction(oldCopy.CStr(), newCopy.CStr());
+	}
+	if (fCurrentAction == oldCopy.CStr())
+		ActivatePose(newCopy.CStr(), true);
+}
+
+void
+VanuLayer::DeleteAction(const char* name)
+{
+	if (name == nullptr)
+		return;
+	QE_String copy(name);	// the name may be one of the entries deleted here
+	int index = FindName(fActions, copy.CStr());
+	if (index >= 0) {
+		delete static_cast<QE_String*>(fActions.GetItem(index));
+		fActions.RemoveAt(index);
+	}
+	WalkChannels(*this, [&copy](AnimChannel* channel) { channel->DeleteAction(copy.CStr()); });
+	for (int i = 0; i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->DeleteAction(copy.CStr());
+	}
+	if (fCurrentAction == copy.CStr())
+		ActivatePose(nullptr, true);
+}
+
+// The Lua state takes no lock of its own, while layers are set to frames on
+// the window thread and on render workers alike; every use of the runner goes
+// through this lock. It is recursive because a layer script may set another
+// layer's frame, which runs that layer's script.
+static std::recursive_mutex&
+ScriptLock()
+{
+	static std::recursive_mutex sLock;
+	return sLock;
+}
+
+void
+VanuLayer::RunLayerScript()
+{
+	LayerScriptRunner* runner = GetLayerScriptRunner();
+	if (fLayerScript.IsEmpty() || runner == nullptr)
+		return;
+	std::lock_guard<std::recursive_mutex> guard(ScriptLock());
+	if (!fScriptLoaded) {
+		// Marked first, so a failing file is not run again until the path is set anew.
+		fScriptLoaded = true;
+		fScriptFunction.Set("");
+		if (runner->RunFile(fLayerScript.CStr()) == 0) {
+			// The object's address is unique among live layers and fixed for
+			// its life, so it names the layer's private copy of the function.
+			char privateName[40];
+			std::snprintf(privateName, sizeof privateName, "LS_%" PRIuPTR,
+				reinterpret_cast<uintptr_t>(this));
+			if (runner->CopyGlobal("LayerScript", privateName) == 0)
+				fScriptFunction.Set(privateName);
+		}
+	}
+	if (fScriptFunction.IsEmpty() || fDoc == nullptr)
+		return;
+	runner->CallLayerFunction(fScriptFunction.CStr(), fDoc, this);	// -3: not a function
+}

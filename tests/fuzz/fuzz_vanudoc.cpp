@@ -1,0 +1,33 @@
+// The document reader under libFuzzer: the input is read as a document from a
+// memory stream, then written back and read again, which must succeed.
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/qe_memorystream.h"
+#include "core/qe_status.h"
+#include "lib_vanu/vanudoc.h"
+
+extern "C" int
+LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	if (size > (1 << 20))
+		return 0;
+	QE_MemoryStream input;
+	if (input.Open(0) != QE_OK)
+		return 0;
+	input.WriteBytes(data, int32_t(size));
+	input.Rewind();
+	VanuDoc doc(&input);
+	if (doc.LoadFailed())
+		return 0;
+
+	QE_MemoryStream copy;
+	if (copy.Open(0) != QE_OK)
+		return 0;
+	doc.Write(copy, nullptr);
+	copy.Rewind();
+	VanuDoc again(&copy);
+	if (again.LoadFailed())
+		std::abort();	// what the writer wrote must read back
+	return 0;
+}

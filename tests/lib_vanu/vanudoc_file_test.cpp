@@ -1,0 +1,466 @@
+// tests/lib_vanu/vanudoc_file_test.cpp: the ".vanu" document text: exact round
+// trips through files and memory, the reader's messages, versions and the
+// converter seam, the current layer after reading, validated static values,
+// writing without leaving the current frame, safe saving, and every cut of the
+// test documents.
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "core/qe_filestream.h"
+#include "core/qe_memorystream.h"
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+#include "tests/support/stream_helpers.h"
+
+namespace {
+
+const char* const kHead = "application/x-vnd.qe_vanudoc\nversion 14\n";
+
+std::string
+Fixture(const char* leaf)
+{
+	return ReadRawFile(std::string(VANU_TEST_DATA_DIR) + "/vanudoc/" + leaf);
+}
+
+std::string
+WithoutCR(const std::string& text)
+{
+	std::string out;
+	for (char c : text) {
+		if (c != '\r')
+			out += c;
+	}
+	return out;
+}
+
+// Reads the text from a memory stream; the stream's error into error.
+bool
+ReadText(VanuDoc& doc, const std::string& text, std::string* error = nullptr)
+{
+	QE_MemoryStream stream;
+	OpenMemoryOver(stream, text);
+	bool ok = doc.Read(stream);
+	if (error != nullptr)
+		*error = stream.ErrorMessage().CStr();
+	EXPECT_EQ(!ok, doc.LoadFailed());
+	return ok;
+}
+
+bool
+ReadFile(VanuDoc& doc, const std::string& path, std::string* error = nullptr)
+{
+	QE_FileStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(path.c_str(), true));
+	bool ok = doc.Read(stream);
+	if (error != nullptr)
+		*error = stream.ErrorMessage().CStr();
+	return ok;
+}
+
+std::string
+MemoryText(VanuDoc& doc, const char* creator = nullptr)
+{
+	QE_MemoryStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(0));
+	EXPECT_EQ(0, doc.Write(stream, creator));
+	stream.Rewind();
+	return RestOf(stream);
+}
+
+}	// namespace
+
+TEST(DocumentFile, FileRoundTripIsByteExact)
+{
+	for (const char* leaf : {"rich.vanu", "minimal.vanu"}) {
+		std::string path = TestTempPath(leaf);
+		std::string original = Fixture(leaf);
+		WriteRawFile(path, original);
+		VanuDoc doc;
+		ASSERT_TRUE(ReadFile(doc, path)) << leaf;
+		std::string out = TestTempPath("out.vanu");
+		ASSERT_EQ(QE_OK, doc.WriteFile(out.c_str(), nullptr));
+		EXPECT_EQ(original, ReadRawFile(out)) << leaf;
+	}
+}
+
+TEST(DocumentFile, RichFixtureHoldsWhatItShows)
+{
+	std::string path = TestTempPath("rich.vanu");
+	WriteRawFile(path, Fixture("rich.vanu"));
+	VanuDoc doc;
+	ASSERT_TRUE(ReadFile(doc, path));
+	EXPECT_EQ(640, doc.Width());
+	EXPECT_EQ(480, doc.Height());
+	EXPECT_FLOAT_EQ(30.0f, doc.Fps());
+	EXPECT_EQ(3, doc.NoiseGrain());
+	ASSERT_EQ(2, doc.CountStyles());
+	EXPECT_STREQ("Shadow", doc.Style(1)->fName.CStr());
+	ASSERT_EQ(3, doc.CountLayers());
+	EXPECT_EQ(LT_GROUP, doc.Layer(1)->LayerType());
+	EXPECT_EQ(LT_BONE, doc.Layer(2)->LayerType());
+	VanuLayer* body = doc.Layer(0);
+	EXPECT_EQ(2, body->fActions.Count());
+	EXPECT_EQ(3, body->fTranslation.CountKeys());
+	EXPECT_NE(nullptr, body->fTranslation.Action(0));
+	EXPECT_EQ(2, doc.fCameraTrack.CountKeys());
+	// Paths inside the document's folder are read resolved against it.
+	std::string folder = std::string(VANU_TEST_TMP_DIR) + "/";
+	EXPECT_EQ(folder + "music/track.wav", std::string(doc.Soundtrack(false).CStr()));
+	EXPECT_EQ(folder + "maps/body.png", std::string(body->HsvImage().CStr()));
+}
+
+TEST(DocumentFile, MemoryRoundTripIsExact)
+{
+	VanuDoc first;
+	ASSERT_TRUE(ReadText(first, WithoutCR(Fixture("rich.vanu"))));
+	std::string text = MemoryText(first);
+	VanuDoc second;
+	ASSERT_TRUE(ReadText(second, text));
+	EXPECT_EQ(text, MemoryText(second));
+	// A memory stream carries every effect channel that the file left out.
+	EXPECT_NE(std::string::npos, text.find("\tlayer_shading_on\n"));
+}
+
+TEST(DocumentFile, CreatorAndDateComments)
+{
+	VanuDoc doc;
+	std::string text = MemoryText(doc, "Vanu 1.0");
+	EXPECT_EQ(0u, text.find(std::string(kHead) + "### Vanu 1.0\n### Created: "));
+	size_t date = text.find("### Created: ") + 13;
+	std::string line = text.substr(date, text.find('\n', date) - date);
+	EXPECT_EQ(24u, line.size()) << line;	// "Mon Dec 14 17:27:19 2026"
+	EXPECT_NE(std::string::npos, text.find("\n\n### static values\n"));
+	VanuDoc back;
+	ASSERT_TRUE(ReadText(back, text));
+	EXPECT_EQ(MemoryText(doc), MemoryText(back));
+}
+
+TEST(DocumentFile, NewDocumentTopLevelText)
+{
+	VanuDoc doc;
+	std::string text = MemoryText(doc);
+	EXPECT_EQ(0u, text.find(std::string(kHead) + "\n### static values\n"
+		"dimensions 320 240\nframe_range 1 72\nfps 24\nback_color 255 255 255 255\n"
+		"noise_grain 0\nallow_3d true\ndepth_sort false\ndistance_sort false\n"
+		"depth_of_field false 2 1 0.05\nstereo_separation -1\nextra_swf_frame false\n"
+		"soundtrack \"\"\n\n### styles\n\n### animated values\ncamera_track\n[\n"));
+	EXPECT_EQ(text.size() - 12, text.find("\n### layers\n"));
+}
+
+namespace {
+
+struct ReadErrorCase {
+	const char* text;
+	const char* message;
+};
+
+class DocumentReadErrors : public ::testing::TestWithParam<ReadErrorCase> {};
+
+}	// namespace
+
+TEST_P(DocumentReadErrors, FailsWithMessage)
+{
+	VanuDoc doc;
+	std::string error;
+	EXPECT_FALSE(ReadText(doc, GetParam().text, &error));
+	EXPECT_EQ(GetParam().message, error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, DocumentReadErrors, ::testing::Values(
+	ReadErrorCase{"application/x-vnd.qe_vanudoc2\n", "Bad file header: application/x-vnd.qe_vanudoc2"},
+	ReadErrorCase{"", "Read error at line 1. In code file qe_tree\\lib_vanu\\vanudoc, line 1."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 15\n",
+		"This file is from a newer version of Vanu, and cannot be opened by this version."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 7\n",
+		"This file is from an old version of Vanu, and must be updated with the updater application."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\n# note\nversion 14\n",
+		"Unknown keyword: version at line 4"},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth 3\n", "Unknown keyword: width at line 3"},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion x\n",
+		"Read error at line 2. In code file qe_tree\\lib_vanu\\vanudoc, line 3."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\ndimensions 10 ten\n",
+		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 4."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nlayer_type 1\n{\n\tcolour 3\n}\n",
+		"Unknown keyword: colour at line 5"},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nselected_layer last\n",
+		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."}));
+
+TEST(DocumentFile, FailedLayerIsDroppedEarlierOnesStay)
+{
+	VanuDoc doc;
+	EXPECT_FALSE(ReadText(doc, std::string(kHead)
+		+ "style \"S\" true [ keys 1 0 1 0.1 0.5 1 1 1 1 ] true 0.01 true"
+		" [ keys 1 0 1 0.1 0.5 0 0 0 1 ] \"\" false 6.28 0.25 true -1 -1 -1\n"
+		"layer_type 1 { name \"a\" }\nlayer_type 1 { name \"b\" bogus }\n"));
+	EXPECT_EQ(1, doc.CountStyles());
+	ASSERT_EQ(1, doc.CountLayers());
+	EXPECT_STREQ("a", doc.Layer(0)->Name());
+}
+
+TEST(DocumentFile, VersionsReadFromMemory)
+{
+	VanuDoc nine;
+	ASSERT_TRUE(ReadText(nine, "application/x-vnd.qe_vanudoc\nversion 9\nfps 12\n"));
+	EXPECT_EQ(9, nine.Version());
+	EXPECT_FLOAT_EQ(12.0f, nine.Fps());
+
+	VanuDoc none;
+	ASSERT_TRUE(ReadText(none, "application/x-vnd.qe_vanudoc\n# only a comment\nfps 12\n"));
+	EXPECT_EQ(-1, none.Version());
+}
+
+namespace {
+
+// Converts by writing the given text, or fails; records the path it was given.
+class FakeConverter : public LegacyConverter {
+public:
+	explicit FakeConverter(const char* text) : fText(text) { fPrevious = SetLegacyConverter(this); }
+	~FakeConverter() override { SetLegacyConverter(fPrevious); }
+
+	bool Convert(const char* path, QE_Stream& output) override
+	{
+		fPath = path;
+		if (fText == nullptr)
+			return false;
+		output.WriteString(fText);
+		return true;
+	}
+
+	const char* fText;
+	std::string fPath;
+	LegacyConverter* fPrevious = nullptr;	// not owned
+};
+
+const char* const kOlderMessage = "This appears to be an older Vanu file, but it couldn't be opened.";
+
+}	// namespace
+
+TEST(DocumentFile, OlderFileGoesThroughTheConverter)
+{
+	std::string path = TestTempPath("old.vanu");
+	WriteRawFile(path, "application/x-vnd.qe_vanudoc\r\nversion 9\r\nnot parsed here\r\n");
+	FakeConverter converter("application/x-vnd.qe_vanudoc\nversion 11\nframe_range 1 30\n"
+		"layer_type 1\n{\n\tname \"old\"\n}\n");
+	VanuDoc doc;
+	ASSERT_TRUE(ReadFile(doc, path));
+	EXPECT_EQ(path, converter.fPath);
+	EXPECT_EQ(11, doc.Version());
+	EXPECT_EQ(30, doc.RawEndFrame());
+	ASSERT_EQ(1, doc.CountLayers());
+	EXPECT_STREQ("old", doc.Layer(0)->Name());
+}
+
+TEST(DocumentFile, OlderFileConverterFailures)
+{
+	std::string path = TestTempPath("old.vanu");
+	WriteRawFile(path, "application/x-vnd.qe_vanudoc\r\nversion 10\r\n");
+	{
+		VanuDoc doc;	// no converter installed
+		std::string error;
+		EXPECT_FALSE(ReadFile(doc, path, &error));
+		EXPECT_EQ(kOlderMessage, error);
+		EXPECT_TRUE(doc.LoadFailed());
+	}
+	{
+		FakeConverter converter(nullptr);
+		VanuDoc doc;
+		std::string error;
+		EXPECT_FALSE(ReadFile(doc, path, &error));
+		EXPECT_EQ(kOlderMessage, error);
+	}
+	{
+		FakeConverter converter("application/x-vnd.qe_vanudoc\nversion 11\nbogus\n");
+		VanuDoc doc;
+		std::string error;
+		EXPECT_FALSE(ReadFile(doc, path, &error));
+		EXPECT_EQ("Unknown keyword: bogus at line 3", error);
+		EXPECT_TRUE(doc.LoadFailed());
+	}
+}
+
+namespace {
+
+struct SelectionCase {
+	const char* visibility;	// of the three layers, 't' visible
+	int selected;			// -2: no "selected_layer" line
+	int expected;
+};
+
+class DocumentSelection : public ::testing::TestWithParam<SelectionCase> {};
+
+}	// namespace
+
+TEST_P(DocumentSelection, ChoosesCurrentLayer)
+{
+	const SelectionCase& c = GetParam();
+	std::string text = kHead;
+	for (int i = 0; i < 3; i++)
+		text += std::string("layer_type 1 { visible ") + (c.visibility[i] == 't' ? "true" : "false")
+			+ " }\n";
+	if (c.selected != -2)
+		text += "selected_layer " + std::to_string(c.selected) + "\n";
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, text));
+	ASSERT_EQ(doc.Layer(c.expected), doc.CurrentLayer());
+	EXPECT_TRUE(doc.CurrentLayer()->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentSelection, ::testing::Values(
+	SelectionCase{"ttf", -2, 1}, SelectionCase{"fff", -2, 0}, SelectionCase{"tff", -2, 0},
+	SelectionCase{"ftf", -2, 1}, SelectionCase{"ttt", -2, 2}, SelectionCase{"fff", 7, 2},
+	SelectionCase{"ttt", 0, 0}, SelectionCase{"ftt", -1, 2}));
+
+TEST(DocumentFile, NoLayersNoCurrentLayer)
+{
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, std::string(kHead) + "selected_layer 3\n"));
+	EXPECT_EQ(nullptr, doc.CurrentLayer());
+}
+
+namespace {
+
+struct StaticCase {
+	const char* line;
+	int width;
+	int height;
+	float fps;
+	int grain;
+};
+
+class DocumentStaticValues : public ::testing::TestWithParam<StaticCase> {};
+
+}	// namespace
+
+TEST_P(DocumentStaticValues, AreValidated)
+{
+	const StaticCase& c = GetParam();
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, std::string(kHead) + c.line + "\n"));
+	EXPECT_EQ(c.width, doc.Width());
+	EXPECT_EQ(c.height, doc.Height());
+	EXPECT_FLOAT_EQ(c.fps, doc.Fps());
+	EXPECT_EQ(c.grain, doc.NoiseGrain());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DocumentStaticValues, ::testing::Values(
+	StaticCase{"dimensions 1 16384", 1, 16384, 24.0f, 0},
+	StaticCase{"dimensions 0 -5", 1, 1, 24.0f, 0},
+	StaticCase{"dimensions 16385 2000000000", 16384, 16384, 24.0f, 0},
+	StaticCase{"fps 0", 320, 240, 24.0f, 0},
+	StaticCase{"fps -12.5", 320, 240, 24.0f, 0},
+	StaticCase{"fps 0.5", 320, 240, 0.5f, 0},
+	StaticCase{"noise_grain -3", 320, 240, 24.0f, 0},
+	StaticCase{"noise_grain 7 dimensions 8 9 dimensions 10 11", 10, 11, 24.0f, 7}));
+
+namespace {
+
+// Counts how often the document sets it to a frame.
+class FrameCountingLayer : public MeshLayer {
+public:
+	void SetCurFrame(int frame) override
+	{
+		fCalls++;
+		MeshLayer::SetCurFrame(frame);
+	}
+
+	int fCalls = 0;
+};
+
+}	// namespace
+
+TEST(DocumentFile, WriteKeepsTheCurrentFrame)
+{
+	VanuDoc doc;
+	FrameCountingLayer* layer = new FrameCountingLayer;
+	layer->fAlpha.SetValue(0, 1.0f);
+	layer->fAlpha.SetValue(30, 0.5f);
+	doc.AddLayer(layer);
+	doc.SetCurFrame(30);
+	int calls = layer->fCalls;
+	std::string text = MemoryText(doc);
+	EXPECT_EQ(30, doc.CurFrame());
+	EXPECT_EQ(calls, layer->fCalls);
+	EXPECT_FLOAT_EQ(0.5f, layer->fAlpha.value);
+	doc.SetCurFrame(0);
+	EXPECT_EQ(text, MemoryText(doc));	// the same text at any frame
+}
+
+TEST(DocumentFile, SaveReplacesTheFileAndClearsDirty)
+{
+	std::string path = TestTempPath("saved.vanu");
+	WriteRawFile(path, "old contents");
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, "application/x-vnd.qe_vanudoc\nversion 12\n"));
+	doc.SetPath(path.c_str());
+	doc.SetDirty();
+	ASSERT_EQ(QE_OK, doc.Save("Vanu test"));
+	EXPECT_FALSE(doc.IsDirty());
+	EXPECT_EQ(14, doc.Version());
+	std::string saved = ReadRawFile(path);
+	EXPECT_EQ(0u, saved.find("application/x-vnd.qe_vanudoc\r\nversion 14\r\n### Vanu test\r\n"));
+	VanuDoc back;
+	EXPECT_TRUE(ReadFile(back, path));
+}
+
+TEST(DocumentFile, SaveIntoMissingFolderFails)
+{
+	VanuDoc doc;
+	std::string path = TestTempPath("no-such-folder/doc.vanu");
+	doc.SetPath(path.c_str());
+	doc.SetDirty();
+	EXPECT_EQ(QE_WRITE_FAILED, doc.Save(nullptr));
+	EXPECT_TRUE(doc.IsDirty());
+}
+
+// A file size limit makes the writes fail part way, as a full disk would.
+TEST(DocumentFile, FailedWriteKeepsTheOldFile)
+{
+	std::string path = TestTempPath("kept.vanu");
+	WriteRawFile(path, "the previous document");
+	VanuDoc doc;
+	doc.SetPath(path.c_str());
+	doc.SetDirty();
+	struct rlimit saved;
+	ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+	struct rlimit small = saved;
+	small.rlim_cur = 200;
+	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+	int status = doc.Save(nullptr);
+	setrlimit(RLIMIT_FSIZE, &saved);
+	std::signal(SIGXFSZ, oldHandler);
+	EXPECT_EQ(QE_WRITE_FAILED, status);
+	EXPECT_TRUE(doc.IsDirty());
+	EXPECT_EQ("the previous document", ReadRawFile(path));
+	// No temporary file is left beside it.
+	EXPECT_EQ(0, system(("test -z \"$(ls " + path + ".* 2>/dev/null)\"").c_str()));
+}
+
+// Every cut of every test document either reads or fails with a message, from
+// a memory stream and from a file.
+TEST(DocumentFile, EveryTruncationReadsOrFailsCleanly)
+{
+	for (const char* leaf : {"rich.vanu", "minimal.vanu"}) {
+		std::string text = Fixture(leaf);
+		std::string path = TestTempPath("cut.vanu");
+		for (size_t cut = 0; cut <= text.size(); cut++) {
+			std::string part = text.substr(0, cut);
+			VanuDoc fromMemory;
+			std::string error;
+			if (!ReadText(fromMemory, part, &error)) {
+				EXPECT_FALSE(error.empty()) << leaf << " cut at " << cut;
+			}
+			WriteRawFile(path, part);
+			VanuDoc fromFile;
+			if (!ReadFile(fromFile, path, &error)) {
+				EXPECT_FALSE(error.empty()) << leaf << " cut at " << cut;
+			}
+		}
+	}
+}

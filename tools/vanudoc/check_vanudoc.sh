@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks vanudoc from outside: "cat" of a fixture and of its own output give the
+# fixture's bytes, "eval" prints channel values, "check" answers "ok" or the
+# reader's first message with exit codes 0 and 1.
+# Usage: check_vanudoc.sh VANUDOC FIXTURE_FOLDER SCRATCH_FOLDER
+set -u
+tool=$1 fixtures=$2 scratch=$3
+mkdir -p "$scratch"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+cp "$fixtures/rich.vanu" "$scratch/rich.vanu"
+"$tool" cat "$scratch/rich.vanu" > "$scratch/once.vanu" || fail "cat exit"
+cmp -s "$scratch/once.vanu" "$fixtures/rich.vanu" || fail "cat differs from the fixture"
+"$tool" cat "$scratch/once.vanu" > "$scratch/twice.vanu" || fail "second cat exit"
+cmp -s "$scratch/once.vanu" "$scratch/twice.vanu" || fail "cat of its own output differs"
+
+# translation keys (0: 0 0 0 smooth), (12: 0.5 0.25 0), (24: 1 0 0): values at keys.
+expected=$'0.000000 0.000000 0.000000\n0.500000 0.250000 0.000000\n1.000000 0.000000 0.000000'
+got=$("$tool" eval "$scratch/rich.vanu" Body translation 0 12 24)
+[ "$got" = "$expected" ] || fail "eval translation: $got"
+got=$("$tool" eval "$scratch/rich.vanu" Body alpha 5)
+[ "$got" = "0.500000" ] || fail "eval alpha: $got"
+"$tool" eval "$scratch/rich.vanu" Nobody alpha 0 > /dev/null 2>&1 && fail "eval of a missing layer"
+
+got=$("$tool" check "$scratch/rich.vanu"); code=$?
+[ "$got" = "ok" ] && [ $code -eq 0 ] || fail "check of a good file: $got ($code)"
+printf 'application/x-vnd.qe_vanudoc\r\nversion 14\r\nbogus 1\r\n' > "$scratch/bad.vanu"
+got=$("$tool" check "$scratch/bad.vanu"); code=$?
+[ "$got" = "Unknown keyword: bogus at line 3" ] && [ $code -eq 1 ] || fail "check of a bad file: $got ($code)"
+printf 'application/x-vnd.qe_vanudoc\r\nversion 9\r\n' > "$scratch/old.vanu"
+got=$("$tool" check "$scratch/old.vanu")
+[ "$got" = "This appears to be an older Vanu file, but it couldn't be opened." ] || fail "old file: $got"
+exit $status
