@@ -109,6 +109,10 @@ TEST(DocumentFile, RichFixtureHoldsWhatItShows)
 	EXPECT_EQ(3, body->fTranslation.CountKeys());
 	EXPECT_NE(nullptr, body->fTranslation.Action(0));
 	EXPECT_EQ(2, doc.fCameraTrack.CountKeys());
+	M_Mesh& mesh = static_cast<MeshLayer*>(body)->Mesh();
+	EXPECT_EQ(3, mesh.GetNumPoints());
+	EXPECT_EQ(1, mesh.GetNumShapes());
+	EXPECT_EQ(1, mesh.GetNumGroups());
 	// Paths inside the document's folder are read resolved against it.
 	std::string folder = std::string(VANU_TEST_TMP_DIR) + "/";
 	EXPECT_EQ(folder + "music/track.wav", std::string(doc.Soundtrack(false).CStr()));

@@ -7,7 +7,6 @@
 
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
-#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/stream_helpers.h"
 
@@ -69,7 +68,7 @@ const char* const kEffectLines[] = {
 
 TEST(LayerBlock, FileLeavesOutDefaultEffectsMemoryKeepsThem)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	std::string file = FileText(layer);
 	std::string memory = MemoryText(layer);
 	for (const char* line : kEffectLines) {
@@ -97,7 +96,7 @@ class LayerBlockAlpha : public ::testing::TestWithParam<AlphaCase> {};
 
 TEST_P(LayerBlockAlpha, WrittenToFileOnlyBelowOne)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	layer.fAlpha.SetValue(0, GetParam().alpha);
 	EXPECT_EQ(GetParam().written, HasLine(FileText(layer), "\talpha"));
 }
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Opacities, LayerBlockAlpha, ::testing::Values(
 
 TEST(LayerBlock, EffectGroupsWrittenWhenOnOrAnimated)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	layer.fLayerShadow.SetValue(0, false);
 	layer.fLayerShadow.SetValue(12, true);	// off at frame 0 but keyed on later
 	layer.fMotionBlur.SetValue(0, true);
@@ -127,7 +126,7 @@ TEST(LayerBlock, EffectGroupsWrittenWhenOnOrAnimated)
 
 TEST(LayerBlock, GenericValuesReadBack)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	ASSERT_TRUE(ReadBlock(layer,
 		"{\n name \"Arm\" quality_flags 94 origin 0.5 -0.25 parent_bone 3\n"
 		" visible false render_only true edit_only true scale_compensation false\n"
@@ -159,7 +158,7 @@ TEST(LayerBlock, GenericValuesReadBack)
 
 TEST(LayerBlock, EmptyBlockKeepsDefaultsAndDropsOldActions)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	layer.fActions.Add(new QE_String("old"));
 	layer.fCurrentAction.Set("old");
 	ASSERT_TRUE(ReadBlock(layer, "{\n}\n"));
@@ -187,7 +186,7 @@ class LayerBlockModes : public ::testing::TestWithParam<ModeCase> {};
 // Modes index the mask and blend tables, so values outside them read as 0.
 TEST_P(LayerBlockModes, OutOfRangeReadsAsZero)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	ASSERT_TRUE(ReadBlock(layer, GetParam().text));
 	EXPECT_EQ(GetParam().masking, layer.MaskingMode());
 	EXPECT_EQ(GetParam().blend, layer.BlendingMode());
@@ -212,7 +211,7 @@ class LayerBlockErrors : public ::testing::TestWithParam<BlockErrorCase> {};
 
 TEST_P(LayerBlockErrors, StopsWithMessage)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	std::string error;
 	EXPECT_FALSE(ReadBlock(layer, GetParam().text, &error));
 	EXPECT_EQ(GetParam().message, error);
@@ -229,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, LayerBlockErrors, ::testing::Values(
 
 TEST(LayerBlock, ChannelFailureKeepsTheChannelsMessage)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	std::string error;
 	EXPECT_FALSE(ReadBlock(layer, "{\n\talpha\n\t[\n\t\tkeys x\n\t]\n}\n", &error));
 	EXPECT_NE(std::string::npos, error.find("lib_vanu\\animval")) << error;
@@ -237,14 +236,14 @@ TEST(LayerBlock, ChannelFailureKeepsTheChannelsMessage)
 
 TEST(LayerBlock, MemoryRoundTripIsExact)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	layer.SetName("Arm");
 	layer.fTranslation.SetValue(0, QE_Vector3(0.0f, 0.0f, 0.0f));
 	layer.fTranslation.SetValue(24, QE_Vector3(1.0f, 0.5f, 0.0f));
 	layer.fShadingColor.SetValue(8, rgb_color{10, 20, 30, 40});
 	layer.fActions.Add(new QE_String("wave"));
 	std::string first = MemoryText(layer);
-	MeshLayer copy;
+	VanuLayer copy;
 	ASSERT_TRUE(ReadBlock(copy, first));
 	EXPECT_EQ(first, MemoryText(copy));
 }
@@ -301,7 +300,7 @@ TEST(LayerBlock, NestsAtMost256Deep)
 
 TEST(LayerBlock, ChannelKeywordsNameTheirChannels)
 {
-	MeshLayer layer;
+	VanuLayer layer;
 	EXPECT_EQ(&layer.fTranslation, layer.ChannelByKeyword("translation"));
 	EXPECT_EQ(&layer.fRotationZ, layer.ChannelByKeyword("rotation_z"));
 	EXPECT_EQ(&layer.fShadingContraction, layer.ChannelByKeyword("layer_shading_contraction"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks vanudoc from outside: "cat" of a fixture and of its own output give the
-# fixture's bytes, "eval" prints channel values, "check" answers "ok" or the
-# reader's first message with exit codes 0 and 1.
+# fixture's bytes, "eval" prints channel values, "points" a vector layer's
+# points, "check" answers "ok" or the reader's first message, exiting 0 or 1.
 # Usage: check_vanudoc.sh VANUDOC FIXTURE_FOLDER SCRATCH_FOLDER
 set -u
 tool=$1 fixtures=$2 scratch=$3
@@ -22,6 +22,14 @@ got=$("$tool" eval "$scratch/rich.vanu" Body translation 0 12 24)
 got=$("$tool" eval "$scratch/rich.vanu" Body alpha 5)
 [ "$got" = "0.500000" ] || fail "eval alpha: $got"
 "$tool" eval "$scratch/rich.vanu" Nobody alpha 0 > /dev/null 2>&1 && fail "eval of a missing layer"
+
+# The first point is keyed at (0, 0.5) on frame 0 and (0.2, 0.8) on frame 12.
+expected=$'0.000000 0.500000\n-0.500000 -0.500000\n0.500000 -0.500000'
+got=$("$tool" points "$scratch/rich.vanu" Body 0)
+[ "$got" = "$expected" ] || fail "points at 0: $got"
+got=$("$tool" points "$scratch/rich.vanu" Body 12 | head -1)
+[ "$got" = "0.200000 0.800000" ] || fail "points at 12: $got"
+"$tool" points "$scratch/rich.vanu" Group 0 > /dev/null 2>&1 && fail "points of a group layer"
 
 got=$("$tool" check "$scratch/rich.vanu"); code=$?
 [ "$got" = "ok" ] && [ $code -eq 0 ] || fail "check of a good file: $got ($code)"

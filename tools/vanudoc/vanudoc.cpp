@@ -16,6 +16,8 @@
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
@@ -25,6 +27,7 @@ Usage()
 	std::fprintf(stderr,
 		"usage: vanudoc cat FILE\n"
 		"       vanudoc eval FILE LAYER CHANNEL FRAME...\n"
+		"       vanudoc points FILE LAYER FRAME\n"
 		"       vanudoc check FILE\n");
 	return 2;
 }
@@ -187,6 +190,34 @@ Eval(int argc, char** argv)
 	return 0;
 }
 
+static int
+Points(char** argv)
+{
+	VanuDoc doc;
+	QE_String message;
+	if (!Load(argv[2], doc, message)) {
+		std::fprintf(stderr, "%s\n", message.CStr());
+		return 1;
+	}
+	VanuLayer* layer = doc.LayerByName(argv[3]);
+	if (layer == nullptr || layer->LayerType() != LT_VECTOR) {
+		std::fprintf(stderr, "No vector layer named %s\n", argv[3]);
+		return 1;
+	}
+	int frame = 0;
+	if (!ParseFrame(argv[4], frame)) {
+		std::fprintf(stderr, "Not a frame: %s\n", argv[4]);
+		return 1;
+	}
+	doc.SetCurFrame(frame);
+	M_Mesh& mesh = static_cast<MeshLayer*>(layer)->Mesh();
+	for (int i = 0; i < mesh.GetNumPoints(); i++) {
+		const QE_Vector2& p = mesh.GetPoint(i)->fPos;
+		std::printf("%.6f %.6f\n", double(p.x), double(p.y));
+	}
+	return 0;
+}
+
 int
 main(int argc, char** argv)
 {
@@ -194,6 +225,8 @@ main(int argc, char** argv)
 		return Check(argv[2]);
 	if (argc == 3 && std::strcmp(argv[1], "cat") == 0)
 		return Cat(argv[2]);
+	if (argc == 5 && std::strcmp(argv[1], "points") == 0)
+		return Points(argv);
 	if (argc >= 6 && std::strcmp(argv[1], "eval") == 0)
 		return Eval(argc, argv);
 	return Usage();
