@@ -102,6 +102,7 @@ VanuDoc::Read(QE_Stream& stream)
 		}
 	}
 	ChooseCurrentLayer(selected);
+	RelinkStyles(nullptr);	// shapes were read with style names only
 	return true;
 }
 

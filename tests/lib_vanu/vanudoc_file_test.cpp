@@ -11,6 +11,7 @@
 
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
+#include "lib_vanu/m_shape.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_seams.h"
@@ -113,6 +114,10 @@ TEST(DocumentFile, RichFixtureHoldsWhatItShows)
 	EXPECT_EQ(3, mesh.GetNumPoints());
 	EXPECT_EQ(1, mesh.GetNumShapes());
 	EXPECT_EQ(1, mesh.GetNumGroups());
+	// Shapes name their document styles; reading links the names to the styles.
+	EXPECT_STREQ("Skin", mesh.ShapeAt(0)->fFillStyleName.CStr());
+	EXPECT_EQ(doc.Style(0), mesh.ShapeAt(0)->fFillStyle);
+	EXPECT_EQ(nullptr, mesh.ShapeAt(0)->fLineStyle);
 	// Paths inside the document's folder are read resolved against it.
 	std::string folder = std::string(VANU_TEST_TMP_DIR) + "/";
 	EXPECT_EQ(folder + "music/track.wav", std::string(doc.Soundtrack(false).CStr()));

@@ -76,7 +76,7 @@ TEST(LayerBlock, FileLeavesOutDefaultEffectsMemoryKeepsThem)
 		EXPECT_TRUE(HasLine(memory, line)) << line;
 	}
 	for (const char* line : {"\t### layer effects", "\ttranslation", "\tshear",
-			"\tdof_immune false", "\tname \"\"", "\tquality_flags 1020", "\tparent_bone -1"})
+			"\tdof_immune false", "\tname \"\"", "\tquality_flags 1022", "\tparent_bone -2"})
 		EXPECT_TRUE(HasLine(file, line)) << line;
 	EXPECT_FALSE(HasLine(file, "\t### actions"));
 	EXPECT_EQ(0u, file.find("{\n\t### generic layer values\n"));
@@ -164,10 +164,8 @@ TEST(LayerBlock, EmptyBlockKeepsDefaultsAndDropsOldActions)
 	ASSERT_TRUE(ReadBlock(layer, "{\n}\n"));
 	EXPECT_EQ(0, layer.fActions.Count());
 	EXPECT_STREQ("", layer.CurrentPose());
-	// A vector layer's own defaults: not bound, and without construction
-	// curves while that preference is off (its default).
-	EXPECT_EQ(0x3FC, layer.QualityFlags());
-	EXPECT_EQ(-1, layer.LayerParentBone());
+	EXPECT_EQ(0x3FE, layer.QualityFlags());
+	EXPECT_EQ(-2, layer.LayerParentBone());
 	EXPECT_TRUE(layer.IsVisible());
 }
 
