@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
 	ModeCase{{"-r"}, "No input file specified."},
 	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified."},
 	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png"},
-	ModeCase{{"-r", "-f", "QT"}, "QuickTime output is not available on this system."},
+	ModeCase{{"-r", "-f", "QT"}, "No input file specified."},	// the movie service is built in
 	ModeCase{{"-R"}, "The editor window is not available yet"},
 	ModeCase{{}, "The editor window is not available yet"}));
 
