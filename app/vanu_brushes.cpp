@@ -1,15 +1,24 @@
 #include "app/vanu_brushes.h"
 
+#include <memory>
+#include <new>
+
 #include "core/qe_dirlist.h"
 #include "core/qe_path.h"
+#include "core/qe_ptrarray.h"
 #include "gui/qe_app.h"
+#include "lib_vanu/m_brush.h"
 
-// The connection to M_Brush::Load and the brush list of the document model.
-// Until brushes are part of the program no file becomes a brush.
+// A brush whose image does not load is dropped; the list only holds brushes
+// styles can draw with.
 static bool
-LoadIntoBrushList(const QE_Path& /*path*/)
+LoadIntoBrushList(const QE_Path& path)
 {
-	return false;
+	std::unique_ptr<M_Brush> brush(new (std::nothrow) M_Brush);
+	if (brush == nullptr || !brush->Load(path.CStr()))
+		return false;
+	BrushList().Add(brush.release());	// the list's owner frees it in FreeBrushes
+	return true;
 }
 
 int
@@ -36,8 +45,8 @@ LoadBrushes()
 	return LoadBrushesFrom(folder, LoadIntoBrushList);
 }
 
-// The connection to the brush list's release. Nothing is in it until then.
 void
 FreeBrushes()
 {
+	FreeBrushList();
 }

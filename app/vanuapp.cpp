@@ -37,8 +37,12 @@ VanuApp::VanuApp()
 	fSplitHCursor(ToolCursorImage(TOOL_CURSOR_SPLIT_H), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
 		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT),
 	fSplitVCursor(ToolCursorImage(TOOL_CURSOR_SPLIT_V), TOOL_CURSOR_SIZE, TOOL_CURSOR_SIZE,
-		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT)
+		TOOL_CURSOR_HOT, TOOL_CURSOR_HOT),
+	fToolkit(*this),
+	fServices(*this)
 {
+	fPreviousToolkit = SetToolkit(&fToolkit);
+	fPreviousServices = SetAppServices(&fServices);
 	ResetPreferences();
 	if (VanuScriptHost* host = ScriptHost())
 		fScriptManager = host->CreateScriptManager();
@@ -46,6 +50,8 @@ VanuApp::VanuApp()
 
 VanuApp::~VanuApp()
 {
+	SetAppServices(fPreviousServices);
+	SetToolkit(fPreviousToolkit);
 	fCrossCursor.Destroy();
 	fMoveCursor.Destroy();
 	fSplitHCursor.Destroy();

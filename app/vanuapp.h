@@ -4,6 +4,7 @@
 // between the command-line renderer and the main window.
 #pragma once
 
+#include "app/toolkit_adapters.h"
 #include "app/vanu_toolcursors.h"
 #include "core/qe_string.h"
 #include "gui/qe_app.h"
@@ -15,9 +16,13 @@ class VanuWnd;
 class VanuApp : public QE_App {
 public:
 	// Name "Vanu", version "5.4", string table on; every preference and
-	// option at its default; the tool cursors and the script manager made.
+	// option at its default; the tool cursors and the script manager made;
+	// the string table, colour scheme, user settings and program folder
+	// installed for the document model and the media code.
 	VanuApp();
-	~VanuApp() override;	// the tool cursors go with their members
+	// The tool cursors go with their members; the installed services are
+	// put back to what was there before.
+	~VanuApp() override;
 
 	void ReadyToRun(const QE_String& path) override;
 	void AboutToQuit() override;
@@ -41,6 +46,10 @@ private:
 	QE_Cursor fMoveCursor;
 	QE_Cursor fSplitHCursor;
 	QE_Cursor fSplitVCursor;
+	AppToolkitAdapter fToolkit;
+	AppServicesAdapter fServices;
+	VanuToolkit* fPreviousToolkit = nullptr;		// not owned
+	QE_AppServices* fPreviousServices = nullptr;	// not owned
 };
 
 // The application object; null before it is constructed.

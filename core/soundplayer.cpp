@@ -6,7 +6,8 @@
 #include "core/audio.h"
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<float>::is_always_lock_free
-	&& std::atomic<bool>::is_always_lock_free, "the audio callback must take no lock");
+	&& std::atomic<double>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+	"the audio callback must take no lock");
 
 static const unsigned long kFramesPerBuffer = 256;
 static const float kNormalRate = 0.999999f;	// rates above this play at normal speed
@@ -68,7 +69,7 @@ SoundPlayer::Play(bool loop)
 	fLoop = loop;
 	fStopAtEnd = !loop;
 	fPosition = 0;
-	fExactPosition = 0.0f;
+	fExactPosition = 0.0;
 	fPlaying = true;
 	if (!fStarted)
 		fStarted = StartStream();
@@ -85,7 +86,7 @@ SoundPlayer::PlayRange(float start, float length, float rate)
 	fRangeEnd = SampleIndex(start + length);
 	fRate = rate;
 	fPosition = first;
-	fExactPosition = float(first);
+	fExactPosition = double(first);
 	fLoop = false;
 	fPlaying = true;
 	fStopAtEnd = true;
@@ -112,7 +113,7 @@ SoundPlayer::Seek(float seconds)
 		return;
 	int position = FramePosition(seconds);
 	fPosition = position;
-	fExactPosition = float(position);
+	fExactPosition = double(position);
 }
 
 void
@@ -151,7 +152,7 @@ SoundPlayer::FillBuffer(float* output, unsigned long frames)
 			if (position >= rangeEnd && fLoop.load(std::memory_order_relaxed)) {
 				position = fRangeStart.load(std::memory_order_relaxed);
 				fPosition.store(position, std::memory_order_relaxed);
-				fExactPosition.store(float(position), std::memory_order_relaxed);
+				fExactPosition.store(double(position), std::memory_order_relaxed);
 			}
 			int index = position + k;
 			bool inside = position < rangeEnd && position >= 0 && index < fSampleCount;
@@ -166,13 +167,14 @@ SoundPlayer::FillBuffer(float* output, unsigned long frames)
 			// from here rather than from where the slow play last left it.
 			position = position + channels < fSampleCount ? position + channels : fSampleCount;
 			fPosition.store(position, std::memory_order_relaxed);
-			fExactPosition.store(float(position), std::memory_order_relaxed);
+			fExactPosition.store(double(position), std::memory_order_relaxed);
 			continue;
 		}
-		float exact = fExactPosition.load(std::memory_order_relaxed) + rate * float(channels);
+		double exact = fExactPosition.load(std::memory_order_relaxed)
+			+ double(rate) * double(channels);
 		fExactPosition.store(exact, std::memory_order_relaxed);
-		if (exact >= float(position + channels)) {
-			int next = exact < float(fSampleCount) ? int(exact) : fSampleCount;
+		if (exact >= double(position + channels)) {
+			int next = exact < double(fSampleCount) ? int(exact) : fSampleCount;
 			next -= next % channels;
 			fPosition.store(next < 0 ? 0 : next, std::memory_order_relaxed);
 		}

@@ -68,7 +68,10 @@ private:
 	std::atomic<int> fRangeStart{0};	// sample indices
 	std::atomic<int> fRangeEnd{0};		// first sample not played
 	std::atomic<float> fRate{1.0f};
-	std::atomic<float> fExactPosition{0.0f};	// the position with its fraction, for rates below 1
+	// The position with its fraction, for rates below 1. A double, because a
+	// float cannot add a fraction to a sample index past 2^24 (about three
+	// minutes of a stereo sound at 44.1 kHz), and slow play would stop there.
+	std::atomic<double> fExactPosition{0.0};
 	void* fStream = nullptr;	// the PortAudio stream, owned; null until first opened
 };
 

@@ -1,36 +1,45 @@
-// The connections to InitImageCodecs / FreeImageCodecs (image codec registry),
-// InitQuickTime and InitAudio / TerminateAudio (sound output). Until those
-// services are part of the program each hook does nothing, which is what
-// start-up sees of an absent service: no codecs, no movie service, no audio.
+// Each hook calls the service's own start or end; global start-up keeps
+// the order (codecs, fonts, movie service, audio) and undoes it in reverse.
 #include "gui/qe_startup_hooks.h"
+
+#include "core/audio.h"
+#include "core/qe_imagecodec.h"
+#include "core/quicktime.h"
 
 void
 StartImageCodecsHook()
 {
+	InitImageCodecs();
 }
 
 void
 FreeImageCodecsHook()
 {
+	FreeImageCodecs();
 }
 
 void
 StartQuickTimeHook()
 {
+	InitQuickTime();
 }
 
 void
 StartAudioHook()
 {
+	// A program without a sound device runs silent; the code is not an error
+	// the user sees.
+	InitAudio();
 }
 
 void
 TerminateAudioHook()
 {
+	TerminateAudio();
 }
 
 bool
 QuickTimeAvailableHook()
 {
-	return false;
+	return gQuickTimeAvailable;
 }

@@ -1,8 +1,7 @@
 // gui/qe_startup_hooks.h: the start-up services that other folders provide
 // and that global start-up calls in its fixed order: the image codec
 // registry, the movie service's availability and the audio output. Each hook
-// calls the service's own start and end; a service not yet in the program
-// answers as absent.
+// calls the service's own start and end in the core library.
 #pragma once
 
 void StartImageCodecsHook();

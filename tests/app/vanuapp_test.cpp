@@ -8,8 +8,12 @@
 
 #include "app/vanu_app_seams.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_message.h"
+#include "core/qe_seams.h"
+#include "gui/qe_colorscheme.h"
 #include "gui/qe_startup.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
 	ModeCase{{"-r"}, "No input file specified."},
 	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified."},
 	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png"},
-	ModeCase{{"-r", "-f", "QT"}, "QuickTime output is not available on this system."},
+	ModeCase{{"-r", "-f", "QT"}, "No input file specified."},	// the movie service is built in
 	ModeCase{{"-R"}, "The editor window is not available yet"},
 	ModeCase{{}, "The editor window is not available yet"}));
 
@@ -130,6 +134,40 @@ TEST_F(VanuAppRun, ToolCursorsAreBuiltAtConstruction)
 	}
 	EXPECT_EQ(nullptr, app.ToolCursor(TOOL_CURSOR_COUNT));
 	EXPECT_EQ(nullptr, app.MainWindow());
+}
+
+TEST_F(VanuAppRun, DocumentModelReadsTheStringTableAndSchemeWhileTheAppLives)
+{
+	const rgb_color fallback = {1, 2, 3, 255};
+	rgb_color savedBack = BackCol;
+	{
+		VanuApp app;
+		app.AddString(4711, "Kanal");
+		EXPECT_STREQ("Kanal", AppString(4711, "Channel").CStr());
+		// An id the table lacks is added with the default, as the table does.
+		EXPECT_STREQ("Opacity", AppString(4712, "Opacity").CStr());
+		EXPECT_STREQ("Opacity", app.GetString(4712, "other").CStr());
+
+		BackCol = rgb_color{10, 20, 30, 255};
+		rgb_color back = AppSchemeColor("BackCol", fallback);
+		EXPECT_EQ(10, back.r);
+		EXPECT_EQ(30, back.b);
+		EXPECT_EQ(1, AppSchemeColor("NoSuchKey", fallback).r);
+	}
+	BackCol = savedBack;
+	EXPECT_STREQ("Channel", AppString(4711, "Channel").CStr());
+	EXPECT_EQ(1, AppSchemeColor("BackCol", fallback).r);
+}
+
+TEST_F(VanuAppRun, MediaCodeSeesTheUserSettingsAndProgramFolderWhileTheAppLives)
+{
+	{
+		VanuApp app;
+		EXPECT_EQ(&app.UserSettings(), UserSettings());
+		EXPECT_STREQ(fHome.Program().c_str(), AppFolder().CStr());
+	}
+	EXPECT_EQ(nullptr, UserSettings());
+	EXPECT_TRUE(AppFolder().IsEmpty());
 }
 
 }	// namespace

@@ -148,6 +148,27 @@ TEST_F(SoundPlayerTest, SlowRangeAndSeek)
 	EXPECT_EQ(0, player.Position());
 }
 
+// Past sample 2^24 a float position cannot take a quarter or a half sample
+// any more, so slow play of a long sound would repeat one frame for ever.
+TEST_F(SoundPlayerTest, SlowPlayGoesOnPastTwoToTheTwentyFourSamples)
+{
+	const int kFar = 1 << 24;
+	FakeStreamPlayer player(Wav("long.wav", 8000, 1, kFar + 64).c_str());
+	ASSERT_TRUE(player.IsLoaded());
+	ASSERT_TRUE(player.Play(false));
+	player.SetRate(0.5f);
+	player.Seek(float(kFar) / 8000.0f);
+	int start = player.Position();
+	ASSERT_GE(start, kFar);
+	std::vector<float> expected;
+	for (int f = start; f < start + 4; f++) {
+		expected.push_back(float(f) / 1000.0f);
+		expected.push_back(float(f) / 1000.0f);
+	}
+	EXPECT_EQ(expected, Pull(player, 8));
+	EXPECT_EQ(start + 4, player.Position());
+}
+
 TEST_F(SoundPlayerTest, NoStreamMeansNoPlay)
 {
 	FakeStreamPlayer player(Wav("nostream.wav", 100, 1, 10).c_str());

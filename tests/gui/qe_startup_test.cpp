@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/audio.h"
 #include "core/qe_font.h"
 #include "core/qe_fontlibrary.h"
+#include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "core/qe_path.h"
 #include "gui/qe_cursor.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_startup_hooks.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -69,6 +72,24 @@ TEST(GlobalStartup, MakesFontsAndTextCursorAndTeardownRemovesThem)
 	EXPECT_EQ(nullptr, gTextCursor);
 	EXPECT_EQ(nullptr, gRegularFont);
 	EXPECT_EQ(nullptr, gFontSlots[FONT_LARGE_ITALIC]);
+}
+
+TEST(GlobalStartup, StartsTheCodecsMovieServiceAndAudioAndTeardownEndsThem)
+{
+	GlobalStartup();
+	EXPECT_GT(gImageCodecCount, 0);
+	EXPECT_GT(CountImageWriteFormats(), 0);
+	EXPECT_TRUE(QuickTimeAvailableHook());
+	bool audioStarted = gAudioAvailable;	// false on a machine without a sound library
+	GlobalTeardown();
+	EXPECT_EQ(0, gImageCodecCount);
+	EXPECT_EQ(0, CountImageWriteFormats());
+	EXPECT_FALSE(gAudioAvailable);
+	// A second run starts everything again rather than finding it half ended.
+	GlobalStartup();
+	EXPECT_GT(gImageCodecCount, 0);
+	EXPECT_EQ(audioStarted, gAudioAvailable);
+	GlobalTeardown();
 }
 
 struct LargeFontCase { const char* value; bool large; };
