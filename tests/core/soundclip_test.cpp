@@ -1,8 +1,10 @@
 // tests/core/soundclip_test.cpp: sample indices and the three amplitude
 // measures of SoundClip over generated WAV files, and files it must refuse.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +19,24 @@ struct IndexCase {
 	int index;
 };
 
+// ctest runs every case in a process of its own, in parallel: a file written
+// once per suite needs a name of its own per process.
+static std::string
+SuiteFilePath(const char* leaf)
+{
+	return std::string(VANU_TEST_TMP_DIR) + "/" + std::to_string(getpid()) + "-" + leaf;
+}
+
 // Stereo at 8000 frames a second, 2 seconds: 32000 samples, the last 31999.
 class SoundClipIndex : public ::testing::TestWithParam<IndexCase> {
 protected:
 	static void SetUpTestSuite()
 	{
-		sPath = std::string(VANU_TEST_TMP_DIR) + "/soundclip-index-stereo.wav";
+		sPath = SuiteFilePath("soundclip-index-stereo.wav");
 		WriteFloatWav(sPath, 8000, 2, std::vector<float>(32000, 0.0f));
 	}
+
+	static void TearDownTestSuite() { std::remove(sPath.c_str()); }
 
 	static std::string sPath;
 };
@@ -79,9 +91,11 @@ class SoundClipWindow : public ::testing::TestWithParam<WindowCase> {
 protected:
 	static void SetUpTestSuite()
 	{
-		sPath = std::string(VANU_TEST_TMP_DIR) + "/soundclip-window.wav";
+		sPath = SuiteFilePath("soundclip-window.wav");
 		WriteFloatWav(sPath, 10, 2, {0.5f, -0.5f, 0.25f, 1.5f, -2.0f, 0.0f, 0.75f, -0.25f});
 	}
+
+	static void TearDownTestSuite() { std::remove(sPath.c_str()); }
 
 	static std::string sPath;
 };
