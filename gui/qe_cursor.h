@@ -25,7 +25,7 @@ public:
 	void Show();	// nothing for an invalid cursor
 	void Destroy();	// the system cursor goes; the next Handle makes it again
 
-	// The planes of Part 3.109's layout: fSize rows of fSize / 8 bytes, most
+	// The planes' layout: fSize rows of fSize / 8 bytes, most
 	// significant bit first. Transparency 1 is transparent; colour 1 is white.
 	int Size() const { return fSize; }
 	bool IsTransparent(int x, int y) const;
