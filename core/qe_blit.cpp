@@ -11,20 +11,10 @@
 #include "core/qe_pixelaccess.h"
 #include "core/qe_status.h"
 
-static int
-CheckPair(const QE_BitmapInfo* source, const QE_BitmapInfo* destination)
-{
-	if (source->fData == nullptr || destination->fData == nullptr)
-		return QE_NO_PIXELS;
-	if (source->fBytesPerPixel != destination->fBytesPerPixel)
-		return QE_BAD_ARGUMENT;
-	return QE_OK;
-}
-
 int
 BlitBitmap(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	int bytesPerPixel = source->fBytesPerPixel;
@@ -178,7 +168,7 @@ int
 BlitBitmapScaled(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, int w, int h, bool filter)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	if (w <= 0 || h <= 0)
@@ -205,26 +195,16 @@ BlitBitmapScaled(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 int
 BlitMinAlpha(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	if (source->fBytesPerPixel != 4)
 		return QE_BAD_ARGUMENT;
 	QE_BitmapInfo src = *source;
 	FixRowBytes(&src);
-	QE_Overlap overlap;
-	if (!FindOverlap(src.fWidth, src.fHeight, destination->fWidth, destination->fHeight,
-			x, y, &overlap))
-		return QE_OK;
-	for (int j = 0; j < overlap.height; j++) {
-		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
-		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		for (int i = 0; i < overlap.width; i++, from += 4, to += 4) {
-			uint32_t s = LoadPixel32(from);
-			uint32_t d = LoadPixel32(to);
-			uint32_t alpha = (s >> 24) < (d >> 24) ? (s >> 24) : (d >> 24);
-			StorePixel32(to, alpha << 24 | (s & 0x00FFFFFFu));
-		}
-	}
+	ForEachCovered(src, *destination, x, y, [](uint32_t s, uint32_t d) {
+		uint32_t alpha = (s >> 24) < (d >> 24) ? (s >> 24) : (d >> 24);
+		return alpha << 24 | (s & 0x00FFFFFFu);
+	});
 	return QE_OK;
 }

@@ -11,33 +11,6 @@
 #include "core/qe_pixelaccess.h"
 #include "core/qe_status.h"
 
-static int
-CheckPair(const QE_BitmapInfo* source, const QE_BitmapInfo* destination)
-{
-	if (source->fData == nullptr || destination->fData == nullptr)
-		return QE_NO_PIXELS;
-	if (source->fBytesPerPixel != destination->fBytesPerPixel)
-		return QE_BAD_ARGUMENT;
-	return QE_OK;
-}
-
-// Calls blend(source word, destination word) -> new destination word for every
-// covered pair of two 32-bit bitmaps; the source rows are already fixed.
-template <typename Blend>
-static void
-ForEachCovered(const QE_BitmapInfo& src, const QE_BitmapInfo& dst, int x, int y, Blend blend)
-{
-	QE_Overlap overlap;
-	if (!FindOverlap(src.fWidth, src.fHeight, dst.fWidth, dst.fHeight, x, y, &overlap))
-		return;
-	for (int j = 0; j < overlap.height; j++) {
-		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
-		uint8_t* to = RowAddress(dst, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		for (int i = 0; i < overlap.width; i++, from += 4, to += 4)
-			StorePixel32(to, blend(LoadPixel32(from), LoadPixel32(to)));
-	}
-}
-
 // The colour channels of mixed laid over those of d with opacity alpha, the
 // destination alpha grown when accumulating. One formula serves every alpha
 // without a branch: P[255][x] = x and P[0][x] = 0, so alpha 255 gives the mixed
@@ -66,7 +39,7 @@ static int
 CompositeWith(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
 	bool accumulate, Mode mode)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	if (source->fBytesPerPixel != 4)
@@ -136,34 +109,24 @@ int
 CompositeBitmapFaded(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, int alphaOffset, bool accumulate)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	if (source->fBytesPerPixel != 4)
 		return QE_BAD_ARGUMENT;
 	QE_BitmapInfo src = *source;
 	FixRowBytes(&src);
-	QE_Overlap overlap;
-	if (!FindOverlap(src.fWidth, src.fHeight, destination->fWidth, destination->fHeight,
-			x, y, &overlap))
-		return QE_OK;
-	for (int j = 0; j < overlap.height; j++) {
-		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
-		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		for (int i = 0; i < overlap.width; i++, from += 4, to += 4) {
-			uint32_t s = LoadPixel32(from);
-			int m = int(s >> 24) + alphaOffset;
-			if (m <= 0)
-				continue;
-			uint32_t d = LoadPixel32(to);
-			uint32_t dA = d >> 24;
-			// The faded alpha adds plainly, unlike CompositeBitmap's.
-			if (accumulate)
-				dA = m > 254 ? 255 : (dA + uint32_t(m) > 255 ? 255 : dA + uint32_t(m));
-			uint32_t mixed = MixOver<false>(s, d, m >= 255 ? 255 : uint32_t(m));
-			StorePixel32(to, dA << 24 | (mixed & 0x00FFFFFFu));
-		}
-	}
+	ForEachCovered(src, *destination, x, y, [alphaOffset, accumulate](uint32_t s, uint32_t d) {
+		int m = int(s >> 24) + alphaOffset;
+		if (m <= 0)
+			return d;
+		uint32_t dA = d >> 24;
+		// The faded alpha adds plainly, unlike CompositeBitmap's.
+		if (accumulate)
+			dA = m > 254 ? 255 : (dA + uint32_t(m) > 255 ? 255 : dA + uint32_t(m));
+		uint32_t mixed = MixOver<false>(s, d, m >= 255 ? 255 : uint32_t(m));
+		return dA << 24 | (mixed & 0x00FFFFFFu);
+	});
 	return QE_OK;
 }
 
@@ -200,7 +163,7 @@ int
 TileCompositeBitmap(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	return ForEachTile(source, destination, x, y, [source, destination](int tx, int ty) {
@@ -212,7 +175,7 @@ int
 TileCompositeBitmapFaded(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int alphaOffset, int x, int y)
 {
-	int status = CheckPair(source, destination);
+	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
 		return status;
 	return ForEachTile(source, destination, x, y,

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/qe_bitmapinfo.h"
+#include "core/qe_status.h"
 
 inline uint32_t
 LoadPixel32(const uint8_t* pixel)
@@ -73,4 +74,33 @@ FindOverlap(int srcWidth, int srcHeight, int dstWidth, int dstHeight, int x, int
 	overlap->width = int(right - left);
 	overlap->height = int(bottom - top);
 	return true;
+}
+
+// QE_OK when both bitmaps have pixels of one size: −4 without pixels, −3 for
+// pixels of different sizes.
+inline int
+CheckBitmapPair(const QE_BitmapInfo* source, const QE_BitmapInfo* destination)
+{
+	if (source->fData == nullptr || destination->fData == nullptr)
+		return QE_NO_PIXELS;
+	if (source->fBytesPerPixel != destination->fBytesPerPixel)
+		return QE_BAD_ARGUMENT;
+	return QE_OK;
+}
+
+// Calls blend(source word, destination word) -> new destination word for every
+// covered pair of two 32-bit bitmaps; the source rows are already fixed.
+template <typename Blend>
+void
+ForEachCovered(const QE_BitmapInfo& src, const QE_BitmapInfo& dst, int x, int y, Blend blend)
+{
+	QE_Overlap overlap;
+	if (!FindOverlap(src.fWidth, src.fHeight, dst.fWidth, dst.fHeight, x, y, &overlap))
+		return;
+	for (int j = 0; j < overlap.height; j++) {
+		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
+		uint8_t* to = RowAddress(dst, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
+		for (int i = 0; i < overlap.width; i++, from += 4, to += 4)
+			StorePixel32(to, blend(LoadPixel32(from), LoadPixel32(to)));
+	}
 }
