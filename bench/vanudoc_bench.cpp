@@ -30,11 +30,14 @@ BuildDocument(VanuDoc& doc, int layers)
 	}
 }
 
+using BuildFunction = void (*)(VanuDoc& doc, int count);
+
+// Writes the built document to a memory stream, once per iteration.
 static void
-WriteLayersAndKeys(benchmark::State& state)
+RunWrite(benchmark::State& state, BuildFunction build)
 {
 	VanuDoc doc;
-	BuildDocument(doc, int(state.range(0)));
+	build(doc, int(state.range(0)));
 	int64_t bytes = 0;
 	for (auto _ : state) {
 		QE_MemoryStream stream;
@@ -44,13 +47,13 @@ WriteLayersAndKeys(benchmark::State& state)
 	}
 	state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(WriteLayersAndKeys)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Reads the built document back from a memory stream, once per iteration.
 static void
-ReadLayersAndKeys(benchmark::State& state)
+RunRead(benchmark::State& state, BuildFunction build)
 {
 	VanuDoc doc;
-	BuildDocument(doc, int(state.range(0)));
+	build(doc, int(state.range(0)));
 	QE_MemoryStream stream;
 	stream.Open(0);
 	doc.Write(stream, nullptr);
@@ -60,6 +63,19 @@ ReadLayersAndKeys(benchmark::State& state)
 		benchmark::DoNotOptimize(copy.CountLayers());
 	}
 	state.SetBytesProcessed(state.iterations() * stream.Size());
+}
+
+static void
+WriteLayersAndKeys(benchmark::State& state)
+{
+	RunWrite(state, BuildDocument);
+}
+BENCHMARK(WriteLayersAndKeys)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+static void
+ReadLayersAndKeys(benchmark::State& state)
+{
+	RunRead(state, BuildDocument);
 }
 BENCHMARK(ReadLayersAndKeys)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -107,32 +123,13 @@ BuildShapes(VanuDoc& doc, int shapes)
 static void
 WriteShapes(benchmark::State& state)
 {
-	VanuDoc doc;
-	BuildShapes(doc, int(state.range(0)));
-	int64_t bytes = 0;
-	for (auto _ : state) {
-		QE_MemoryStream stream;
-		stream.Open(0);
-		doc.Write(stream, nullptr);
-		bytes = stream.Size();
-	}
-	state.SetBytesProcessed(state.iterations() * bytes);
+	RunWrite(state, BuildShapes);
 }
 BENCHMARK(WriteShapes)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void
 ReadShapes(benchmark::State& state)
 {
-	VanuDoc doc;
-	BuildShapes(doc, int(state.range(0)));
-	QE_MemoryStream stream;
-	stream.Open(0);
-	doc.Write(stream, nullptr);
-	for (auto _ : state) {
-		stream.Rewind();
-		VanuDoc copy(&stream);
-		benchmark::DoNotOptimize(copy.CountLayers());
-	}
-	state.SetBytesProcessed(state.iterations() * stream.Size());
+	RunRead(state, BuildShapes);
 }
 BENCHMARK(ReadShapes)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
