@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 
+#include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_color.h"
 #include "core/qe_palette.h"
@@ -92,6 +93,20 @@ SetupEdge(QE_RasterEdge* edge, const float* a, const float* b, int row)
 	}
 }
 
+static void
+SetupEdge(QE_RasterEdgeF* edge, const float* a, const float* b, int row)
+{
+	float dy = b[RV_Y] - a[RV_Y];
+	if (dy == 0.0f)
+		dy = 1.0f;
+	float along = (float(row) + 0.5f) - a[RV_Y];
+	for (int i = 0; i < kEdgeValues; i++) {
+		int source = kEdgeSource[i];
+		edge->fStep[i] = (b[source] - a[source]) / dy;
+		edge->fValue[i] = a[source] + along * edge->fStep[i];
+	}
+}
+
 QE_RasterPolygon::QE_RasterPolygon()
 	: fKind(0), fCount(0)
 {
@@ -160,11 +175,14 @@ QE_PolygonRasterizer::SetTexture(const QE_BitmapInfo* texture)
 		fTextureRows[y] = fTexture.fData + ptrdiff_t(y) * fTexture.fRowBytes;
 }
 
-void
-QE_PolygonRasterizer::ConvertVertices(QE_RasterPolygon* polygon) const
+bool
+QE_PolygonRasterizer::ConvertVertices(QE_RasterPolygon* polygon, bool floatPath, int* top) const
 {
-	bool textured = polygon->fKind >= RK_TEXTURE_INDEX_SHADED && polygon->fKind <= 10;
+	int kind = polygon->fKind;
+	bool textured = kind >= RK_TEXTURE_INDEX_SHADED && (floatPath || kind <= 10);
 	float texWidth = float(fTexture.fWidth), texHeight = float(fTexture.fHeight);
+	*top = 0;
+	float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
 	for (int i = 0; i < polygon->fCount; i++) {
 		float* v = polygon->fVertices[i];
 		v[RV_X] = v[RV_X] * fHalfHeight + fHalfWidth;
@@ -181,25 +199,36 @@ QE_PolygonRasterizer::ConvertVertices(QE_RasterPolygon* polygon) const
 				v[RV_V] = Clamp(v[RV_V], 0.0f, texHeight > 1.0f ? texHeight - 1.0f : 0.0f);
 			}
 		}
+		if (i == 0 || v[RV_Y] < minY) {
+			minY = v[RV_Y];
+			*top = i;
+		}
+		minX = i == 0 || v[RV_X] < minX ? v[RV_X] : minX;
+		maxX = i == 0 || v[RV_X] > maxX ? v[RV_X] : maxX;
+		maxY = i == 0 || v[RV_Y] > maxY ? v[RV_Y] : maxY;
 	}
+	return !(maxX < 0.0f || maxY < 0.0f || minX >= float(fTarget.fWidth)
+		|| minY >= float(fTarget.fHeight));
 }
 
 namespace {
 
 // One side of the polygon, walking from the top vertex in one direction.
+template<typename Edge>
 struct EdgeChain {
 	int fVertex = 0;
 	int fDirection = 1;
 	int fEndRow = 0;
-	QE_RasterEdge fEdge;
+	Edge fEdge;
 };
 
 }	// namespace
 
 // Takes edges until the chain's current one reaches below row; false when the
 // polygon has no edges left.
+template<typename Edge>
 static bool
-AdvanceChain(EdgeChain* chain, const QE_RasterPolygon& polygon, int row, int* edgesTaken)
+AdvanceChain(EdgeChain<Edge>* chain, const QE_RasterPolygon& polygon, int row, int* edgesTaken)
 {
 	while (chain->fEndRow <= row) {
 		if (*edgesTaken >= polygon.fCount)
@@ -221,29 +250,41 @@ AdvanceChain(EdgeChain* chain, const QE_RasterPolygon& polygon, int row, int* ed
 void
 QE_PolygonRasterizer::DrawPolygon(QE_RasterPolygon* polygon)
 {
+	WalkEdges<QE_RasterEdge>(polygon, false);
+}
+
+void
+QE_PolygonRasterizer::DrawPolygonAlpha(QE_RasterPolygon* polygon)
+{
+	WalkEdges<QE_RasterEdgeF>(polygon, true);
+}
+
+static void
+DrawRow(QE_PolygonRasterizer* rasterizer, int row, const QE_RasterEdge& left,
+	const QE_RasterEdge& right, int kind)
+{
+	rasterizer->DrawSpan(row, left, right, kind);
+}
+
+static void
+DrawRow(QE_PolygonRasterizer* rasterizer, int row, const QE_RasterEdgeF& left,
+	const QE_RasterEdgeF& right, int kind)
+{
+	rasterizer->DrawSpanAlpha(row, left, right, kind);
+}
+
+template<typename Edge>
+void
+QE_PolygonRasterizer::WalkEdges(QE_RasterPolygon* polygon, bool floatPath)
+{
 	if (polygon == nullptr || polygon->fCount < 1 || polygon->fCount > kMaxRasterVertices)
 		return;
-	ConvertVertices(polygon);
-
 	int top = 0;
-	float minX = polygon->fVertices[0][RV_X], maxX = minX;
-	float minY = polygon->fVertices[0][RV_Y], maxY = minY;
-	for (int i = 1; i < polygon->fCount; i++) {
-		float x = polygon->fVertices[i][RV_X], y = polygon->fVertices[i][RV_Y];
-		minX = x < minX ? x : minX;
-		maxX = x > maxX ? x : maxX;
-		maxY = y > maxY ? y : maxY;
-		if (y < minY) {
-			minY = y;
-			top = i;
-		}
-	}
-	if (maxX < 0.0f || maxY < 0.0f || minX >= float(fTarget.fWidth)
-			|| minY >= float(fTarget.fHeight))
+	if (!ConvertVertices(polygon, floatPath, &top))
 		return;
 
-	int row = int(std::floor(minY - 0.5f)) + 1;
-	EdgeChain left, right;
+	int row = int(std::floor(polygon->fVertices[top][RV_Y] - 0.5f)) + 1;
+	EdgeChain<Edge> left, right;
 	left.fVertex = right.fVertex = top;
 	left.fDirection = -1;
 	left.fEndRow = right.fEndRow = row;
@@ -254,9 +295,9 @@ QE_PolygonRasterizer::DrawPolygon(QE_RasterPolygon* polygon)
 			break;
 		if (row >= 0) {
 			if (left.fEdge.fValue[E_X] <= right.fEdge.fValue[E_X])
-				DrawSpan(row, left.fEdge, right.fEdge, polygon->fKind);
+				DrawRow(this, row, left.fEdge, right.fEdge, polygon->fKind);
 			else
-				DrawSpan(row, right.fEdge, left.fEdge, polygon->fKind);
+				DrawRow(this, row, right.fEdge, left.fEdge, polygon->fKind);
 		}
 		for (int i = 0; i < kEdgeValues; i++) {
 			left.fEdge.fValue[i] += left.fEdge.fStep[i];
@@ -554,4 +595,44 @@ QE_PolygonRasterizer::SampleTexel(int32_t u, int32_t v) const
 	return MakeColor(RoundChannel(Bilinear(texels, 16, fx, fy)),
 		RoundChannel(Bilinear(texels, 8, fx, fy)), RoundChannel(Bilinear(texels, 0, fx, fy)),
 		RoundChannel(Bilinear(texels, 24, fx, fy)));
+}
+
+void
+QE_PolygonRasterizer::DrawSpanAlpha(int row, const QE_RasterEdgeF& left,
+	const QE_RasterEdgeF& right, int kind)
+{
+	if (kind != RK_TEXTURE_BILINEAR || fTarget.fData == nullptr || fTarget.fBytesPerPixel != 4
+			|| fTexture.fData == nullptr || fTexture.fBytesPerPixel != 4 || row < 0
+			|| row >= fTarget.fHeight)
+		return;
+	float leftX = left.fValue[E_X], rightX = right.fValue[E_X];
+	int first = int(std::floor(leftX)) + 1;
+	int last = int(std::floor(rightX));
+	if (last < first || first >= fTarget.fWidth || last < 0)
+		return;
+
+	// last >= first implies rightX > leftX, so the slope is finite.
+	float dudx = (right.fValue[E_U] - left.fValue[E_U]) / (rightX - leftX);
+	float dvdx = (right.fValue[E_V] - left.fValue[E_V]) / (rightX - leftX);
+	float u = left.fValue[E_U] + (float(first) - leftX) * dudx;
+	float v = left.fValue[E_V] + (float(first) - leftX) * dvdx;
+	float du = 0.0f, dv = 0.0f;
+	if (last > first) {
+		du = (right.fValue[E_U] + (float(last) - rightX) * dudx - u) / float(last - first);
+		dv = (right.fValue[E_V] + (float(last) - rightX) * dvdx - v) / float(last - first);
+	}
+	int column = first;
+	if (column < 0) {
+		u += du * float(-column);
+		v += dv * float(-column);
+		column = 0;
+	}
+	int end = last < fTarget.fWidth ? last : fTarget.fWidth - 1;
+	uint8_t* pixel = fTarget.fData + ptrdiff_t(row) * fTarget.fRowBytes + ptrdiff_t(column) * 4;
+	for (; column <= end; column++, pixel += 4, u += du, v += dv) {
+		uint32_t sample = SampleBitmapBilinear(&fTexture, u, v);
+		if ((sample >> 24) != 0)	// BlendPixel32 also sets alpha to min(255, sum)
+			BlendPixel32(pixel, MakeColor(int(sample >> 16), int(sample >> 8), int(sample),
+				int(sample >> 24)));
+	}
 }

@@ -62,6 +62,12 @@ struct QE_RasterEdge {
 	int32_t fStep[kEdgeValues] = {};
 };
 
+// The same values as floats, for the floating-point path.
+struct QE_RasterEdgeF {
+	float fValue[kEdgeValues] = {};
+	float fStep[kEdgeValues] = {};
+};
+
 class QE_PolygonRasterizer {
 public:
 	QE_PolygonRasterizer();
@@ -74,8 +80,12 @@ public:
 	virtual void SetTarget(const QE_BitmapInfo& target, const QE_Palette* palette);
 	virtual void SetColor(int r, int g, int b);
 	virtual void DrawPolygon(QE_RasterPolygon* polygon);
+	virtual void DrawPolygonAlpha(QE_RasterPolygon* polygon);
 	virtual void DrawSpan(int row, const QE_RasterEdge& left, const QE_RasterEdge& right,
 		int kind);
+	// Only the bilinear composite on 32-bit targets draws here.
+	virtual void DrawSpanAlpha(int row, const QE_RasterEdgeF& left,
+		const QE_RasterEdgeF& right, int kind);
 
 	// texture null removes it. The pixels are not owned and must outlive the draws.
 	void SetTexture(const QE_BitmapInfo* texture);
@@ -102,7 +112,11 @@ protected:
 	float fHalfHeight = 0.0f;
 
 private:
-	void ConvertVertices(QE_RasterPolygon* polygon) const;
+	// false when the polygon lies wholly outside the target; top is the first
+	// vertex with the smallest pixel y.
+	bool ConvertVertices(QE_RasterPolygon* polygon, bool floatPath, int* top) const;
+	template<typename Edge>
+	void WalkEdges(QE_RasterPolygon* polygon, bool floatPath);
 	const uint8_t* TexelAddress(int32_t u, int32_t v) const;
 	// values are indexed like QE_RasterEdge::fValue.
 	void WritePixel4(uint8_t* pixel, const int32_t* values, int kind) const;

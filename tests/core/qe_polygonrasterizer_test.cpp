@@ -348,3 +348,28 @@ TEST(PolygonRasterizerTexture, BilinearKindCompositesOverTheTarget)
 		EXPECT_EQ(c.expected, target.At(2, 1));
 	}
 }
+
+TEST(PolygonRasterizerFloatPath, BilinearSpansStartRightOfTheLeftEdge)
+{
+	// Columns start at the first integer past the left x, so on the float path
+	// the square from pixel x 0 to 4 covers columns 1..3. Half-alpha black over
+	// white: 127 * 255 / 255 per channel, alpha min(255, 128 + 255).
+	struct KindCase { int kind; uint32_t drawn; };
+	for (const KindCase& c : {KindCase{RK_TEXTURE_BILINEAR, 0xFF7F7F7Fu},
+			KindCase{RK_TEXTURE, 0xFFFFFFFFu}}) {
+		SCOPED_TRACE(c.kind);
+		GuardedTarget target(4, 4, 0xFFFFFFFFu);
+		Bitmap32 texture(1, 1, 0x80000000u);
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetTexture(texture.Info());
+		QE_RasterPolygon polygon = MakePolygon(c.kind, kSquare);
+		rasterizer.DrawPolygonAlpha(&polygon);
+		for (int y = 0; y < 4; y++) {
+			EXPECT_EQ(0xFFFFFFFFu, target.At(0, y)) << y;
+			for (int x = 1; x < 4; x++)
+				EXPECT_EQ(c.drawn, target.At(x, y)) << x << ", " << y;
+		}
+		EXPECT_TRUE(target.BorderIntact());
+	}
+}
