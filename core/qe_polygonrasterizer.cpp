@@ -9,6 +9,7 @@
 #include "core/qe_blendtables.h"
 #include "core/qe_color.h"
 #include "core/qe_palette.h"
+#include "core/qe_pixelaccess.h"
 
 // Edge slots, and the vertex value each one carries.
 enum { E_X = 0, E_SHADE, E_U, E_V, E_Z, E_W, E_R, E_G, E_B, E_A };
@@ -350,35 +351,6 @@ QE_PolygonRasterizer::DrawSpan(int row, const QE_RasterEdge& left,
 	}
 }
 
-static uint32_t
-Load32(const uint8_t* pixel)
-{
-	uint32_t word;
-	std::memcpy(&word, pixel, 4);
-	return word;
-}
-
-static void
-Store32(uint8_t* pixel, uint32_t word)
-{
-	std::memcpy(pixel, &word, 4);
-}
-
-static uint16_t
-Load16(const uint8_t* pixel)
-{
-	uint16_t word;
-	std::memcpy(&word, pixel, 2);
-	return word;
-}
-
-static void
-Store16(uint8_t* pixel, int word)
-{
-	uint16_t value = uint16_t(word);
-	std::memcpy(pixel, &value, 2);
-}
-
 static int
 Level(int32_t fixed)
 {
@@ -436,16 +408,16 @@ QE_PolygonRasterizer::WritePixel4(uint8_t* pixel, const int32_t* values, int kin
 	uint32_t rgb = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 	switch (kind) {
 		case RK_FLAT:
-			Store32(pixel, uint32_t(fColor32));
+			StorePixel32(pixel, uint32_t(fColor32));
 			return;
 		case RK_FLAT_SHADED:
-			Store32(pixel, sShade32[fColorIndex * 256 + Level(values[E_SHADE])]);
+			StorePixel32(pixel, sShade32[fColorIndex * 256 + Level(values[E_SHADE])]);
 			return;
 		case RK_GOURAUD:
-			Store32(pixel, 0xFF000000u | rgb);
+			StorePixel32(pixel, 0xFF000000u | rgb);
 			return;
 		case RK_GOURAUD_ALPHA:
-			Store32(pixel, uint32_t(Level(values[E_A])) << 24 | rgb);
+			StorePixel32(pixel, uint32_t(Level(values[E_A])) << 24 | rgb);
 			return;
 		default:
 			break;
@@ -455,30 +427,30 @@ QE_PolygonRasterizer::WritePixel4(uint8_t* pixel, const int32_t* values, int kin
 		return;
 	if (kind == RK_TEXTURE_INDEX_SHADED) {
 		if (fTexture.fBytesPerPixel == 1)
-			Store32(pixel, sShade32[*texel * 256 + Level(values[E_SHADE])]);
+			StorePixel32(pixel, sShade32[*texel * 256 + Level(values[E_SHADE])]);
 		return;
 	}
 	if (fTexture.fBytesPerPixel != 4)
 		return;
-	uint32_t color = Load32(texel), under = Load32(pixel);
+	uint32_t color = LoadPixel32(texel), under = LoadPixel32(pixel);
 	switch (kind) {
 		case RK_TEXTURE:
-			Store32(pixel, color);
+			StorePixel32(pixel, color);
 			break;
 		case RK_TEXTURE_AVERAGE:
-			Store32(pixel, (under >> 24) == 0 ? color : Average32(color, under));
+			StorePixel32(pixel, (under >> 24) == 0 ? color : Average32(color, under));
 			break;
 		case RK_TEXTURE_DIFFERENCE:
-			Store32(pixel, (under >> 24) == 0 ? color : Difference32(color, under));
+			StorePixel32(pixel, (under >> 24) == 0 ? color : Difference32(color, under));
 			break;
 		case RK_TEXTURE_TRANSPARENT:
 			if ((color >> 24) != 0)
-				Store32(pixel, color);
+				StorePixel32(pixel, color);
 			break;
 		case RK_TEXTURE_BILINEAR: {
 			rgb_color sample = SampleTexel(values[E_U], values[E_V]);
 			if (sample.a == 255)
-				Store32(pixel, 0xFF000000u | uint32_t(sample.r) << 16
+				StorePixel32(pixel, 0xFF000000u | uint32_t(sample.r) << 16
 					| uint32_t(sample.g) << 8 | uint32_t(sample.b));
 			else if (sample.a != 0)
 				BlendPixel32(pixel, sample);	// also sets alpha to min(255, sum)
@@ -495,14 +467,14 @@ QE_PolygonRasterizer::WritePixel2(uint8_t* pixel, const int32_t* values, int kin
 	int r = Level(values[E_R]), g = Level(values[E_G]), b = Level(values[E_B]);
 	switch (kind) {
 		case RK_FLAT:
-			Store16(pixel, fColor555);
+			StorePixel16(pixel, uint16_t(fColor555));
 			return;
 		case RK_FLAT_SHADED:
-			Store16(pixel, sShade555[fColorIndex * 256 + Level(values[E_SHADE])]);
+			StorePixel16(pixel, uint16_t(sShade555[fColorIndex * 256 + Level(values[E_SHADE])]));
 			return;
 		case RK_GOURAUD:
 		case RK_GOURAUD_ALPHA:
-			Store16(pixel, (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+			StorePixel16(pixel, uint16_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3));
 			return;
 		default:
 			break;
@@ -512,15 +484,15 @@ QE_PolygonRasterizer::WritePixel2(uint8_t* pixel, const int32_t* values, int kin
 		return;
 	if (kind == RK_TEXTURE_INDEX_SHADED) {
 		if (fTexture.fBytesPerPixel == 1)
-			Store16(pixel, sShade555[*texel * 256 + Level(values[E_SHADE])]);
+			StorePixel16(pixel, uint16_t(sShade555[*texel * 256 + Level(values[E_SHADE])]));
 		return;
 	}
 	if (fTexture.fBytesPerPixel != 2)
 		return;
-	uint16_t color = Load16(texel);
+	uint16_t color = LoadPixel16(texel);
 	// Bit 15 marks an opaque 5:5:5 texel for the transparent kinds.
 	if (kind < RK_TEXTURE_TRANSPARENT || (color & 0x8000) != 0)
-		Store16(pixel, color);
+		StorePixel16(pixel, uint16_t(color));
 }
 
 void
@@ -588,8 +560,8 @@ QE_PolygonRasterizer::SampleTexel(int32_t u, int32_t v) const
 	int x0 = Wrapped(int(floorX), fTexture.fWidth), x1 = Wrapped(int(floorX) + 1, fTexture.fWidth);
 	int y0 = Wrapped(int(floorY), fTexture.fHeight);
 	int y1 = Wrapped(int(floorY) + 1, fTexture.fHeight);
-	uint32_t texels[4] = {Load32(fTextureRows[y0] + x0 * 4), Load32(fTextureRows[y0] + x1 * 4),
-		Load32(fTextureRows[y1] + x0 * 4), Load32(fTextureRows[y1] + x1 * 4)};
+	uint32_t texels[4] = {LoadPixel32(fTextureRows[y0] + x0 * 4), LoadPixel32(fTextureRows[y0] + x1 * 4),
+		LoadPixel32(fTextureRows[y1] + x0 * 4), LoadPixel32(fTextureRows[y1] + x1 * 4)};
 	if ((texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0)
 		return none;
 	return MakeColor(RoundChannel(Bilinear(texels, 16, fx, fy)),
