@@ -560,7 +560,8 @@ QE_PolygonRasterizer::SampleTexel(int32_t u, int32_t v) const
 	int x0 = Wrapped(int(floorX), fTexture.fWidth), x1 = Wrapped(int(floorX) + 1, fTexture.fWidth);
 	int y0 = Wrapped(int(floorY), fTexture.fHeight);
 	int y1 = Wrapped(int(floorY) + 1, fTexture.fHeight);
-	uint32_t texels[4] = {LoadPixel32(fTextureRows[y0] + x0 * 4), LoadPixel32(fTextureRows[y0] + x1 * 4),
+	uint32_t texels[4] = {
+		LoadPixel32(fTextureRows[y0] + x0 * 4), LoadPixel32(fTextureRows[y0] + x1 * 4),
 		LoadPixel32(fTextureRows[y1] + x0 * 4), LoadPixel32(fTextureRows[y1] + x1 * 4)};
 	if ((texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0)
 		return none;
