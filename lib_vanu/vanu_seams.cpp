@@ -1,6 +1,9 @@
 #include "lib_vanu/vanu_seams.h"
 
 #include <cstdio>
+#include <new>
+
+#include "core/qe_graphics.h"
 
 static VanuScriptSink* sScriptSink = nullptr;	// not owned
 
@@ -101,3 +104,27 @@ GetLayerScriptRunner()
 
 M_Shape* gDefaultShape = nullptr;	// not owned
 M_Style* gEditedStyle = nullptr;	// not owned
+
+static LayerRenderer* sLayerRenderer = nullptr;	// not owned
+
+LayerRenderer*
+SetLayerRenderer(LayerRenderer* renderer)
+{
+	LayerRenderer* previous = sLayerRenderer;
+	sLayerRenderer = renderer;
+	return previous;
+}
+
+LayerRenderer*
+GetLayerRenderer()
+{
+	return sLayerRenderer;
+}
+
+QE_Graphics*
+NewLayerGraphics()
+{
+	if (sLayerRenderer != nullptr)
+		return sLayerRenderer->NewGraphics();
+	return new (std::nothrow) QE_Graphics();
+}

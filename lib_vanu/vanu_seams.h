@@ -115,3 +115,34 @@ class M_Style;
 // edit (null while a shape or the defaults are edited). Neither is owned here.
 extern M_Shape* gDefaultShape;
 extern M_Style* gEditedStyle;
+
+class QE_Graphics;
+struct QE_BitmapInfo;
+struct RenderSettings;
+
+// The rendering library's side of layer drawing: the document drawing target
+// (XGraphics) and the drawing of the vector, image and 3D layers, whose code
+// lives with the renderer. The rendering library installs it at start-up;
+// without one those layers draw nothing and new targets are plain graphics.
+class LayerRenderer {
+public:
+	virtual ~LayerRenderer() = default;
+	// A new document drawing target without a bitmap; the caller owns it.
+	virtual QE_Graphics* NewGraphics() = 0;
+	// The layer's Draw and RenderItem for the kinds the renderer draws
+	// (vector, image, 3D); other kinds are not passed here.
+	virtual void DrawLayer(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, int& mode,
+		VanuLayer* current, RenderSettings* settings) = 0;
+	virtual void RenderLayerItem(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g,
+		QE_BitmapInfo* target, QE_BitmapInfo* aux, int item, RenderSettings* settings) = 0;
+	// The layer-origin marker at (x, y) in the current colour.
+	virtual void DrawOrigin(QE_Graphics* g, float x, float y) = 0;
+};
+
+// Installs the renderer (not owned; it must outlive its installation) and
+// returns the previous one. Null removes it.
+LayerRenderer* SetLayerRenderer(LayerRenderer* renderer);
+LayerRenderer* GetLayerRenderer();	// null when none is installed
+// A new drawing target through the installed renderer, else a plain
+// QE_Graphics; the caller owns it. Null only without memory.
+QE_Graphics* NewLayerGraphics();

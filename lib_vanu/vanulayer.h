@@ -23,7 +23,7 @@ class AnimChannel;
 class M_Skeleton;
 class QE_Graphics;
 class QE_Stream;
-class RenderSettings;
+struct RenderSettings;
 class VanuDoc;
 
 enum {

@@ -1,0 +1,7 @@
+#include "lib_vanu/rendersettings.h"
+
+void
+InitRenderSettings(RenderSettings& settings)
+{
+	settings = RenderSettings();
+}
