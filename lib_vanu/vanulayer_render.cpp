@@ -25,11 +25,6 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
-#if __has_include("core/qe_depthrasterizer.h")
-#include "core/qe_depthrasterizer.h"
-#define VANU_HAS_DEPTH_RASTERIZER 1
-#endif
-
 static const float kPi = 3.14159265f;
 static const float kNoBlur = 1e-6f;
 // Motion-blur counts come from files: at most this many earlier frames are drawn.
@@ -117,9 +112,6 @@ public:
 		fDoc->SetCurFrame(fDocFrame);
 		fLayer.SetCurFrame(fFrame);
 		fLayer.fInMotionBlur = false;
-#ifdef VANU_HAS_DEPTH_RASTERIZER
-		delete fSettings->fDepthRasterizer;	// one made by a copy's 3D layer
-#endif
 		fSettings->fDepthRasterizer = fDepth;
 	}
 
