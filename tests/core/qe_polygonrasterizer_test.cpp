@@ -34,6 +34,45 @@ MakePolygon(int kind, const std::vector<Vertex>& vertices)
 // square target.
 const std::vector<Vertex> kSquare = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 
+// A texture of palette indices, or of 1-, 2- or 4-byte texels, from a row of values.
+struct Texture {
+	Texture(int bytes, const std::vector<uint32_t>& texels)
+		: fPixels(int(texels.size()), 1, 0, bytes)
+	{
+		for (size_t i = 0; i < texels.size(); i++)
+			fPixels.Set(int(i), 0, texels[i]);
+	}
+
+	const QE_BitmapInfo* Info() const { return &fPixels.fTarget; }
+
+	GuardedTarget fPixels;
+};
+
+uint32_t
+To555(uint32_t color)
+{
+	return (color >> 19 & 0x1F) << 10 | (color >> 11 & 0x1F) << 5 | (color >> 3 & 0x1F);
+}
+
+
+// Draws the full square of kind over a 4 x 4 target filled with under, with a
+// one-texel texture, and expects every pixel tried to come out as expected.
+void
+ExpectTexturedSquare(int targetBytes, int textureBytes, int kind, uint32_t texel,
+	uint32_t under, uint32_t expected)
+{
+	GuardedTarget target(4, 4, under, targetBytes);
+	Texture texture(textureBytes, {texel});
+	QE_PolygonRasterizer rasterizer;
+	rasterizer.SetTarget(target.fTarget, nullptr);
+	rasterizer.SetTexture(texture.Info());
+	QE_RasterPolygon polygon = MakePolygon(kind, kSquare);
+	rasterizer.DrawPolygon(&polygon);
+	EXPECT_EQ(expected, target.At(0, 0));
+	EXPECT_EQ(expected, target.At(3, 2));
+	EXPECT_TRUE(target.BorderIntact());
+}
+
 struct CoverageCase {
 	const char* name;
 	int width;
@@ -232,16 +271,7 @@ TEST(PolygonRasterizerTexture, CombineRulesOnFourByteTargets)
 	};
 	for (const CombineCase& c : cases) {
 		SCOPED_TRACE(c.kind);
-		GuardedTarget target(4, 4, c.under);
-		Bitmap32 texture(1, 1, c.texel);
-		QE_PolygonRasterizer rasterizer;
-		rasterizer.SetTarget(target.fTarget, nullptr);
-		rasterizer.SetTexture(texture.Info());
-		QE_RasterPolygon polygon = MakePolygon(c.kind, kSquare);
-		rasterizer.DrawPolygon(&polygon);
-		EXPECT_EQ(c.expected, target.At(0, 0));
-		EXPECT_EQ(c.expected, target.At(3, 2));
-		EXPECT_TRUE(target.BorderIntact());
+		ExpectTexturedSquare(4, 4, c.kind, c.texel, c.under, c.expected);
 	}
 }
 
@@ -341,29 +371,6 @@ TEST(PolygonRasterizerFloatPath, BilinearSpansStartRightOfTheLeftEdge)
 	}
 }
 
-namespace {
-
-// A texture of palette indices, or of 1-, 2- or 4-byte texels, from a row of values.
-struct Texture {
-	Texture(int bytes, const std::vector<uint32_t>& texels)
-		: fPixels(int(texels.size()), 1, 0, bytes)
-	{
-		for (size_t i = 0; i < texels.size(); i++)
-			fPixels.Set(int(i), 0, texels[i]);
-	}
-
-	const QE_BitmapInfo* Info() const { return &fPixels.fTarget; }
-
-	GuardedTarget fPixels;
-};
-
-uint32_t
-To555(uint32_t color)
-{
-	return (color >> 19 & 0x1F) << 10 | (color >> 11 & 0x1F) << 5 | (color >> 3 & 0x1F);
-}
-
-}	// namespace
 
 TEST(PolygonRasterizerTexture, IndexTextureIsShadedInEachPixelSize)
 {
@@ -398,14 +405,7 @@ TEST(PolygonRasterizerTexture, IndexTextureIsShadedInEachPixelSize)
 
 TEST(PolygonRasterizerTexture, IndexKindNeedsAnIndexTexture)
 {
-	GuardedTarget target(4, 4, 0x11223344u);
-	Texture texture(4, {0xFF00FF00u});
-	QE_PolygonRasterizer rasterizer;
-	rasterizer.SetTarget(target.fTarget, nullptr);
-	rasterizer.SetTexture(texture.Info());
-	QE_RasterPolygon polygon = MakePolygon(RK_TEXTURE_INDEX_SHADED, kSquare);
-	rasterizer.DrawPolygon(&polygon);
-	EXPECT_EQ(0x11223344u, target.At(1, 1));
+	ExpectTexturedSquare(4, 4, RK_TEXTURE_INDEX_SHADED, 0xFF00FF00u, 0x11223344u, 0x11223344u);
 }
 
 TEST(PolygonRasterizerTexture, CombineRulesOnOneAndTwoByteTargets)
@@ -427,16 +427,8 @@ TEST(PolygonRasterizerTexture, CombineRulesOnOneAndTwoByteTargets)
 	};
 	for (const SmallCase& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.bytes << " bytes, kind " << c.kind);
-		GuardedTarget target(4, 4, c.bytes == 1 ? under1 : under2, c.bytes);
-		Texture texture(c.bytes, {c.texel});
-		QE_PolygonRasterizer rasterizer;
-		rasterizer.SetTarget(target.fTarget, nullptr);
-		rasterizer.SetTexture(texture.Info());
-		QE_RasterPolygon polygon = MakePolygon(c.kind, kSquare);
-		rasterizer.DrawPolygon(&polygon);
-		EXPECT_EQ(c.expected, target.At(0, 0));
-		EXPECT_EQ(c.expected, target.At(3, 2));
-		EXPECT_TRUE(target.BorderIntact());
+		ExpectTexturedSquare(c.bytes, c.bytes, c.kind, c.texel,
+			c.bytes == 1 ? under1 : under2, c.expected);
 	}
 }
 
@@ -444,15 +436,10 @@ TEST(PolygonRasterizerTexture, TextureOfAnotherPixelSizeDrawsNothing)
 {
 	for (int bytes : {1, 2}) {
 		SCOPED_TRACE(bytes);
-		GuardedTarget target(4, 4, 0x5555u, bytes);
-		Texture texture(4, {0xFF123456u});
-		QE_PolygonRasterizer rasterizer;
-		rasterizer.SetTarget(target.fTarget, nullptr);
-		rasterizer.SetTexture(texture.Info());
-		QE_RasterPolygon polygon = MakePolygon(RK_TEXTURE, kSquare);
-		rasterizer.DrawPolygon(&polygon);
-		EXPECT_EQ(bytes == 1 ? 0x55u : 0x5555u, target.At(1, 1));
+		ExpectTexturedSquare(bytes, 4, RK_TEXTURE, 0xFF123456u, 0x5555u,
+			bytes == 1 ? 0x55u : 0x5555u);
 	}
+	ExpectTexturedSquare(4, 2, RK_TEXTURE, 0x1234u, 0x11223344u, 0x11223344u);
 }
 
 TEST(PolygonRasterizerTexture, WrappedCoordinatesRepeatTheTexture)
