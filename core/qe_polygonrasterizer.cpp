@@ -64,11 +64,22 @@ Clamp(float value, float lo, float hi)
 	return value < lo ? lo : (value > hi ? hi : value);
 }
 
-// Clamped so that the 16.16 form cannot overflow.
+// Clamped so that the 16.16 form cannot overflow; a value that is not a
+// number becomes 0.
 static int32_t
 ToFixed(float value)
 {
+	if (std::isnan(value))
+		return 0;
 	return int32_t(Clamp(value, -32760.0f, 32760.0f) * 65536.0f);
+}
+
+// floor(value) held to +-2^30, so that far-off rows and columns stay integers.
+static int
+FloorToInt(float value)
+{
+	float floored = std::floor(Clamp(value, -1073741824.0f, 1073741824.0f));
+	return int(floored);
 }
 
 // Integer part of a 16.16 value, rounding toward minus infinity.
@@ -203,6 +214,8 @@ QE_PolygonRasterizer::ConvertVertices(QE_RasterPolygon* polygon, bool floatPath,
 			minY = v[RV_Y];
 			*top = i;
 		}
+		if (!std::isfinite(v[RV_X]) || !std::isfinite(v[RV_Y]))
+			return false;	// no row or column to start from
 		minX = i == 0 || v[RV_X] < minX ? v[RV_X] : minX;
 		maxX = i == 0 || v[RV_X] > maxX ? v[RV_X] : maxX;
 		maxY = i == 0 || v[RV_Y] > maxY ? v[RV_Y] : maxY;
@@ -240,7 +253,7 @@ AdvanceChain(EdgeChain<Edge>* chain, const QE_RasterPolygon& polygon, int row, i
 			next = 0;
 		(*edgesTaken)++;
 		const float* b = polygon.fVertices[next];
-		chain->fEndRow = int(std::floor(b[RV_Y] + 0.5f));
+		chain->fEndRow = FloorToInt(b[RV_Y] + 0.5f);
 		SetupEdge(&chain->fEdge, polygon.fVertices[chain->fVertex], b, row);
 		chain->fVertex = next;
 	}
@@ -307,7 +320,11 @@ QE_PolygonRasterizer::WalkEdges(QE_RasterPolygon* polygon, bool floatPath)
 	if (!ConvertVertices(polygon, floatPath, &top))
 		return;
 
-	int row = int(std::floor(polygon->fVertices[top][RV_Y] - 0.5f)) + 1;
+	// Rows above the target are not drawn: the edges are entered at row 0
+	// directly, rather than stepped down to it from a top far above.
+	int row = FloorToInt(polygon->fVertices[top][RV_Y] - 0.5f) + 1;
+	if (row < 0)
+		row = 0;
 	EdgeChain<Edge> left, right;
 	left.fVertex = right.fVertex = top;
 	left.fDirection = -1;
@@ -387,8 +404,8 @@ QE_PolygonRasterizer::BeginFloatSpan(const QE_RasterEdgeF& left, const QE_Raster
 	int width, unsigned stepped, QE_FloatSpan* span)
 {
 	float leftX = left.fValue[RE_X], rightX = right.fValue[RE_X];
-	int first = int(std::floor(leftX)) + 1;
-	int last = int(std::floor(rightX));
+	int first = FloorToInt(leftX) + 1;
+	int last = FloorToInt(rightX);
 	if (last < first || first >= width || last < 0)
 		return false;
 	span->fFirst = first;

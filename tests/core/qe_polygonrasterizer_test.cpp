@@ -1,5 +1,6 @@
 #include "core/qe_polygonrasterizer.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -537,4 +538,29 @@ TEST(PolygonRasterizerCoverage, FarOutsideVerticesStayBounded)
 	rasterizer.DrawPolygon(&polygon);
 	EXPECT_EQ(64, target.CountNot(kBackground));
 	EXPECT_TRUE(target.BorderIntact());
+}
+
+TEST(PolygonRasterizerCoverage, FarAndInvalidRowsAreNotWalked)
+{
+	// A top far above the target starts the walk at row 0 (not after 10^12
+	// undrawn rows); a vertex that is not a number draws nothing.
+	const float nan = std::nanf("");
+	struct FarCase { const char* name; std::vector<Vertex> vertices; int covered; };
+	const FarCase cases[] = {
+		{"top far above", {{-1, 1e12f}, {1, 1e12f}, {1, -1}, {-1, -1}}, 64},
+		{"bottom far below", {{-1, 1}, {1, 1}, {1, -1e12f}, {-1, -1e12f}}, 64},
+		{"y not a number", {{-1, 1}, {1, nan}, {1, -1}, {-1, -1}}, 0},
+		{"x not a number", {{-1, 1}, {1, 1}, {nan, -1}, {-1, -1}}, 0},
+	};
+	for (const FarCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		GuardedTarget target(8, 8);
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetColor(9, 9, 9);
+		QE_RasterPolygon polygon = MakePolygon(RK_FLAT, c.vertices);
+		rasterizer.DrawPolygon(&polygon);
+		EXPECT_EQ(c.covered, target.CountNot(kBackground));
+		EXPECT_TRUE(target.BorderIntact());
+	}
 }
