@@ -52,7 +52,7 @@ struct QE_RasterPolygon {
 	QE_RasterPolygon();
 
 	uint8_t fKind;
-	int32_t fCount;		// 1..8; under 3 draws at most degenerate rows
+	int32_t fCount;		// 1..8 (more are read as 8); under 3 draws at most degenerate rows
 	float fVertices[kMaxRasterVertices][RV_COUNT];
 };
 

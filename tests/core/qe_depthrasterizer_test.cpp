@@ -313,8 +313,10 @@ KindCases()
 		{1, RK_TEXTURE_PERSPECTIVE_BILINEAR, 7, 7},
 		{3, RK_FLAT, 0, Low(kUnder, 3)},
 	};
-	for (int kind : {int(RK_TEXTURE_INDEX_SHADED), int(RK_TEXTURE_AVERAGE), int(RK_TEXTURE_DIFFERENCE),
-			int(RK_TEXTURE_TRANSPARENT), int(RK_TEXTURE_BILINEAR), 13})
+	// kinds without a depth span
+	const int undrawn[] = {RK_TEXTURE_INDEX_SHADED, RK_TEXTURE_AVERAGE, RK_TEXTURE_DIFFERENCE,
+		RK_TEXTURE_TRANSPARENT, RK_TEXTURE_BILINEAR, 13};
+	for (int kind : undrawn)
 		for (int bytes : {1, 2, 4})
 			cases.push_back({bytes, kind, 7, Low(kUnder, bytes)});
 	return cases;
