@@ -85,9 +85,12 @@ struct QE_FixedSpan {
 	const int32_t* fRight = nullptr;	// the right edge's values; not owned
 
 	const int32_t* Values() const { return fColumn == fLast && fLast > fFirst ? fRight : fValue; }
+	// Past the end the values are left: a step beyond the right edge could
+	// overflow.
 	void Advance()
 	{
-		fColumn++;
+		if (++fColumn > fEnd)
+			return;
 		for (int i = 0; i < kEdgeValues; i++)
 			fValue[i] += fStep[i];
 	}

@@ -9,8 +9,8 @@
 #include "core/qe_bitmapinfo.h"
 
 struct GuardedTarget {
-	static const int kBorder = 2;
-	static const uint8_t kGuardByte = 0xEB;
+	static constexpr int kBorder = 2;
+	static constexpr uint8_t kGuardByte = 0xEB;
 
 	GuardedTarget(int width, int height, uint32_t fill = 0, int bytesPerPixel = 4)
 		: fBytesPerPixel(bytesPerPixel),
