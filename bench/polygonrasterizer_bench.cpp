@@ -134,42 +134,40 @@ SmallTriangles()
 	return triangles;
 }
 
+static void
+Attach(QE_PolygonRasterizer* rasterizer, const QE_BitmapInfo& target)
+{
+	rasterizer->SetTarget(target, nullptr);
+}
+
+static void
+Attach(QE_DepthRasterizer* rasterizer, const QE_BitmapInfo& target)
+{
+	rasterizer->SetTarget(target, true, nullptr);
+}
+
+// The depth rasterizer's triangles pass the same spans, depth-tested.
 template <typename Rasterizer>
 static void
-DrawTriangles(benchmark::State& state, Rasterizer* rasterizer)
+BM_SmallTriangles(benchmark::State& state)
 {
+	Scene scene;
+	Rasterizer rasterizer;
+	Attach(&rasterizer, *scene.fTarget.Bitmap());
 	const std::vector<QE_RasterPolygon> triangles = SmallTriangles();
 	std::vector<QE_RasterPolygon> work = triangles;
 	for (auto _ : state) {
 		state.PauseTiming();
-		work = triangles;
+		work = triangles;	// a draw converts its polygon in place
 		state.ResumeTiming();
 		for (QE_RasterPolygon& triangle : work)
-			rasterizer->DrawPolygon(&triangle);
+			rasterizer.DrawPolygon(&triangle);
 		benchmark::ClobberMemory();
 	}
 	state.SetItemsProcessed(int64_t(state.iterations()) * kTriangles);	// triangles per second
 }
-
-static void
-BM_PolygonSmallTriangles(benchmark::State& state)
-{
-	Scene scene;
-	QE_PolygonRasterizer rasterizer;
-	rasterizer.SetTarget(*scene.fTarget.Bitmap(), nullptr);
-	DrawTriangles(state, &rasterizer);
-}
-BENCHMARK(BM_PolygonSmallTriangles)->Unit(benchmark::kMillisecond);
-
-static void
-BM_DepthSmallTriangles(benchmark::State& state)
-{
-	Scene scene;
-	QE_DepthRasterizer rasterizer;
-	rasterizer.SetTarget(*scene.fTarget.Bitmap(), true, nullptr);
-	DrawTriangles(state, &rasterizer);
-}
-BENCHMARK(BM_DepthSmallTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SmallTriangles, QE_PolygonRasterizer)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_SmallTriangles, QE_DepthRasterizer)->Unit(benchmark::kMillisecond);
 
 // Depth-tested fills: each iteration clears the depth buffer and draws one quad,
 // so every pixel passes the test and is written.
@@ -178,7 +176,7 @@ BM_DepthFill(benchmark::State& state)
 {
 	Scene scene;
 	QE_DepthRasterizer rasterizer;
-	rasterizer.SetTarget(*scene.fTarget.Bitmap(), true, nullptr);
+	Attach(&rasterizer, *scene.fTarget.Bitmap());
 	rasterizer.SetTexture(scene.fTexture.Bitmap());
 	rasterizer.SetColor(200, 100, 50);
 	int kind = int(state.range(0));
