@@ -1,5 +1,6 @@
 #include "core/qe_polygonrasterizer.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -9,44 +10,11 @@
 #include "core/qe_color.h"
 #include "core/qe_palette.h"
 #include "tests/support/bitmap32.h"
+#include "tests/support/guarded_target.h"
 
 namespace {
 
-const uint32_t kGuard = 0xDEADBEEF;
 const uint32_t kBackground = 0x00000000;
-const int kBorder = 2;
-
-// A target inside a larger bitmap whose border must survive every draw.
-struct GuardedTarget {
-	GuardedTarget(int width, int height, uint32_t fill = kBackground)
-		: fBitmap(width + 2 * kBorder, height + 2 * kBorder, kGuard)
-	{
-		fTarget = fBitmap.fInfo;
-		fTarget.fData += kBorder * fBitmap.fInfo.fRowBytes + kBorder * 4;
-		fTarget.fWidth = width;
-		fTarget.fHeight = height;
-		for (int y = 0; y < height; y++)
-			for (int x = 0; x < width; x++)
-				At(x, y) = fill;
-	}
-
-	uint32_t& At(int x, int y) { return fBitmap.At(x + kBorder, y + kBorder); }
-
-	bool BorderIntact()
-	{
-		for (int y = 0; y < fBitmap.fInfo.fHeight; y++)
-			for (int x = 0; x < fBitmap.fInfo.fWidth; x++) {
-				bool inside = x >= kBorder && x < kBorder + fTarget.fWidth && y >= kBorder
-					&& y < kBorder + fTarget.fHeight;
-				if (!inside && fBitmap.At(x, y) != kGuard)
-					return false;
-			}
-		return true;
-	}
-
-	Bitmap32 fBitmap;
-	QE_BitmapInfo fTarget;
-};
 
 struct Vertex { float x; float y; };
 
@@ -66,6 +34,45 @@ MakePolygon(int kind, const std::vector<Vertex>& vertices)
 // The full square of the target: pixel corners (0, 0) and (width, height) on a
 // square target.
 const std::vector<Vertex> kSquare = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+
+// A texture of palette indices, or of 1-, 2- or 4-byte texels, from a row of values.
+struct Texture {
+	Texture(int bytes, const std::vector<uint32_t>& texels)
+		: fPixels(int(texels.size()), 1, 0, bytes)
+	{
+		for (size_t i = 0; i < texels.size(); i++)
+			fPixels.Set(int(i), 0, texels[i]);
+	}
+
+	const QE_BitmapInfo* Info() const { return &fPixels.fTarget; }
+
+	GuardedTarget fPixels;
+};
+
+uint32_t
+To555(uint32_t color)
+{
+	return (color >> 19 & 0x1F) << 10 | (color >> 11 & 0x1F) << 5 | (color >> 3 & 0x1F);
+}
+
+
+// Draws the full square of kind over a 4 x 4 target filled with under, with a
+// one-texel texture, and expects every pixel tried to come out as expected.
+void
+ExpectTexturedSquare(int targetBytes, int textureBytes, int kind, uint32_t texel,
+	uint32_t under, uint32_t expected)
+{
+	GuardedTarget target(4, 4, under, targetBytes);
+	Texture texture(textureBytes, {texel});
+	QE_PolygonRasterizer rasterizer;
+	rasterizer.SetTarget(target.fTarget, nullptr);
+	rasterizer.SetTexture(texture.Info());
+	QE_RasterPolygon polygon = MakePolygon(kind, kSquare);
+	rasterizer.DrawPolygon(&polygon);
+	EXPECT_EQ(expected, target.At(0, 0));
+	EXPECT_EQ(expected, target.At(3, 2));
+	EXPECT_TRUE(target.BorderIntact());
+}
 
 struct CoverageCase {
 	const char* name;
@@ -265,16 +272,7 @@ TEST(PolygonRasterizerTexture, CombineRulesOnFourByteTargets)
 	};
 	for (const CombineCase& c : cases) {
 		SCOPED_TRACE(c.kind);
-		GuardedTarget target(4, 4, c.under);
-		Bitmap32 texture(1, 1, c.texel);
-		QE_PolygonRasterizer rasterizer;
-		rasterizer.SetTarget(target.fTarget, nullptr);
-		rasterizer.SetTexture(texture.Info());
-		QE_RasterPolygon polygon = MakePolygon(c.kind, kSquare);
-		rasterizer.DrawPolygon(&polygon);
-		EXPECT_EQ(c.expected, target.At(0, 0));
-		EXPECT_EQ(c.expected, target.At(3, 2));
-		EXPECT_TRUE(target.BorderIntact());
+		ExpectTexturedSquare(4, 4, c.kind, c.texel, c.under, c.expected);
 	}
 }
 
@@ -370,6 +368,199 @@ TEST(PolygonRasterizerFloatPath, BilinearSpansStartRightOfTheLeftEdge)
 			for (int x = 1; x < 4; x++)
 				EXPECT_EQ(c.drawn, target.At(x, y)) << x << ", " << y;
 		}
+		EXPECT_TRUE(target.BorderIntact());
+	}
+}
+
+
+TEST(PolygonRasterizerTexture, IndexTextureIsShadedInEachPixelSize)
+{
+	// The texel is a palette index; level 128 gives that entry's colour, 0 black
+	// and 255 white, each in the target's form.
+	const QE_Palette& palette = DefaultPalette();
+	const uint8_t index = 37;
+	uint32_t entry = palette.fColors[index] | 0xFF000000u;
+	struct ShadeCase { int bytes; float shade; uint32_t expected; };
+	const ShadeCase cases[] = {
+		{4, 0.5025f, entry}, {4, 0.0f, 0xFF000000u}, {4, 1.0f, 0xFFFFFFFFu},
+		{2, 0.5025f, To555(entry)}, {2, 0.0f, 0u}, {2, 1.0f, 0x7FFFu},
+		{1, 0.5025f, palette.fInverse[To555(entry)]},
+		{1, 0.0f, palette.fInverse[0]}, {1, 1.0f, palette.fInverse[0x7FFF]},
+	};
+	for (const ShadeCase& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.bytes << " bytes, shade " << c.shade);
+		GuardedTarget target(4, 4, 0xAAAAAAAAu, c.bytes);
+		Texture texture(1, {index});
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetTexture(texture.Info());
+		QE_RasterPolygon polygon = MakePolygon(RK_TEXTURE_INDEX_SHADED, kSquare);
+		for (int i = 0; i < 4; i++)
+			polygon.fVertices[i][RV_SHADE] = c.shade;
+		rasterizer.DrawPolygon(&polygon);
+		EXPECT_EQ(c.expected, target.At(0, 0));
+		EXPECT_EQ(c.expected, target.At(3, 3));
+		EXPECT_TRUE(target.BorderIntact());
+	}
+}
+
+TEST(PolygonRasterizerTexture, IndexKindNeedsAnIndexTexture)
+{
+	ExpectTexturedSquare(4, 4, RK_TEXTURE_INDEX_SHADED, 0xFF00FF00u, 0x11223344u, 0x11223344u);
+}
+
+TEST(PolygonRasterizerTexture, CombineRulesOnOneAndTwoByteTargets)
+{
+	// Small targets copy the texel for every combine rule; the transparent and
+	// bilinear kinds skip index 0, or a 5:5:5 texel without bit 15.
+	struct SmallCase { int bytes; int kind; uint32_t texel; uint32_t expected; };
+	const uint32_t under1 = 0x55, under2 = 0x5555;
+	const SmallCase cases[] = {
+		{1, RK_TEXTURE, 7, 7}, {1, RK_TEXTURE_AVERAGE, 7, 7},
+		{1, RK_TEXTURE_DIFFERENCE, 7, 7}, {1, RK_TEXTURE_TRANSPARENT, 0, under1},
+		{1, RK_TEXTURE_TRANSPARENT, 9, 9}, {1, RK_TEXTURE_BILINEAR, 0, under1},
+		{1, RK_TEXTURE_BILINEAR, 9, 9},
+		{2, RK_TEXTURE, 0x1234, 0x1234}, {2, RK_TEXTURE_AVERAGE, 0x1234, 0x1234},
+		{2, RK_TEXTURE_DIFFERENCE, 0x1234, 0x1234},
+		{2, RK_TEXTURE_TRANSPARENT, 0x1234, under2},
+		{2, RK_TEXTURE_TRANSPARENT, 0x9234, 0x9234},
+		{2, RK_TEXTURE_BILINEAR, 0x7FFF, under2}, {2, RK_TEXTURE_BILINEAR, 0x8001, 0x8001},
+	};
+	for (const SmallCase& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.bytes << " bytes, kind " << c.kind);
+		ExpectTexturedSquare(c.bytes, c.bytes, c.kind, c.texel,
+			c.bytes == 1 ? under1 : under2, c.expected);
+	}
+}
+
+TEST(PolygonRasterizerTexture, TextureOfAnotherPixelSizeDrawsNothing)
+{
+	for (int bytes : {1, 2}) {
+		SCOPED_TRACE(bytes);
+		ExpectTexturedSquare(bytes, 4, RK_TEXTURE, 0xFF123456u, 0x5555u,
+			bytes == 1 ? 0x55u : 0x5555u);
+	}
+	ExpectTexturedSquare(4, 2, RK_TEXTURE, 0x1234u, 0x11223344u, 0x11223344u);
+}
+
+TEST(PolygonRasterizerTexture, WrappedCoordinatesRepeatTheTexture)
+{
+	// Three texels A, B and C; five columns take u from the left edge's value to
+	// the right edge's in four equal steps (in texels: u times 3), and every read
+	// falls inside the texture however far the coordinates run.
+	const uint32_t a = 0xFF0000AAu, b = 0xFFBB0000u, c3 = 0xFF00CC00u;
+	struct WrapCase { int kind; float u0; float u1; const char* texels; };
+	const WrapCase cases[] = {
+		{RK_TEXTURE, 0.0f, 1.0f, "AABCA"},			// 0, 0.75, 1.5, 2.25, 3
+		{RK_TEXTURE, -1.0f, 1.0f, "ABABA"},			// -3, -1.5, 0, 1.5, 3
+		{RK_TEXTURE, 1000.0f, 1001.0f, "AABCA"},
+		// -20001 .. 20001: the ends lie further apart than 16.16 can hold
+		{RK_TEXTURE, -6667.0f, 6667.0f, "ABABA"},
+		{RK_TEXTURE_TRANSPARENT, -1.0f, 1.0f, "ABABA"},
+		{RK_TEXTURE_BILINEAR, -1.0f, 1.0f / 3.0f, "ABCAB"},	// -3 .. 1
+		{RK_TEXTURE_BILINEAR, 999.0f, 1000.0f + 1.0f / 3.0f, "ABCAB"},
+	};
+	for (const WrapCase& c : cases) {
+		SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", u " << c.u0);
+		GuardedTarget target(5, 5);
+		Bitmap32 texture(3, 1);
+		texture.At(0, 0) = a;
+		texture.At(1, 0) = b;
+		texture.At(2, 0) = c3;
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetTexture(texture.Info());
+		rasterizer.SetTextureWrap(true);
+		QE_RasterPolygon polygon = MakePolygon(c.kind, kSquare);
+		const float u[4] = {c.u0, c.u1, c.u1, c.u0};
+		for (int i = 0; i < 4; i++)
+			polygon.fVertices[i][RV_U] = u[i];
+		rasterizer.DrawPolygon(&polygon);
+		for (int x = 0; x < 5; x++) {
+			uint32_t expected = c.texels[x] == 'A' ? a : (c.texels[x] == 'B' ? b : c3);
+			EXPECT_EQ(expected, target.At(x, 2)) << x;
+		}
+	}
+}
+
+TEST(PolygonRasterizerTexture, WrappedBilinearSampleBlendsTheFirstAndLastColumns)
+{
+	Bitmap32 texture(2, 1);
+	texture.At(0, 0) = 0xFF000000u;
+	texture.At(1, 0) = 0xFFC80000u;	// red 200
+	QE_PolygonRasterizer rasterizer;
+	rasterizer.SetTexture(texture.Info());
+	rasterizer.SetTextureWrap(true);
+	struct SampleCase { float u; int red; };
+	// x 1.5 and -0.5: halfway between column 1 and column 0 again
+	for (const SampleCase& c : {SampleCase{1.5f, 100}, SampleCase{-0.5f, 100},
+			SampleCase{1.25f, 150}, SampleCase{-4.0f, 0}, SampleCase{7.0f, 200}}) {
+		SCOPED_TRACE(c.u);
+		rgb_color sample = rasterizer.SampleTexel(int32_t(c.u * 65536.0f), 0);
+		EXPECT_EQ(c.red, sample.r);
+		EXPECT_EQ(255, sample.a);
+	}
+}
+
+TEST(PolygonRasterizerCoverage, CountIsHeldToTheVertexSlots)
+{
+	// The eight slots trace the full square (corners and edge midpoints): a
+	// larger count draws it from the slots there are; none below 1 draws.
+	const std::vector<Vertex> octagon = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1},
+		{-1, -1}, {-1, 0}};
+	struct CountCase { int count; int covered; };
+	for (const CountCase& c : {CountCase{8, 64}, CountCase{9, 64}, CountCase{1000, 64},
+			CountCase{0, 0}, CountCase{-5, 0}}) {
+		SCOPED_TRACE(c.count);
+		GuardedTarget target(8, 8);
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetColor(1, 2, 3);
+		QE_RasterPolygon polygon = MakePolygon(RK_FLAT, octagon);
+		polygon.fCount = c.count;
+		rasterizer.DrawPolygon(&polygon);
+		EXPECT_EQ(c.covered, target.CountNot(kBackground));
+		EXPECT_TRUE(target.BorderIntact());
+	}
+}
+
+TEST(PolygonRasterizerCoverage, FarOutsideVerticesStayBounded)
+{
+	// x far beyond the 16.16 range, the right edge slanting further out: the
+	// edges are held to the range row after row, and every row inside the
+	// target is filled.
+	GuardedTarget target(8, 8);
+	QE_PolygonRasterizer rasterizer;
+	rasterizer.SetTarget(target.fTarget, nullptr);
+	rasterizer.SetColor(9, 9, 9);
+	QE_RasterPolygon polygon = MakePolygon(RK_FLAT,
+		{{-1e6f, 1}, {1e6f, 1}, {3e6f, -1}, {-1e6f, -1}});
+	rasterizer.DrawPolygon(&polygon);
+	EXPECT_EQ(64, target.CountNot(kBackground));
+	EXPECT_TRUE(target.BorderIntact());
+}
+
+TEST(PolygonRasterizerCoverage, FarAndInvalidRowsAreNotWalked)
+{
+	// A top far above the target starts the walk at row 0 (not after 10^12
+	// undrawn rows); a vertex that is not a number draws nothing.
+	const float nan = std::nanf("");
+	struct FarCase { const char* name; std::vector<Vertex> vertices; int covered; };
+	const FarCase cases[] = {
+		{"top far above", {{-1, 1e12f}, {1, 1e12f}, {1, -1}, {-1, -1}}, 64},
+		{"bottom far below", {{-1, 1}, {1, 1}, {1, -1e12f}, {-1, -1e12f}}, 64},
+		{"y not a number", {{-1, 1}, {1, nan}, {1, -1}, {-1, -1}}, 0},
+		{"x not a number", {{-1, 1}, {1, 1}, {nan, -1}, {-1, -1}}, 0},
+	};
+	for (const FarCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		GuardedTarget target(8, 8);
+		QE_PolygonRasterizer rasterizer;
+		rasterizer.SetTarget(target.fTarget, nullptr);
+		rasterizer.SetColor(9, 9, 9);
+		QE_RasterPolygon polygon = MakePolygon(RK_FLAT, c.vertices);
+		rasterizer.DrawPolygon(&polygon);
+		EXPECT_EQ(c.covered, target.CountNot(kBackground));
 		EXPECT_TRUE(target.BorderIntact());
 	}
 }
