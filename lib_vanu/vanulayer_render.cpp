@@ -15,6 +15,7 @@
 #include "core/qe_blit.h"
 #include "core/qe_color.h"
 #include "core/qe_composite.h"
+#include "core/qe_depthrasterizer.h"
 #include "core/qe_filters.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -112,6 +113,7 @@ public:
 		fDoc->SetCurFrame(fDocFrame);
 		fLayer.SetCurFrame(fFrame);
 		fLayer.fInMotionBlur = false;
+		delete fSettings->fDepthRasterizer;	// made by a 3D layer during the pass
 		fSettings->fDepthRasterizer = fDepth;
 	}
 

@@ -11,6 +11,7 @@
 
 #include "core/qe_blendmodes.h"
 #include "core/qe_blendtables.h"
+#include "core/qe_depthrasterizer.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_pixelaccess.h"
@@ -269,6 +270,44 @@ INSTANTIATE_TEST_SUITE_P(Table, MotionBlur, ::testing::Values(
 	BlurCase{"ABillionFrames", 1e9f, 1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
 	BlurCase{"HugeSkip", 2, 2e9f, 10, {}, {}}),
 	[](const ::testing::TestParamInfo<BlurCase>& info) { return info.param.name; });
+
+namespace {
+
+// Makes a depth renderer while drawing, as a 3D layer's first render does.
+class DepthMakingLayer : public VanuLayer {
+public:
+	int CountRenderItems() override { return 1; }
+
+	void RenderItem(VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*, int,
+		RenderSettings* settings) override
+	{
+		if (settings->fDepthRasterizer == nullptr) {
+			settings->fDepthRasterizer = new QE_DepthRasterizer;
+			fMade++;
+		}
+	}
+
+	int fMade = 0;
+};
+
+}	// namespace
+
+// The set-aside renderer comes back and the one made during the pass is
+// deleted (the sanitizer build reports it otherwise).
+TEST_F(RenderFrame, MotionBlurDeletesTheDepthRendererItMade)
+{
+	DepthMakingLayer* layer = new DepthMakingLayer;
+	fDoc.AddLayer(layer);
+	layer->fMotionBlur.SetValue(0, true);
+	layer->fMotionBlurFrames.SetValue(0, 2.0f);
+	layer->fMotionBlurSkip.SetValue(0, 1.0f);
+	fDoc.SetCurFrame(10);
+	QE_DepthRasterizer kept;
+	fSettings.fDepthRasterizer = &kept;
+	Begin(*layer);
+	EXPECT_EQ(1, layer->fMade);	// the pass starts without one, then keeps its own
+	EXPECT_EQ(&kept, fSettings.fDepthRasterizer);
+}
 
 TEST_F(RenderFrame, MotionBlurNeedsLayerEffects)
 {
