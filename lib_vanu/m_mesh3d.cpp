@@ -558,7 +558,8 @@ M_Mesh3D::CheckReadFaces()
 			RemoveFace(i);
 			continue;
 		}
-		for (int k = 0; k < 4; k++) {
+		// The corners past numP are never used; they are kept as read.
+		for (int k = 0; k < face->numP; k++) {
 			int32_t p = face->Corner(k);
 			if (p < -1 || p >= points)
 				face->SetCorner(k, -1);

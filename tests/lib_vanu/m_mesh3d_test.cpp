@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,10 @@
 
 #include "core/qe_memorystream.h"
 #include "lib_vanu/m_mesh3d.h"
+#include "lib_vanu/m_shape.h"
 #include "lib_vanu/regularfile.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
@@ -135,6 +139,26 @@ TEST(ObjImport, PointsAndTexturePointsWithVFlipped)
 	ASSERT_EQ(1, mesh.CountTexturePoints());
 	EXPECT_FLOAT_EQ(0.25f, mesh.TexturePoint(0).x);
 	EXPECT_FLOAT_EQ(0.25f, mesh.TexturePoint(0).y);
+}
+
+TEST(ObjImport, NumbersUseThePointWhateverTheLocale)
+{
+	std::string path = WriteModel("model.obj", "v 0.5 1.25 -2.75\nvt 0.5 0.25\n");
+	const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+	std::string saved = setlocale(LC_NUMERIC, nullptr);
+	bool set = false;
+	for (const char* name : names)
+		set = set || setlocale(LC_NUMERIC, name) != nullptr;
+	if (!set)
+		GTEST_SKIP() << "no locale with a decimal comma installed";
+	M_Mesh3D mesh;
+	bool imported = mesh.ImportOBJ(path.c_str());
+	setlocale(LC_NUMERIC, saved.c_str());
+	ASSERT_TRUE(imported);
+	ASSERT_EQ(1, mesh.CountPoints());
+	EXPECT_FLOAT_EQ(1.25f, mesh.Point(0).y);
+	EXPECT_FLOAT_EQ(-2.75f, mesh.Point(0).z);
+	EXPECT_FLOAT_EQ(0.75f, mesh.TexturePoint(0).y);
 }
 
 TEST(ObjImport, LastLineWithoutLineEndIsKept)
@@ -344,6 +368,33 @@ TEST(PackagedModel, BoxesWithALongLineAndWithoutALastLineEnd)
 	}
 }
 
+TEST(Mesh3DColours, FromTheDefaultShapeElseThePreferences)
+{
+	VanuPrefs saved = VanuPreferences();
+	VanuPreferences().fColFill = rgb_color{1, 2, 3, 4};
+	VanuPreferences().fColLine = rgb_color{5, 6, 7, 8};
+	M_Mesh3D fromPrefs;
+	EXPECT_EQ((std::vector<int>{1, 2, 3, 255}), (std::vector<int>{fromPrefs.DefaultColor().r,
+		fromPrefs.DefaultColor().g, fromPrefs.DefaultColor().b, fromPrefs.DefaultColor().a}));
+	EXPECT_EQ((std::vector<int>{5, 6, 7, 255}), (std::vector<int>{fromPrefs.EdgeColor().r,
+		fromPrefs.EdgeColor().g, fromPrefs.EdgeColor().b, fromPrefs.EdgeColor().a}));
+
+	M_Shape shape(0);
+	shape.fMyStyle.fFillCol.value = rgb_color{100, 110, 120, 0};
+	shape.fMyStyle.fLineCol.value = rgb_color{10, 11, 12, 13};
+	gDefaultShape = &shape;
+	M_Mesh3D fromShape;
+	gDefaultShape = nullptr;
+	VanuPreferences() = saved;
+	EXPECT_EQ((std::vector<int>{100, 110, 120, 255}), (std::vector<int>{
+		fromShape.DefaultColor().r, fromShape.DefaultColor().g, fromShape.DefaultColor().b,
+		fromShape.DefaultColor().a}));
+	EXPECT_EQ(12, fromShape.EdgeColor().b);
+	EXPECT_EQ(255, fromShape.EdgeColor().a);
+	EXPECT_EQ(-1, fromShape.fCurMaterial);
+	EXPECT_FALSE(fromShape.Clockwise());
+}
+
 TEST(Mesh3DEdit, RemovePointRenumbersCorners)
 {
 	M_Mesh3D mesh;
@@ -535,13 +586,13 @@ TEST(Mesh3DBlock, FacesFromAFileAreMadeSafe)
 	OpenMemoryOver(stream,
 		"[\n# a comment\npoints 3\n0 0 0\n1 0 0\n0 1 0\ntexture_points 1\n0 0\n"
 		"materials 1\n\"m\" 1 2 3 4 \"\"\nfaces 4\n"
-		"3 0 1 2 -1 0 0 0 -2 0\n"		// good
+		"3 0 1 2 -2 0 0 0 -2 0\n"		// good, as an OBJ import leaves a triangle
 		"7 0 1 2 2 0 0 0 0 0\n"			// seven corners: dropped
 		"3 0 1 5 -1 3 0 -9 -2 5\n"		// corner, texture corners and material too far
 		"4 -4 1 2 0 0 0 0 0 -3\n]\n");
 	M_Mesh3D mesh;
 	ASSERT_TRUE(mesh.Read(stream)) << stream.ErrorMessage().CStr();
-	EXPECT_EQ((std::vector<FaceFields>{{3, 0, 1, 2, -1, 0, 0, 0, -2, 0},
+	EXPECT_EQ((std::vector<FaceFields>{{3, 0, 1, 2, -2, 0, 0, 0, -2, 0},
 		{3, 0, 1, -1, -1, -1, 0, -1, -2, 0}, {4, -1, 1, 2, 0, 0, 0, 0, 0, -1}}), FacesOf(mesh));
 }
 
