@@ -80,6 +80,7 @@ public:
 	rgb_color GetColor() const { return fColor; }
 	void SetPenWidth(int width) { fPenWidth = width; }
 	void SetFont(QE_Font* font) { fFont = font; }	// not owned
+	QE_Font* GetFont() const { return fFont; }
 	void SetSmoothing(bool on) { fSmoothing = on; }
 	bool GetSmoothing() const { return fSmoothing; }
 	void SetFillMode(int mode);

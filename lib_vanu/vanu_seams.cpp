@@ -54,6 +54,12 @@ AppSchemeColor(const char* key, rgb_color builtIn)
 	return color;
 }
 
+QE_Font*
+AppBoldFont()
+{
+	return sToolkit != nullptr ? sToolkit->BoldFont() : nullptr;
+}
+
 static ShapeEffectFactory* sShapeEffectFactory = nullptr;	// not owned
 
 ShapeEffectFactory*

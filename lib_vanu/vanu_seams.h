@@ -6,6 +6,8 @@
 #include "core/qe_color.h"
 #include "core/qe_string.h"
 
+class QE_Font;
+
 // Receives index errors and other script-facing reports of the document model.
 class VanuScriptSink {
 public:
@@ -31,6 +33,9 @@ public:
 	virtual void GetString(int id, const char* defaultText, QE_String& text) = 0;
 	// The current interface colour of a scheme key; false when the key is unknown.
 	virtual bool SchemeColor(const char* key, rgb_color& color) = 0;
+	// The current bold interface font (still the toolkit's), or null when the
+	// toolkit has none yet.
+	virtual QE_Font* BoldFont() { return nullptr; }
 };
 
 // Installs the toolkit (not owned) and returns the previous one; null removes it.
@@ -41,6 +46,8 @@ QE_String AppString(int id, const char* defaultText);
 // Through the installed toolkit; without one, or for a key it does not know,
 // the built-in default passed in.
 rgb_color AppSchemeColor(const char* key, rgb_color builtIn);
+// The toolkit's current bold font; null without a toolkit or font.
+QE_Font* AppBoldFont();
 
 class ShapeEffect;
 

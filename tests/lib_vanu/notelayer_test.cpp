@@ -1,0 +1,281 @@
+// tests/lib_vanu/notelayer_test.cpp: the note layer's defaults and block, and
+// its box as the editor draws it and as a render composites it.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/qe_bitmapops.h"
+#include "core/qe_font.h"
+#include "core/qe_graphics.h"
+#include "core/qe_memorystream.h"
+#include "core/qe_pixelbuffer.h"
+#include "lib_vanu/notelayer.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
+#include "tests/support/image_files.h"
+#include "tests/support/stream_helpers.h"
+
+namespace {
+
+// A colour scheme and bold font of the test's choosing, installed while it lives.
+class SchemeToolkit : public VanuToolkit {
+public:
+	SchemeToolkit() : fFont(QE_Font::CreateBuiltIn(4)), fPrevious(SetToolkit(this)) {}
+	~SchemeToolkit() override { SetToolkit(fPrevious); }
+
+	void GetString(int, const char* defaultText, QE_String& text) override
+	{
+		text.Set(defaultText);
+	}
+	bool SchemeColor(const char* key, rgb_color& color) override
+	{
+		if (std::string(key) == "ToolTipBackground")
+			color = rgb_color{0, 0, 255, 255};
+		else if (std::string(key) == "Text")
+			color = rgb_color{255, 0, 0, 255};
+		else
+			return false;
+		return true;
+	}
+	QE_Font* BoldFont() override { return fFont.get(); }
+
+	std::unique_ptr<QE_Font> fFont;
+
+private:
+	VanuToolkit* fPrevious;	// not owned
+};
+
+// Records the origin markers drawn, installed while it lives.
+class OriginRenderer : public LayerRenderer {
+public:
+	OriginRenderer() : fPrevious(SetLayerRenderer(this)) {}
+	~OriginRenderer() override { SetLayerRenderer(fPrevious); }
+
+	QE_Graphics* NewGraphics() override { return new QE_Graphics; }
+	void DrawLayer(VanuLayer&, VanuDoc*, QE_Graphics*, int&, VanuLayer*,
+		RenderSettings*) override {}
+	void RenderLayerItem(VanuLayer&, VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*,
+		int, RenderSettings*) override {}
+	void DrawOrigin(QE_Graphics* g, float x, float y) override
+	{
+		fCalls++;
+		fX = x;
+		fY = y;
+		fSmoothing = g->GetSmoothing();
+		fColor = g->GetColor();
+	}
+
+	int fCalls = 0;
+	float fX = 0.0f;
+	float fY = 0.0f;
+	bool fSmoothing = false;
+	rgb_color fColor{0, 0, 0, 0};
+
+private:
+	LayerRenderer* fPrevious;	// not owned
+};
+
+// The box the note must cover with its top-left corner at (x, y).
+QE_Rect
+ExpectedBox(const char* text, const QE_Font& font, int x, int y)
+{
+	int w = font.StringWidth(text);
+	int h = font.Height();
+	return QE_Rect(x, y, x + w + h + 1, y + h + (h + 1) / 2);
+}
+
+// A drawing context in document view over a transparent 32-bit buffer.
+class NoteCanvas {
+public:
+	NoteCanvas(int width, int height)
+	{
+		EXPECT_EQ(QE_OK, fPixels.Allocate(width, height, 32));
+		fGraphics.SetViewMode(2);
+		EXPECT_EQ(QE_OK, fGraphics.SetBitmap(fPixels.Bitmap()));
+		fGraphics.Clear(0, 0, 0, 0);
+		fGraphics.BeginDraw();
+	}
+
+	int CountTouched() const
+	{
+		int touched = 0;
+		for (int y = 0; y < fPixels.Height(); y++) {
+			for (int x = 0; x < fPixels.Width(); x++)
+				touched += PixelAt(fPixels, x, y).a != 0;
+		}
+		return touched;
+	}
+
+	QE_PixelBuffer fPixels;
+	QE_Graphics fGraphics;
+};
+
+}	// namespace
+
+TEST(NoteLayer, Defaults)
+{
+	NoteLayer layer;
+	EXPECT_EQ(LT_NOTE, layer.LayerType());
+	EXPECT_STREQ("Empty note.", layer.Text());
+	EXPECT_TRUE(layer.IsEditOnly());
+	EXPECT_EQ(1, layer.CountRenderItems());
+}
+
+TEST(NoteLayer, TextWithQuotesRoundTripsWithoutThem)
+{
+	NoteLayer layer;
+	layer.SetText("say \"cheese\" now");
+	EXPECT_STREQ("say cheese now", layer.Text());
+	QE_MemoryStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(0));
+	layer.Write(stream);
+	stream.Rewind();
+	std::string text = RestOf(stream);
+	EXPECT_NE(std::string::npos,
+		text.find("\n\n\t### note layer values\n\tnote_text \"say cheese now\"\n}\n")) << text;
+	stream.Rewind();
+	NoteLayer read;
+	read.SetEditOnly(false);
+	ASSERT_TRUE(read.Read(stream)) << stream.ErrorMessage().CStr();
+	EXPECT_STREQ("say cheese now", read.Text());
+	EXPECT_TRUE(read.IsEditOnly());
+}
+
+TEST(NoteLayer, ReadKeepsAtMost255Characters)
+{
+	std::string note(300, 'n');
+	QE_MemoryStream stream;
+	OpenMemoryOver(stream, "{\n\tnote_text \"" + note + "\"\n}\n");
+	NoteLayer layer;
+	ASSERT_TRUE(layer.Read(stream)) << stream.ErrorMessage().CStr();
+	EXPECT_EQ(std::string(255, 'n'), layer.Text());
+}
+
+TEST(NoteLayer, UnterminatedTextIsAReadError)
+{
+	QE_MemoryStream stream;
+	OpenMemoryOver(stream, "{\n\tnote_text \"open\n");
+	NoteLayer layer;
+	EXPECT_FALSE(layer.Read(stream));
+	EXPECT_NE(std::string::npos,
+		std::string(stream.ErrorMessage().CStr()).find("qe_tree\\lib_vanu\\notelayer"));
+}
+
+TEST(NoteLayerDraw, OnionSkinsAndTheOverlayDrawNoBox)
+{
+	NoteLayer layer;
+	for (int mode : {8, 9, 2}) {
+		NoteCanvas canvas(160, 120);
+		int m = mode;
+		layer.Draw(nullptr, &canvas.fGraphics, m, nullptr, nullptr);
+		EXPECT_EQ(0, canvas.CountTouched()) << "mode " << mode;
+	}
+	NoteCanvas canvas(160, 120);
+	int mode = 4;
+	layer.Draw(nullptr, &canvas.fGraphics, mode, nullptr, nullptr);
+	EXPECT_GT(canvas.CountTouched(), 0);
+}
+
+TEST(NoteLayerDraw, BoxAtTheLayerPointInSchemeColours)
+{
+	SchemeToolkit toolkit;
+	NoteLayer layer;
+	layer.SetText("Hi");
+	NoteCanvas canvas(160, 120);
+	int mode = 1;
+	layer.Draw(nullptr, &canvas.fGraphics, mode, nullptr, nullptr);
+	QE_Rect box = ExpectedBox("Hi", *toolkit.fFont, 80, 60);
+	// Frame in the text colour, fill at half opacity (blended with the clear
+	// black below), nothing outside.
+	EXPECT_EQ((Rgba{255, 0, 0, 255}), PixelAt(canvas.fPixels, box.left, box.top));
+	EXPECT_EQ((Rgba{255, 0, 0, 255}), PixelAt(canvas.fPixels, box.right, box.bottom));
+	EXPECT_TRUE(NearColor(Rgba{0, 0, 128, 128}, PixelAt(canvas.fPixels, box.left + 1,
+		box.top + 1), 1));
+	EXPECT_EQ(0, PixelAt(canvas.fPixels, box.right + 1, box.top).a);
+	EXPECT_EQ(0, PixelAt(canvas.fPixels, box.left, box.bottom + 1).a);
+	EXPECT_EQ(0, PixelAt(canvas.fPixels, box.left - 1, box.top).a);
+}
+
+TEST(NoteLayerDraw, OverlayOfTheCurrentLayerDrawsItsOrigin)
+{
+	OriginRenderer renderer;
+	NoteLayer layer;
+	layer.SetOrigin(0.25f, -0.5f);
+	NoteCanvas canvas(160, 120);
+	canvas.fGraphics.SetSmoothing(false);
+	int mode = 2;
+	layer.Draw(nullptr, &canvas.fGraphics, mode, nullptr, nullptr);
+	EXPECT_EQ(0, renderer.fCalls);	// not the current layer
+	layer.Draw(nullptr, &canvas.fGraphics, mode, &layer, nullptr);
+	ASSERT_EQ(1, renderer.fCalls);
+	EXPECT_FLOAT_EQ(0.25f, renderer.fX);
+	EXPECT_FLOAT_EQ(-0.5f, renderer.fY);
+	EXPECT_TRUE(renderer.fSmoothing);
+	EXPECT_FALSE(canvas.fGraphics.GetSmoothing());	// restored
+	rgb_color inactive = VanuPreferences().fColInac;
+	EXPECT_EQ(inactive.r, renderer.fColor.r);
+	EXPECT_EQ(inactive.g, renderer.fColor.g);
+}
+
+struct RenderCase {
+	const char* name;
+	int scratchExtra;	// pixels the scratch exceeds the target on each side
+	int margin;
+};
+
+void
+PrintTo(const RenderCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class NoteLayerRender : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(NoteLayerRender, HalfTransparentBoxWithOpaqueFrameAndText)
+{
+	const RenderCase& c = GetParam();
+	NoteLayer layer;
+	layer.SetText("Render me");
+	NoteCanvas scratch(320 + 2 * c.scratchExtra, 240 + 2 * c.scratchExtra);
+	QE_PixelBuffer target;
+	ASSERT_EQ(QE_OK, target.Allocate(320, 240, 32));
+	FillBitmap(target.Bitmap(), rgb_color{0, 0, 0, 0});
+	RenderSettings settings;
+	settings.fMargin = c.margin;
+	layer.RenderItem(nullptr, &scratch.fGraphics, target.Bitmap(), nullptr, 0, &settings);
+
+	std::unique_ptr<QE_Font> font(QE_Font::CreateBuiltIn(1));	// the fallback bold face
+	QE_Rect box = ExpectedBox("Render me", *font, 160, 120);
+	// The fill at half opacity, blended with the clear black of the target.
+	EXPECT_TRUE(NearColor(Rgba{119, 119, 93, 128}, PixelAt(target, box.left + 1, box.top + 1),
+		1));
+	EXPECT_EQ((Rgba{0, 0, 0, 255}), PixelAt(target, box.left, box.top));
+	EXPECT_EQ((Rgba{0, 0, 0, 255}), PixelAt(target, box.right, box.bottom - 1));
+	EXPECT_EQ(0, PixelAt(target, box.right + 1, box.top).a);
+	EXPECT_EQ(0, PixelAt(target, box.left - 1, box.bottom).a);
+	int opaqueInside = 0;
+	for (int y = box.top + 1; y < box.bottom; y++) {
+		for (int x = box.left + 1; x < box.right; x++)
+			opaqueInside += PixelAt(target, x, y).a == 255;
+	}
+	EXPECT_GT(opaqueInside, 5);	// the text
+	EXPECT_FALSE(scratch.fGraphics.GetSmoothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, NoteLayerRender, ::testing::Values(
+	RenderCase{"ScratchOfTheTargetSize", 0, 25},
+	RenderCase{"ScratchWithAMargin", 10, 10}),
+	[](const ::testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
+
+TEST(NoteLayerRender, StraightIntoTheTargetKeepsWhatLiesBelow)
+{
+	NoteLayer layer;
+	NoteCanvas canvas(320, 240);
+	FillBitmap(canvas.fPixels.Bitmap(), rgb_color{10, 200, 10, 255});
+	RenderSettings settings;
+	layer.RenderItem(nullptr, &canvas.fGraphics, canvas.fPixels.Bitmap(), nullptr, 0, &settings);
+	EXPECT_EQ((Rgba{10, 200, 10, 255}), PixelAt(canvas.fPixels, 5, 5));
+	EXPECT_EQ((Rgba{0, 0, 0, 255}), PixelAt(canvas.fPixels, 160, 120));	// the frame corner
+}
