@@ -18,6 +18,8 @@
 #include "core/qe_random.h"
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_brush.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_point.h"
@@ -681,5 +683,42 @@ TEST_F(MeshLayerEditorDrawing, OnionSkinOfTheCurrentLayerSkipsOthers)
 	Draw(9, &fLayer);
 	EXPECT_GT(Count(kRed), 500);
 }
+
+struct BoneToolCase {
+	const char* tool;
+	bool follows;	// the points follow their bone at frame 0
+};
+
+class MeshLayerBonePreview : public MeshLayerEditorDrawing,
+	public ::testing::WithParamInterface<BoneToolCase> {
+};
+
+// The bone moves its points a quarter unit (8 pixels) to the right.
+TEST_P(MeshLayerBonePreview, BoneToolsMovePointsForOneDrawing)
+{
+	const BoneToolCase& c = GetParam();
+	BoneLayer bones;
+	M_Bone* bone = bones.Skeleton()->AddBone(0);
+	ASSERT_NE(nullptr, bone);
+	bone->fPtMatrix.Identity();
+	bone->fPtMatrix.Translate(0.25f, 0.0f, 0.0f);
+	ReadSquare(0.5f, true, false);
+	SetLook(0, MakeColor(255, 0, 0, 255), MakeColor(0, 0, 0, 255), 0.0f);
+	fLayer.SetParent(&bones);
+	fLayer.SetLayerParentBone(-1);
+	for (int i = 0; i < fLayer.Mesh().GetNumPoints(); i++)
+		fLayer.Mesh().GetPoint(i)->fParent = 0;
+	fDoc.fToolName.Set(c.tool);
+	Draw(4, nullptr);
+	fLayer.SetParent(nullptr);
+	EXPECT_EQ(c.follows, fBitmap->At(52, 32) == kRed);
+	EXPECT_EQ(!c.follows, fBitmap->At(20, 32) == kRed);
+	EXPECT_FLOAT_EQ(-0.5f, fLayer.Mesh().GetPoint(0)->fPos.x);	// put back afterwards
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, MeshLayerBonePreview, ::testing::Values(
+	BoneToolCase{"QE_ManipulateBones", true},
+	BoneToolCase{"QE_OffsetBone", true},
+	BoneToolCase{"QE_TranslatePoints", false}));
 
 }	// namespace
