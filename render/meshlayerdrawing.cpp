@@ -777,8 +777,8 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		&& fLayer.fFillTexturePath.IsEmpty() && fLayer.fLineTexturePath.IsEmpty()
 		&& !(effects && applying);
 	XGraphics& g = straight ? *direct : *fTarget;
-	if (!straight && (target == nullptr || pass == nullptr))
-		return;
+	if (!straight && target == nullptr)
+		return;	// without a pass buffer only the effects are left out
 
 	g.SetStrokeFillEdges(fLayer.fGapFilling);
 	g.Push();
