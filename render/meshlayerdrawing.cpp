@@ -455,8 +455,8 @@ MeshLayerDrawing::Draw(int mode, VanuLayer* current)
 			DrawShapes(mode);
 			break;
 		case 5:
-			// The SWF output of the layer writes the movie's shapes; nothing
-			// is drawn into the target.
+			// SWF output writes the layer into the target's movie, not into
+			// its pixels; that writer is not part of the renderer yet.
 			break;
 		case 2:
 		case 8:
