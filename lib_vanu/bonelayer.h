@@ -37,6 +37,8 @@ public:
 	// How far a bone's binding reaches, as the editor draws it around the bone.
 	static float BoneRegionRadius(int bindingMode, const M_Bone& bone);
 
+	M_Skeleton fSkeleton;	// the editor, the tools and the scripts work on it directly
+
 protected:
 	bool IsOwnKeyword(const char* keyword) const override;
 	bool ReadOwnValue(QE_Stream& stream, const char* keyword) override;
@@ -56,8 +58,6 @@ protected:
 	void DrawOwnMarks(VanuDoc* doc, QE_Graphics* g);
 	void DrawBones(VanuDoc* doc, QE_Graphics* g, bool highlight);
 	void DrawBoneRegions(VanuDoc* doc, QE_Graphics* g, bool highlight);
-
-	M_Skeleton fSkeleton;
 
 private:
 	void PoseBones(int frame);
