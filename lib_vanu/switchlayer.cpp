@@ -279,7 +279,7 @@ SwitchLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		if (shown != nullptr && (shown == current || shown->IsGroupType())) {
 			shown->Draw(doc, g, mode, current, settings);
 			if (shown == current)
-				DrawOverSubLayer(doc, g, shown);
+				DrawOverSubLayer(doc, g, shown, settings);
 		}
 	} else if (VanuLayer* shown = ShownLayer(current)) {
 		DrawSubLayer(shown, doc, g, mode, current, settings);
