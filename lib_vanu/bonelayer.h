@@ -67,6 +67,6 @@ private:
 	void StepDynamics(int frame, bool integrate);
 	M_Bone* SelectedBone(int k) const;
 	int CountSelectedBones() const;
-	bool IsBoneHidden(VanuDoc* doc, M_Bone* bone) const;
+	bool IsBoneHidden(M_Bone* bone) const;
 	bool UsesMovedPose(VanuDoc* doc) const;
 };

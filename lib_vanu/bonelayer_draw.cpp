@@ -94,7 +94,7 @@ BoneLayer::PoseForDrawing(VanuDoc* doc)
 }
 
 bool
-BoneLayer::IsBoneHidden(VanuDoc*, M_Bone* bone) const
+BoneLayer::IsBoneHidden(M_Bone* bone) const
 {
 	return VanuPreferences().fHideControlledBones && fFrame > 0
 		&& (bone->fAngleControlParent >= 0 || bone->fPosControlParent >= 0
@@ -120,7 +120,7 @@ BoneLayer::DrawBones(VanuDoc* doc, QE_Graphics* g, bool highlight)
 	bool moved = UsesMovedPose(doc);
 	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
 		M_Bone* bone = fSkeleton.GetBone(i);
-		if (IsBoneHidden(doc, bone))
+		if (IsBoneHidden(bone))
 			continue;
 		if (!highlight)
 			g->SetRGBColor(prefs.fColInac);
@@ -167,7 +167,7 @@ BoneLayer::DrawBoneRegions(VanuDoc* doc, QE_Graphics* g, bool highlight)
 	bool moved = UsesMovedPose(doc);
 	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
 		M_Bone* bone = fSkeleton.GetBone(i);
-		if (IsBoneHidden(doc, bone))
+		if (IsBoneHidden(bone))
 			continue;
 		rgb_color color = prefs.fColObj;
 		if (!highlight || (!bone->fSelected && bone->fIKLock.value))
