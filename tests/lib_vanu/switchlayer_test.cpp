@@ -3,15 +3,20 @@
 // sub-layers, its channel row and section of the layer block, and the switch
 // data files, including over-long lines and a last line without its line end.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/rendersettings.h"
 #include "lib_vanu/switchlayer.h"
+#include "lib_vanu/vanudoc.h"
+#include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
@@ -417,4 +422,102 @@ TEST(SwitchDataFileLines, BlockLoadsTheFileBeforeItsKeys)
 		<< error;
 	EXPECT_EQ("0: 6:stored", KeysOf(both.fSwitchValues));
 	EXPECT_STREQ(path.c_str(), both.SourceFile().CStr());
+}
+
+// Drawing and rendering.
+
+namespace {
+
+// A sub-layer that records how it is drawn and rendered into a shared log.
+class SwitchProbe : public VanuLayer {
+public:
+	SwitchProbe(const char* name, std::string* log) : fLog(log) { SetName(name); }
+
+	void Draw(VanuDoc*, QE_Graphics*, int& mode, VanuLayer*, RenderSettings*) override
+	{
+		*fLog += std::string(Name()) + std::to_string(mode) + " ";
+	}
+	int CountRenderItems() override { return 1; }
+	void RenderItem(VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*, int,
+		RenderSettings*) override
+	{
+		*fLog += std::string(Name()) + "r ";
+	}
+
+private:
+	std::string* fLog;	// not owned
+};
+
+// A switch of probes a, b and c that shows b.
+class SwitchLayerDrawing : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		for (const char* name : {"a", "b", "c"}) {
+			SwitchProbe* probe = new SwitchProbe(name, &fLog);
+			fProbes.push_back(probe);
+			fSwitch.AddLayer(probe);
+		}
+		fSwitch.SetValue(0, "b");
+	}
+
+	std::string Drawn(int mode, VanuLayer* current)
+	{
+		fLog.clear();
+		int m = mode;
+		fSwitch.Draw(nullptr, &fGraphics, m, current, nullptr);
+		return fLog;
+	}
+
+	std::string fLog;
+	QE_Graphics fGraphics;
+	SwitchLayer fSwitch;
+	std::vector<SwitchProbe*> fProbes;	// owned by fSwitch
+};
+
+}	// namespace
+
+TEST_F(SwitchLayerDrawing, DrawsOnlyTheShownSubLayer)
+{
+	EXPECT_EQ("b4 ", Drawn(4, nullptr));
+	EXPECT_EQ("b0 ", Drawn(0, &fSwitch));
+	EXPECT_EQ("a1 ", Drawn(0, fProbes[0]));	// the edited one, as the current layer
+	EXPECT_EQ("", Drawn(2, nullptr));	// nothing edited: no overlay
+	EXPECT_EQ("c2 ", Drawn(2, fProbes[2]));		// its overlay
+}
+
+TEST_F(SwitchLayerDrawing, OnionSkinsShowTheSwitchedSubLayer)
+{
+	EXPECT_EQ("b8 ", Drawn(8, fProbes[0]));
+	EXPECT_EQ("b8 ", Drawn(9, &fSwitch));
+}
+
+TEST_F(SwitchLayerDrawing, HiddenSubLayersAreNotDrawn)
+{
+	fProbes[1]->fVisibility.SetValue(0, false);
+	fProbes[1]->SetCurFrame(0);
+	EXPECT_EQ("", Drawn(0, nullptr));
+	fProbes[1]->SetEditOnly(true);
+	fProbes[1]->fVisibility.SetValue(0, true);
+	fProbes[1]->SetCurFrame(0);
+	EXPECT_EQ("", Drawn(4, nullptr));
+}
+
+TEST_F(SwitchLayerDrawing, RenderShowsTheSwitchedSubLayerWhateverIsEdited)
+{
+	VanuDoc doc;
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	Bitmap32 target(8, 8);
+	Bitmap32 aux(8, 8);
+	fGraphics.SetBitmap(target.Info());
+	fLog.clear();
+	fSwitch.RenderItem(&doc, &fGraphics, &target.fInfo, &aux.fInfo, 0, &settings);
+	EXPECT_EQ("br ", fLog);
+
+	fLog.clear();
+	fProbes[1]->fVisibility.SetValue(0, false);
+	fProbes[1]->SetCurFrame(0);
+	fSwitch.RenderItem(&doc, &fGraphics, &target.fInfo, &aux.fInfo, 0, &settings);
+	EXPECT_EQ("", fLog);	// hidden, and nothing drawn in its place
 }
