@@ -232,7 +232,7 @@ BoneLayer::SetCurFrame(int frame)
 	if (frame > 0)
 		ApplyLocks(frame);
 	fSkeleton.UpdateBoneMatrix(-1);
-	StepDynamics(frame, frame == previous + 1 || frame <= start);
+	StepDynamics(frame, start, frame == previous + 1 || frame <= start);
 	GroupLayer::SetCurFrame(frame);
 }
 
@@ -332,9 +332,8 @@ BoneLayer::LockKeys(int boneIndex, int frame)
 // that does not integrate (a jump to a frame) still records where the bones
 // lie, so that the next step does not mistake the jump for a movement.
 void
-BoneLayer::StepDynamics(int frame, bool integrate)
+BoneLayer::StepDynamics(int frame, int start, bool integrate)
 {
-	int start = fDoc != nullptr ? fDoc->StartFrame() : 1;
 	float dt = fDoc != nullptr && fDoc->Fps() > 0.0f ? 1.0f / fDoc->Fps() : 1.0f / 24.0f;
 	QE_Matrix layer;
 	bool haveLayer = false;
