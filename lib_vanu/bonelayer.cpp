@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/qe_matrix.h"
@@ -232,7 +233,8 @@ BoneLayer::SetCurFrame(int frame)
 	if (frame > 0)
 		ApplyLocks(frame);
 	fSkeleton.UpdateBoneMatrix(-1);
-	StepDynamics(frame, start, frame == previous + 1 || frame <= start);
+	bool nextFrame = int64_t(frame) == int64_t(previous) + 1;
+	StepDynamics(frame, start, nextFrame || frame <= start);
 	GroupLayer::SetCurFrame(frame);
 }
 
