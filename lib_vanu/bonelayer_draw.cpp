@@ -29,29 +29,6 @@ IsPosingTool(VanuDoc* doc)
 	return ToolIs(doc, "QE_ManipulateBones") || ToolIs(doc, "QE_OffsetBone");
 }
 
-// The display quality flags the editor draws with: a render's own, else the
-// preference (as the group layer draws).
-static int32_t
-DisplayQualityFlags(const RenderSettings* settings)
-{
-	if (settings != nullptr && settings->fQualityFlags != 0)
-		return settings->fQualityFlags;
-	return VanuPreferences().fQualityFlags;
-}
-
-// A mask plane for the group mask, when the display and the layer both mask.
-static bool
-PushGroupMaskPlane(QE_Graphics* g, int32_t groupMask, int32_t qualityFlags,
-	const RenderSettings* settings)
-{
-	if ((DisplayQualityFlags(settings) & 0x40) == 0 || (qualityFlags & 0x40) == 0)
-		return false;
-	if (groupMask != GROUP_MASK_SHOW_ALL && groupMask != GROUP_MASK_HIDE_ALL)
-		return false;
-	g->PushMask(groupMask == GROUP_MASK_SHOW_ALL);
-	return true;
-}
-
 static void
 DrawOriginMarker(QE_Graphics* g, const QE_Vector2& origin)
 {
@@ -241,7 +218,7 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (mode == 9 && current == this)
 		mode = 8;
 	PoseForDrawing(doc);
-	bool masked = PushGroupMaskPlane(g, fGroupMask, fQualityFlags, settings);
+	bool masked = PushGroupMask(g, settings);
 	RunLayerScript();
 	fSkeleton.UpdateBoneMatrix(-1);
 	g->Push();

@@ -114,6 +114,10 @@ private:
 	void SortDrawOrder(const QE_Matrix& full);
 
 protected:
+	// Pushes the group mask's plane when the display and this layer both mask
+	// and the group has a mask; true when a plane was pushed.
+	bool PushGroupMask(QE_Graphics* g, const RenderSettings* settings);
+
 	QE_PtrArray fLayers;			// VanuLayer*, owned: see ~GroupLayer; file order
 	bool fExpanded = false;			// the Layers window shows the sub-layers
 	int32_t fGroupMask = GROUP_MASK_NONE;

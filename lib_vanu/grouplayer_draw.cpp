@@ -32,13 +32,16 @@ KeepsMode(int mode)
 	return mode == kModePlain || mode == kModeOnion || mode == kModeOnionCurrent;
 }
 
-// The display quality flags the editor draws with: a render's own, else the preference.
-static int32_t
-DisplayQualityFlags(const RenderSettings* settings)
+bool
+GroupLayer::PushGroupMask(QE_Graphics* g, const RenderSettings* settings)
 {
-	if (settings != nullptr && settings->fQualityFlags != 0)
-		return settings->fQualityFlags;
-	return VanuPreferences().fQualityFlags;
+	if ((DisplayQualityFlags(settings) & kMaskingQuality) == 0
+		|| (fQualityFlags & kMaskingQuality) == 0)
+		return false;
+	if (fGroupMask != GROUP_MASK_SHOW_ALL && fGroupMask != GROUP_MASK_HIDE_ALL)
+		return false;
+	g->PushMask(fGroupMask == GROUP_MASK_SHOW_ALL);
+	return true;
 }
 
 void
@@ -68,11 +71,7 @@ GroupLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	int incoming = mode;
 	if (mode == kModeOnionCurrent && current == this)
 		mode = kModeOnion;	// onion skins of the current group show all of it
-	bool masked = (DisplayQualityFlags(settings) & kMaskingQuality) != 0
-		&& (fQualityFlags & kMaskingQuality) != 0
-		&& (fGroupMask == GROUP_MASK_SHOW_ALL || fGroupMask == GROUP_MASK_HIDE_ALL);
-	if (masked)
-		g->PushMask(fGroupMask == GROUP_MASK_SHOW_ALL);
+	bool masked = PushGroupMask(g, settings);
 	RunLayerScript();
 	g->Push();
 	QE_Matrix transform;

@@ -52,3 +52,7 @@ struct RenderSettings {
 
 // The initial values of every member; fPath becomes the empty text.
 void InitRenderSettings(RenderSettings& settings);
+
+// The display quality flags layers draw with: the render's own when it has
+// them, else the application's preference. Settings may be null.
+int32_t DisplayQualityFlags(const RenderSettings* settings);

@@ -384,9 +384,7 @@ MeshLayerDrawing::MeshLayerDrawing(MeshLayer& layer, VanuDoc* doc, XGraphics* ta
 int
 MeshLayerDrawing::QualityFlags() const
 {
-	int display = fSettings != nullptr && fSettings->fQualityFlags != 0
-		? fSettings->fQualityFlags : VanuPreferences().fQualityFlags;
-	return display & fLayer.QualityFlags();
+	return DisplayQualityFlags(fSettings) & fLayer.QualityFlags();
 }
 
 float
