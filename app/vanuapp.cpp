@@ -11,6 +11,7 @@
 #include "gui/qe_startup.h"
 #include "platform/host_association.h"
 #include "platform/host_folders.h"
+#include "render/shapeeffectfactory.h"
 
 static const int kWorkingFolderSize = 4096;
 
@@ -43,6 +44,8 @@ VanuApp::VanuApp()
 {
 	fPreviousToolkit = SetToolkit(&fToolkit);
 	fPreviousServices = SetAppServices(&fServices);
+	// Styles make their effects and layers draw through the renderer.
+	InstallShapeEffects();
 	ResetPreferences();
 	if (VanuScriptHost* host = ScriptHost())
 		fScriptManager = host->CreateScriptManager();
@@ -116,7 +119,7 @@ VanuApp::ReadyToRun(const QE_String& path)
 
 	QE_String first = NextArgument();
 	if (first == "-r") {
-		RenderFromCommandLine();
+		fExitStatus = RenderFromCommandLine();
 		Quit();
 		return;
 	}
@@ -158,5 +161,6 @@ int
 AppMain()
 {
 	VanuApp app;
-	return app.Run();
+	int status = app.Run();
+	return status != 0 ? status : app.ExitStatus();
 }
