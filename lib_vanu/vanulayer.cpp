@@ -305,16 +305,23 @@ VanuLayer::ForEachChannel(void (*action)(AnimChannel*, int), int frame)
 }
 
 void
-VanuLayer::ClearAnimation(bool)
+VanuLayer::ClearAnimation(bool recursive)
 {
-	// Sub-layers belong to the group kinds, which extend this walk.
 	ForEachChannel([](AnimChannel* channel, int) { channel->Clear(); }, 0);
+	for (int i = 0; recursive && i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->ClearAnimation(true);
+	}
 }
 
 void
-VanuLayer::ResetChannels(bool)
+VanuLayer::ResetChannels(bool recursive)
 {
 	ForEachChannel([](AnimChannel* channel, int frame) { channel->Reset(frame); }, fFrame);
+	for (int i = 0; recursive && i < CountSubLayers(); i++) {
+		if (VanuLayer* sub = SubLayerAt(i))
+			sub->ResetChannels(true);
+	}
 }
 
 static const float kDefaultFov = 1.0471976f;	// 60 degrees

@@ -38,6 +38,17 @@ enum {
 	LT_3D = 8
 };
 
+// Masking modes of a layer inside a group with a group mask (Part 2.151).
+enum {
+	MM_MASKED = 0,
+	MM_NOTMASKED = 1,
+	MM_ADD_MASK = 2,
+	MM_SUB_MASK = 3,
+	MM_ADD_MASK_INVIS = 4,
+	MM_SUB_MASK_INVIS = 5,
+	MM_CLEAR_ADD_MASK = 6
+};
+
 // One channel row of a layer, as GetChannelInfo describes it.
 struct ChannelInfo {
 	int32_t fID = 0;		// channel id, also the string-table id of the name
@@ -72,8 +83,17 @@ public:
 	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings);
 	virtual int CountRenderItems() { return 0; }
+	// The render hooks (vanulayer_render.cpp). BeginRender draws the motion
+	// blur and answers true when the items are to go into the off-screen
+	// buffer (then allocated at the graphics' size and cleared), which
+	// EndRender finishes with the layer effects. aux is a 32-bit scratch
+	// picture of the buffer's size, owned by the render job like the buffer.
+	virtual bool BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
+		QE_BitmapInfo* aux, QE_PixelBuffer* offscreen, RenderSettings* settings);
 	virtual void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 		QE_BitmapInfo* aux, int item, RenderSettings* settings);
+	virtual void EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
+		QE_PixelBuffer* offscreen, QE_BitmapInfo* aux, RenderSettings* settings);
 	virtual int AnimDuration();
 	virtual bool IsFlat();
 	virtual int CountChannels() { return kBaseRows; }
