@@ -31,20 +31,6 @@ static const int32_t kDraftQualityFlags = 492;	// fills, outlines, smooth images
 static const int kImageQuality = 95;
 static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
 
-// INTERIM until the layers' render hooks exist.
-static bool
-BeginLayerRender(VanuLayer*, VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*,
-	QE_PixelBuffer*, RenderSettings*)
-{
-	return false;
-}
-
-static void
-EndLayerRender(VanuLayer*, VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_PixelBuffer*,
-	QE_BitmapInfo*, RenderSettings*)
-{
-}
-
 typedef int (*blend_function)(const QE_BitmapInfo*, const QE_BitmapInfo*, int, int, bool);
 
 RenderJob::RenderJob()
@@ -413,7 +399,7 @@ RenderJob::BeginLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
 	fForcedOffscreen = false;
-	fOffscreen = BeginLayerRender(layer, settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
+	fOffscreen = layer->BeginRender(settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
 		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
 	if (fOffscreen || settings.fPsdWriter == nullptr)
 		return;
@@ -448,7 +434,7 @@ RenderJob::FinishLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
 	if (!fForcedOffscreen)
-		EndLayerRender(layer, settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
+		layer->EndRender(settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
 			&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
 	int margin = settings.fMargin;
 	int width = settings.fOutput->Width();
