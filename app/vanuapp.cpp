@@ -11,6 +11,7 @@
 #include "gui/qe_startup.h"
 #include "platform/host_association.h"
 #include "platform/host_folders.h"
+#include "render/layerrenderer.h"
 #include "render/shapeeffectfactory.h"
 
 static const int kWorkingFolderSize = 4096;
@@ -44,8 +45,10 @@ VanuApp::VanuApp()
 {
 	fPreviousToolkit = SetToolkit(&fToolkit);
 	fPreviousServices = SetAppServices(&fServices);
-	// Styles make their effects and layers draw through the renderer.
+	// The document model makes its shape effects and draws its vector, image
+	// and 3D layers through the rendering library.
 	InstallShapeEffects();
+	InstallLayerRenderer();
 	ResetPreferences();
 	if (VanuScriptHost* host = ScriptHost())
 		fScriptManager = host->CreateScriptManager();

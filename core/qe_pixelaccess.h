@@ -38,6 +38,18 @@ StorePixel16(uint8_t* pixel, uint16_t word)
 	std::memcpy(pixel, &word, 2);
 }
 
+// The low bytes of value as a pixel of 1, 2 or 4 bytes.
+inline void
+StorePixel(uint8_t* pixel, int bytesPerPixel, uint32_t value)
+{
+	if (bytesPerPixel == 4)
+		StorePixel32(pixel, value);
+	else if (bytesPerPixel == 2)
+		StorePixel16(pixel, uint16_t(value));
+	else
+		*pixel = uint8_t(value);
+}
+
 inline uint8_t*
 RowAddress(const QE_BitmapInfo& bitmap, int y)
 {

@@ -11,8 +11,7 @@
 #include "core/qe_palette.h"
 #include "core/qe_pixelaccess.h"
 
-// Edge slots, and the vertex value each one carries.
-enum { E_X = 0, E_SHADE, E_U, E_V, E_Z, E_W, E_R, E_G, E_B, E_A };
+// The vertex value each edge slot carries.
 static const int kEdgeSource[kEdgeValues] = {RV_X, RV_SHADE, RV_U, RV_V, RV_Z, RV_W, RV_R,
 	RV_G, RV_B, RV_A};
 
@@ -274,11 +273,35 @@ DrawRow(QE_PolygonRasterizer* rasterizer, int row, const QE_RasterEdgeF& left,
 	rasterizer->DrawSpanAlpha(row, left, right, kind);
 }
 
+// A clamped start can sit at the limit with a step leading further out: the sum
+// is held to the limits so that it cannot overflow.
+static void
+StepEdge(QE_RasterEdge* edge)
+{
+	const int64_t limit = int64_t(32760) * 65536;
+	for (int i = 0; i < kEdgeValues; i++) {
+		int64_t sum = int64_t(edge->fValue[i]) + edge->fStep[i];
+		edge->fValue[i] = int32_t(sum < -limit ? -limit : (sum > limit ? limit : sum));
+	}
+}
+
+static void
+StepEdge(QE_RasterEdgeF* edge)
+{
+	for (int i = 0; i < kEdgeValues; i++)
+		edge->fValue[i] += edge->fStep[i];
+}
+
 template<typename Edge>
 void
 QE_PolygonRasterizer::WalkEdges(QE_RasterPolygon* polygon, bool floatPath)
 {
-	if (polygon == nullptr || polygon->fCount < 1 || polygon->fCount > kMaxRasterVertices)
+	if (polygon == nullptr)
+		return;
+	// Only the vertex slots there are can be read.
+	if (polygon->fCount > kMaxRasterVertices)
+		polygon->fCount = kMaxRasterVertices;
+	if (polygon->fCount < 1)
 		return;
 	int top = 0;
 	if (!ConvertVertices(polygon, floatPath, &top))
@@ -295,15 +318,13 @@ QE_PolygonRasterizer::WalkEdges(QE_RasterPolygon* polygon, bool floatPath)
 		if (row >= fTarget.fHeight)
 			break;
 		if (row >= 0) {
-			if (left.fEdge.fValue[E_X] <= right.fEdge.fValue[E_X])
+			if (left.fEdge.fValue[RE_X] <= right.fEdge.fValue[RE_X])
 				DrawRow(this, row, left.fEdge, right.fEdge, polygon->fKind);
 			else
 				DrawRow(this, row, right.fEdge, left.fEdge, polygon->fKind);
 		}
-		for (int i = 0; i < kEdgeValues; i++) {
-			left.fEdge.fValue[i] += left.fEdge.fStep[i];
-			right.fEdge.fValue[i] += right.fEdge.fStep[i];
-		}
+		StepEdge(&left.fEdge);
+		StepEdge(&right.fEdge);
 		row++;
 	}
 }
@@ -317,42 +338,85 @@ QE_PolygonRasterizer::DrawSpan(int row, const QE_RasterEdge& left,
 			|| (bytes != 1 && bytes != 2 && bytes != 4) || kind < 0
 			|| kind > RK_TEXTURE_BILINEAR)
 		return;
-	int first = FixedFloor(int64_t(left.fValue[E_X]) - 32768) + 1;
-	int last = FixedFloor(int64_t(right.fValue[E_X]) - 32768);
-	if (last < first || first >= fTarget.fWidth || last < 0)
+	// Depth and w are not needed across the span.
+	const unsigned stepped = 1u << RE_SHADE | 1u << RE_U | 1u << RE_V | 1u << RE_R
+		| 1u << RE_G | 1u << RE_B | 1u << RE_A;
+	QE_FixedSpan span;
+	if (!BeginFixedSpan(left, right, fTarget.fWidth, stepped, &span))
 		return;
-
-	int32_t values[kEdgeValues], steps[kEdgeValues] = {};
-	for (int i = 0; i < kEdgeValues; i++) {
-		values[i] = left.fValue[i];
-		if (last > first && i != E_X && i != E_Z && i != E_W)
-			steps[i] = (right.fValue[i] - left.fValue[i]) / (last - first);
-	}
-	int column = first;
-	if (column < 0) {
-		for (int i = 0; i < kEdgeValues; i++)
-			values[i] += int32_t(int64_t(steps[i]) * -column);
-		column = 0;
-	}
-	int end = last < fTarget.fWidth ? last : fTarget.fWidth - 1;
-	uint8_t* pixel = fTarget.fData + ptrdiff_t(row) * fTarget.fRowBytes
-		+ ptrdiff_t(column) * bytes;
-	for (; column <= end; column++, pixel += bytes) {
-		// the last pixel lands exactly on the right edge; a one-pixel span keeps the left
-		const int32_t* at = column == last && last > first ? right.fValue : values;
+	uint8_t* pixel = RowAddress(fTarget, row) + ptrdiff_t(span.fColumn) * bytes;
+	for (; span.fColumn <= span.fEnd; span.Advance(), pixel += bytes) {
 		if (bytes == 4)
-			WritePixel4(pixel, at, kind);
+			WritePixel4(pixel, span.Values(), kind);
 		else if (bytes == 2)
-			WritePixel2(pixel, at, kind);
+			WritePixel2(pixel, span.Values(), kind);
 		else
-			WritePixel1(pixel, at, kind);
-		for (int i = 0; i < kEdgeValues; i++)
-			values[i] += steps[i];
+			WritePixel1(pixel, span.Values(), kind);
 	}
 }
 
-static int
-Level(int32_t fixed)
+bool
+QE_PolygonRasterizer::BeginFixedSpan(const QE_RasterEdge& left, const QE_RasterEdge& right,
+	int width, unsigned stepped, QE_FixedSpan* span)
+{
+	int first = FixedFloor(int64_t(left.fValue[RE_X]) - 32768) + 1;
+	int last = FixedFloor(int64_t(right.fValue[RE_X]) - 32768);
+	if (last < first || first >= width || last < 0)
+		return false;
+	span->fFirst = first;
+	span->fLast = last;
+	span->fRight = right.fValue;
+	for (int i = 0; i < kEdgeValues; i++) {
+		span->fValue[i] = left.fValue[i];
+		// 64 bits: the two ends may lie the whole 16.16 range apart
+		span->fStep[i] = last > first && (stepped >> i & 1) != 0
+			? int32_t((int64_t(right.fValue[i]) - left.fValue[i]) / (last - first)) : 0;
+	}
+	span->fColumn = first;
+	if (first < 0) {
+		for (int i = 0; i < kEdgeValues; i++)
+			span->fValue[i] += int32_t(int64_t(span->fStep[i]) * -first);
+		span->fColumn = 0;
+	}
+	span->fEnd = last < width ? last : width - 1;
+	return true;
+}
+
+bool
+QE_PolygonRasterizer::BeginFloatSpan(const QE_RasterEdgeF& left, const QE_RasterEdgeF& right,
+	int width, unsigned stepped, QE_FloatSpan* span)
+{
+	float leftX = left.fValue[RE_X], rightX = right.fValue[RE_X];
+	int first = int(std::floor(leftX)) + 1;
+	int last = int(std::floor(rightX));
+	if (last < first || first >= width || last < 0)
+		return false;
+	span->fFirst = first;
+	span->fLast = last;
+	for (int i = 0; i < kEdgeValues; i++) {
+		span->fValue[i] = left.fValue[i];
+		span->fStep[i] = 0.0f;
+		if ((stepped >> i & 1) == 0)
+			continue;
+		// last >= first implies rightX > leftX, so the slope is finite.
+		float slope = (right.fValue[i] - left.fValue[i]) / (rightX - leftX);
+		span->fValue[i] = left.fValue[i] + (float(first) - leftX) * slope;
+		if (last > first)
+			span->fStep[i] = (right.fValue[i] + (float(last) - rightX) * slope
+				- span->fValue[i]) / float(last - first);
+	}
+	span->fColumn = first;
+	if (first < 0) {
+		for (int i = 0; i < kEdgeValues; i++)
+			span->fValue[i] += span->fStep[i] * float(-first);
+		span->fColumn = 0;
+	}
+	span->fEnd = last < width ? last : width - 1;
+	return true;
+}
+
+int
+QE_PolygonRasterizer::Level(int32_t fixed)
 {
 	int level = FixedFloor(fixed);
 	return level < 0 ? 0 : (level > 255 ? 255 : level);
@@ -377,11 +441,32 @@ QE_PolygonRasterizer::TexelAddress(int32_t u, int32_t v) const
 	if (fWrap) {
 		x = Wrapped(x, fTexture.fWidth);
 		y = Wrapped(y, fTexture.fHeight);
-	} else {
-		x = x < 0 ? 0 : (x >= fTexture.fWidth ? fTexture.fWidth - 1 : x);
-		y = y < 0 ? 0 : (y >= fTexture.fHeight ? fTexture.fHeight - 1 : y);
 	}
+	return TexelAt(x, y);
+}
+
+const uint8_t*
+QE_PolygonRasterizer::TexelAt(int x, int y) const
+{
+	x = x < 0 ? 0 : (x >= fTexture.fWidth ? fTexture.fWidth - 1 : x);
+	y = y < 0 ? 0 : (y >= fTexture.fHeight ? fTexture.fHeight - 1 : y);
 	return fTextureRows[y] + ptrdiff_t(x) * fTexture.fBytesPerPixel;
+}
+
+uint32_t
+QE_PolygonRasterizer::ShadedPixel(int bytes, int index, int level)
+{
+	int at = (index & 0xFF) * 256 + level;
+	return bytes == 4 ? sShade32[at] : (bytes == 2 ? sShade555[at] : sShadeIndex[at]);
+}
+
+uint32_t
+QE_PolygonRasterizer::GouraudPixel(int bytes, int r, int g, int b) const
+{
+	if (bytes == 4)
+		return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+	int value555 = (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+	return bytes == 2 ? uint32_t(value555) : IndexOf555(value555);
 }
 
 static uint32_t
@@ -404,30 +489,30 @@ Difference32(uint32_t texel, uint32_t under)
 void
 QE_PolygonRasterizer::WritePixel4(uint8_t* pixel, const int32_t* values, int kind) const
 {
-	int r = Level(values[E_R]), g = Level(values[E_G]), b = Level(values[E_B]);
+	int r = Level(values[RE_R]), g = Level(values[RE_G]), b = Level(values[RE_B]);
 	uint32_t rgb = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 	switch (kind) {
 		case RK_FLAT:
 			StorePixel32(pixel, uint32_t(fColor32));
 			return;
 		case RK_FLAT_SHADED:
-			StorePixel32(pixel, sShade32[fColorIndex * 256 + Level(values[E_SHADE])]);
+			StorePixel32(pixel, ShadedPixel(4, fColorIndex, Level(values[RE_SHADE])));
 			return;
 		case RK_GOURAUD:
-			StorePixel32(pixel, 0xFF000000u | rgb);
+			StorePixel32(pixel, GouraudPixel(4, r, g, b));
 			return;
 		case RK_GOURAUD_ALPHA:
-			StorePixel32(pixel, uint32_t(Level(values[E_A])) << 24 | rgb);
+			StorePixel32(pixel, uint32_t(Level(values[RE_A])) << 24 | rgb);
 			return;
 		default:
 			break;
 	}
-	const uint8_t* texel = TexelAddress(values[E_U], values[E_V]);
+	const uint8_t* texel = TexelAddress(values[RE_U], values[RE_V]);
 	if (texel == nullptr)
 		return;
 	if (kind == RK_TEXTURE_INDEX_SHADED) {
 		if (fTexture.fBytesPerPixel == 1)
-			StorePixel32(pixel, sShade32[*texel * 256 + Level(values[E_SHADE])]);
+			StorePixel32(pixel, ShadedPixel(4, *texel, Level(values[RE_SHADE])));
 		return;
 	}
 	if (fTexture.fBytesPerPixel != 4)
@@ -448,7 +533,7 @@ QE_PolygonRasterizer::WritePixel4(uint8_t* pixel, const int32_t* values, int kin
 				StorePixel32(pixel, color);
 			break;
 		case RK_TEXTURE_BILINEAR: {
-			rgb_color sample = SampleTexel(values[E_U], values[E_V]);
+			rgb_color sample = SampleTexel(values[RE_U], values[RE_V]);
 			if (sample.a == 255)
 				StorePixel32(pixel, 0xFF000000u | uint32_t(sample.r) << 16
 					| uint32_t(sample.g) << 8 | uint32_t(sample.b));
@@ -464,27 +549,27 @@ QE_PolygonRasterizer::WritePixel4(uint8_t* pixel, const int32_t* values, int kin
 void
 QE_PolygonRasterizer::WritePixel2(uint8_t* pixel, const int32_t* values, int kind) const
 {
-	int r = Level(values[E_R]), g = Level(values[E_G]), b = Level(values[E_B]);
+	int r = Level(values[RE_R]), g = Level(values[RE_G]), b = Level(values[RE_B]);
 	switch (kind) {
 		case RK_FLAT:
 			StorePixel16(pixel, uint16_t(fColor555));
 			return;
 		case RK_FLAT_SHADED:
-			StorePixel16(pixel, uint16_t(sShade555[fColorIndex * 256 + Level(values[E_SHADE])]));
+			StorePixel16(pixel, uint16_t(ShadedPixel(2, fColorIndex, Level(values[RE_SHADE]))));
 			return;
 		case RK_GOURAUD:
 		case RK_GOURAUD_ALPHA:
-			StorePixel16(pixel, uint16_t((r >> 3) << 10 | (g >> 3) << 5 | b >> 3));
+			StorePixel16(pixel, uint16_t(GouraudPixel(2, r, g, b)));
 			return;
 		default:
 			break;
 	}
-	const uint8_t* texel = TexelAddress(values[E_U], values[E_V]);
+	const uint8_t* texel = TexelAddress(values[RE_U], values[RE_V]);
 	if (texel == nullptr)
 		return;
 	if (kind == RK_TEXTURE_INDEX_SHADED) {
 		if (fTexture.fBytesPerPixel == 1)
-			StorePixel16(pixel, uint16_t(sShade555[*texel * 256 + Level(values[E_SHADE])]));
+			StorePixel16(pixel, uint16_t(ShadedPixel(2, *texel, Level(values[RE_SHADE]))));
 		return;
 	}
 	if (fTexture.fBytesPerPixel != 2)
@@ -498,26 +583,26 @@ QE_PolygonRasterizer::WritePixel2(uint8_t* pixel, const int32_t* values, int kin
 void
 QE_PolygonRasterizer::WritePixel1(uint8_t* pixel, const int32_t* values, int kind) const
 {
-	int r = Level(values[E_R]), g = Level(values[E_G]), b = Level(values[E_B]);
+	int r = Level(values[RE_R]), g = Level(values[RE_G]), b = Level(values[RE_B]);
 	switch (kind) {
 		case RK_FLAT:
 			*pixel = uint8_t(fColorIndex);
 			return;
 		case RK_FLAT_SHADED:
-			*pixel = sShadeIndex[fColorIndex * 256 + Level(values[E_SHADE])];
+			*pixel = uint8_t(ShadedPixel(1, fColorIndex, Level(values[RE_SHADE])));
 			return;
 		case RK_GOURAUD:
 		case RK_GOURAUD_ALPHA:
-			*pixel = IndexOf555((r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
+			*pixel = uint8_t(GouraudPixel(1, r, g, b));
 			return;
 		default:
 			break;
 	}
-	const uint8_t* texel = TexelAddress(values[E_U], values[E_V]);
+	const uint8_t* texel = TexelAddress(values[RE_U], values[RE_V]);
 	if (texel == nullptr || fTexture.fBytesPerPixel != 1)
 		return;
 	if (kind == RK_TEXTURE_INDEX_SHADED)
-		*pixel = sShadeIndex[*texel * 256 + Level(values[E_SHADE])];
+		*pixel = uint8_t(ShadedPixel(1, *texel, Level(values[RE_SHADE])));
 	else if (kind < RK_TEXTURE_TRANSPARENT || *texel != 0)
 		*pixel = *texel;
 }
@@ -578,32 +663,12 @@ QE_PolygonRasterizer::DrawSpanAlpha(int row, const QE_RasterEdgeF& left,
 			|| fTexture.fData == nullptr || fTexture.fBytesPerPixel != 4 || row < 0
 			|| row >= fTarget.fHeight)
 		return;
-	float leftX = left.fValue[E_X], rightX = right.fValue[E_X];
-	int first = int(std::floor(leftX)) + 1;
-	int last = int(std::floor(rightX));
-	if (last < first || first >= fTarget.fWidth || last < 0)
+	QE_FloatSpan span;
+	if (!BeginFloatSpan(left, right, fTarget.fWidth, 1u << RE_U | 1u << RE_V, &span))
 		return;
-
-	// last >= first implies rightX > leftX, so the slope is finite.
-	float dudx = (right.fValue[E_U] - left.fValue[E_U]) / (rightX - leftX);
-	float dvdx = (right.fValue[E_V] - left.fValue[E_V]) / (rightX - leftX);
-	float u = left.fValue[E_U] + (float(first) - leftX) * dudx;
-	float v = left.fValue[E_V] + (float(first) - leftX) * dvdx;
-	float du = 0.0f, dv = 0.0f;
-	if (last > first) {
-		du = (right.fValue[E_U] + (float(last) - rightX) * dudx - u) / float(last - first);
-		dv = (right.fValue[E_V] + (float(last) - rightX) * dvdx - v) / float(last - first);
-	}
-	int column = first;
-	if (column < 0) {
-		u += du * float(-column);
-		v += dv * float(-column);
-		column = 0;
-	}
-	int end = last < fTarget.fWidth ? last : fTarget.fWidth - 1;
-	uint8_t* pixel = fTarget.fData + ptrdiff_t(row) * fTarget.fRowBytes + ptrdiff_t(column) * 4;
-	for (; column <= end; column++, pixel += 4, u += du, v += dv) {
-		uint32_t sample = SampleBitmapBilinear(&fTexture, u, v);
+	uint8_t* pixel = RowAddress(fTarget, row) + ptrdiff_t(span.fColumn) * 4;
+	for (; span.fColumn <= span.fEnd; span.Advance(), pixel += 4) {
+		uint32_t sample = SampleBitmapBilinear(&fTexture, span.fValue[RE_U], span.fValue[RE_V]);
 		if ((sample >> 24) != 0)	// BlendPixel32 also sets alpha to min(255, sum)
 			BlendPixel32(pixel, MakeColor(int(sample >> 16), int(sample >> 8), int(sample),
 				int(sample >> 24)));

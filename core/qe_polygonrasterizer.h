@@ -40,7 +40,10 @@ enum {
 	RK_TEXTURE_AVERAGE,
 	RK_TEXTURE_DIFFERENCE,
 	RK_TEXTURE_TRANSPARENT,
-	RK_TEXTURE_BILINEAR
+	RK_TEXTURE_BILINEAR,
+	RK_TEXTURE_ALPHA_TESTED,	// bilinear, written only above alpha 128
+	RK_TEXTURE_PERSPECTIVE,		// u and v divided by the interpolated 1/w
+	RK_TEXTURE_PERSPECTIVE_BILINEAR
 };
 
 const int kMaxRasterVertices = 8;
@@ -55,6 +58,7 @@ struct QE_RasterPolygon {
 
 // One active edge: x, shade, u, v, z, w, r, g, b, a (no y), each with its step
 // per row, in 16.16.
+enum { RE_X = 0, RE_SHADE, RE_U, RE_V, RE_Z, RE_W, RE_R, RE_G, RE_B, RE_A };
 const int kEdgeValues = 10;
 
 struct QE_RasterEdge {
@@ -66,6 +70,46 @@ struct QE_RasterEdge {
 struct QE_RasterEdgeF {
 	float fValue[kEdgeValues] = {};
 	float fStep[kEdgeValues] = {};
+};
+
+// A fixed-point row between two edges, clipped to the target: the values at the
+// current column and their steps per pixel. The first column takes the left
+// edge's values and the last the right edge's exactly.
+struct QE_FixedSpan {
+	int fFirst = 0;			// the span's own columns
+	int fLast = 0;
+	int fColumn = 0;		// the current and the last column inside the target
+	int fEnd = 0;
+	int32_t fValue[kEdgeValues] = {};
+	int32_t fStep[kEdgeValues] = {};
+	const int32_t* fRight = nullptr;	// the right edge's values; not owned
+
+	const int32_t* Values() const { return fColumn == fLast && fLast > fFirst ? fRight : fValue; }
+	void Advance()
+	{
+		fColumn++;
+		for (int i = 0; i < kEdgeValues; i++)
+			fValue[i] += fStep[i];
+	}
+};
+
+// A floating-point row: its columns run from the first integer past the left x
+// to the last at or before the right x; values start at the first column and
+// step so that the last column gets the right edge's value at that column.
+struct QE_FloatSpan {
+	int fFirst = 0;
+	int fLast = 0;
+	int fColumn = 0;
+	int fEnd = 0;
+	float fValue[kEdgeValues] = {};
+	float fStep[kEdgeValues] = {};
+
+	void Advance()
+	{
+		fColumn++;
+		for (int i = 0; i < kEdgeValues; i++)
+			fValue[i] += fStep[i];
+	}
 };
 
 class QE_PolygonRasterizer {
@@ -96,6 +140,25 @@ public:
 	rgb_color SampleTexel(int32_t u, int32_t v) const;
 
 protected:
+	// Sets up a row of the fixed-point path: false when it covers no column of
+	// a target of width columns. Only the values of edge slots in stepped (bit
+	// 1 << slot) advance across it.
+	static bool BeginFixedSpan(const QE_RasterEdge& left, const QE_RasterEdge& right,
+		int width, unsigned stepped, QE_FixedSpan* span);
+	// The same for the floating-point path.
+	static bool BeginFloatSpan(const QE_RasterEdgeF& left, const QE_RasterEdgeF& right,
+		int width, unsigned stepped, QE_FloatSpan* span);
+	// The texel at 16.16 (u, v), or null without a texture: wrapped into the
+	// texture with wrapping on, else held to its edge texels.
+	const uint8_t* TexelAddress(int32_t u, int32_t v) const;
+	const uint8_t* TexelAt(int x, int y) const;		// held inside; a texture is set
+	// Shade table entry of palette index and level for a target of bytes per pixel.
+	static uint32_t ShadedPixel(int bytes, int index, int level);
+	// Gouraud colour of r, g, b levels for a target of bytes per pixel.
+	uint32_t GouraudPixel(int bytes, int r, int g, int b) const;
+	uint8_t IndexOf555(int value555) const;
+	static int Level(int32_t fixed);	// the integer part of a 16.16 level, held to 0..255
+
 	QE_BitmapInfo fTarget;
 	QE_BitmapInfo fTexture;				// fData null: no texture
 	uint8_t** fTextureRows = nullptr;	// fTexture.fHeight row addresses; owned
@@ -117,10 +180,8 @@ private:
 	bool ConvertVertices(QE_RasterPolygon* polygon, bool floatPath, int* top) const;
 	template<typename Edge>
 	void WalkEdges(QE_RasterPolygon* polygon, bool floatPath);
-	const uint8_t* TexelAddress(int32_t u, int32_t v) const;
 	// values are indexed like QE_RasterEdge::fValue.
 	void WritePixel4(uint8_t* pixel, const int32_t* values, int kind) const;
 	void WritePixel2(uint8_t* pixel, const int32_t* values, int kind) const;
 	void WritePixel1(uint8_t* pixel, const int32_t* values, int kind) const;
-	uint8_t IndexOf555(int value555) const;
 };

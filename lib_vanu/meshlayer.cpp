@@ -174,6 +174,22 @@ MeshLayer::WriteOwnValues(QE_Stream& stream)
 }
 
 void
+MeshLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
+	RenderSettings* settings)
+{
+	if (LayerRenderer* renderer = GetLayerRenderer())
+		renderer->DrawLayer(*this, doc, g, mode, current, settings);
+}
+
+void
+MeshLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target, QE_BitmapInfo* aux,
+	int item, RenderSettings* settings)
+{
+	if (LayerRenderer* renderer = GetLayerRenderer())
+		renderer->RenderLayerItem(*this, doc, g, target, aux, item, settings);
+}
+
+void
 MeshLayer::SetCurFrame(int frame)
 {
 	VanuLayer::SetCurFrame(frame);

@@ -26,7 +26,12 @@ public:
 	bool Read(QE_Stream& stream) override;
 	void SetCurFrame(int frame) override;
 	void DeleteParentBone(int deletedBone) override;
+	// Both draw through the installed layer renderer; without one, nothing.
+	void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
+		RenderSettings* settings) override;
 	int CountRenderItems() override { return fMesh.GetNumShapes(); }	// item i: shape i
+	void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target, QE_BitmapInfo* aux,
+		int item, RenderSettings* settings) override;
 	bool IsFlat() override;
 	int CountChannels() override { return kOwnRows + kBaseRows; }
 	void GetChannelInfo(int row, ChannelInfo& info) override;

@@ -1,0 +1,848 @@
+#include "render/meshlayerdrawing.h"
+
+#include <sys/stat.h>
+
+#include <cstddef>
+
+#include "core/qe_bitmapops.h"
+#include "core/qe_blendtables.h"
+#include "core/qe_composite.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_matrix.h"
+#include "core/qe_pixelaccess.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_random.h"
+#include "core/qe_rect.h"
+#include "core/qe_round.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_skeleton.h"
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/shapeeffect.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanudoc.h"
+#include "render/xgraphics.h"
+
+// Display quality bits; a feature is on when the display flags and the
+// layer's own flags both have it.
+static const int kQualityCurves = 0x2;
+static const int kQualityFills = 0x4;
+static const int kQualityOutlines = 0x8;
+static const int kQualityMasking = 0x40;
+static const int kQualityTransparency = 0x80;
+static const int kQualityAntialias = 0x100;
+static const int kQualityBrushes = 0x200;
+
+// Layer masking modes.
+static const int kMaskNotMasked = 1;
+static const int kMaskAdd = 2;
+static const int kMaskSubtract = 3;
+static const int kMaskAddInvisible = 4;
+static const int kMaskSubtractInvisible = 5;
+static const int kMaskClearAdd = 6;
+
+// Widths at or below this draw no outline.
+static const float kNoWidth = 1e-6f;
+// The seam cover: the lower of two filled shapes strokes the edges they share
+// this wide before it is filled.
+static const float kSeamWidth = 1.75f;
+// The noisy copies of an outline each get a noise seed this far apart.
+static const int kCopySeedStep = 7;
+// The alpha of the highlighted shape in the editor.
+static const int kHighlightAlpha = 64;
+// The region around a shape's bounds that a render pass colours and composites.
+static const int kMinRegionMargin = 4;
+// The blurring effects reach this far beyond the shape.
+static const int kBlurRegionMargin = 256;
+// Seeds of the per-edge brush jitter: one block per shape index.
+static const uint32_t kShapeSeedStride = 7919;
+
+namespace {
+
+// What a shape is painted with: the values of its own style and its two
+// applied styles, each taken from the first of them that defines it.
+struct ShapeLook {
+	rgb_color fFill{0, 0, 0, 0};
+	float fLineWidth = 0.0f;			// document heights; 0 without outline
+	rgb_color fLine{0, 0, 0, 0};
+	M_Style* fBrush = nullptr;			// the style whose brush draws the outline
+	M_Style* fStyles[3] = {};			// first applied, second applied, own; may be null
+};
+
+bool
+HasBrush(M_Style* style)
+{
+	if (style == nullptr)
+		return false;
+	style->ResolveBrush();
+	return style->fBrushMask != nullptr && style->fBrushWork != nullptr
+		&& style->fBrushMask->IsValid() && style->fBrushWork->IsValid();
+}
+
+void
+LookOfShape(M_Shape& shape, ShapeLook& look)
+{
+	M_Style* own = &shape.fMyStyle;
+	M_Style* first = shape.fFillStyle;
+	M_Style* second = shape.fLineStyle;
+	look.fStyles[0] = first;
+	look.fStyles[1] = second;
+	look.fStyles[2] = own;
+
+	M_Style* source = own;
+	if (!own->fDefineFillCol) {
+		if (second != nullptr && second->fDefineFillCol)
+			source = second;
+		else if (first != nullptr && first->fDefineFillCol)
+			source = first;
+	}
+	look.fFill = source->fFillCol.value;
+	source = own;
+	if (!own->fDefineLineWidth) {
+		if (second != nullptr && second->fDefineLineWidth)
+			source = second;
+		else if (first != nullptr && first->fDefineLineWidth)
+			source = first;
+	}
+	look.fLineWidth = shape.fHasOutline ? source->fLineWidth : 0.0f;
+	source = own;
+	if (!own->fDefineLineCol) {
+		if (second != nullptr && second->fDefineLineCol)
+			source = second;
+		else if (first != nullptr && first->fDefineLineCol)
+			source = first;
+	}
+	look.fLine = source->fLineCol.value;
+	if (HasBrush(own))
+		look.fBrush = own;
+	else if (HasBrush(second))
+		look.fBrush = second;
+	else if (HasBrush(first))
+		look.fBrush = first;
+}
+
+bool
+HasOutline(const ShapeLook& look)
+{
+	return look.fLineWidth > kNoWidth;
+}
+
+// The effects of the three styles that apply to the shape: fill effects to a
+// shape with fill, the line effect to a shape with outline. The answer tells
+// whether any applies; blurring whether one of them blurs (Shaded, Soft Edge).
+bool
+ApplyingEffects(const M_Shape& shape, const ShapeLook& look, bool* blurring)
+{
+	bool any = false;
+	bool blur = false;
+	for (M_Style* style : look.fStyles) {
+		if (style == nullptr)
+			continue;
+		for (int slot = 0; slot < M_Style::kEffectSlots; slot++) {
+			ShapeEffect* effect = style->GetEffect(slot);
+			if (effect == nullptr)
+				continue;
+			bool applies = slot < 2 ? shape.fHasFill : HasOutline(look);
+			if (!applies)
+				continue;
+			any = true;
+			int type = effect->EffectType();
+			if (type == SHAPE_EFFECT_SHADED || type == SHAPE_EFFECT_SOFT_EDGE)
+				blur = true;
+		}
+	}
+	if (blurring != nullptr)
+		*blurring = blur;
+	return any;
+}
+
+uint8_t
+AlphaByte(float alpha)
+{
+	int value = RoundToInt(alpha * 255.0f);
+	if (value < 0)
+		return 0;
+	return uint8_t(value > 255 ? 255 : value);
+}
+
+// The curve of an edge when the edge's segment exists, else null.
+M_Curve*
+EdgeCurve(M_Mesh& mesh, const M_Shape& shape, int edge, int* segment)
+{
+	int curveID = -1;
+	shape.GetEdge(edge, &curveID, segment);
+	M_Curve* curve = mesh.CurveAt(curveID);
+	if (curve == nullptr || *segment < 0 || *segment >= curve->GetNumSegments())
+		return nullptr;
+	return curve;
+}
+
+void
+ControlPoints(const M_Curve& curve, int segment, QE_Vector2 points[4])
+{
+	curve.GetControlPoints(segment, &points[0], &points[1], &points[2], &points[3]);
+}
+
+void
+AddShapeOutline(QE_Graphics& g, M_Mesh& mesh, const M_Shape& shape)
+{
+	g.BeginShape();
+	for (int e = 0; e < shape.GetNumEdges(); e++) {
+		int segment = 0;
+		M_Curve* curve = EdgeCurve(mesh, shape, e, &segment);
+		if (curve == nullptr || curve->IsSegmentDangling(segment))
+			continue;
+		QE_Vector2 points[4];
+		ControlPoints(*curve, segment, points);
+		g.AddCurve(points);
+	}
+	g.EndShape();
+}
+
+// While a bone tool is in use, points bound one by one follow their bones at
+// frame 0 too. The positions are moved for one drawing call and put back when
+// it ends.
+class BonePreview {
+public:
+	BonePreview(MeshLayer& layer, VanuDoc* doc);
+	~BonePreview();
+	BonePreview(const BonePreview&) = delete;
+	BonePreview& operator=(const BonePreview&) = delete;
+
+private:
+	MeshLayer& fLayer;
+	bool fMoved = false;
+};
+
+BonePreview::BonePreview(MeshLayer& layer, VanuDoc* doc)
+	:
+	fLayer(layer)
+{
+	VanuLayer* parent = layer.Parent();
+	if (layer.CurFrame() != 0 || parent == nullptr || !parent->IsBoneType()
+			|| layer.LayerParentBone() != -1 || doc == nullptr
+			|| !(doc->fToolName == "QE_ManipulateBones" || doc->fToolName == "QE_OffsetBone"))
+		return;
+	M_Skeleton* skeleton = parent->Skeleton();
+	if (skeleton == nullptr)
+		return;
+	QE_Matrix transform;
+	layer.GetLayerTransform(layer.CurFrame(), transform, nullptr);
+	QE_Matrix inverse(transform);
+	inverse.Invert();
+	M_Mesh& mesh = layer.Mesh();
+	for (int i = 0; i < mesh.GetNumPoints(); i++) {
+		M_Point* point = mesh.PointAt(i);
+		point->fTempPos = point->fPos;
+		if (point->fParent >= 0) {
+			transform.Transform(point->fPos);
+			if (M_Bone* bone = skeleton->GetBone(point->fParent))
+				bone->fPtMatrix.Transform(point->fPos);
+			inverse.Transform(point->fPos);
+		} else if (point->fParent == -2) {
+			transform.Transform(point->fPos);
+			skeleton->FlexiTransformPoint(point->fPos);
+			inverse.Transform(point->fPos);
+		}
+	}
+	fMoved = true;
+}
+
+BonePreview::~BonePreview()
+{
+	if (!fMoved)
+		return;
+	M_Mesh& mesh = fLayer.Mesh();
+	for (int i = 0; i < mesh.GetNumPoints(); i++) {
+		M_Point* point = mesh.PointAt(i);
+		point->fPos = point->fTempPos;
+	}
+}
+
+bool
+IsRegularFile(const char* path)
+{
+	struct stat info;
+	return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The red channel of the image at path into an 8-bit raster of its size.
+// Only regular files are opened: a path from a document must not make the
+// render wait on a device or a pipe.
+bool
+LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
+{
+	if (raster.IsValid())
+		return true;
+	if (path.IsEmpty() || !IsRegularFile(path.CStr()))
+		return false;
+	QE_PixelBuffer image;
+	if (LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
+		return false;
+	if (raster.Allocate(image.Width(), image.Height(), 8) != QE_OK)
+		return false;
+	const QE_BitmapInfo* from = image.Bitmap();
+	const QE_BitmapInfo* to = raster.Bitmap();
+	for (int y = 0; y < from->fHeight; y++) {
+		const uint8_t* source = RowAddress(*from, y);
+		uint8_t* target = RowAddress(*to, y);
+		for (int x = 0; x < from->fWidth; x++)
+			target[x] = uint8_t(LoadPixel32(source + 4 * x) >> 16);
+	}
+	return true;
+}
+
+}	// namespace
+
+MeshLayerDrawing::MeshLayerDrawing(MeshLayer& layer, VanuDoc* doc, XGraphics* target,
+	RenderSettings* settings)
+	:
+	fLayer(layer),
+	fDoc(doc),
+	fTarget(target),
+	fSettings(settings)
+{
+}
+
+int
+MeshLayerDrawing::QualityFlags() const
+{
+	int display = fSettings != nullptr && fSettings->fQualityFlags != 0
+		? fSettings->fQualityFlags : VanuPreferences().fQualityFlags;
+	return display & fLayer.QualityFlags();
+}
+
+float
+MeshLayerDrawing::DocumentHeight(XGraphics* target) const
+{
+	if (fDoc != nullptr && fDoc->Height() > 0)
+		return float(fDoc->Height());
+	return float(target->Height());
+}
+
+// Pixels per document height at the layer's scale.
+float
+MeshLayerDrawing::ShapeScale(XGraphics* target) const
+{
+	float factor = fLayer.HasScaleCompensation() ? target->CurrentScale(false)
+		: target->GetZoom();
+	return float(target->Height()) / DocumentHeight(target) * factor;
+}
+
+int
+MeshLayerDrawing::FillModeFromMasking()
+{
+	if ((QualityFlags() & kQualityMasking) == 0)
+		return FILL_PAINT;
+	switch (fLayer.MaskingMode()) {
+		case kMaskNotMasked:
+			return FILL_PAINT;
+		case kMaskAdd:
+			return FILL_PAINT | FILL_THROUGH_MASK | FILL_MASK_SET;
+		case kMaskSubtract:
+			return FILL_THROUGH_MASK | FILL_MASK_CLEAR;
+		case kMaskAddInvisible:
+			return FILL_MASK_SET;
+		case kMaskSubtractInvisible:
+			return FILL_MASK_CLEAR;
+		case kMaskClearAdd:
+			fTarget->ClearMask();
+			return FILL_THROUGH_MASK | FILL_MASK_SET;
+		default:
+			return FILL_THROUGH_MASK;
+	}
+}
+
+void
+MeshLayerDrawing::Draw(int mode, VanuLayer* current)
+{
+	if (fTarget == nullptr || (mode == 9 && current != &fLayer))
+		return;
+	bool smoothing = fTarget->GetSmoothing();
+	BonePreview preview(fLayer, fDoc);
+	fLayer.RunLayerScript();
+	fTarget->Push();
+	QE_Matrix transform;
+	fLayer.GetLayerTransform(fLayer.CurFrame(), transform, fDoc);
+	fTarget->ApplyMatrix(transform);
+
+	switch (mode) {
+		case 4:
+			DrawShapes(mode);
+			break;
+		case 5:
+			// The SWF output of the layer writes the movie's shapes; nothing
+			// is drawn into the target.
+			break;
+		case 2:
+		case 8:
+			break;
+		default:
+			DrawShapes(mode);
+			if (current == &fLayer) {
+				M_Mesh& mesh = fLayer.Mesh();
+				for (int i = 0; i < mesh.GetNumShapes(); i++) {
+					if (mesh.ShapeAt(i)->fSelected) {
+						DrawShape(i, mode, true);
+						break;
+					}
+				}
+			}
+			break;
+	}
+
+	if (mode != 4 && mode != 5) {
+		bool curves = fLayer.ShouldDrawCurves();
+		bool antialias = (QualityFlags() & kQualityAntialias) != 0;
+		if (mode != 1) {
+			if (curves || mode == 8) {
+				fTarget->SetSmoothing(antialias);
+				DrawCurves(mode);
+			}
+			bool parentCurrent = current != nullptr && current == fLayer.Parent()
+				&& fLayer.CurFrame() == 0;
+			if ((mode == 2 || parentCurrent) && curves) {
+				fTarget->SetSmoothing(false);
+				DrawPoints(mode);
+			}
+		}
+		if (mode == 2 && curves) {
+			fTarget->SetSmoothing(true);
+			fTarget->SetRGBColor(VanuPreferences().fColInac);
+			fTarget->DrawOrigin(fLayer.Origin().x, fLayer.Origin().y);
+		}
+	}
+	fTarget->Pop();
+	fTarget->SetSmoothing(smoothing);
+}
+
+void
+MeshLayerDrawing::DrawShapes(int mode)
+{
+	fLayer.fFillMode = FillModeFromMasking();
+	fTarget->SetFillMode(fLayer.fFillMode);
+	for (int i = 0; i < fLayer.Mesh().GetNumShapes(); i++)
+		DrawShape(i, mode, false);
+	fTarget->SetFillMode(FILL_PAINT);
+}
+
+void
+MeshLayerDrawing::DrawShape(int index, int mode, bool highlight)
+{
+	M_Mesh& mesh = fLayer.Mesh();
+	M_Shape* shape = mesh.GetShape(index);	// reports an index outside the shapes
+	if (shape == nullptr || fTarget == nullptr)
+		return;
+	XGraphics& g = *fTarget;
+	int flags = QualityFlags();
+	ShapeLook look;
+	LookOfShape(*shape, look);
+	bool hatched = shape->fSelected && mode == 1;
+	QE_PixelBuffer* brush = nullptr;
+	if ((flags & kQualityBrushes) != 0 && look.fBrush != nullptr && !hatched) {
+		brush = look.fBrush->fBrushWork;
+		rgb_color tint = look.fLine;
+		tint.a = 255;
+		TintBitmap(brush->Bitmap(), tint);
+	}
+
+	bool smoothing = g.GetSmoothing();
+	g.SetSmoothing((flags & kQualityAntialias) != 0);
+	float scale = ShapeScale(fTarget);
+	float docHeight = DocumentHeight(fTarget);
+	uint8_t layerAlpha = AlphaByte(fLayer.fAlpha.value);
+	bool transparency = (flags & kQualityTransparency) != 0;
+	int frame = fLayer.CurFrame();
+	int fillMode = highlight ? FILL_PAINT : (hatched ? FILL_HATCH : fLayer.fFillMode);
+	int noiseAmplitude = RoundToInt(scale * docHeight * fLayer.fNoiseAmp);
+	int noiseScale = RoundToInt(scale * docHeight * fLayer.fNoiseScale);
+
+	if ((flags & kQualityFills) != 0 && shape->fHasFill && look.fFill.a != 0) {
+		if (fLayer.fNoisyShapes)
+			g.SetLineNoise(noiseAmplitude, noiseScale, fLayer.fAnimatedNoise ? frame : 0);
+		rgb_color color = look.fFill;
+		color.a = transparency ? BlendProduct(layerAlpha, look.fFill.a) : 255;
+		if (highlight)
+			color.a = kHighlightAlpha;
+		g.SetRGBColor(color);
+		g.SetFillMode(fillMode);
+		AddShapeOutline(g, mesh, *shape);
+		g.ClearLineNoise();
+	}
+
+	if ((flags & kQualityOutlines) != 0 && HasOutline(look) && look.fLine.a != 0) {
+		int base = RoundToInt(docHeight * look.fLineWidth);
+		if (base < 1)
+			base = 1;
+		rgb_color color = look.fLine;
+		color.a = transparency ? BlendProduct(layerAlpha, look.fLine.a) : 255;
+		if (highlight)
+			color.a = kHighlightAlpha;
+		g.SetRGBColor(color);
+		int pen = RoundToInt(float(base) * scale);
+		g.SetPenWidth(pen < 1 ? 1 : pen);
+		int copies = fLayer.fNoisyLines && fLayer.fExtraLines > 0 ? fLayer.fExtraLines + 1 : 1;
+		if (brush != nullptr)
+			g.SetTexture(brush->Bitmap());
+		bool readWidths = fSettings == nullptr || fSettings->fVariableWidths != 0;
+		for (int k = 0; k < copies; k++) {
+			int offset = kCopySeedStep * k;
+			if (fLayer.fNoisyLines)
+				g.SetLineNoise(noiseAmplitude, noiseScale,
+					offset + (fLayer.fAnimatedNoise ? frame : 0));
+			for (int e = 0; e < shape->GetNumEdges(); e++) {
+				int segment = 0;
+				M_Curve* curve = EdgeCurve(mesh, *shape, e, &segment);
+				if (curve == nullptr || !curve->IsSegmentOn(segment))
+					continue;
+				QE_Vector2 points[4];
+				ControlPoints(*curve, segment, points);
+				float w0 = -1.0f;
+				float w1 = -1.0f;
+				if (readWidths)
+					curve->GetSegmentWidths(segment, &w0, &w1);
+				if (w0 < 0.0f)
+					w0 = look.fLineWidth;
+				if (w1 < 0.0f)
+					w1 = look.fLineWidth;
+				g.SetFillMode(fillMode);
+				g.SetPenWidth(pen < 1 ? 1 : pen);
+				float startWidth;
+				float endWidth;
+				if (fLayer.HasScaleCompensation()) {
+					startWidth = w0 * float(g.Height()) * g.ScaleAt(false, points[0].x, points[0].y);
+					endWidth = w1 * float(g.Height()) * g.ScaleAt(false, points[3].x, points[3].y);
+				} else {
+					startWidth = w0 * docHeight * scale;
+					endWidth = w1 * docHeight * scale;
+				}
+				if (brush != nullptr) {
+					if (look.fBrush->fBrushMinimizeRandomness)
+						SeedRandom(uint32_t(index + 1) * kShapeSeedStride + uint32_t(e));
+					g.DrawBrushCurve(points, startWidth, endWidth, look.fBrush->fBrushAlign,
+						look.fBrush->fBrushJitter, look.fBrush->fBrushSpacing);
+				} else {
+					g.StrokeThickCurve(points, startWidth, endWidth);
+				}
+			}
+		}
+		g.SetPenWidth(1);
+		g.ClearLineNoise();
+	}
+	g.SetSmoothing(smoothing);
+}
+
+void
+MeshLayerDrawing::DrawCurves(int mode)
+{
+	fTarget->SetPenWidth(1);
+	const VanuPrefs& prefs = VanuPreferences();
+	fTarget->SetRGBColor(mode == 2 ? prefs.fColObj : prefs.fColInac);
+	M_Mesh& mesh = fLayer.Mesh();
+	for (int c = 0; c < mesh.GetNumCurves(); c++) {
+		M_Curve* curve = mesh.CurveAt(c);
+		for (int s = 0; s < curve->GetNumSegments(); s++) {
+			QE_Vector2 points[4];
+			ControlPoints(*curve, s, points);
+			fTarget->StrokeCurve(points);
+		}
+	}
+}
+
+void
+MeshLayerDrawing::DrawPoints(int mode)
+{
+	if (mode == 8)
+		return;
+	const VanuPrefs& prefs = VanuPreferences();
+	M_Mesh& mesh = fLayer.Mesh();
+	for (int i = 0; i < mesh.GetNumPoints(); i++) {
+		M_Point* point = mesh.PointAt(i);
+		if (mode == 2 && point->fSelected) {
+			fTarget->SetRGBColor(prefs.fColSel);
+			fTarget->DrawFatMarker(point->fPos.x, point->fPos.y, 3.0f);
+		} else {
+			fTarget->SetRGBColor(mode == 2 ? prefs.fColObj : prefs.fColInac);
+			fTarget->DrawMarker(point->fPos.x, point->fPos.y);
+		}
+	}
+}
+
+namespace {
+
+// One render pass of a shape: its fill or its outline.
+struct RenderPass {
+	bool fFill = false;			// the fill pass of a shape with fill
+	rgb_color fColor{0, 0, 0, 0};
+};
+
+// The strokes that hide the seam between this filled shape and the filled
+// shapes above it: every edge they share, stroked in the current colour.
+void
+CoverSeams(XGraphics& g, M_Mesh& mesh, int index, const M_Shape& shape)
+{
+	int count = mesh.GetNumShapes();
+	if (index >= count - 1)
+		return;
+	for (int e = 0; e < shape.GetNumEdges(); e++) {
+		int segment = 0;
+		M_Curve* curve = EdgeCurve(mesh, shape, e, &segment);
+		if (curve == nullptr || curve->IsSegmentDangling(segment))
+			continue;
+		int curveID = -1;
+		shape.GetEdge(e, &curveID, &segment);
+		for (int j = count - 1; j > index; j--) {
+			M_Shape* above = mesh.ShapeAt(j);
+			if (above->fHasFill && above->HasEdge(curveID, segment)) {
+				QE_Vector2 points[4];
+				ControlPoints(*curve, segment, points);
+				g.StrokeThickCurve(points, kSeamWidth, kSeamWidth);
+				break;
+			}
+		}
+	}
+}
+
+// The end of a pass drawn through the work buffer: the coverage around the
+// shape becomes the pass's colour, goes through the shape effects, the alpha
+// of the colour and the layer's texture, and is composited onto the target.
+struct PassFinish {
+	XGraphics* fWork;			// the drawing target over the work buffer
+	MeshLayer* fLayer;
+	VanuDoc* fDoc;
+	RenderSettings* fSettings;	// may be null
+	float fScale;
+	bool fEffects;
+	bool fBlurring;
+};
+
+float
+HoldCoordinate(float value)
+{
+	const float kLimit = 10000000.0f;
+	if (!(value > -kLimit))
+		return -kLimit;
+	return value < kLimit ? value : kLimit;
+}
+
+void
+RunShapeEffects(const PassFinish& finish, const M_Shape& shape, const ShapeLook& look,
+	bool fillPass, const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
+{
+	if (pass == nullptr || pass->fData == nullptr || pass->fBytesPerPixel != 4
+			|| pass->fWidth < region.fWidth || pass->fHeight < region.fHeight)
+		return;	// no scratch room for the effects
+	QE_BitmapInfo scratch = *pass;
+	scratch.fWidth = region.fWidth;
+	scratch.fHeight = region.fHeight;
+	for (M_Style* style : look.fStyles) {
+		if (style == nullptr)
+			continue;
+		int firstSlot = fillPass && shape.fHasFill ? 0 : 2;
+		int lastSlot = fillPass && shape.fHasFill ? 1 : 2;
+		for (int slot = firstSlot; slot <= lastSlot; slot++) {
+			if (ShapeEffect* effect = style->GetEffect(slot))
+				effect->Render(&region, &bounds, &scratch, finish.fDoc, finish.fScale);
+		}
+	}
+}
+
+void
+FinishPass(const PassFinish& finish, const M_Shape& shape, const ShapeLook& look,
+	bool fillPass, rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
+{
+	XGraphics& g = *finish.fWork;
+	float minX, minY, maxX, maxY;
+	g.GetBounds(minX, minY, maxX, maxY);
+	if (!(minX <= maxX && minY <= maxY))
+		return;	// the pass drew nothing
+	minX = HoldCoordinate(minX);
+	minY = HoldCoordinate(minY);
+	maxX = HoldCoordinate(maxX);
+	maxY = HoldCoordinate(maxY);
+	int margin = kMinRegionMargin;
+	if (finish.fEffects && finish.fSettings != nullptr) {
+		margin = finish.fSettings->fMargin;
+		if (finish.fBlurring && margin < kBlurRegionMargin)
+			margin = kBlurRegionMargin;
+		if (margin < kMinRegionMargin)
+			margin = kMinRegionMargin;
+	}
+	QE_Rect area(int(minX - float(margin)), int(minY - float(margin)),
+		int(maxX + float(margin)), int(maxY + float(margin)));
+	if (area.left < 0)
+		area.left = 0;
+	if (area.top < 0)
+		area.top = 0;
+	if (area.right > g.Width() - 1)
+		area.right = g.Width() - 1;
+	if (area.bottom > g.Height() - 1)
+		area.bottom = g.Height() - 1;
+	if (area.left > area.right || area.top > area.bottom)
+		return;
+	QE_BitmapInfo region;
+	if (g.GetSubBitmap(&region, area) != QE_OK || region.fBytesPerPixel != 4)
+		return;
+
+	// Coverage into colour: the red of the mask becomes the alpha.
+	uint32_t rgb = uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+	for (int y = 0; y < region.fHeight; y++) {
+		uint8_t* pixel = RowAddress(region, y);
+		for (int x = 0; x < region.fWidth; x++, pixel += 4) {
+			uint32_t coverage = (LoadPixel32(pixel) >> 16) & 0xFF;
+			StorePixel32(pixel, coverage << 24 | rgb);
+		}
+	}
+	if (finish.fEffects) {
+		QE_Rect bounds(int(minX - 1.0f) - area.left, int(minY - 1.0f) - area.top,
+			int(maxX + 1.0f) - area.left, int(maxY + 1.0f) - area.top);
+		RunShapeEffects(finish, shape, look, fillPass, region, bounds, pass);
+	}
+	if (color.a < 255)
+		RemapBitmapAlpha(&region, 0, 255, color.a);
+	if (finish.fEffects) {
+		MeshLayer& layer = *finish.fLayer;
+		const QE_Path& path = fillPass ? layer.fFillTexturePath : layer.fLineTexturePath;
+		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
+		if (!path.IsEmpty() && LoadTextureRaster(path, raster)) {
+			int yOffset = NextRandom() % region.fHeight;
+			int xOffset = NextRandom() % region.fWidth;
+			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);
+		}
+	}
+	int shift = 0;
+	if (g.Width() != target->fWidth || g.Height() != target->fHeight)
+		shift = finish.fSettings != nullptr ? finish.fSettings->fMargin : 0;
+	CompositeBitmap(&region, target, area.left - shift, area.top - shift, true);
+}
+
+}	// namespace
+
+void
+MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int index)
+{
+	BonePreview preview(fLayer, fDoc);
+	M_Mesh& mesh = fLayer.Mesh();
+	M_Shape* shape = mesh.GetShape(index);	// reports an index outside the shapes
+	if (shape == nullptr || fTarget == nullptr)
+		return;
+	ShapeLook look;
+	LookOfShape(*shape, look);
+	bool effects = fSettings != nullptr && fSettings->fShapeEffects != 0;
+	bool blurring = false;
+	bool applying = ApplyingEffects(*shape, look, &blurring);
+	bool outline = HasOutline(look);
+
+	// Opaque shapes without brush, texture or effect go straight into the output.
+	XGraphics* direct = fSettings != nullptr
+		? static_cast<XGraphics*>(fSettings->fGraphics) : nullptr;
+	bool straight = direct != nullptr
+		&& (!shape->fHasFill || look.fFill.a == 255)
+		&& (!outline || (look.fLine.a == 255 && look.fBrush == nullptr))
+		&& fLayer.fFillTexturePath.IsEmpty() && fLayer.fLineTexturePath.IsEmpty()
+		&& !(effects && applying);
+	XGraphics& g = straight ? *direct : *fTarget;
+	if (!straight && (target == nullptr || pass == nullptr))
+		return;
+
+	g.SetStrokeFillEdges(fLayer.fGapFilling);
+	g.Push();
+	QE_Matrix transform;
+	fLayer.GetLayerTransform(fLayer.CurFrame(), transform, fDoc);
+	g.ApplyMatrix(transform);
+	float scale = ShapeScale(&g);
+	float docHeight = DocumentHeight(&g);
+	int frame = fLayer.CurFrame();
+	int noiseAmplitude = RoundToInt(scale * docHeight * fLayer.fNoiseAmp);
+	int noiseScale = RoundToInt(scale * docHeight * fLayer.fNoiseScale);
+
+	int passes = shape->fHasFill ? (outline ? 2 : 1) : (outline ? 1 : 0);
+	for (int p = 0; p < passes; p++) {
+		RenderPass step;
+		step.fFill = shape->fHasFill && p == 0;
+		step.fColor = step.fFill ? look.fFill : look.fLine;
+		if (straight) {
+			g.SetRGBColor(step.fColor);
+		} else {
+			// A coverage mask: white on opaque black, coloured afterwards.
+			g.Clear(0, 0, 0, 255);
+			g.SetColor(255, 255, 255, 255);
+		}
+		g.SetFillMode(FILL_PAINT);
+		g.SetTrackBounds(true);
+		g.ResetBounds();
+
+		if (step.fFill) {
+			if (fLayer.fNoisyShapes)
+				g.SetLineNoise(noiseAmplitude, noiseScale, fLayer.fAnimatedNoise ? frame : 0);
+			CoverSeams(g, mesh, index, *shape);
+			AddShapeOutline(g, mesh, *shape);
+			g.ClearLineNoise();
+		} else {
+			int base = RoundToInt(docHeight * look.fLineWidth);
+			if (base < 1)
+				base = 1;
+			int pen = RoundToInt(float(base) * scale);
+			g.SetPenWidth(pen < 1 ? 1 : pen);
+			int copies = fLayer.fNoisyLines && fLayer.fExtraLines > 0
+				? fLayer.fExtraLines + 1 : 1;
+			M_Style* brush = effects ? look.fBrush : nullptr;
+			if (brush != nullptr)
+				g.SetTexture(brush->fBrushMask->Bitmap());
+			for (int k = 0; k < copies; k++) {
+				int offset = kCopySeedStep * k;
+				if (fLayer.fNoisyLines)
+					g.SetLineNoise(noiseAmplitude, noiseScale,
+						offset + (fLayer.fAnimatedNoise ? frame : 0));
+				for (int e = 0; e < shape->GetNumEdges(); e++) {
+					int segment = 0;
+					M_Curve* curve = EdgeCurve(mesh, *shape, e, &segment);
+					if (curve == nullptr || !curve->IsSegmentOn(segment))
+						continue;
+					QE_Vector2 points[4];
+					ControlPoints(*curve, segment, points);
+					float w0 = -1.0f;
+					float w1 = -1.0f;
+					curve->GetSegmentWidths(segment, &w0, &w1);
+					if (w0 < 0.0f)
+						w0 = look.fLineWidth;
+					if (w1 < 0.0f)
+						w1 = look.fLineWidth;
+					g.SetPenWidth(pen < 1 ? 1 : pen);
+					float startWidth;
+					float endWidth;
+					if (fLayer.HasScaleCompensation()) {
+						startWidth = w0 * float(g.Height())
+							* g.ScaleAt(false, points[0].x, points[0].y);
+						endWidth = w1 * float(g.Height())
+							* g.ScaleAt(false, points[3].x, points[3].y);
+					} else {
+						startWidth = w0 * docHeight * scale;
+						endWidth = w1 * docHeight * scale;
+					}
+					if (brush != nullptr) {
+						if (brush->fBrushMinimizeRandomness)
+							SeedRandom(uint32_t(index + 1) * kShapeSeedStride + uint32_t(e));
+						g.DrawBrushCurve(points, startWidth, endWidth, brush->fBrushAlign,
+							brush->fBrushJitter, brush->fBrushSpacing);
+					} else {
+						g.StrokeThickCurve(points, startWidth, endWidth);
+					}
+				}
+			}
+			g.SetPenWidth(1);
+			g.ClearLineNoise();
+		}
+		g.SetTrackBounds(false);
+		if (!straight) {
+			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring};
+			FinishPass(finish, *shape, look, step.fFill, step.fColor, target, pass);
+		}
+	}
+	g.Pop();
+}
