@@ -10,6 +10,7 @@
 #include "core/psdwriter.h"
 #include "core/movieformats.h"
 #include "core/qe_bitmapops.h"
+#include "core/qe_depthrasterizer.h"
 #include "core/qe_filestream.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -409,6 +410,8 @@ Render(CommandLine& line)
 	settings.fGraphics = nullptr;
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
+	delete settings.fDepthRasterizer;	// made by the first 3D layer that rendered
+	settings.fDepthRasterizer = nullptr;
 	return status;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "core/psdwriter.h"
 #include "core/qe_bitmapops.h"
@@ -10,6 +11,7 @@
 #include "core/qe_blendtables.h"
 #include "core/qe_blit.h"
 #include "core/qe_composite.h"
+#include "core/qe_depthrasterizer.h"
 #include "core/qe_filters.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -17,7 +19,6 @@
 #include "core/moviewriter.h"
 #include "core/qe_status.h"
 #include "lib_vanu/rendersettings.h"
-#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
@@ -40,7 +41,6 @@ RenderJob::RenderJob()
 
 RenderJob::~RenderJob()
 {
-	delete fGraphics;
 }
 
 void
@@ -119,7 +119,7 @@ RenderJob::StartFrame()
 		SetEyeCamera();
 	if (settings.fFormat == kPsdFormatId)
 		OpenPsdFrame();
-	fGraphics->BeginDraw();
+	fGraphics.BeginDraw();
 	return true;
 }
 
@@ -143,6 +143,8 @@ RenderJob::ClearOutput()
 	}
 	if (fSettings->fOutput != nullptr)
 		FillBitmap(fSettings->fOutput->Bitmap(), background);
+	if (fSettings->fDepthRasterizer != nullptr)
+		fSettings->fDepthRasterizer->ClearDepth();
 }
 
 // One frame at a time, so that simulations see every frame in between (also
@@ -163,19 +165,15 @@ RenderJob::PrepareTargets()
 	RenderSettings& settings = *fSettings;
 	if (settings.fOutput == nullptr || !settings.fOutput->IsValid())
 		return false;
-	if (fGraphics == nullptr)
-		fGraphics = NewLayerGraphics();
-	if (fGraphics == nullptr)
-		return false;
 	int width = settings.fOutput->Width();
 	int height = settings.fOutput->Height();
 	bool effects = settings.fShapeEffects || settings.fLayerEffects;
 	bool direct = settings.fSwfMovie != nullptr || (settings.fDraft && !effects);
 	fDraftInWorkBuffer = false;
 	if (direct) {
-		fGraphics->SetBitmap(settings.fOutput->Bitmap());
-		fGraphics->SetZoom(1.0f);
-		fGraphics->SetViewMode(kCentredViewMode);
+		fGraphics.SetBuffer(settings.fOutput->Bitmap());
+		fGraphics.SetZoom(1.0f);
+		fGraphics.SetViewMode(kCentredViewMode);
 	} else {
 		int margin = kPlainMargin;
 		if (effects)
@@ -186,9 +184,9 @@ RenderJob::PrepareTargets()
 		if (fWorkBuffer.Allocate(workWidth, workHeight, 32) != QE_OK
 				|| fPassBuffer.Allocate(workWidth, workHeight, 32) != QE_OK)
 			return false;
-		fGraphics->SetBitmap(fWorkBuffer.Bitmap());
-		fGraphics->SetZoom(float(height) / float(workHeight));
-		fGraphics->SetViewMode(kCentredViewMode);
+		fGraphics.SetBuffer(fWorkBuffer.Bitmap());
+		fGraphics.SetZoom(float(height) / float(workHeight));
+		fGraphics.SetViewMode(kCentredViewMode);
 		if (settings.fDraft) {
 			// Draft drawing has no passes that composite into the output: it
 			// lands in the work buffer, cleared like the output, whose middle
@@ -202,10 +200,10 @@ RenderJob::PrepareTargets()
 			fDraftInWorkBuffer = true;
 		}
 		if (settings.fGraphics == nullptr && settings.fAntialias && !settings.fNoPremultiply) {
-			QE_Graphics* overOutput = NewLayerGraphics();
+			XGraphics* overOutput = new (std::nothrow) XGraphics;
 			if (overOutput != nullptr) {
 				overOutput->SetCurveStep(kCurveStep);
-				overOutput->SetBitmap(settings.fOutput->Bitmap());
+				overOutput->SetBuffer(settings.fOutput->Bitmap());
 				overOutput->SetAntialiasedFill(true);
 				settings.fGraphics = overOutput;
 			}
@@ -215,9 +213,9 @@ RenderJob::PrepareTargets()
 			settings.fGraphics->BeginDraw();
 		}
 	}
-	fGraphics->SetSmoothing(settings.fAntialias != 0);
-	fGraphics->SetAntialiasedFill(settings.fAntialias != 0);
-	fGraphics->SetCurveStep(settings.fDraft ? kDraftCurveStep : kCurveStep);
+	fGraphics.SetSmoothing(settings.fAntialias != 0);
+	fGraphics.SetAntialiasedFill(settings.fAntialias != 0);
+	fGraphics.SetCurveStep(settings.fDraft ? kDraftCurveStep : kCurveStep);
 	return true;
 }
 
@@ -337,7 +335,7 @@ RenderJob::RenderLayerPass()
 
 	if (settings.fSwfMovie != nullptr) {
 		int mode = 5;
-		layer->Draw(doc, fGraphics, mode, doc->CurrentLayer(), &settings);
+		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
 		if (!settings.fDraft) {
 			fLayerIndex++;
 			return true;
@@ -347,7 +345,7 @@ RenderJob::RenderLayerPass()
 		int32_t saved = settings.fQualityFlags;
 		settings.fQualityFlags = kDraftQualityFlags;
 		int mode = 4;
-		layer->Draw(doc, fGraphics, mode, doc->CurrentLayer(), &settings);
+		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
 		settings.fQualityFlags = saved;
 		fLayerIndex++;
 		return true;
@@ -363,11 +361,11 @@ RenderJob::RenderLayerPass()
 	if (fOffscreen) {
 		QE_Graphics* direct = settings.fGraphics;
 		settings.fGraphics = nullptr;
-		layer->RenderItem(doc, fGraphics, fLayerBuffer.Bitmap(), fPassBuffer.Bitmap(),
+		layer->RenderItem(doc, &fGraphics, fLayerBuffer.Bitmap(), fPassBuffer.Bitmap(),
 			fPassIndex, &settings);
 		settings.fGraphics = direct;
 	} else {
-		layer->RenderItem(doc, fGraphics, settings.fOutput->Bitmap(), fPassBuffer.Bitmap(),
+		layer->RenderItem(doc, &fGraphics, settings.fOutput->Bitmap(), fPassBuffer.Bitmap(),
 			fPassIndex, &settings);
 	}
 	fPassIndex++;
@@ -399,7 +397,7 @@ RenderJob::BeginLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
 	fForcedOffscreen = false;
-	fOffscreen = layer->BeginRender(settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
+	fOffscreen = layer->BeginRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
 		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
 	if (fOffscreen || settings.fPsdWriter == nullptr)
 		return;
@@ -434,7 +432,7 @@ RenderJob::FinishLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
 	if (!fForcedOffscreen)
-		layer->EndRender(settings.fDocument, fGraphics, settings.fOutput->Bitmap(),
+		layer->EndRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
 			&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
 	int margin = settings.fMargin;
 	int width = settings.fOutput->Width();

@@ -10,8 +10,8 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_vector3.h"
+#include "render/xgraphics.h"
 
-class QE_Graphics;
 class VanuLayer;
 struct RenderSettings;
 
@@ -71,7 +71,7 @@ private:
 	RenderSettings* fSettings = nullptr;	// not owned
 	QE_PixelBuffer fWorkBuffer;		// output size plus the margin on every side
 	QE_PixelBuffer fLayerBuffer;	// a layer's off-screen image
-	QE_Graphics* fGraphics = nullptr;	// owned: the job's drawing target
+	XGraphics fGraphics;			// the job's drawing target
 	QE_PixelBuffer fPassBuffer;		// scratch of the work buffer's size
 	bool fNewFrame = true;
 	bool fOffscreen = false;
