@@ -236,6 +236,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
 		"The output would overwrite the document: @square.vanu\n", 2}),
 	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
+// A soundtrack the document names is only taken from a regular file: a pipe
+// would block the render for good, a folder is no sound.
+TEST_F(CommandLineRender, SoundtrackThatIsNoRegularFileIsLeftOut)
+{
+	std::string text = TempHome::ReadFile(fDoc);
+	text.replace(text.find("stereo_separation -1"), 20, "stereo_separation -1\nsoundtrack \"pipe.wav\"");
+	TempHome::WriteFile(fDoc, text);
+	ASSERT_EQ(0, mkfifo(Path("pipe.wav").c_str(), 0600));
+	EXPECT_EQ(0, Render({fDoc, "-f", "qt", "-o", Path("with_pipe.mov")})) << fOutput;
+	EXPECT_GT(std::filesystem::file_size(Path("with_pipe.mov")), 0u);
+}
+
 TEST_F(CommandLineRender, NumberedPictureOverTheInputIsRefused)
 {
 	std::string doc = Path("walk0002.vanu");
