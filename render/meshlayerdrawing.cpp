@@ -297,6 +297,85 @@ LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
 	return true;
 }
 
+// How an outline is stroked: N noisy copies of every segment that is on, each
+// band as wide as the widths at its end points, or stamped with a brush.
+struct OutlineStroke {
+	XGraphics* fTarget;
+	MeshLayer* fLayer;
+	int fShapeIndex;			// seeds the brush jitter per edge
+	float fLineWidth;			// document heights, for points without a width
+	float fScale;				// pixels per document height at the layer's scale
+	float fDocHeight;
+	int fPenWidth;
+	int fNoiseAmplitude;
+	int fNoiseScale;
+	bool fReadWidths;			// the points' own widths
+	int fFillMode;				// set before every segment; -1 leaves it
+	M_Style* fBrush;			// null strokes bands
+	QE_PixelBuffer* fBrushImage;
+};
+
+void
+StrokeOutline(const OutlineStroke& stroke, const M_Shape& shape)
+{
+	XGraphics& g = *stroke.fTarget;
+	MeshLayer& layer = *stroke.fLayer;
+	M_Mesh& mesh = layer.Mesh();
+	int pen = stroke.fPenWidth < 1 ? 1 : stroke.fPenWidth;
+	g.SetPenWidth(pen);
+	int copies = layer.fNoisyLines && layer.fExtraLines > 0 ? layer.fExtraLines + 1 : 1;
+	if (stroke.fBrush != nullptr)
+		g.SetTexture(stroke.fBrushImage->Bitmap());
+	for (int k = 0; k < copies; k++) {
+		int offset = kCopySeedStep * k;
+		if (layer.fNoisyLines)
+			g.SetLineNoise(stroke.fNoiseAmplitude, stroke.fNoiseScale,
+				offset + (layer.fAnimatedNoise ? layer.CurFrame() : 0));
+		for (int e = 0; e < shape.GetNumEdges(); e++) {
+			int segment = 0;
+			M_Curve* curve = EdgeCurve(mesh, shape, e, &segment);
+			if (curve == nullptr || !curve->IsSegmentOn(segment))
+				continue;
+			QE_Vector2 points[4];
+			ControlPoints(*curve, segment, points);
+			float w0 = -1.0f;
+			float w1 = -1.0f;
+			if (stroke.fReadWidths)
+				curve->GetSegmentWidths(segment, &w0, &w1);
+			if (w0 < 0.0f)
+				w0 = stroke.fLineWidth;
+			if (w1 < 0.0f)
+				w1 = stroke.fLineWidth;
+			if (stroke.fFillMode >= 0)
+				g.SetFillMode(stroke.fFillMode);
+			g.SetPenWidth(pen);
+			float startWidth;
+			float endWidth;
+			if (layer.HasScaleCompensation()) {
+				float height = float(g.Height());
+				startWidth = w0 * height * g.ScaleAt(false, points[0].x, points[0].y);
+				endWidth = w1 * height * g.ScaleAt(false, points[3].x, points[3].y);
+			} else {
+				startWidth = w0 * stroke.fDocHeight * stroke.fScale;
+				endWidth = w1 * stroke.fDocHeight * stroke.fScale;
+			}
+			if (stroke.fBrush != nullptr) {
+				const M_Style& brush = *stroke.fBrush;
+				if (brush.fBrushMinimizeRandomness) {
+					SeedRandom(uint32_t(stroke.fShapeIndex + 1) * kShapeSeedStride
+						+ uint32_t(e));
+				}
+				g.DrawBrushCurve(points, startWidth, endWidth, brush.fBrushAlign,
+					brush.fBrushJitter, brush.fBrushSpacing);
+			} else {
+				g.StrokeThickCurve(points, startWidth, endWidth);
+			}
+		}
+	}
+	g.SetPenWidth(1);
+	g.ClearLineNoise();
+}
+
 }	// namespace
 
 MeshLayerDrawing::MeshLayerDrawing(MeshLayer& layer, VanuDoc* doc, XGraphics* target,
@@ -343,7 +422,7 @@ MeshLayerDrawing::FillModeFromMasking()
 		case kMaskNotMasked:
 			return FILL_PAINT;
 		case kMaskAdd:
-			return FILL_PAINT | FILL_THROUGH_MASK | FILL_MASK_SET;
+			return FILL_THROUGH_MASK | FILL_MASK_SET;	// paints as well
 		case kMaskSubtract:
 			return FILL_THROUGH_MASK | FILL_MASK_CLEAR;
 		case kMaskAddInvisible:
@@ -484,55 +563,11 @@ MeshLayerDrawing::DrawShape(int index, int mode, bool highlight)
 		if (highlight)
 			color.a = kHighlightAlpha;
 		g.SetRGBColor(color);
-		int pen = RoundToInt(float(base) * scale);
-		g.SetPenWidth(pen < 1 ? 1 : pen);
-		int copies = fLayer.fNoisyLines && fLayer.fExtraLines > 0 ? fLayer.fExtraLines + 1 : 1;
-		if (brush != nullptr)
-			g.SetTexture(brush->Bitmap());
-		bool readWidths = fSettings == nullptr || fSettings->fVariableWidths != 0;
-		for (int k = 0; k < copies; k++) {
-			int offset = kCopySeedStep * k;
-			if (fLayer.fNoisyLines)
-				g.SetLineNoise(noiseAmplitude, noiseScale,
-					offset + (fLayer.fAnimatedNoise ? frame : 0));
-			for (int e = 0; e < shape->GetNumEdges(); e++) {
-				int segment = 0;
-				M_Curve* curve = EdgeCurve(mesh, *shape, e, &segment);
-				if (curve == nullptr || !curve->IsSegmentOn(segment))
-					continue;
-				QE_Vector2 points[4];
-				ControlPoints(*curve, segment, points);
-				float w0 = -1.0f;
-				float w1 = -1.0f;
-				if (readWidths)
-					curve->GetSegmentWidths(segment, &w0, &w1);
-				if (w0 < 0.0f)
-					w0 = look.fLineWidth;
-				if (w1 < 0.0f)
-					w1 = look.fLineWidth;
-				g.SetFillMode(fillMode);
-				g.SetPenWidth(pen < 1 ? 1 : pen);
-				float startWidth;
-				float endWidth;
-				if (fLayer.HasScaleCompensation()) {
-					startWidth = w0 * float(g.Height()) * g.ScaleAt(false, points[0].x, points[0].y);
-					endWidth = w1 * float(g.Height()) * g.ScaleAt(false, points[3].x, points[3].y);
-				} else {
-					startWidth = w0 * docHeight * scale;
-					endWidth = w1 * docHeight * scale;
-				}
-				if (brush != nullptr) {
-					if (look.fBrush->fBrushMinimizeRandomness)
-						SeedRandom(uint32_t(index + 1) * kShapeSeedStride + uint32_t(e));
-					g.DrawBrushCurve(points, startWidth, endWidth, look.fBrush->fBrushAlign,
-						look.fBrush->fBrushJitter, look.fBrush->fBrushSpacing);
-				} else {
-					g.StrokeThickCurve(points, startWidth, endWidth);
-				}
-			}
-		}
-		g.SetPenWidth(1);
-		g.ClearLineNoise();
+		OutlineStroke stroke{fTarget, &fLayer, index, look.fLineWidth, scale, docHeight,
+			RoundToInt(float(base) * scale), noiseAmplitude, noiseScale,
+			fSettings == nullptr || fSettings->fVariableWidths != 0, fillMode,
+			brush != nullptr ? look.fBrush : nullptr, brush};
+		StrokeOutline(stroke, *shape);
 	}
 	g.SetSmoothing(smoothing);
 }
@@ -574,12 +609,6 @@ MeshLayerDrawing::DrawPoints(int mode)
 }
 
 namespace {
-
-// One render pass of a shape: its fill or its outline.
-struct RenderPass {
-	bool fFill = false;			// the fill pass of a shape with fill
-	rgb_color fColor{0, 0, 0, 0};
-};
 
 // The strokes that hide the seam between this filled shape and the filled
 // shapes above it: every edge they share, stroked in the current colour.
@@ -630,9 +659,10 @@ HoldCoordinate(float value)
 	return value < kLimit ? value : kLimit;
 }
 
+// The fill effects in the fill pass, the line effect in the outline pass, of
+// the first applied, second applied and own style in turn.
 void
-RunShapeEffects(const PassFinish& finish, const M_Shape& shape, const ShapeLook& look,
-	bool fillPass, const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
+RunShapeEffects(const PassFinish& finish, const ShapeLook& look, bool fillPass, const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
 {
 	if (pass == nullptr || pass->fData == nullptr || pass->fBytesPerPixel != 4
 			|| pass->fWidth < region.fWidth || pass->fHeight < region.fHeight)
@@ -643,8 +673,8 @@ RunShapeEffects(const PassFinish& finish, const M_Shape& shape, const ShapeLook&
 	for (M_Style* style : look.fStyles) {
 		if (style == nullptr)
 			continue;
-		int firstSlot = fillPass && shape.fHasFill ? 0 : 2;
-		int lastSlot = fillPass && shape.fHasFill ? 1 : 2;
+		int firstSlot = fillPass ? 0 : 2;
+		int lastSlot = fillPass ? 1 : 2;
 		for (int slot = firstSlot; slot <= lastSlot; slot++) {
 			if (ShapeEffect* effect = style->GetEffect(slot))
 				effect->Render(&region, &bounds, &scratch, finish.fDoc, finish.fScale);
@@ -653,7 +683,7 @@ RunShapeEffects(const PassFinish& finish, const M_Shape& shape, const ShapeLook&
 }
 
 void
-FinishPass(const PassFinish& finish, const M_Shape& shape, const ShapeLook& look,
+FinishPass(const PassFinish& finish, const ShapeLook& look,
 	bool fillPass, rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
 {
 	XGraphics& g = *finish.fWork;
@@ -701,7 +731,7 @@ FinishPass(const PassFinish& finish, const M_Shape& shape, const ShapeLook& look
 	if (finish.fEffects) {
 		QE_Rect bounds(int(minX - 1.0f) - area.left, int(minY - 1.0f) - area.top,
 			int(maxX + 1.0f) - area.left, int(maxY + 1.0f) - area.top);
-		RunShapeEffects(finish, shape, look, fillPass, region, bounds, pass);
+		RunShapeEffects(finish, look, fillPass, region, bounds, pass);
 	}
 	if (color.a < 255)
 		RemapBitmapAlpha(&region, 0, 255, color.a);
@@ -763,11 +793,11 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 
 	int passes = shape->fHasFill ? (outline ? 2 : 1) : (outline ? 1 : 0);
 	for (int p = 0; p < passes; p++) {
-		RenderPass step;
-		step.fFill = shape->fHasFill && p == 0;
-		step.fColor = step.fFill ? look.fFill : look.fLine;
+		// Pass 0 of a shape with fill is its fill; any other pass its outline.
+		bool fillPass = shape->fHasFill && p == 0;
+		rgb_color color = fillPass ? look.fFill : look.fLine;
 		if (straight) {
-			g.SetRGBColor(step.fColor);
+			g.SetRGBColor(color);
 		} else {
 			// A coverage mask: white on opaque black, coloured afterwards.
 			g.Clear(0, 0, 0, 255);
@@ -777,7 +807,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		g.SetTrackBounds(true);
 		g.ResetBounds();
 
-		if (step.fFill) {
+		if (fillPass) {
 			if (fLayer.fNoisyShapes)
 				g.SetLineNoise(noiseAmplitude, noiseScale, fLayer.fAnimatedNoise ? frame : 0);
 			CoverSeams(g, mesh, index, *shape);
@@ -787,61 +817,16 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			int base = RoundToInt(docHeight * look.fLineWidth);
 			if (base < 1)
 				base = 1;
-			int pen = RoundToInt(float(base) * scale);
-			g.SetPenWidth(pen < 1 ? 1 : pen);
-			int copies = fLayer.fNoisyLines && fLayer.fExtraLines > 0
-				? fLayer.fExtraLines + 1 : 1;
 			M_Style* brush = effects ? look.fBrush : nullptr;
-			if (brush != nullptr)
-				g.SetTexture(brush->fBrushMask->Bitmap());
-			for (int k = 0; k < copies; k++) {
-				int offset = kCopySeedStep * k;
-				if (fLayer.fNoisyLines)
-					g.SetLineNoise(noiseAmplitude, noiseScale,
-						offset + (fLayer.fAnimatedNoise ? frame : 0));
-				for (int e = 0; e < shape->GetNumEdges(); e++) {
-					int segment = 0;
-					M_Curve* curve = EdgeCurve(mesh, *shape, e, &segment);
-					if (curve == nullptr || !curve->IsSegmentOn(segment))
-						continue;
-					QE_Vector2 points[4];
-					ControlPoints(*curve, segment, points);
-					float w0 = -1.0f;
-					float w1 = -1.0f;
-					curve->GetSegmentWidths(segment, &w0, &w1);
-					if (w0 < 0.0f)
-						w0 = look.fLineWidth;
-					if (w1 < 0.0f)
-						w1 = look.fLineWidth;
-					g.SetPenWidth(pen < 1 ? 1 : pen);
-					float startWidth;
-					float endWidth;
-					if (fLayer.HasScaleCompensation()) {
-						startWidth = w0 * float(g.Height())
-							* g.ScaleAt(false, points[0].x, points[0].y);
-						endWidth = w1 * float(g.Height())
-							* g.ScaleAt(false, points[3].x, points[3].y);
-					} else {
-						startWidth = w0 * docHeight * scale;
-						endWidth = w1 * docHeight * scale;
-					}
-					if (brush != nullptr) {
-						if (brush->fBrushMinimizeRandomness)
-							SeedRandom(uint32_t(index + 1) * kShapeSeedStride + uint32_t(e));
-						g.DrawBrushCurve(points, startWidth, endWidth, brush->fBrushAlign,
-							brush->fBrushJitter, brush->fBrushSpacing);
-					} else {
-						g.StrokeThickCurve(points, startWidth, endWidth);
-					}
-				}
-			}
-			g.SetPenWidth(1);
-			g.ClearLineNoise();
+			OutlineStroke stroke{&g, &fLayer, index, look.fLineWidth, scale, docHeight,
+				RoundToInt(float(base) * scale), noiseAmplitude, noiseScale, true, -1, brush,
+				brush != nullptr ? brush->fBrushMask : nullptr};
+			StrokeOutline(stroke, *shape);
 		}
 		g.SetTrackBounds(false);
 		if (!straight) {
 			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring};
-			FinishPass(finish, *shape, look, step.fFill, step.fColor, target, pass);
+			FinishPass(finish, look, fillPass, color, target, pass);
 		}
 	}
 	g.Pop();

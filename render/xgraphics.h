@@ -92,6 +92,7 @@ private:
 	QE_Vector2 Wobble(const QE_Vector2& point) const;	// moved by the line noise when on
 	const uint8_t* Texel(int64_t u, int64_t v) const;
 
+protected:
 	QE_BitmapInfo fTexture;				// fData null: no texture
 	uint8_t** fTextureRows = nullptr;	// owned; fTextureRowCount row addresses
 	int32_t fTextureRowCount = 0;
