@@ -53,7 +53,8 @@ protected:
 	// the bones take their rest values.
 	void PoseForDrawing(VanuDoc* doc);
 	// The bones shown over a current sub-layer of this layer (Draw, mode 2).
-	void DrawOverSubLayer(VanuDoc* doc, QE_Graphics* g, VanuLayer* sub);
+	void DrawOverSubLayer(VanuDoc* doc, QE_Graphics* g, VanuLayer* sub,
+		const RenderSettings* settings);
 	// The bones and the origin marker of this layer as the current layer.
 	void DrawOwnMarks(VanuDoc* doc, QE_Graphics* g);
 	void DrawBones(VanuDoc* doc, QE_Graphics* g, bool highlight);
@@ -66,6 +67,6 @@ private:
 	void StepDynamics(int frame, bool integrate);
 	M_Bone* SelectedBone(int k) const;
 	int CountSelectedBones() const;
-	bool IsBoneHidden(VanuDoc* doc, M_Bone* bone) const;
+	bool IsBoneHidden(M_Bone* bone) const;
 	bool UsesMovedPose(VanuDoc* doc) const;
 };

@@ -9,6 +9,7 @@
 #include "core/qe_graphics.h"
 #include "core/qe_matrix.h"
 #include "lib_vanu/m_bone.h"
+#include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -28,11 +29,22 @@ IsPosingTool(VanuDoc* doc)
 	return ToolIs(doc, "QE_ManipulateBones") || ToolIs(doc, "QE_OffsetBone");
 }
 
+// The display quality flags the editor draws with: a render's own, else the
+// preference (as the group layer draws).
+static int32_t
+DisplayQualityFlags(const RenderSettings* settings)
+{
+	if (settings != nullptr && settings->fQualityFlags != 0)
+		return settings->fQualityFlags;
+	return VanuPreferences().fQualityFlags;
+}
+
 // A mask plane for the group mask, when the display and the layer both mask.
 static bool
-PushGroupMaskPlane(QE_Graphics* g, int32_t groupMask, int32_t qualityFlags)
+PushGroupMaskPlane(QE_Graphics* g, int32_t groupMask, int32_t qualityFlags,
+	const RenderSettings* settings)
 {
-	if ((VanuPreferences().fQualityFlags & 0x40) == 0 || (qualityFlags & 0x40) == 0)
+	if ((DisplayQualityFlags(settings) & 0x40) == 0 || (qualityFlags & 0x40) == 0)
 		return false;
 	if (groupMask != GROUP_MASK_SHOW_ALL && groupMask != GROUP_MASK_HIDE_ALL)
 		return false;
@@ -82,7 +94,7 @@ BoneLayer::PoseForDrawing(VanuDoc* doc)
 }
 
 bool
-BoneLayer::IsBoneHidden(VanuDoc*, M_Bone* bone) const
+BoneLayer::IsBoneHidden(M_Bone* bone) const
 {
 	return VanuPreferences().fHideControlledBones && fFrame > 0
 		&& (bone->fAngleControlParent >= 0 || bone->fPosControlParent >= 0
@@ -108,7 +120,7 @@ BoneLayer::DrawBones(VanuDoc* doc, QE_Graphics* g, bool highlight)
 	bool moved = UsesMovedPose(doc);
 	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
 		M_Bone* bone = fSkeleton.GetBone(i);
-		if (IsBoneHidden(doc, bone))
+		if (IsBoneHidden(bone))
 			continue;
 		if (!highlight)
 			g->SetRGBColor(prefs.fColInac);
@@ -155,7 +167,7 @@ BoneLayer::DrawBoneRegions(VanuDoc* doc, QE_Graphics* g, bool highlight)
 	bool moved = UsesMovedPose(doc);
 	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
 		M_Bone* bone = fSkeleton.GetBone(i);
-		if (IsBoneHidden(doc, bone))
+		if (IsBoneHidden(bone))
 			continue;
 		rgb_color color = prefs.fColObj;
 		if (!highlight || (!bone->fSelected && bone->fIKLock.value))
@@ -187,7 +199,8 @@ BoneLayer::DrawBoneRegions(VanuDoc* doc, QE_Graphics* g, bool highlight)
 }
 
 void
-BoneLayer::DrawOverSubLayer(VanuDoc* doc, QE_Graphics* g, VanuLayer* sub)
+BoneLayer::DrawOverSubLayer(VanuDoc* doc, QE_Graphics* g, VanuLayer* sub,
+	const RenderSettings* settings)
 {
 	bool highlight = false;
 	if (ToolIs(doc, "QE_BindLayer")) {
@@ -199,7 +212,7 @@ BoneLayer::DrawOverSubLayer(VanuDoc* doc, QE_Graphics* g, VanuLayer* sub)
 	}
 	if (sub->LayerType() == LT_VECTOR || IsPosingTool(doc))
 		highlight = true;
-	int display = VanuPreferences().fQualityFlags;
+	int display = DisplayQualityFlags(settings);
 	if ((display & 0x2) == 0 || (fQualityFlags & 0x2) == 0)
 		return;
 	if (IsPosingTool(doc) && fFrame == 0)
@@ -228,7 +241,7 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (mode == 9 && current == this)
 		mode = 8;
 	PoseForDrawing(doc);
-	bool masked = PushGroupMaskPlane(g, fGroupMask, fQualityFlags);
+	bool masked = PushGroupMaskPlane(g, fGroupMask, fQualityFlags, settings);
 	RunLayerScript();
 	fSkeleton.UpdateBoneMatrix(-1);
 	g->Push();
@@ -247,7 +260,7 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 				continue;
 			sub->Draw(doc, g, mode, current, settings);
 			if (sub == current)
-				DrawOverSubLayer(doc, g, sub);
+				DrawOverSubLayer(doc, g, sub, settings);
 		}
 	} else {
 		DrawOwnMarks(doc, g);

@@ -15,7 +15,7 @@
 
 static const char* const kSourceFile = "switchlayer";
 static const char* const kSwitchMagic = "VanuSwitch1";
-static const int kSwitchLineLength = 127;	// longest line of a switch data file
+static const int kSwitchLineLength = 127;	// longest name a switch data file may hold
 
 // Steps of the own-keyword reader that the read-error message names.
 enum {
@@ -97,21 +97,14 @@ SwitchLayer::WriteOwnValues(QE_Stream& stream)
 // The switch data file.
 
 // The rest of the line up to its CR or LF, which is consumed, or up to the
-// end of the file, so a last line without its line end still counts. A line
-// longer than a switch data line may be is consumed whole and answers false.
-static bool
+// end of the file, so that a last line without its line end still counts.
+static void
 ReadRestOfLine(QE_Stream& stream, QE_String& text)
 {
 	text.Set("");
-	bool fits = true;
 	char c;
-	while (stream.ReadChar(c) && c != '\r' && c != '\n') {
-		if (text.Length() < kSwitchLineLength)
-			text.AppendChar(c);
-		else
-			fits = false;
-	}
-	return fits;
+	while (stream.ReadChar(c) && c != '\r' && c != '\n')
+		text.AppendChar(c);
 }
 
 void
@@ -131,7 +124,8 @@ SwitchLayer::LoadSwitchData()
 	if (file.Open(fSwitchDataPath.CStr(), true) != QE_OK)
 		return;
 	QE_String line;
-	if (!ReadRestOfLine(file, line) || line != kSwitchMagic) {
+	ReadRestOfLine(file, line);
+	if (line != kSwitchMagic) {
 		file.Close();
 		return;
 	}
@@ -142,11 +136,11 @@ SwitchLayer::LoadSwitchData()
 				break;
 			continue;
 		}
-		if (!ReadRestOfLine(file, line))
-			continue;	// a name too long for any key: the line is passed over
+		ReadRestOfLine(file, line);
 		line.TrimLeading();
 		line.TrimTrailing();
-		if (!line.IsEmpty())
+		// An over-long name is passed over; reading goes on at the next line.
+		if (!line.IsEmpty() && line.Length() <= kSwitchLineLength)
 			fSwitchValues.SetValue(frame, line);
 	}
 	file.Close();
@@ -285,7 +279,7 @@ SwitchLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		if (shown != nullptr && (shown == current || shown->IsGroupType())) {
 			shown->Draw(doc, g, mode, current, settings);
 			if (shown == current)
-				DrawOverSubLayer(doc, g, shown);
+				DrawOverSubLayer(doc, g, shown, settings);
 		}
 	} else if (VanuLayer* shown = ShownLayer(current)) {
 		DrawSubLayer(shown, doc, g, mode, current, settings);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/qe_filestream.h"
+#include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
@@ -17,7 +18,9 @@
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
@@ -756,3 +759,215 @@ INSTANTIATE_TEST_SUITE_P(Modes, BoneLayerRegions, ::testing::Values(
 	RegionCase{FLEXI_BINDING, 1.0f, 1.0f, 0.2515f},
 	RegionCase{REGION_BINDING, 0.5f, 3.0f, 0.75f},
 	RegionCase{FLEXI_BINDING, 0.25f, 2.0f, 0.35566f}));
+
+namespace {
+
+// Counts the origin markers drawn, and where.
+class OriginRecorder : public LayerRenderer {
+public:
+	OriginRecorder() : fPrevious(SetLayerRenderer(this)) {}
+	~OriginRecorder() override { SetLayerRenderer(fPrevious); }
+
+	QE_Graphics* NewGraphics() override { return nullptr; }
+	void DrawLayer(VanuLayer&, VanuDoc*, QE_Graphics*, int&, VanuLayer*,
+		RenderSettings*) override {}
+	void RenderLayerItem(VanuLayer&, VanuDoc*, QE_Graphics*, QE_BitmapInfo*,
+		QE_BitmapInfo*, int, RenderSettings*) override {}
+	void DrawOrigin(QE_Graphics*, float x, float y) override
+	{
+		fCount++;
+		fAt.Set(x, y);
+	}
+
+	int fCount = 0;
+	QE_Vector2 fAt;
+
+private:
+	LayerRenderer* fPrevious = nullptr;	// not owned
+};
+
+// A sub-layer that records the modes it is drawn in.
+class DrawProbe : public VanuLayer {
+public:
+	void Draw(VanuDoc*, QE_Graphics*, int& mode, VanuLayer*, RenderSettings*) override
+	{
+		fModes += std::to_string(mode);
+	}
+
+	std::string fModes;
+};
+
+// Sets the "Hide Controlled Bones" view option for one test and puts it back.
+class HideControlledScope {
+public:
+	explicit HideControlledScope(bool on) : fSaved(VanuPreferences().fHideControlledBones)
+	{
+		VanuPreferences().fHideControlledBones = on;
+	}
+	~HideControlledScope() { VanuPreferences().fHideControlledBones = fSaved; }
+
+private:
+	bool fSaved;
+};
+
+const uint32_t kWhite = 0xFFFFFFFFu;
+
+// The editor colour an anti-aliased pixel over white shows: the one whose
+// blend with white at some coverage comes nearest, or "none" for white.
+std::string
+EditorColourOf(uint32_t pixel)
+{
+	if (pixel == kWhite)
+		return "none";
+	struct Named {
+		const char* fName;
+		rgb_color fColor;
+	};
+	const VanuPrefs& prefs = VanuPreferences();
+	const Named candidates[] = {
+		{"object", prefs.fColObj}, {"selected", prefs.fColSel}, {"inactive", prefs.fColInac},
+		{"parent", rgb_color{102, 152, 203, 255}},
+	};
+	float p[3] = {float((pixel >> 16) & 0xFF) - 255.0f, float((pixel >> 8) & 0xFF) - 255.0f,
+		float(pixel & 0xFF) - 255.0f};
+	const char* best = "?";
+	float bestResidual = 1e30f;
+	for (const Named& c : candidates) {
+		float d[3] = {c.fColor.r - 255.0f, c.fColor.g - 255.0f, c.fColor.b - 255.0f};
+		float dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+		float coverage = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / dd;
+		float residual = 0.0f;
+		for (int i = 0; i < 3; i++)
+			residual += (p[i] - coverage * d[i]) * (p[i] - coverage * d[i]);
+		if (coverage > 0.25f && residual < bestResidual) {
+			bestResidual = residual;
+			best = c.fName;
+		}
+	}
+	return bestResidual < 50.0f ? best : "?";
+}
+
+// A bone 0.5 long pointing up from the centre of a 64 x 64 view whose unit is
+// 32 pixels, y up: it runs along the middle of pixel column 32.
+class BoneLayerDrawing : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fLayer = new BoneLayer;
+		fBone = fLayer->fSkeleton.AddBone(0);
+		fBone->fLength = 0.5f;
+		fBone->fAnimPos.SetValue(0, QE_Vector2(1.0f / 64.0f, 0.0f));
+		fProbe = new DrawProbe;
+		fLayer->AddLayer(fProbe);
+		fDoc.AddLayer(fLayer);
+		fGraphics.SetViewMode(2);
+	}
+
+	std::string DrawnOnTheBone(VanuLayer* current, int mode = 2)
+	{
+		fPixels = Bitmap32(64, 64, kWhite);
+		fGraphics.SetBitmap(fPixels.Info());
+		fGraphics.BeginDraw();
+		fDoc.SetCurrentLayer(current);
+		fLayer->Draw(&fDoc, &fGraphics, mode, current, nullptr);
+		return EditorColourOf(fPixels.At(32, 24));
+	}
+
+	OriginRecorder fOrigins;
+	Bitmap32 fPixels{64, 64, kWhite};
+	QE_Graphics fGraphics;
+	VanuDoc fDoc;
+	BoneLayer* fLayer = nullptr;	// owned by fDoc
+	M_Bone* fBone = nullptr;		// owned by the skeleton
+	DrawProbe* fProbe = nullptr;	// owned by fLayer
+};
+
+}	// namespace
+
+TEST_F(BoneLayerDrawing, CurrentLayerDrawsItsBonesAndOrigin)
+{
+	fLayer->SetOrigin(0.25f, -0.5f);
+	EXPECT_EQ("object", DrawnOnTheBone(fLayer));
+	EXPECT_EQ(1, fOrigins.fCount);
+	EXPECT_FLOAT_EQ(0.25f, fOrigins.fAt.x);
+	EXPECT_FLOAT_EQ(-0.5f, fOrigins.fAt.y);
+	EXPECT_EQ("", fProbe->fModes);	// the overlay of the current layer is its own
+	EXPECT_EQ(kWhite, fPixels.At(20, 24));
+}
+
+TEST_F(BoneLayerDrawing, SelectedAndLockedBonesTakeTheirColours)
+{
+	fBone->fSelected = true;
+	EXPECT_EQ("selected", DrawnOnTheBone(fLayer));
+	fBone->fSelected = false;
+	fBone->fIKLock.value = true;
+	EXPECT_EQ("inactive", DrawnOnTheBone(fLayer));
+	fBone->fIKLock.value = false;
+
+	M_Bone* child = fLayer->fSkeleton.AddBone(0);	// above the tip, selected alone
+	child->fParent = 0;
+	child->fAnimPos.SetValue(0, QE_Vector2(0.5f, 0.0f));
+	child->fAnimAngle.SetValue(0, 0.0f);
+	child->fSelected = true;
+	fLayer->SetCurFrame(0);
+	EXPECT_EQ("parent", DrawnOnTheBone(fLayer));
+	EXPECT_EQ("selected", EditorColourOf(fPixels.At(32, 12)));
+	fBone->fSelected = true;	// two selected: no parent mark
+	EXPECT_EQ("selected", DrawnOnTheBone(fLayer));
+}
+
+TEST_F(BoneLayerDrawing, OverAnEditedSubLayerBonesAreInactiveUnlessBound)
+{
+	EXPECT_EQ("inactive", DrawnOnTheBone(fProbe));
+	EXPECT_EQ("2", fProbe->fModes);
+	EXPECT_EQ(0, fOrigins.fCount);
+
+	fDoc.fToolName = "QE_BindLayer";
+	fProbe->SetLayerParentBone(0);	// binding shows the bone the layer follows
+	EXPECT_EQ("selected", DrawnOnTheBone(fProbe));
+	EXPECT_TRUE(fBone->fSelected);
+}
+
+TEST_F(BoneLayerDrawing, OtherModesDrawOnlyTheSubLayers)
+{
+	EXPECT_EQ("none", DrawnOnTheBone(fProbe, 0));
+	EXPECT_EQ("1", fProbe->fModes);	// the current layer is drawn as such
+	EXPECT_EQ(0, fOrigins.fCount);
+}
+
+TEST_F(BoneLayerDrawing, ControlledBonesCanBeHidden)
+{
+	HideControlledScope hide(true);
+	fBone->fBoneDynamics.SetValue(0, true);
+	fLayer->SetCurFrame(0);
+	EXPECT_EQ("inactive", DrawnOnTheBone(fLayer));	// frame 0 shows every bone
+	fLayer->SetCurFrame(2);
+	EXPECT_EQ("none", DrawnOnTheBone(fLayer));
+}
+
+TEST_F(BoneLayerDrawing, FrameZeroDrawsTheRestPose)
+{
+	fBone->fAnimAngle.SetValue(5, 0.0f);
+	fLayer->SetCurFrame(5);
+	fLayer->SetCurFrame(0);
+	fBone->fAngle = 0.0f;	// as a tool would leave it
+	EXPECT_EQ("object", DrawnOnTheBone(fLayer));
+	EXPECT_FLOAT_EQ(kHalfPi, fBone->fAngle);
+}
+
+// The region of a bone 0.5 long in flexible binding reaches 0.2115 (6.8
+// pixels) around it; the strength tool shows it at frame 0 only.
+TEST_F(BoneLayerDrawing, StrengthToolShowsTheRegions)
+{
+	DrawnOnTheBone(fLayer);
+	EXPECT_EQ(kWhite, fPixels.At(37, 24));
+	fDoc.fToolName = "QE_BoneStrength";
+	DrawnOnTheBone(fLayer);
+	uint32_t tinted = fPixels.At(37, 24);
+	EXPECT_NE(kWhite, tinted);
+	EXPECT_GT(tinted & 0xFF, 200u);	// a faint fill, alpha 32
+	EXPECT_EQ(kWhite, fPixels.At(42, 24));
+	fLayer->SetCurFrame(3);
+	DrawnOnTheBone(fLayer);
+	EXPECT_EQ(kWhite, fPixels.At(37, 24));
+}

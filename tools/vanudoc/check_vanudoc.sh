@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks vanudoc from outside: "cat" of a fixture and of its own output give the
 # fixture's bytes, "eval" prints channel values, "points" a vector layer's
-# points, "check" answers "ok" or the reader's first message, exiting 0 or 1.
+# points (at any depth of groups), "check" answers "ok" or the reader's first
+# message, exiting 0 or 1.
 # Usage: check_vanudoc.sh VANUDOC FIXTURE_FOLDER SCRATCH_FOLDER
 set -u
 tool=$1 fixtures=$2 scratch=$3
@@ -30,6 +31,24 @@ got=$("$tool" points "$scratch/rich.vanu" Body 0)
 got=$("$tool" points "$scratch/rich.vanu" Body 12 | head -1)
 [ "$got" = "0.200000 0.800000" ] || fail "points at 12: $got"
 "$tool" points "$scratch/rich.vanu" Group 0 > /dev/null 2>&1 && fail "points of a group layer"
+
+# A vector layer inside a bone layer inside a group: its points follow bone 0
+# (a quarter turn left by frame 12) and bone 1 (a quarter turn right from 12
+# to 24 about its base at (0, 0.5)); the third point is bound to no bone.
+cp "$fixtures/bones.vanu" "$scratch/bones.vanu"
+"$tool" cat "$scratch/bones.vanu" > "$scratch/bones-once.vanu" || fail "cat of bones exit"
+cmp -s "$scratch/bones-once.vanu" "$fixtures/bones.vanu" || fail "cat of bones differs"
+expected=$'0.000000 0.250000\n0.000000 0.750000\n0.300000 0.300000'
+got=$("$tool" points "$scratch/bones.vanu" Arm 0)
+[ "$got" = "$expected" ] || fail "bound points at 0: $got"
+expected=$'-0.176777 0.176777\n-0.530330 0.530330\n0.300000 0.300000'
+got=$("$tool" points "$scratch/bones.vanu" Arm 6)
+[ "$got" = "$expected" ] || fail "bound points at 6: $got"
+got=$("$tool" points "$scratch/bones.vanu" Arm 24 | sed -n 2p)
+[ "$got" = "-0.500000 0.250000" ] || fail "bound point at 24: $got"
+got=$("$tool" points "$scratch/bones.vanu" Plain 24 | head -1)
+[ "$got" = "0.100000 0.100000" ] || fail "points of a vector layer in a group: $got"
+"$tool" points "$scratch/bones.vanu" Bones 0 > /dev/null 2>&1 && fail "points of a bone layer"
 
 got=$("$tool" check "$scratch/rich.vanu"); code=$?
 [ "$got" = "ok" ] && [ $code -eq 0 ] || fail "check of a good file: $got ($code)"

@@ -1,6 +1,7 @@
 // tools/vanudoc/vanudoc.cpp: vanudoc, the developers' command-line look into a
 // ".vanu" document: "cat" writes it back as a save would, "eval" prints channel
-// values at frames, "check" reports whether it reads.
+// values at frames, "points" the points of a vector layer at any depth at a
+// frame, "check" reports whether it reads.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -190,6 +191,33 @@ Eval(int argc, char** argv)
 	return 0;
 }
 
+// The first layer of the name, top-level layers first, then depth first
+// through the sub-layers of each group kind in file order.
+static VanuLayer*
+FindLayer(VanuLayer* layer, const char* name)
+{
+	for (int i = 0; i < layer->CountSubLayers(); i++) {
+		VanuLayer* sub = layer->SubLayerAt(i);
+		if (sub->fName == name)
+			return sub;
+		if (VanuLayer* found = FindLayer(sub, name))
+			return found;
+	}
+	return nullptr;
+}
+
+static VanuLayer*
+FindLayer(VanuDoc& doc, const char* name)
+{
+	if (VanuLayer* top = doc.LayerByName(name))
+		return top;
+	for (int i = 0; i < doc.CountLayers(); i++) {
+		if (VanuLayer* found = FindLayer(doc.Layer(i), name))
+			return found;
+	}
+	return nullptr;
+}
+
 static int
 Points(char** argv)
 {
@@ -199,7 +227,7 @@ Points(char** argv)
 		std::fprintf(stderr, "%s\n", message.CStr());
 		return 1;
 	}
-	VanuLayer* layer = doc.LayerByName(argv[3]);
+	VanuLayer* layer = FindLayer(doc, argv[3]);
 	if (layer == nullptr || layer->LayerType() != LT_VECTOR) {
 		std::fprintf(stderr, "No vector layer named %s\n", argv[3]);
 		return 1;
