@@ -1,101 +1,102 @@
 // bench/render_doc_bench.cpp: a generated 1920 x 1080 document of N filled and
-// outlined anti-aliased shapes (one vector layer, each shape a closed curve
-// of four points with its own style) rendered through the render job, one
-// frame per iteration, beside the raw fill and stroke of the same Bezier
-// paths straight into a drawing target. The ratio of the two is the job's
-// overhead: layer passes, the work buffers and the composites. The counter
-// peak_rss_mb is the process's peak so far; run one N at a time
+// outlined anti-aliased shapes (one vector layer holding the shapes of
+// bench/bench_shapes.h, each with a style of its own) rendered through the
+// render job, one frame per iteration. render_fill_bench draws the same paths
+// straight into a frame; the ratio of the two times is the job's overhead
+// (layer passes, work buffers, composites, the vector layer's drawing). The
+// counter peak_rss_mb is the process's peak so far: run one N at a time
 // (--benchmark_filter=/1000$) to read the peak of that N alone.
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "core/qe_bitmapops.h"
+#include "bench/bench_shapes.h"
+
 #include "core/qe_blendtables.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
-#include "core/qe_random.h"
-#include "lib_vanu/m_curve.h"
-#include "lib_vanu/m_mesh.h"
-#include "lib_vanu/m_shape.h"
-#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/layerrenderer.h"
 #include "render/renderjob.h"
 #include "render/shapeeffectfactory.h"
-#include "render/xgraphics.h"
 
 static const int kWidth = 1920;
 static const int kHeight = 1080;
-static const float kLineWidth = 0.004f;	// document heights: about 4 pixels
-
-static float
-RandomUnit()
-{
-	return float(NextRandom()) / float(QE_RANDOM_MAX);
-}
+static const uint32_t kSeed = 2026;	// the raw fill benchmark's, for the same shapes
 
 static void
-AppendPoint(std::string& text, float x, float y)
+AppendPoint(std::string& text, const QE_Vector2& p)
 {
 	char line[256];
-	snprintf(line, sizeof(line), "\t\t\t[\n\t\t\t\tkeys 1\n\t\t\t\t\t0 1 0 0 %.5f %.5f\n\t\t\t]\n"
+	snprintf(line, sizeof(line), "\t\t\t[\n\t\t\t\tkeys 1\n\t\t\t\t\t0 1 0 0 %.6f %.6f\n\t\t\t]\n"
 		"\t\t\t[\n\t\t\t\tkeys 1\n\t\t\t\t\t0 1 0 0 -1\n\t\t\t]\n\t\t\t-1\n\t\t\tfalse\n\t\t\t0\n",
-		double(x), double(y));
+		double(p.x), double(p.y));
 	text.append(line);
 }
 
-// The document text: N round blobs of random size, place and colour, with
-// a seeded generator so that every run draws the same picture.
-static std::string
-DocumentText(int shapes)
+static double
+Unit(uint8_t channel)
 {
-	SeedRandom(4711);
-	float aspect = float(kWidth) / float(kHeight);
+	return double(channel) / 255.0;
+}
+
+// The document text: the benchmark shapes as shapes of one vector layer, each
+// a closed curve through its corners with straight segments (curvature 0)
+// and a style of its own with the shape's fill, outline and line width.
+static std::string
+DocumentText(int count)
+{
+	std::vector<BenchShape> shapes = MakeBenchShapes(count, kSeed,
+		float(kWidth) / float(kHeight));
 	std::string points;
 	std::string curves;
 	std::string styles;
-	for (int i = 0; i < shapes; i++) {
-		float cx = (RandomUnit() * 2.0f - 1.0f) * aspect;
-		float cy = RandomUnit() * 2.0f - 1.0f;
-		float r = 0.02f + RandomUnit() * 0.08f;
-		AppendPoint(points, cx + r, cy);
-		AppendPoint(points, cx, cy + r);
-		AppendPoint(points, cx - r, cy);
-		AppendPoint(points, cx, cy - r);
-		char text[1024];
-		snprintf(text, sizeof(text), "\t\t\t4 true\n");
+	int pointCount = 0;
+	char text[1024];
+	for (size_t i = 0; i < shapes.size(); i++) {
+		const BenchShape& shape = shapes[i];
+		int corners = int(shape.fCorners.size());
+		snprintf(text, sizeof(text), "\t\t\t%d true\n", corners);
 		curves.append(text);
-		for (int k = 0; k < 4; k++) {
+		for (int k = 0; k < corners; k++) {
+			AppendPoint(points, shape.fCorners[size_t(k)]);
 			snprintf(text, sizeof(text), "\t\t\t\t%d 1\n\t\t\t\t[\n\t\t\t\t\tkeys 1\n"
-				"\t\t\t\t\t\t0 1 0 0 0.391379\n\t\t\t\t]\n", i * 4 + k);
+				"\t\t\t\t\t\t0 1 0 0 0\n\t\t\t\t]\n", pointCount + k);
 			curves.append(text);
 		}
+		pointCount += corners;
+		snprintf(text, sizeof(text), "\t\t\t\"s%d\" false true true true\n\t\t\t\t%d\n",
+			int(i), corners);
+		styles.append(text);
+		for (int k = 0; k < corners; k++) {
+			snprintf(text, sizeof(text), "\t\t\t\t\t%d %d\n", int(i), k);
+			styles.append(text);
+		}
 		snprintf(text, sizeof(text),
-			"\t\t\t\"s%d\" false true true true\n\t\t\t\t4\n\t\t\t\t\t%d 0\n\t\t\t\t\t%d 1\n"
-			"\t\t\t\t\t%d 2\n\t\t\t\t\t%d 3\n\t\t\t\t\"\"\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n"
-			"\t\t\t\t\t\tkeys 1\n\t\t\t\t\t\t\t0 1 0 0 %.3f %.3f %.3f 1\n\t\t\t\t\t]\n"
-			"\t\t\t\t\ttrue %.4f\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n\t\t\t\t\t\tkeys 1\n"
-			"\t\t\t\t\t\t\t0 1 0 0 0 0 0 1\n\t\t\t\t\t]\n\t\t\t\t\t\"\"\n\t\t\t\t\tfalse\n"
+			"\t\t\t\t\"\"\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n"
+			"\t\t\t\t\t\tkeys 1\n\t\t\t\t\t\t\t0 1 0 0 %.4f %.4f %.4f 1\n\t\t\t\t\t]\n"
+			"\t\t\t\t\ttrue %.6f\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n\t\t\t\t\t\tkeys 1\n"
+			"\t\t\t\t\t\t\t0 1 0 0 %.4f %.4f %.4f 1\n\t\t\t\t\t]\n\t\t\t\t\t\"\"\n\t\t\t\t\tfalse\n"
 			"\t\t\t\t\t6.283185\n\t\t\t\t\t0.25\n\t\t\t\t\ttrue\n\t\t\t\t\t-1\n\t\t\t\t\t-1\n"
 			"\t\t\t\t\t-1\n\t\t\t\t\"\"\n\t\t\t\t\"\"\n",
-			i, i, i, i, i, double(RandomUnit()), double(RandomUnit()), double(RandomUnit()),
-			double(kLineWidth));
+			Unit(shape.fFill.r), Unit(shape.fFill.g), Unit(shape.fFill.b), double(shape.fLineWidth),
+			Unit(shape.fLine.r), Unit(shape.fLine.g), Unit(shape.fLine.b));
 		styles.append(text);
 	}
-	std::string doc = "application/x-vnd.qe_vanudoc\nversion 14\n\ndimensions "
+	return "application/x-vnd.qe_vanudoc\nversion 14\n\ndimensions "
 		+ std::to_string(kWidth) + " " + std::to_string(kHeight)
 		+ "\nframe_range 1 1\nback_color 255 255 255 255\n\ncamera_track\n[\n\tkeys 1\n"
 		"\t\t0 1 0.1 0.5 0 0 1.7321\n]\n\nlayer_type 1\n{\n\tname \"Blobs\"\n\tmesh\n\t[\n"
-		"\t\tpoints " + std::to_string(shapes * 4) + "\n" + points
-		+ "\t\tcurves " + std::to_string(shapes) + "\n" + curves
-		+ "\t\tshapes " + std::to_string(shapes) + "\n" + styles
+		"\t\tpoints " + std::to_string(pointCount) + "\n" + points
+		+ "\t\tcurves " + std::to_string(count) + "\n" + curves
+		+ "\t\tshapes " + std::to_string(count) + "\n" + styles
 		+ "\t\tgroups 0\n\t]\n}\n";
-	return doc;
 }
 
 static bool
@@ -158,48 +159,3 @@ RenderThroughJob(benchmark::State& state)
 	ReportMemory(state);
 }
 BENCHMARK(RenderThroughJob)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The same Bezier paths filled and outlined straight into one anti-aliased
-// drawing target over a frame of the same size.
-static void
-RawFillAndStroke(benchmark::State& state)
-{
-	Setup();
-	VanuDoc doc;
-	if (!ReadDocument(doc, int(state.range(0)))) {
-		state.SkipWithError("the generated document does not read");
-		return;
-	}
-	doc.SetCurFrame(1);
-	M_Mesh& mesh = static_cast<MeshLayer*>(doc.Layer(0))->Mesh();
-	QE_PixelBuffer output;
-	output.Allocate(kWidth, kHeight, 32);
-	XGraphics g;
-	g.SetBuffer(output.Bitmap());
-	g.SetViewMode(2);
-	g.SetSmoothing(true);
-	g.SetAntialiasedFill(true);
-	g.SetCurveStep(2.0f);
-	float lineWidth = kLineWidth * float(kHeight);
-	for (auto _ : state) {
-		FillBitmap(output.Bitmap(), rgb_color{255, 255, 255, 0});
-		g.BeginDraw();
-		for (int s = 0; s < mesh.GetNumShapes(); s++) {
-			M_Curve* curve = mesh.GetCurve(s);
-			QE_Vector2 p[4][4];
-			for (int seg = 0; seg < 4; seg++)
-				curve->GetControlPoints(seg, &p[seg][0], &p[seg][1], &p[seg][2], &p[seg][3]);
-			g.SetColor(200, 120, 40, 255);
-			g.BeginShape();
-			for (int seg = 0; seg < 4; seg++)
-				g.AddCurve(p[seg]);
-			g.EndShape();
-			g.SetColor(0, 0, 0, 255);
-			for (int seg = 0; seg < 4; seg++)
-				g.StrokeThickCurve(p[seg], lineWidth, lineWidth);
-		}
-		g.EndDraw();
-	}
-	ReportMemory(state);
-}
-BENCHMARK(RawFillAndStroke)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
