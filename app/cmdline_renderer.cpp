@@ -6,9 +6,9 @@
 
 #include "app/vanu_brushes.h"
 #include "app/vanuapp.h"
+#include "core/movieformats.h"
 #include "core/moviewriter.h"
 #include "core/psdwriter.h"
-#include "core/movieformats.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_depthrasterizer.h"
 #include "core/qe_filestream.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/moviewriter.h"
 #include "core/psdwriter.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendmodes.h"
@@ -16,7 +17,6 @@
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_rect.h"
-#include "core/moviewriter.h"
 #include "core/qe_status.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
@@ -216,6 +216,10 @@ RenderJob::PrepareTargets()
 	fGraphics.SetSmoothing(settings.fAntialias != 0);
 	fGraphics.SetAntialiasedFill(settings.fAntialias != 0);
 	fGraphics.SetCurveStep(settings.fDraft ? kDraftCurveStep : kCurveStep);
+	if (settings.fSwfMovie != nullptr) {
+		fGraphics.SetSWFMovie(settings.fSwfMovie);
+		fGraphics.SetSWFItemCount(0);
+	}
 	return true;
 }
 
