@@ -16,6 +16,7 @@
 #include "core/qe_filters.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
+#include "core/qe_random.h"
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
 #include "lib_vanu/rendersettings.h"
@@ -30,6 +31,7 @@ static const float kDraftCurveStep = 5.0f;
 static const int32_t kDraftQualityFlags = 492;	// fills, outlines, smooth images, masking,
 												// transparency, antialiasing
 static const int kImageQuality = 95;
+static const uint32_t kGrainSeedStride = 2654435761u;
 static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
 
 typedef int (*blend_function)(const QE_BitmapInfo*, const QE_BitmapInfo*, int, int, bool);
@@ -550,12 +552,16 @@ RenderJob::NoteWriteFailure(const QE_Path& path)
 	fFailedPath = path;
 }
 
+// The grain of a frame starts from a seed of its own, so that a frame comes
+// out the same in every render while the grain still changes from frame to
+// frame.
 void
 RenderJob::AddNoiseGrain()
 {
 	VanuDoc* doc = fSettings != nullptr ? fSettings->fDocument : nullptr;
 	if (doc == nullptr || fSettings->fOutput == nullptr)
 		return;
+	SeedRandom(uint32_t(fFrame) * kGrainSeedStride + 1u);
 	AddNoise(fSettings->fOutput->Bitmap(), doc->NoiseGrain(), true);
 }
 

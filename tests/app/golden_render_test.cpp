@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, GoldenRender, ::testing::Values(
 	GoldenCase{"square_0001", "tests/data/render/square.vanu", 1},
 	GoldenCase{"square_0003", "tests/data/render/square.vanu", 3},
 	GoldenCase{"overlap_0001", "tests/data/render/overlap.vanu", 1},
+	GoldenCase{"grain_0002", "tests/data/render/grain.vanu", 2},
 	GoldenCase{"ball_path_0007", "examples/ball_path.vanu", 7},
 	GoldenCase{"arm_0001", "examples/arm.vanu", 1},
 	GoldenCase{"arm_0013", "examples/arm.vanu", 13}),

@@ -342,7 +342,7 @@ TEST_F(RenderJobTest, NtscSafeOptionMapsTheFinishedFrame)
 	EXPECT_EQ((Rgba{235, 16, 235, 255}), PixelAt(fOutput, 5, 1));
 }
 
-TEST_F(RenderJobTest, NoiseGrainZeroLeavesTheFrameAndGrainIsRepeatable)
+TEST_F(RenderJobTest, NoiseGrainZeroLeavesTheFrameAndGrainRepeatsPerFrame)
 {
 	AddPaintLayer(rgb_color{100, 100, 100, 255}, PaintLayer::kAll);
 	RunToEnd();
@@ -350,25 +350,26 @@ TEST_F(RenderJobTest, NoiseGrainZeroLeavesTheFrameAndGrainIsRepeatable)
 		EXPECT_EQ((Rgba{100, 100, 100, 255}), PixelAt(fOutput, x, 1));
 
 	fDoc.SetNoiseGrain(9);
-	std::vector<Rgba> first;
-	for (int run = 0; run < 2; run++) {
-		SeedRandom(1234);
+	std::vector<std::vector<Rgba>> frames;
+	for (int frame : {1, 1, 2}) {
+		SeedRandom(uint32_t(frames.size()) * 77u);	// whatever came before
+		fSettings.fStartFrame = frame;
+		fSettings.fEndFrame = frame;
 		RunToEnd();
-		bool changed = false;
+		std::vector<Rgba> row;
 		for (int x = 0; x < 8; x++) {
 			Rgba p = PixelAt(fOutput, x, 1);
 			EXPECT_EQ(p.r, p.g);	// one value for all three channels
 			EXPECT_EQ(p.r, p.b);
 			EXPECT_LE(std::abs(p.r - 100), 4);
 			EXPECT_EQ(255, p.a);
-			changed = changed || p.r != 100;
-			if (run == 0)
-				first.push_back(p);
-			else
-				EXPECT_EQ(first[size_t(x)], p);
+			row.push_back(p);
 		}
-		EXPECT_TRUE(changed);
+		frames.push_back(row);
 	}
+	EXPECT_EQ(frames[0], frames[1]);
+	EXPECT_NE(frames[0], frames[2]);
+	EXPECT_NE(std::vector<Rgba>(8, Rgba{100, 100, 100, 255}), frames[0]);
 }
 
 TEST_F(RenderJobTest, StereoRendersBothEyesIntoAnAnaglyph)
