@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "core/qe_matrix.h"
@@ -232,7 +233,8 @@ BoneLayer::SetCurFrame(int frame)
 	if (frame > 0)
 		ApplyLocks(frame);
 	fSkeleton.UpdateBoneMatrix(-1);
-	StepDynamics(frame, frame == previous + 1 || frame <= start);
+	bool nextFrame = int64_t(frame) == int64_t(previous) + 1;
+	StepDynamics(frame, start, nextFrame || frame <= start);
 	GroupLayer::SetCurFrame(frame);
 }
 
@@ -332,9 +334,8 @@ BoneLayer::LockKeys(int boneIndex, int frame)
 // that does not integrate (a jump to a frame) still records where the bones
 // lie, so that the next step does not mistake the jump for a movement.
 void
-BoneLayer::StepDynamics(int frame, bool integrate)
+BoneLayer::StepDynamics(int frame, int start, bool integrate)
 {
-	int start = fDoc != nullptr ? fDoc->StartFrame() : 1;
 	float dt = fDoc != nullptr && fDoc->Fps() > 0.0f ? 1.0f / fDoc->Fps() : 1.0f / 24.0f;
 	QE_Matrix layer;
 	bool haveLayer = false;

@@ -64,7 +64,7 @@ private:
 	void PoseBones(int frame);
 	void ApplyLocks(int frame);
 	void LockKeys(int boneIndex, int frame);
-	void StepDynamics(int frame, bool integrate);
+	void StepDynamics(int frame, int start, bool integrate);
 	M_Bone* SelectedBone(int k) const;
 	int CountSelectedBones() const;
 	bool IsBoneHidden(M_Bone* bone) const;

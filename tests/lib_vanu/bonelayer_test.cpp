@@ -730,6 +730,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, BoneLayerDocument, ::testing::Values(
 	BoundCase{24, {{-0.25f, 0.0f}, {-0.5f, 0.25f}, {0.3f, 0.3f}}},
 	BoundCase{30, {{-0.25f, 0.0f}, {-0.5f, 0.25f}, {0.3f, 0.3f}}}));
 
+// A sub-layer bound to one bone follows it through its transform once the
+// bone layer has posed the skeleton for the frame.
+TEST(BoneLayer, SubLayerBoundToABoneFollowsIt)
+{
+	VanuDoc doc;
+	BuildRig(doc);
+	GroupLayer* bones = static_cast<GroupLayer*>(
+		static_cast<GroupLayer*>(doc.LayerByName("Rig"))->LayerByName("Bones"));
+	GroupLayer* hand = new GroupLayer;
+	hand->SetLayerParentBone(1);
+	bones->AddLayer(hand);
+	doc.SetCurFrame(24);
+	QE_Matrix m;
+	hand->GetFullTransform(24, m, nullptr);
+	QE_Vector2 p(0.0f, 0.75f);
+	m.Transform(p);
+	EXPECT_NEAR(-0.5f, p.x, 1e-5f);
+	EXPECT_NEAR(0.25f, p.y, 1e-5f);
+}
+
 // Drawing.
 
 namespace {
