@@ -38,7 +38,7 @@ enum {
 	LT_3D = 8
 };
 
-// Masking modes of a layer inside a group with a group mask (Part 2.151).
+// Masking modes of a layer inside a group with a group mask.
 enum {
 	MM_MASKED = 0,
 	MM_NOTMASKED = 1,

@@ -15,6 +15,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_round.h"
 #include "lib_vanu/bonelayer.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_point.h"
@@ -37,14 +38,6 @@ static const int kQualityMasking = 0x40;
 static const int kQualityTransparency = 0x80;
 static const int kQualityAntialias = 0x100;
 static const int kQualityBrushes = 0x200;
-
-// Layer masking modes.
-static const int kMaskNotMasked = 1;
-static const int kMaskAdd = 2;
-static const int kMaskSubtract = 3;
-static const int kMaskAddInvisible = 4;
-static const int kMaskSubtractInvisible = 5;
-static const int kMaskClearAdd = 6;
 
 // Widths at or below this draw no outline.
 static const float kNoWidth = 1e-6f;
@@ -418,18 +411,24 @@ MeshLayerDrawing::FillModeFromMasking()
 {
 	if ((QualityFlags() & kQualityMasking) == 0)
 		return FILL_PAINT;
-	switch (fLayer.MaskingMode()) {
-		case kMaskNotMasked:
+	// Inside a group without a group mask the layer masks as its group does.
+	int masking = fLayer.MaskingMode();
+	VanuLayer* parent = fLayer.Parent();
+	if (parent != nullptr && parent->IsGroupType()
+			&& static_cast<GroupLayer*>(parent)->GetGroupMask() == GROUP_MASK_NONE)
+		masking = parent->MaskingMode();
+	switch (masking) {
+		case MM_NOTMASKED:
 			return FILL_PAINT;
-		case kMaskAdd:
+		case MM_ADD_MASK:
 			return FILL_THROUGH_MASK | FILL_MASK_SET;	// paints as well
-		case kMaskSubtract:
+		case MM_SUB_MASK:
 			return FILL_THROUGH_MASK | FILL_MASK_CLEAR;
-		case kMaskAddInvisible:
+		case MM_ADD_MASK_INVIS:
 			return FILL_MASK_SET;
-		case kMaskSubtractInvisible:
+		case MM_SUB_MASK_INVIS:
 			return FILL_MASK_CLEAR;
-		case kMaskClearAdd:
+		case MM_CLEAR_ADD_MASK:
 			fTarget->ClearMask();
 			return FILL_THROUGH_MASK | FILL_MASK_SET;
 		default:
@@ -455,8 +454,8 @@ MeshLayerDrawing::Draw(int mode, VanuLayer* current)
 			DrawShapes(mode);
 			break;
 		case 5:
-			// The SWF output of the layer writes the movie's shapes; nothing
-			// is drawn into the target.
+			// SWF output writes the layer into the target's movie, not into
+			// its pixels; that writer is not part of the renderer yet.
 			break;
 		case 2:
 		case 8:
@@ -777,8 +776,8 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		&& fLayer.fFillTexturePath.IsEmpty() && fLayer.fLineTexturePath.IsEmpty()
 		&& !(effects && applying);
 	XGraphics& g = straight ? *direct : *fTarget;
-	if (!straight && (target == nullptr || pass == nullptr))
-		return;
+	if (!straight && target == nullptr)
+		return;	// without a pass buffer only the effects are left out
 
 	g.SetStrokeFillEdges(fLayer.fGapFilling);
 	g.Push();

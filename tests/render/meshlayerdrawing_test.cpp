@@ -19,6 +19,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
 #include "lib_vanu/bonelayer.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_brush.h"
 #include "lib_vanu/m_curve.h"
@@ -672,6 +673,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, MeshLayerMasking, ::testing::Values(
 	MaskingCase{4, 0x3FE, 8, false},
 	MaskingCase{5, 0x3FE, 16, false},
 	MaskingCase{6, 0x3FE, 12, true}));
+
+// A group without a group mask passes its own masking mode on; one with a
+// group mask leaves the layer its own.
+TEST_F(MeshLayerEditorDrawing, GroupWithoutMaskGivesItsMaskingMode)
+{
+	ReadSquare(0.5f, true, false);
+	SetLook(0, MakeColor(255, 0, 0, 255), MakeColor(0, 0, 0, 255), 0.0f);
+	fLayer.SetMaskingMode(MM_NOTMASKED);
+	GroupLayer group;
+	group.SetMaskingMode(MM_ADD_MASK_INVIS);
+	fLayer.SetParent(&group);
+	struct Case { int groupMask; int fillMode; };
+	for (const Case& c : {Case{GROUP_MASK_NONE, 8}, Case{GROUP_MASK_SHOW_ALL, 1}}) {
+		group.SetGroupMask(c.groupMask);
+		fTarget.PushMask(false);
+		Draw(4, nullptr);
+		fTarget.PopMask();
+		EXPECT_EQ(c.fillMode, fLayer.fFillMode) << c.groupMask;
+	}
+	fLayer.SetParent(nullptr);
+}
 
 TEST_F(MeshLayerEditorDrawing, OnionSkinOfTheCurrentLayerSkipsOthers)
 {

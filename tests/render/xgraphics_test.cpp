@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -607,6 +608,81 @@ TEST_F(BrushCurveTest, CurveReachingBehindTheEyeStampsOnlyInFront)
 	for (uint32_t word : target.fWords)
 		drawn += word != 0;
 	EXPECT_GT(drawn, 0);
+}
+
+// A 32 x 32 target inside a larger bitmap whose border must stay untouched.
+class GuardedTarget {
+public:
+	GuardedTarget() : fWhole(40, 40, kGuard)
+	{
+		fTarget = *fWhole.Info();
+		fTarget.fData += 4 * fTarget.fRowBytes + 4 * 4;
+		fTarget.fWidth = 32;
+		fTarget.fHeight = 32;
+	}
+
+	bool GuardIntact()
+	{
+		for (int y = 0; y < 40; y++) {
+			for (int x = 0; x < 40; x++) {
+				bool inside = x >= 4 && x < 36 && y >= 4 && y < 36;
+				if (!inside && fWhole.At(x, y) != kGuard)
+					return false;
+			}
+		}
+		return true;
+	}
+
+	static constexpr uint32_t kGuard = 0x12345678;
+	Bitmap32 fWhole;
+	QE_BitmapInfo fTarget;
+};
+
+float
+RandomCoordinate(std::mt19937& random)
+{
+	std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+	float pick = unit(random);
+	if (pick < 0.02f)
+		return NAN;
+	if (pick < 0.05f)
+		return (unit(random) - 0.5f) * 2e7f;
+	return (unit(random) - 0.5f) * 6.0f;
+}
+
+// Polygons and brush curves of any shape, in and far out of the target, with
+// broken coordinates among them: nothing is written outside the target.
+TEST_F(XGraphicsTest, ArbitraryGeometryStaysInsideTheTarget)
+{
+	GuardedTarget guarded;
+	XGraphics g;
+	Attach(g, &guarded.fTarget);
+	g.PushMask(false);
+	Bitmap32 texture(8, 8, 0xC0FF8040);
+	g.SetTexture(texture.Info());
+	std::mt19937 random(7);
+	std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+	const int kModes[] = {1, 4, 8, 12, 16, 20};
+	for (int n = 0; n < 3000; n++) {
+		g.SetFillMode(kModes[n % 6]);
+		QE_RasterPolygon polygon;
+		polygon.fKind = n % 2 == 0 ? RK_TEXTURE_TRANSPARENT : RK_TEXTURE_BILINEAR;
+		polygon.fCount = 1 + int(unit(random) * 8.0f);
+		for (int i = 0; i < polygon.fCount; i++) {
+			SetVertex(polygon, i, RandomCoordinate(random), RandomCoordinate(random),
+				unit(random) * 3.0f - 1.0f, unit(random) * 3.0f - 1.0f);
+		}
+		g.DrawTexturedPolygon(&polygon, n % 3 != 0);
+
+		QE_Vector2 points[4];
+		for (QE_Vector2& point : points)
+			point.Set(RandomCoordinate(random) * 10.0f + 16.0f,
+				RandomCoordinate(random) * 10.0f + 16.0f);
+		float width = unit(random) * 40.0f;
+		g.DrawBrushCurve(points, width, width * unit(random), n % 2 == 0, 6.28f,
+			unit(random));
+	}
+	EXPECT_TRUE(guarded.GuardIntact());
 }
 
 }	// namespace
