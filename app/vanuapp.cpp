@@ -122,7 +122,7 @@ VanuApp::ReadyToRun(const QE_String& path)
 
 	QE_String first = NextArgument();
 	if (first == "-r") {
-		RenderFromCommandLine();
+		fExitStatus = RenderFromCommandLine();
 		Quit();
 		return;
 	}
@@ -164,5 +164,6 @@ int
 AppMain()
 {
 	VanuApp app;
-	return app.Run();
+	int status = app.Run();
+	return status != 0 ? status : app.ExitStatus();
 }

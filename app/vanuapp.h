@@ -34,12 +34,15 @@ public:
 	void RedrawViews();
 	// The next token of the kept command line, which loses it.
 	QE_String NextArgument();
+	// The process exit status a command-line render asked for; 0 otherwise.
+	int ExitStatus() const { return fExitStatus; }
 	// Writes the desktop's association of ".vanu" documents with the program.
 	void RegisterDocumentType();
 
 private:
 	void OpenMainWindow(const QE_String& path);
 
+	int fExitStatus = 0;
 	VanuWnd* fMainWindow = nullptr;			// not owned: a window deletes itself
 	ScriptManager* fScriptManager = nullptr;	// owned: deleted by AboutToQuit
 	QE_Cursor fCrossCursor;
@@ -57,5 +60,6 @@ VanuApp* GetApp();
 // Its script manager; null without the application or without scripting.
 ScriptManager* GetScriptManager();
 
-// Constructs the application, runs it and destroys it; the exit status.
+// Constructs the application, runs it and destroys it; the exit status: the
+// loop's failure, else the command-line render's status.
 int AppMain();

@@ -17,6 +17,23 @@ HostFileSize(const char* path)
 	return int64_t(status.st_size);
 }
 
+bool
+HostIsRegularFile(const char* path)
+{
+	struct stat status;
+	return path != nullptr && stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool
+HostSameFile(const char* a, const char* b)
+{
+	struct stat first;
+	struct stat second;
+	if (a == nullptr || b == nullptr || stat(a, &first) != 0 || stat(b, &second) != 0)
+		return false;
+	return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // Makes the data of the file or folder at the path durable.
 static bool
 SyncPath(const char* path, int flags)

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(VanuAppRun, RenderModeWithoutInputStoresEveryPreferenceAndTheScheme)
 {
-	EXPECT_EQ(0, RunProgram({"-r"}));
+	EXPECT_EQ(2, RunProgram({"-r"}));
 	EXPECT_EQ("No input file specified.\n", fOutput);
 
 	std::string written = TempHome::ReadFile(UserFile());
@@ -63,31 +63,31 @@ TEST_F(VanuAppRun, StoredPreferencesGoThroughTheirRulesAndBackOut)
 {
 	TempHome::WriteFile(UserFile(),
 		"\"QualityFlags\"\t\"1023\"\n\"GapFilling\"\t\"TRUE\"\n\"Keep\"\t\"me\"\n");
-	EXPECT_EQ(0, RunProgram({"-r"}));
+	EXPECT_EQ(2, RunProgram({"-r"}));
 	std::string written = TempHome::ReadFile(UserFile());
 	EXPECT_NE(std::string::npos, written.find("\"QualityFlags\"\t\"254\""));
 	EXPECT_NE(std::string::npos, written.find("\"GapFilling\"\t\"FALSE\""));
 	EXPECT_NE(std::string::npos, written.find("\"Keep\"\t\"me\""));
 }
 
-struct ModeCase { std::vector<const char*> arguments; const char* output; };
+struct ModeCase { std::vector<const char*> arguments; const char* output; int status; };
 
 class VanuAppModes : public VanuAppRun, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(VanuAppModes, FirstTokenChoosesTheRendererOnlyWhenExactlyDashR)
 {
-	EXPECT_EQ(0, RunProgram(GetParam().arguments));
+	EXPECT_EQ(GetParam().status, RunProgram(GetParam().arguments));
 	EXPECT_EQ(0u, fOutput.find(GetParam().output)) << fOutput;
 	EXPECT_TRUE(std::filesystem::exists(UserFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
-	ModeCase{{"-r"}, "No input file specified."},
-	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified."},
-	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png"},
-	ModeCase{{"-r", "-f", "QT"}, "No input file specified."},	// the movie service is built in
-	ModeCase{{"-R"}, "The editor window is not available yet"},
-	ModeCase{{}, "The editor window is not available yet"}));
+	ModeCase{{"-r"}, "No input file specified.", 2},
+	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified.", 2},
+	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png", 2},
+	ModeCase{{"-r", "-f", "QT"}, "No input file specified.", 2},	// the movie service is built in
+	ModeCase{{"-R"}, "The editor window is not available yet", 0},
+	ModeCase{{}, "The editor window is not available yet", 0}));
 
 // A script host that hands out a marker object instead of a Lua state.
 class FakeScriptHost : public VanuScriptHost {

@@ -1,0 +1,591 @@
+#include "render/renderjob.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "core/moviewriter.h"
+#include "core/psdwriter.h"
+#include "core/qe_bitmapops.h"
+#include "core/qe_blendmodes.h"
+#include "core/qe_blendtables.h"
+#include "core/qe_blit.h"
+#include "core/qe_composite.h"
+#include "core/qe_depthrasterizer.h"
+#include "core/qe_filters.h"
+#include "core/qe_graphics.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_random.h"
+#include "core/qe_rect.h"
+#include "core/qe_status.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+
+static const int kPlainMargin = 2;
+static const int kEffectMargin = 64;
+static const int kExtraSmoothEffectMargin = 256;
+static const float kCurveStep = 2.0f;
+static const float kDraftCurveStep = 5.0f;
+static const int32_t kDraftQualityFlags = 492;	// fills, outlines, smooth images, masking,
+												// transparency, antialiasing
+static const int kImageQuality = 95;
+static const uint32_t kGrainSeedStride = 2654435761u;
+static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
+
+typedef int (*blend_function)(const QE_BitmapInfo*, const QE_BitmapInfo*, int, int, bool);
+
+RenderJob::RenderJob()
+{
+	BuildBlendTables();
+}
+
+RenderJob::~RenderJob()
+{
+}
+
+void
+RenderJob::SetSettings(RenderSettings* settings)
+{
+	fSettings = settings;
+	fNewFrame = true;
+	fFrame = settings != nullptr ? settings->fStartFrame : 0;
+	fWriteFailures = 0;
+	fFailedPath.Set("");
+}
+
+QE_Path
+RenderJob::NumberedPath(const RenderSettings& settings, int frame)
+{
+	long number = frame;
+	if (settings.fHalfFrameRate)
+		number = settings.fStartFrame + (frame - settings.fStartFrame) / 2;
+	char digits[32];
+	snprintf(digits, sizeof(digits), "%04ld", number);
+
+	// Only a dot in the leaf name starts an extension: "out.d/walk" has none.
+	const QE_String& path = settings.fPath;
+	int dot = path.FindLast('.');
+	if (dot < path.FindLast('/'))
+		dot = -1;
+	if (dot < 0)
+		return QE_Path(path + digits);
+	QE_Path numbered(path.Left(dot));
+	numbered.Append(digits);
+	numbered.Append(path.Substring(dot, path.Length()));
+	return numbered;
+}
+
+bool
+RenderJob::Step()
+{
+	if (fSettings == nullptr)
+		return false;
+	if (fNewFrame && !StartFrame())
+		return false;
+	if (RenderLayerPass())
+		return true;
+	return FinishFrame();
+}
+
+// Everything a frame needs before its first layer pass; false when a work
+// buffer cannot be had.
+bool
+RenderJob::StartFrame()
+{
+	RenderSettings& settings = *fSettings;
+	VanuDoc* doc = settings.fDocument;
+	fNewFrame = false;
+	if (settings.fFormat == gPngFormat)
+		settings.fNoPremultiply = 1;
+	if (settings.fFormat == kPsdFormatId) {
+		settings.fNoPremultiply = 1;
+		if (doc != nullptr)
+			doc->SetStereoSeparation(-1.0f);
+	}
+	if (fFirstStep) {
+		fFirstStep = false;
+		DecideStereo();
+	}
+	ClearOutput();
+	AdvanceDocument();
+	if (!PrepareTargets())
+		return false;
+
+	fLayerIndex = 0;
+	fPassIndex = 0;
+	fOffscreen = false;
+	fForcedOffscreen = false;
+	if (fStereoState >= 0)
+		SetEyeCamera();
+	if (settings.fFormat == kPsdFormatId)
+		OpenPsdFrame();
+	fGraphics.BeginDraw();
+	return true;
+}
+
+void
+RenderJob::DecideStereo()
+{
+	VanuDoc* doc = fSettings->fDocument;
+	bool stereo = fSettings->fSwfMovie == nullptr && doc != nullptr && doc->Is3DAllowed()
+		&& doc->StereoSeparation() > 0.0f;
+	fStereoState = stereo ? 0 : -1;
+}
+
+void
+RenderJob::ClearOutput()
+{
+	rgb_color background = {0, 0, 0, 0};
+	VanuDoc* doc = fSettings->fDocument;
+	if (!fSettings->fNoPremultiply && doc != nullptr) {
+		doc->GetBackColor(background);
+		background.a = 0;
+	}
+	if (fSettings->fOutput != nullptr)
+		FillBitmap(fSettings->fOutput->Bitmap(), background);
+	if (fSettings->fDepthRasterizer != nullptr)
+		fSettings->fDepthRasterizer->ClearDepth();
+}
+
+// One frame at a time, so that simulations see every frame in between (also
+// those that half frame rate skips). The document never steps backwards.
+void
+RenderJob::AdvanceDocument()
+{
+	VanuDoc* doc = fSettings->fDocument;
+	if (doc == nullptr)
+		return;
+	for (int frame = doc->CurFrame() + 1; frame <= fFrame; frame++)
+		doc->SetCurFrame(frame);
+}
+
+bool
+RenderJob::PrepareTargets()
+{
+	RenderSettings& settings = *fSettings;
+	if (settings.fOutput == nullptr || !settings.fOutput->IsValid())
+		return false;
+	int width = settings.fOutput->Width();
+	int height = settings.fOutput->Height();
+	bool effects = settings.fShapeEffects || settings.fLayerEffects;
+	bool direct = settings.fSwfMovie != nullptr || (settings.fDraft && !effects);
+	fDraftInWorkBuffer = false;
+	if (direct) {
+		fGraphics.SetBuffer(settings.fOutput->Bitmap());
+		fGraphics.SetZoom(1.0f);
+		fGraphics.SetViewMode(kCentredViewMode);
+	} else {
+		int margin = kPlainMargin;
+		if (effects)
+			margin = settings.fExtraSmooth ? kExtraSmoothEffectMargin : kEffectMargin;
+		settings.fMargin = margin;
+		int workWidth = width + 2 * margin;
+		int workHeight = height + 2 * margin;
+		if (fWorkBuffer.Allocate(workWidth, workHeight, 32) != QE_OK
+				|| fPassBuffer.Allocate(workWidth, workHeight, 32) != QE_OK)
+			return false;
+		fGraphics.SetBuffer(fWorkBuffer.Bitmap());
+		fGraphics.SetZoom(float(height) / float(workHeight));
+		fGraphics.SetViewMode(kCentredViewMode);
+		if (settings.fDraft) {
+			// Draft drawing has no passes that composite into the output: it
+			// lands in the work buffer, cleared like the output, whose middle
+			// becomes the frame.
+			rgb_color background = {0, 0, 0, 0};
+			if (!settings.fNoPremultiply && settings.fDocument != nullptr) {
+				settings.fDocument->GetBackColor(background);
+				background.a = 0;
+			}
+			FillBitmap(fWorkBuffer.Bitmap(), background);
+			fDraftInWorkBuffer = true;
+		}
+		if (settings.fGraphics == nullptr && settings.fAntialias && !settings.fNoPremultiply) {
+			XGraphics* overOutput = new (std::nothrow) XGraphics;
+			if (overOutput != nullptr) {
+				overOutput->SetCurveStep(kCurveStep);
+				overOutput->SetBuffer(settings.fOutput->Bitmap());
+				overOutput->SetAntialiasedFill(true);
+				settings.fGraphics = overOutput;
+			}
+		}
+		if (settings.fGraphics != nullptr) {
+			settings.fGraphics->SetViewMode(kCentredViewMode);
+			settings.fGraphics->BeginDraw();
+		}
+	}
+	fGraphics.SetSmoothing(settings.fAntialias != 0);
+	fGraphics.SetAntialiasedFill(settings.fAntialias != 0);
+	fGraphics.SetCurveStep(settings.fDraft ? kDraftCurveStep : kCurveStep);
+	if (settings.fSwfMovie != nullptr) {
+		fGraphics.SetSWFMovie(settings.fSwfMovie);
+		fGraphics.SetSWFItemCount(0);
+	}
+	return true;
+}
+
+// The camera moved half the stereo separation to the side of this eye and
+// keyed there; RestoreCamera puts the key back when the frame is done.
+void
+RenderJob::SetEyeCamera()
+{
+	VanuDoc* doc = fSettings->fDocument;
+	if (doc == nullptr)
+		return;
+	if (fStereoState > 1)
+		fStereoState = 0;
+	float half = doc->StereoSeparation() * 0.5f;
+	if (fStereoState == 0) {
+		fSavedCamera = doc->fCameraTrack.value;
+		fCameraHadKey = doc->fCameraTrack.HasKey(doc->CurFrame());
+		QE_Vector3 right(1.0f, 0.0f, 0.0f);
+		right.Rotate(2, -doc->fCameraRoll.value);
+		right.Rotate(1, doc->fCameraPanTilt.value.y);
+		right.NormMe();
+		fEyeOffset = right;
+		doc->fCameraTrack.value = fSavedCamera - fEyeOffset * half;
+	} else {
+		doc->fCameraTrack.value = fSavedCamera + fEyeOffset * half;
+	}
+	doc->fCameraTrack.StoreValue();
+}
+
+void
+RenderJob::RestoreCamera()
+{
+	VanuDoc* doc = fSettings->fDocument;
+	if (doc == nullptr)
+		return;
+	int frame = doc->CurFrame();
+	if (fCameraHadKey || frame == 0)
+		doc->fCameraTrack.SetValue(frame, fSavedCamera);
+	else
+		doc->fCameraTrack.DeleteKey(frame);
+	doc->fCameraTrack.value = fSavedCamera;
+}
+
+static const char*
+PsdBlendKey(int mode)
+{
+	switch (mode) {
+		case BM_MULTIPLY: return "mul ";
+		case BM_SCREEN: return "scrn";
+		case BM_OVERLAY: return "over";
+		case BM_DIFFERENCE: return "diff";
+		case BM_HUE: return "hue ";
+		case BM_SATURATION: return "sat ";
+		case BM_COLOR: return "colr";
+		case BM_LUMINOSITY: return "lum ";
+		default: return "norm";
+	}
+}
+
+static int
+PsdOpacity(float alpha)
+{
+	float scaled = alpha * 255.0f;
+	int opacity = int(scaled < 0.0f ? scaled - 0.5f : scaled + 0.5f);
+	return opacity < 0 ? 0 : (opacity > 255 ? 255 : opacity);
+}
+
+// The frame's PSD file with one record per top-level layer that the passes
+// will draw, in drawing order. A file that cannot be made leaves the frame
+// without PSD output; the next frame tries its own file.
+void
+RenderJob::OpenPsdFrame()
+{
+	RenderSettings& settings = *fSettings;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
+	VanuDoc* doc = settings.fDocument;
+	QE_Path path = NumberedPath(settings, fFrame);
+	PsdWriter* writer = new PsdWriter;
+	if (writer->Open(path.CStr()) != QE_OK) {
+		delete writer;
+		NoteWriteFailure(path);
+		return;
+	}
+	settings.fPsdWriter = writer;
+	writer->WriteHeader(settings.fOutput->Width(), settings.fOutput->Height());
+	int count = doc != nullptr ? doc->CountLayers() : 0;
+	for (int i = 0; i < count; i++) {
+		VanuLayer* layer = doc->LayerByDepth(i);
+		if (layer == nullptr || !Qualifies(layer) || layer->CountRenderItems() < 1)
+			continue;
+		writer->AddLayer(layer->Name(), PsdBlendKey(layer->BlendingMode()),
+			PsdOpacity(layer->fAlpha.value));
+	}
+}
+
+bool
+RenderJob::Qualifies(VanuLayer* layer) const
+{
+	return layer->IsVisible() && layer->fVisibility.value && !layer->IsEditOnly();
+}
+
+bool
+RenderJob::RenderLayerPass()
+{
+	RenderSettings& settings = *fSettings;
+	VanuDoc* doc = settings.fDocument;
+	if (doc == nullptr || fLayerIndex >= doc->CountLayers())
+		return false;
+	VanuLayer* layer = doc->LayerByDepth(fLayerIndex);
+	while (layer == nullptr || !Qualifies(layer)) {
+		fPassIndex = 0;
+		if (++fLayerIndex >= doc->CountLayers())
+			return false;
+		layer = doc->LayerByDepth(fLayerIndex);
+	}
+
+	if (settings.fSwfMovie != nullptr) {
+		int mode = 5;
+		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
+		if (!settings.fDraft) {
+			fLayerIndex++;
+			return true;
+		}
+	}
+	if (settings.fDraft) {
+		int32_t saved = settings.fQualityFlags;
+		settings.fQualityFlags = kDraftQualityFlags;
+		int mode = 4;
+		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
+		settings.fQualityFlags = saved;
+		fLayerIndex++;
+		return true;
+	}
+
+	if (fPassIndex >= layer->CountRenderItems()) {
+		if (!NextLayerWithItems())
+			return false;
+		layer = doc->LayerByDepth(fLayerIndex);
+	}
+	if (fPassIndex == 0)
+		BeginLayer(layer);
+	if (fOffscreen) {
+		QE_Graphics* direct = settings.fGraphics;
+		settings.fGraphics = nullptr;
+		layer->RenderItem(doc, &fGraphics, fLayerBuffer.Bitmap(), fPassBuffer.Bitmap(),
+			fPassIndex, &settings);
+		settings.fGraphics = direct;
+	} else {
+		layer->RenderItem(doc, &fGraphics, settings.fOutput->Bitmap(), fPassBuffer.Bitmap(),
+			fPassIndex, &settings);
+	}
+	fPassIndex++;
+	if (fPassIndex >= layer->CountRenderItems() && fOffscreen)
+		FinishLayer(layer);
+	return true;
+}
+
+// Moves to the next layer that qualifies and has a render item, at pass 0.
+bool
+RenderJob::NextLayerWithItems()
+{
+	VanuDoc* doc = fSettings->fDocument;
+	for (;;) {
+		fPassIndex = 0;
+		if (++fLayerIndex >= doc->CountLayers())
+			return false;
+		VanuLayer* layer = doc->LayerByDepth(fLayerIndex);
+		if (layer != nullptr && Qualifies(layer) && layer->CountRenderItems() > 0)
+			return true;
+	}
+}
+
+// The layer's own begin-render step decides whether it draws off-screen. A
+// PSD file needs every layer's pixels, so with a PSD writer a layer that did
+// not ask for the layer buffer gets one anyway.
+void
+RenderJob::BeginLayer(VanuLayer* layer)
+{
+	RenderSettings& settings = *fSettings;
+	fForcedOffscreen = false;
+	fOffscreen = layer->BeginRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
+		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
+	if (fOffscreen || settings.fPsdWriter == nullptr)
+		return;
+	if (fLayerBuffer.Allocate(fWorkBuffer.Width(), fWorkBuffer.Height(), 32) != QE_OK)
+		return;
+	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
+	fOffscreen = true;
+	fForcedOffscreen = true;
+}
+
+static blend_function
+BlendFunction(int mode)
+{
+	switch (mode) {
+		case BM_MULTIPLY: return BlendMultiply;
+		case BM_SCREEN: return BlendScreen;
+		case BM_OVERLAY: return BlendOverlay;
+		case BM_ADD: return BlendAdd;
+		case BM_DIFFERENCE: return BlendDifference;
+		case BM_HUE: return BlendHue;
+		case BM_SATURATION: return BlendSaturation;
+		case BM_COLOR: return BlendColor;
+		case BM_LUMINOSITY: return BlendLuminosity;
+		default: return CompositeBitmap;
+	}
+}
+
+// After the last pass of an off-screen layer: its effects, its PSD pixels,
+// and its composite into the output by its blend mode.
+void
+RenderJob::FinishLayer(VanuLayer* layer)
+{
+	RenderSettings& settings = *fSettings;
+	if (!fForcedOffscreen)
+		layer->EndRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
+			&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
+	int margin = settings.fMargin;
+	int width = settings.fOutput->Width();
+	int height = settings.fOutput->Height();
+	if (settings.fPsdWriter != nullptr) {
+		QE_BitmapInfo visible;
+		QE_Rect rect(margin, margin, width + margin - 1, height + margin - 1);
+		if (fLayerBuffer.GetSubBitmap(&visible, rect) == QE_OK)
+			settings.fPsdWriter->WriteLayerPixels(visible);
+	}
+	BlendFunction(layer->BlendingMode())(fLayerBuffer.Bitmap(), settings.fOutput->Bitmap(),
+		-margin, -margin, true);
+	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
+	fOffscreen = false;
+	fForcedOffscreen = false;
+}
+
+// Every layer is drawn: the eyes, the finishing of the pixels, the writer,
+// and the next frame. True while frames remain.
+bool
+RenderJob::FinishFrame()
+{
+	RenderSettings& settings = *fSettings;
+	VanuDoc* doc = settings.fDocument;
+	if (fDraftInWorkBuffer) {
+		int margin = settings.fMargin;
+		BlitBitmap(fWorkBuffer.Bitmap(), settings.fOutput->Bitmap(), -margin, -margin);
+		fDraftInWorkBuffer = false;
+	}
+	if (fStereoState == 0) {
+		if (fFirstEyeBuffer.Allocate(settings.fOutput->Width(), settings.fOutput->Height(), 32)
+				== QE_OK) {
+			BlitBitmap(settings.fOutput->Bitmap(), fFirstEyeBuffer.Bitmap(), 0, 0);
+			fStereoState = 1;
+			fNewFrame = true;
+			return true;
+		}
+		// Without room for the left eye the frame stays a single image.
+		RestoreCamera();
+		fStereoState = 2;
+	} else if (fStereoState == 1) {
+		CombineEyes();
+		fStereoState = 2;
+		RestoreCamera();
+	}
+	if (settings.fNoPremultiply)
+		UnpremultiplyBitmap(settings.fOutput->Bitmap());
+	if (doc != nullptr && doc->NoiseGrain() > 0)
+		AddNoiseGrain();
+	if (settings.fNTSCSafe)
+		MakeNTSCSafe();
+	WriteFrame();
+
+	bool done = settings.fEndFrame <= settings.fStartFrame || fFrame >= settings.fEndFrame;
+	if (!done) {
+		fFrame += settings.fHalfFrameRate ? 2 : 1;
+		done = fFrame > settings.fEndFrame;
+	}
+	if (!done) {
+		fNewFrame = true;
+		return true;
+	}
+	delete settings.fGraphics;
+	settings.fGraphics = nullptr;
+	return false;
+}
+
+// A red and cyan anaglyph: red from the left eye, green and blue from the
+// right one, opaque.
+void
+RenderJob::CombineEyes()
+{
+	const QE_BitmapInfo* right = fSettings->fOutput->Bitmap();
+	const QE_BitmapInfo* left = fFirstEyeBuffer.Bitmap();
+	for (int y = 0; y < right->fHeight; y++) {
+		uint32_t* out = reinterpret_cast<uint32_t*>(right->fData + ptrdiff_t(y) * right->fRowBytes);
+		const uint32_t* in = reinterpret_cast<const uint32_t*>(left->fData
+			+ ptrdiff_t(y) * left->fRowBytes);
+		for (int x = 0; x < right->fWidth; x++)
+			out[x] = 0xFF000000u | (in[x] & 0x00FF0000u) | (out[x] & 0x0000FFFFu);
+	}
+}
+
+void
+RenderJob::WriteFrame()
+{
+	RenderSettings& settings = *fSettings;
+	if (settings.fMovieWriter != nullptr) {
+		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
+			NoteWriteFailure(QE_Path(settings.fPath));
+	} else if (settings.fSwfMovie != nullptr) {
+		// SWF frames are written by the SWF output of the layers, which this
+		// program does not have yet.
+	} else if (settings.fFormat == kPsdFormatId) {
+		if (settings.fPsdWriter != nullptr) {
+			settings.fPsdWriter->Finish();
+			delete settings.fPsdWriter;
+			settings.fPsdWriter = nullptr;
+		}
+	} else if (!settings.fPath.IsEmpty()) {
+		QE_Path path = NumberedPath(settings, fFrame);
+		if (SaveImage(path, settings.fOutput, settings.fFormat, kImageQuality) != QE_OK)
+			NoteWriteFailure(path);
+	}
+}
+
+void
+RenderJob::NoteWriteFailure(const QE_Path& path)
+{
+	fWriteFailures++;
+	fFailedPath = path;
+}
+
+// The grain of a frame starts from a seed of its own, so that a frame comes
+// out the same in every render while the grain still changes from frame to
+// frame.
+void
+RenderJob::AddNoiseGrain()
+{
+	VanuDoc* doc = fSettings != nullptr ? fSettings->fDocument : nullptr;
+	if (doc == nullptr || fSettings->fOutput == nullptr)
+		return;
+	SeedRandom(uint32_t(fFrame) * kGrainSeedStride + 1u);
+	AddNoise(fSettings->fOutput->Bitmap(), doc->NoiseGrain(), true);
+}
+
+// v * (1/255 as a 32-bit float) * 219 + 16, rounded half away from zero.
+void
+RenderJob::MakeNTSCSafe()
+{
+	if (fSettings == nullptr || fSettings->fOutput == nullptr || !fSettings->fOutput->IsValid())
+		return;
+	uint8_t table[256];
+	for (int v = 0; v < 256; v++)
+		table[v] = uint8_t(std::lround(float(v) * 0.003921569f * 219.0f + 16.0f));
+	const QE_BitmapInfo* out = fSettings->fOutput->Bitmap();
+	for (int y = 0; y < out->fHeight; y++) {
+		uint8_t* pixel = out->fData + ptrdiff_t(y) * out->fRowBytes;
+		for (int x = 0; x < out->fWidth; x++, pixel += 4) {
+			uint32_t value;
+			memcpy(&value, pixel, 4);
+			uint32_t alpha = value & 0xFF000000u;
+			uint32_t r = table[(value >> 16) & 0xFF];
+			uint32_t g = table[(value >> 8) & 0xFF];
+			uint32_t b = table[value & 0xFF];
+			value = alpha | (r << 16) | (g << 8) | b;
+			memcpy(pixel, &value, 4);
+		}
+	}
+}

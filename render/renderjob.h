@@ -1,0 +1,94 @@
+// render/renderjob.h: RenderJob, which turns a document into finished frames
+// in small steps: each Step starts a frame and draws one pass of one layer,
+// or finishes a frame (stereo eyes, un-premultiplying, grain, NTSC-safe
+// colours) and hands it to the writer the settings name: numbered image
+// files, one layered PSD file per frame, or a movie writer.
+#pragma once
+
+#include <cstdint>
+
+#include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_vector3.h"
+#include "render/xgraphics.h"
+
+class VanuLayer;
+struct RenderSettings;
+
+class RenderJob {
+public:
+	// Builds the blending tables when they are not built yet.
+	RenderJob();
+	RenderJob(const RenderJob&) = delete;
+	RenderJob& operator=(const RenderJob&) = delete;
+	~RenderJob();	// the buffers and the drawing target; the settings stay untouched
+
+	// Attaches the record (not owned) and starts over at its first frame. A
+	// job may be reused for another record.
+	void SetSettings(RenderSettings* settings);
+	// One bounded step; true while work remains. False without settings,
+	// when a work buffer cannot be allocated, or when the range is done.
+	bool Step();
+	// One pass of the next layer that draws; false when the frame has no
+	// more layers to draw.
+	bool RenderLayerPass();
+	// The document's noise grain over the output, one value per pixel.
+	void AddNoiseGrain();
+	// Every colour channel of the output mapped into 16..235; alpha stays.
+	void MakeNTSCSafe();
+
+	// The file of an image or PSD frame: the frame's number (consecutive at
+	// half frame rate) with "%04ld" before the extension of the path's leaf
+	// name, or after the path when the leaf has no extension.
+	static QE_Path NumberedPath(const RenderSettings& settings, int frame);
+
+	// Frames whose file or movie frame could not be written since
+	// SetSettings, and the file of the last of them.
+	int CountWriteFailures() const { return fWriteFailures; }
+	const QE_Path& FailedPath() const { return fFailedPath; }
+
+	int CurrentFrame() const { return fFrame; }
+	const QE_PixelBuffer& WorkBuffer() const { return fWorkBuffer; }
+
+private:
+	bool StartFrame();
+	void DecideStereo();
+	void ClearOutput();
+	void AdvanceDocument();
+	bool PrepareTargets();
+	void SetEyeCamera();
+	void RestoreCamera();
+	void OpenPsdFrame();
+	bool FinishFrame();
+	void CombineEyes();
+	void WriteFrame();
+	void NoteWriteFailure(const QE_Path& path);
+	bool Qualifies(VanuLayer* layer) const;
+	bool NextLayerWithItems();
+	void BeginLayer(VanuLayer* layer);
+	void FinishLayer(VanuLayer* layer);
+
+	RenderSettings* fSettings = nullptr;	// not owned
+	QE_PixelBuffer fWorkBuffer;		// output size plus the margin on every side
+	QE_PixelBuffer fLayerBuffer;	// a layer's off-screen image
+	XGraphics fGraphics;			// the job's drawing target
+	QE_PixelBuffer fPassBuffer;		// scratch of the work buffer's size
+	bool fNewFrame = true;
+	bool fOffscreen = false;
+	bool fFirstStep = true;
+	int32_t fLayerIndex = 0;		// in the document's drawing order
+	int32_t fPassIndex = 0;
+	int32_t fFrame = 0;
+	int32_t fStereoState = -1;		// -1 none, 0 left eye, 1 right eye, 2 frame done
+	bool fCameraHadKey = false;
+	QE_Vector3 fSavedCamera;
+	QE_Vector3 fEyeOffset;			// unit vector to the camera's right
+	QE_PixelBuffer fFirstEyeBuffer;	// the left eye's image
+	// The layer draws off-screen only because a PSD writer needs its pixels;
+	// its own end-render step is then skipped (it asked for nothing).
+	bool fForcedOffscreen = false;
+	// Draft drawing went into the work buffer, whose middle becomes the frame.
+	bool fDraftInWorkBuffer = false;
+	int fWriteFailures = 0;
+	QE_Path fFailedPath;
+};

@@ -1,0 +1,370 @@
+// tests/app/cmdline_renderer_test.cpp
+#include "app/cmdline_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/vanuapp.h"
+#include "app/vanu_preferences.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
+#include "gui/qe_startup.h"
+#include "tests/support/image_files.h"
+#include "tests/support/psd_report.h"
+#include "tests/support/temp_home.h"
+
+namespace {
+
+std::string
+RunShell(const std::string& command, int* status = nullptr)
+{
+	std::string output;
+	FILE* pipe = popen(command.c_str(), "r");
+	if (pipe == nullptr)
+		return output;
+	char buffer[4096];
+	size_t count;
+	while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+		output.append(buffer, count);
+	int result = pclose(pipe);
+	if (status != nullptr)
+		*status = result;
+	return output;
+}
+
+bool
+HaveProgram(const char* name)
+{
+	int status = -1;
+	RunShell(std::string("command -v ") + name + " >/dev/null 2>&1", &status);
+	return status == 0;
+}
+
+// The picture as ImageMagick reads it: "FORMAT WIDTH HEIGHT".
+std::string
+Identify(const std::string& path)
+{
+	return RunShell("identify -format '%m %w %h' '" + path + "[0]' 2>/dev/null");
+}
+
+class CommandLineRender : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fFolder = fHome.Root() + "/work";
+		std::filesystem::create_directories(fFolder);
+		fDoc = fFolder + "/square.vanu";
+		std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/render/square.vanu", fDoc);
+	}
+
+	void TearDown() override { ResetPreferences(); }
+
+	// The whole program as "vanu -r" and the arguments, standard output kept.
+	int Render(std::vector<std::string> arguments)
+	{
+		std::vector<const char*> argv = {"vanu", "-r"};
+		for (const std::string& argument : arguments)
+			argv.push_back(argument.c_str());
+		testing::internal::CaptureStdout();
+		int status = ProgramMain(int(argv.size()), argv.data(), AppMain);
+		fOutput = testing::internal::GetCapturedStdout();
+		return status;
+	}
+
+	std::string Path(const std::string& name) const { return fFolder + "/" + name; }
+	bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+	std::vector<std::string> Files() const
+	{
+		std::vector<std::string> names;
+		for (const auto& entry : std::filesystem::directory_iterator(fFolder))
+			names.push_back(entry.path().filename().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	}
+
+	// A picture written by the render, through the program's own reader.
+	bool Load(const std::string& name, QE_PixelBuffer* buffer)
+	{
+		InitImageCodecs();
+		bool loaded = LoadImage(QE_Path(Path(name).c_str()), buffer, 0) == QE_OK;
+		FreeImageCodecs();
+		return loaded;
+	}
+
+	TempHome fHome;
+	std::string fFolder;
+	std::string fDoc;
+	std::string fOutput;
+};
+
+TEST_F(CommandLineRender, VerboseRenderWritesNumberedPicturesAndReportsProgress)
+{
+	std::filesystem::create_directories(Path("out"));
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-o", Path("out/x.png"), "-start", "1", "-end", "3",
+		"-v"})) << fOutput;
+	std::regex report(
+		"Frame 1 \\(1/3\\)\n"
+		"Frame 2 \\(2/3\\)\t[0-9]+\\.[0-9]{2} secs/frame\t[0-9]+\\.[0-9]{2} secs remaining\n"
+		"Frame 3 \\(3/3\\)\t[0-9]+\\.[0-9]{2} secs/frame\t[0-9]+\\.[0-9]{2} secs remaining\n"
+		"Done!\n");
+	EXPECT_TRUE(std::regex_match(fOutput, report)) << fOutput;
+	for (const char* name : {"out/x0001.png", "out/x0002.png", "out/x0003.png"}) {
+		QE_PixelBuffer picture;
+		ASSERT_TRUE(Load(name, &picture)) << name;
+		EXPECT_EQ(64, picture.Width());
+		EXPECT_EQ(48, picture.Height());
+	}
+	EXPECT_FALSE(Exists("out/x0004.png"));
+	EXPECT_FALSE(Exists("out/x0000.png"));
+}
+
+TEST_F(CommandLineRender, QuietRenderPrintsNothing)
+{
+	EXPECT_EQ(0, Render({fDoc, "-f", "bmp"}));
+	EXPECT_EQ("", fOutput);
+	EXPECT_TRUE(Exists("square0003.bmp"));
+}
+
+struct FormatCase {
+	const char* word;
+	const char* file;		// derived from the document's name
+	const char* identified;	// ImageMagick's format name
+};
+
+class CommandLineFormats : public CommandLineRender,
+	public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(CommandLineFormats, WritesFilesOtherReadersAccept)
+{
+	if (!HaveProgram("identify"))
+		GTEST_SKIP() << "ImageMagick's identify is not installed";
+	const FormatCase& c = GetParam();
+	ASSERT_EQ(0, Render({fDoc, "-f", c.word, "-start", "2", "-end", "2"})) << fOutput;
+	EXPECT_EQ(std::string(c.identified) + " 64 48", Identify(Path(c.file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CommandLineFormats, ::testing::Values(
+	FormatCase{"JPEG", "square0002.jpg", "JPEG"},
+	FormatCase{"bmp", "square0002.bmp", "BMP3"},
+	FormatCase{"tga", "square0002.tga", "TGA"},
+	FormatCase{"png", "square0002.png", "PNG"},
+	FormatCase{"Psd", "square0002.psd", "PSD"}));
+
+TEST_F(CommandLineRender, PsdHasOneLayerRecordWithPixelsPerDrawnLayer)
+{
+	ASSERT_EQ(0, Render({fDoc, "-f", "psd", "-start", "1", "-end", "1", "-layerfx", "no"}));
+	std::string error;
+	PsdReport report = ReadPsdReport(Path("square0001.psd"), &error);
+	ASSERT_FALSE(report.empty()) << error;
+	PsdReport size = PsdLinesOf(report, "size");
+	ASSERT_EQ(1u, size.size());
+	EXPECT_EQ("64", size[0][1]);
+	PsdReport layers = PsdLinesOf(report, "layer");
+	ASSERT_EQ(1u, layers.size());
+	EXPECT_EQ("Square", layers[0][2]);
+	EXPECT_EQ(1u, PsdLinesOf(report, "pixels").size());
+}
+
+TEST_F(CommandLineRender, MoviesDeclareTheFramesTheyGet)
+{
+	if (!HaveProgram("ffprobe"))
+		GTEST_SKIP() << "ffprobe is not installed";
+	// Frames 1, 3 and 5 at half frame rate.
+	ASSERT_EQ(0, Render({fDoc, "-f", "qt", "-start", "1", "-end", "5", "-halffps", "yes",
+		"-o", Path("clip.mov")})) << fOutput;
+	std::string probe = RunShell("ffprobe -v error -count_frames -select_streams v:0 "
+		"-show_entries stream=nb_read_frames,width,height -of csv=p=0 '" + Path("clip.mov") + "'");
+	EXPECT_EQ("64,48,3\n", probe);
+}
+
+struct MessageCase {
+	const char* name;
+	std::vector<std::string> arguments;	// "DOC" stands for the test document
+	std::string output;					// "DOC" likewise
+	int status;
+};
+
+void
+PrintTo(const MessageCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class CommandLineMessages : public CommandLineRender,
+	public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(CommandLineMessages, PrintsTheMessageAndExitsWithItsStatus)
+{
+	const MessageCase& c = GetParam();
+	TempHome::WriteFile(Path("broken.vanu"), "application/x-vnd.qe_vanudoc\nversion 14\nbogus\n");
+	std::filesystem::create_directories(Path("folder.vanu"));
+	std::vector<std::string> arguments;
+	for (const std::string& argument : c.arguments)
+		arguments.push_back(argument == "DOC" ? fDoc : (argument[0] == '@' ? Path(argument.substr(1))
+			: argument));
+	EXPECT_EQ(c.status, Render(arguments));
+	std::string expected = std::regex_replace(c.output, std::regex("@"), fFolder + "/");
+	EXPECT_EQ(expected, fOutput);
+	EXPECT_EQ((std::vector<std::string>{"broken.vanu", "folder.vanu", "square.vanu"}), Files());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
+	MessageCase{"NoInput", {"-v", "-f", "png"}, "No input file specified.\n", 2},
+	MessageCase{"WrongType", {"picture.png"}, "Unrecognized argument: picture.png\n", 2},
+	MessageCase{"SecondDocument", {"DOC", "Other.VANU"}, "Unrecognized argument: Other.VANU\n", 2},
+	MessageCase{"Missing", {"@missing.vanu"}, "File could not be opened: @missing.vanu\n", 1},
+	MessageCase{"Folder", {"@folder.vanu"}, "File could not be opened: @folder.vanu\n", 1},
+	MessageCase{"Broken", {"@broken.vanu", "-f", "png"},
+		"Error loading document: Unknown keyword: bogus at line 3\n", 1},
+	MessageCase{"NoFolder", {"DOC", "-f", "png", "-o", "@none/x.png"},
+		"Error writing file: @none/x0001.png\n", 1},
+	MessageCase{"Swf", {"DOC", "-f", "swf"},
+		"SWF output is not available in this version of the program.\n", 1},
+	MessageCase{"MovieOverInput", {"DOC", "-f", "qt", "-o", "@square.vanu"},
+		"The output would overwrite the document: @square.vanu\n", 2}),
+	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+// A soundtrack the document names is only taken from a regular file: a pipe
+// would block the render for good, a folder is no sound.
+TEST_F(CommandLineRender, SoundtrackThatIsNoRegularFileIsLeftOut)
+{
+	std::string text = TempHome::ReadFile(fDoc);
+	text.replace(text.find("stereo_separation -1"), 20, "stereo_separation -1\nsoundtrack \"pipe.wav\"");
+	TempHome::WriteFile(fDoc, text);
+	ASSERT_EQ(0, mkfifo(Path("pipe.wav").c_str(), 0600));
+	EXPECT_EQ(0, Render({fDoc, "-f", "qt", "-o", Path("with_pipe.mov")})) << fOutput;
+	EXPECT_GT(std::filesystem::file_size(Path("with_pipe.mov")), 0u);
+}
+
+TEST_F(CommandLineRender, NumberedPictureOverTheInputIsRefused)
+{
+	std::string doc = Path("walk0002.vanu");
+	std::filesystem::rename(fDoc, doc);
+	std::string before = TempHome::ReadFile(doc);
+	EXPECT_EQ(2, Render({doc, "-f", "png", "-o", Path("walk.vanu")}));
+	EXPECT_EQ("The output would overwrite the document: " + doc + "\n", fOutput);
+	EXPECT_EQ(before, TempHome::ReadFile(doc));
+	EXPECT_EQ(std::vector<std::string>{"walk0002.vanu"}, Files());
+}
+
+struct RangeCase {
+	const char* name;
+	std::vector<std::string> options;
+	std::vector<std::string> files;
+};
+
+void
+PrintTo(const RangeCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class CommandLineRanges : public CommandLineRender,
+	public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(CommandLineRanges, WritesTheFramesOfTheRange)
+{
+	const RangeCase& c = GetParam();
+	std::vector<std::string> arguments = {fDoc, "-f", "bmp"};
+	for (const std::string& option : c.options)
+		arguments.push_back(option[0] == '@' ? Path(option.substr(1)) : option);
+	ASSERT_EQ(0, Render(arguments)) << fOutput;
+	std::vector<std::string> expected = c.files;
+	expected.push_back("square.vanu");
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(expected, Files());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRanges, ::testing::Values(
+	RangeCase{"DocumentRange", {}, {"square0001.bmp", "square0002.bmp", "square0003.bmp"}},
+	RangeCase{"StartNotANumber", {"-start", "two", "-end", "1"}, {"square0001.bmp"}},
+	RangeCase{"NegativeStart", {"-start", "-5", "-end", "1"}, {"square0001.bmp"}},
+	RangeCase{"StartZero", {"-START", "0", "-end", "0"}, {"square0000.bmp"}},
+	RangeCase{"EndBeforeStart", {"-start", "3", "-end", "2"}, {"square0003.bmp"}},
+	RangeCase{"HalfRate", {"-halffps", "YES"}, {"square0001.bmp", "square0002.bmp"}},
+	RangeCase{"NoExtension", {"-o", "@walk", "-end", "1"}, {"walk0001"}},
+	RangeCase{"OutputLastToken", {"-end", "1", "-o"}, {"square0001.bmp"}},
+	RangeCase{"UnknownFormatKept", {"-f", "gif", "-end", "1"}, {"square0001.bmp"}}),
+	[](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineRender, DottedFolderKeepsItsDot)
+{
+	std::filesystem::create_directories(Path("out.d"));
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-o", Path("out.d/walk"), "-end", "1"}));
+	EXPECT_TRUE(Exists("out.d/walk0001"));
+}
+
+TEST_F(CommandLineRender, HalfSizeHalvesThePictures)
+{
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-halfsize", "yes", "-end", "1"}));
+	QE_PixelBuffer picture;
+	ASSERT_TRUE(Load("square0001.png", &picture));
+	EXPECT_EQ(32, picture.Width());
+	EXPECT_EQ(24, picture.Height());
+}
+
+TEST_F(CommandLineRender, OddWidthPicturesKeepTheDocumentWidth)
+{
+	std::string text = TempHome::ReadFile(fDoc);
+	text.replace(text.find("dimensions 64 48"), 16, "dimensions 37 21");
+	TempHome::WriteFile(fDoc, text);
+	ASSERT_EQ(0, Render({fDoc, "-f", "bmp", "-end", "1"}));
+	QE_PixelBuffer picture;
+	ASSERT_TRUE(Load("square0001.bmp", &picture));
+	EXPECT_EQ(37, picture.Width());
+	EXPECT_EQ(21, picture.Height());
+	// The white background reaches the last column: no padding column crept in.
+	EXPECT_EQ((Rgba{255, 255, 255, 255}), PixelAt(picture, 36, 0));
+}
+
+// The first pixel of a top-down 32-bit Targa file as stored: blue, green,
+// red, alpha after the 18-byte header.
+Rgba
+FirstTargaPixel(const std::string& path)
+{
+	std::string bytes = TempHome::ReadFile(path);
+	if (bytes.size() < 22 || uint8_t(bytes[16]) != 32)
+		return Rgba{-1, -1, -1, -1};
+	return Rgba{uint8_t(bytes[20]), uint8_t(bytes[19]), uint8_t(bytes[18]), uint8_t(bytes[21])};
+}
+
+TEST_F(CommandLineRender, PremultiplyNoGivesATransparentBackground)
+{
+	ASSERT_EQ(0, Render({fDoc, "-f", "tga", "-premultiply", "no", "-end", "1",
+		"-o", Path("straight.tga")}));
+	ASSERT_EQ(0, Render({fDoc, "-f", "tga", "-premultiply", "yes", "-end", "1",
+		"-o", Path("over.tga")}));
+	EXPECT_EQ((Rgba{0, 0, 0, 0}), FirstTargaPixel(Path("straight0001.tga")));
+	EXPECT_EQ((Rgba{255, 255, 255, 0}), FirstTargaPixel(Path("over0001.tga")));
+}
+
+TEST_F(CommandLineRender, NtscSafeKeepsEveryChannelInRange)
+{
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-ntscsafe", "yes", "-end", "1",
+		"-premultiply", "yes"}));
+	QE_PixelBuffer picture;
+	ASSERT_TRUE(Load("square0001.png", &picture));
+	for (int y = 0; y < picture.Height(); y++) {
+		for (int x = 0; x < picture.Width(); x++) {
+			Rgba p = PixelAt(picture, x, y);
+			for (int channel : {p.r, p.g, p.b}) {
+				ASSERT_GE(channel, 16) << x << "," << y;
+				ASSERT_LE(channel, 235) << x << "," << y;
+			}
+		}
+	}
+}
+
+}	// namespace
