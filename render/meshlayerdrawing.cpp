@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
@@ -607,6 +609,47 @@ MeshLayerDrawing::DrawPoints(int mode)
 
 namespace {
 
+// For every curve segment, the highest filled shape that has it as an edge.
+// A layer's shapes are rendered as items 0, 1, 2 ... in turn, so the table is
+// built at item 0 and then reused: asking every shape above for each edge
+// made a layer of n shapes cost n² edge scans.
+struct SeamTable {
+	const M_Mesh* fMesh = nullptr;
+	int fShapes = -1;
+	int fCurves = -1;
+	std::unordered_map<uint64_t, int> fTopFilled;
+};
+
+thread_local SeamTable sSeams;	// render workers each keep their own
+
+uint64_t
+SeamKey(int curveID, int segment)
+{
+	return (uint64_t(uint32_t(curveID)) << 32) | uint32_t(segment);
+}
+
+void
+BuildSeamTable(const M_Mesh& mesh)
+{
+	sSeams.fMesh = &mesh;
+	sSeams.fShapes = mesh.GetNumShapes();
+	sSeams.fCurves = mesh.GetNumCurves();
+	sSeams.fTopFilled.clear();
+	for (int j = 0; j < sSeams.fShapes; j++) {
+		const M_Shape* shape = mesh.ShapeAt(j);
+		if (shape == nullptr || !shape->fHasFill)
+			continue;
+		for (int e = 0; e < shape->GetNumEdges(); e++) {
+			int curveID = -1;
+			int segment = 0;
+			shape->GetEdge(e, &curveID, &segment);
+			int& top = sSeams.fTopFilled[SeamKey(curveID, segment)];
+			if (j > top)
+				top = j;
+		}
+	}
+}
+
 // The strokes that hide the seam between this filled shape and the filled
 // shapes above it: every edge they share, stroked in the current colour.
 void
@@ -615,6 +658,9 @@ CoverSeams(XGraphics& g, M_Mesh& mesh, int index, const M_Shape& shape)
 	int count = mesh.GetNumShapes();
 	if (index >= count - 1)
 		return;
+	if (sSeams.fMesh != &mesh || sSeams.fShapes != count
+		|| sSeams.fCurves != mesh.GetNumCurves())
+		BuildSeamTable(mesh);
 	for (int e = 0; e < shape.GetNumEdges(); e++) {
 		int segment = 0;
 		M_Curve* curve = EdgeCurve(mesh, shape, e, &segment);
@@ -622,14 +668,11 @@ CoverSeams(XGraphics& g, M_Mesh& mesh, int index, const M_Shape& shape)
 			continue;
 		int curveID = -1;
 		shape.GetEdge(e, &curveID, &segment);
-		for (int j = count - 1; j > index; j--) {
-			M_Shape* above = mesh.ShapeAt(j);
-			if (above->fHasFill && above->HasEdge(curveID, segment)) {
-				QE_Vector2 points[4];
-				ControlPoints(*curve, segment, points);
-				g.StrokeThickCurve(points, kSeamWidth, kSeamWidth);
-				break;
-			}
+		auto top = sSeams.fTopFilled.find(SeamKey(curveID, segment));
+		if (top != sSeams.fTopFilled.end() && top->second > index) {
+			QE_Vector2 points[4];
+			ControlPoints(*curve, segment, points);
+			g.StrokeThickCurve(points, kSeamWidth, kSeamWidth);
 		}
 	}
 }
@@ -755,6 +798,8 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 {
 	BonePreview preview(fLayer, fDoc);
 	M_Mesh& mesh = fLayer.Mesh();
+	if (index == 0)
+		sSeams.fMesh = nullptr;	// a new pass over the layer: the seams are looked up afresh
 	M_Shape* shape = mesh.GetShape(index);	// reports an index outside the shapes
 	if (shape == nullptr || fTarget == nullptr)
 		return;
