@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_pixelbuffer.h"
 #include "core/qe_random.h"
 #include "core/qe_thread.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/particlelayer.h"
+#include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
@@ -106,6 +109,62 @@ StepTo(ParticleLayer& layer, int from, int to)
 {
 	for (int f = from; f <= to; f++)
 		layer.SetCurFrame(f);
+}
+
+// Where a sub-layer was shown: its frame, the particle matrix's translation
+// and the drawing mode it was given.
+struct Shown {
+	int frame;
+	float x;
+	float y;
+	float z;
+	int mode;
+
+	bool operator==(const Shown& o) const
+	{
+		return frame == o.frame && x == o.x && y == o.y && z == o.z && mode == o.mode;
+	}
+};
+
+// A sub-layer that records every Draw and render item it is asked for.
+class RecordingLayer : public VanuLayer {
+public:
+	void Draw(VanuDoc*, QE_Graphics*, int& mode, VanuLayer*, RenderSettings*) override
+	{
+		fShown.push_back(Here(mode));
+	}
+	int CountRenderItems() override { return 2; }
+	void RenderItem(VanuDoc*, QE_Graphics*, QE_BitmapInfo* target, QE_BitmapInfo*, int item,
+		RenderSettings*) override
+	{
+		if (item == 0)
+			fShown.push_back(Here(-1));
+		fTargets.push_back(target);
+	}
+
+	std::vector<Shown> fShown;
+	std::vector<const QE_BitmapInfo*> fTargets;
+
+private:
+	Shown Here(int mode) const
+	{
+		return Shown{fFrame, fParticleMatrix.m[12], fParticleMatrix.m[13], fParticleMatrix.m[14],
+			mode};
+	}
+};
+
+// What the particles of the layer should show, in slot order.
+std::vector<Shown>
+ExpectedShown(ParticleLayer& layer, bool previewOnly, bool deadAlso, int mode)
+{
+	std::vector<Shown> shown;
+	for (int m = 0; m < layer.fNumParticles; m++) {
+		const Particle& p = layer.fParticles[m];
+		if ((previewOnly && !p.fPreview) || (!deadAlso && !p.fAlive) || p.fSubLayer == nullptr)
+			continue;
+		shown.push_back(Shown{p.fTime, p.fPos.x, p.fPos.y, p.fPos.z, mode});
+	}
+	return shown;
 }
 
 }	// namespace
@@ -626,4 +685,183 @@ TEST(ParticleLayer, ForgetsASubLayerThatLeaves)
 	StepTo(*layer, 1, 30);	// rebirths find no sub-layer
 	for (int m = 0; m < 100; m++)
 		EXPECT_EQ(nullptr, layer->fParticles[m].fSubLayer);
+}
+
+TEST(ParticleLayer, DrawsThePreviewedParticlesAtTheirPlaceAndTime)
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(17);
+	layer->SetRandomStartTime(true);
+	layer->SetSourceDimensions(QE_Vector3(0.2f, 0.2f, 0.4f));
+	RecordingLayer* sub = new RecordingLayer;
+	layer->AddLayer(sub);
+	layer->FinalizeSettings();
+	StepTo(*layer, 1, 10);
+	QE_Graphics g;
+	int mode = 4;
+	sub->fShown.clear();
+	layer->Draw(nullptr, &g, mode, nullptr, nullptr);
+	EXPECT_EQ(4, mode);
+	std::vector<Shown> expected = ExpectedShown(*layer, true, false, 4);
+	EXPECT_EQ(20u, expected.size());
+	EXPECT_EQ(expected, sub->fShown);
+
+	// At frame 0 the previews are shown even before they are born.
+	std::unique_ptr<ParticleLayer> empty = SeededLayer(17);
+	RecordingLayer* late = new RecordingLayer;
+	empty->AddLayer(late);
+	empty->SetFullSpeedStart(false);
+	empty->FinalizeSettings();
+	late->fShown.clear();
+	empty->Draw(nullptr, &g, mode, nullptr, nullptr);
+	EXPECT_EQ(20u, late->fShown.size());
+	empty->SetCurFrame(1);
+	late->fShown.clear();
+	empty->Draw(nullptr, &g, mode, nullptr, nullptr);
+	EXPECT_EQ(ExpectedShown(*empty, true, false, 4).size(), late->fShown.size());
+	EXPECT_LT(late->fShown.size(), 20u);
+}
+
+// Which sub-layers the editor shows: render-only ones in output modes, edit-only
+// ones only outside them, none whose visibility is off at the particle's time.
+struct ShowCase {
+	bool renderOnly;
+	bool editOnly;
+	bool hiddenByChannel;
+	int mode;
+	bool shown;
+};
+
+class ParticleShow : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ParticleShow, FollowsTheSubLayerFlags)
+{
+	const ShowCase& c = GetParam();
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(23);
+	RecordingLayer* sub = new RecordingLayer;
+	sub->SetRenderOnly(c.renderOnly);
+	sub->SetEditOnly(c.editOnly);
+	if (c.hiddenByChannel)
+		sub->fVisibility.SetValue(0, false);
+	layer->AddLayer(sub);
+	layer->FinalizeSettings();
+	QE_Graphics g;
+	int mode = c.mode;
+	sub->fShown.clear();
+	layer->Draw(nullptr, &g, mode, nullptr, nullptr);
+	EXPECT_EQ(c.shown ? 20u : 0u, sub->fShown.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ParticleShow, ::testing::Values(
+	ShowCase{false, false, false, 0, true},
+	ShowCase{true, false, false, 0, false},
+	ShowCase{true, false, false, 4, true},
+	ShowCase{false, true, false, 3, true},
+	ShowCase{false, true, false, 4, false},
+	ShowCase{false, true, false, 5, false},
+	ShowCase{false, false, true, 0, false}));
+
+TEST(ParticleLayer, OverlayPassReachesOnlyTheCurrentSubLayer)
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(29);
+	RecordingLayer* first = new RecordingLayer;
+	RecordingLayer* second = new RecordingLayer;
+	layer->AddLayer(first);
+	layer->AddLayer(second);
+	QE_Graphics g;
+	int mode = 2;
+	first->fShown.clear();
+	second->fShown.clear();
+	layer->Draw(nullptr, &g, mode, second, nullptr);
+	EXPECT_TRUE(first->fShown.empty());
+	ASSERT_EQ(1u, second->fShown.size());
+	EXPECT_EQ(2, second->fShown[0].mode);
+
+	second->fShown.clear();
+	layer->Draw(nullptr, &g, mode, layer.get(), nullptr);	// only the layer's own marks
+	EXPECT_TRUE(second->fShown.empty());
+	EXPECT_EQ(2, mode);
+}
+
+class ParticleRender : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ParticleRender, RendersTheLivingOrOnlyThePreviewed)
+{
+	bool reduced = GetParam();
+	VanuDoc doc;
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(41);
+	RecordingLayer* sub = new RecordingLayer;
+	layer->AddLayer(sub);
+	layer->SetDocument(&doc);
+	layer->FinalizeSettings();
+	StepTo(*layer, 1, 12);
+	QE_PixelBuffer output;
+	ASSERT_EQ(QE_OK, output.Allocate(16, 16, 32));
+	QE_Graphics g;
+	ASSERT_EQ(QE_OK, g.SetBitmap(output.Bitmap()));
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	settings.fReducedParticles = reduced ? 1 : 0;
+	sub->fShown.clear();
+	layer->RenderItem(&doc, &g, output.Bitmap(), nullptr, 0, &settings);
+	std::vector<Shown> expected = ExpectedShown(*layer, reduced, false, -1);
+	EXPECT_EQ(reduced ? 20u : 100u, expected.size());
+	EXPECT_EQ(expected, sub->fShown);
+	ASSERT_EQ(2 * expected.size(), sub->fTargets.size());
+	for (const QE_BitmapInfo* target : sub->fTargets)
+		EXPECT_EQ(output.Bitmap(), target);	// no effects: straight into the output
+}
+
+INSTANTIATE_TEST_SUITE_P(Reduced, ParticleRender, ::testing::Bool());
+
+// A worker renders its own copy of the layer while the window thread renders
+// the original; the particles land in the same places on both.
+std::unique_ptr<ParticleLayer>
+RenderedLayer()
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(555);
+	layer->SetRandomStartTime(true);
+	layer->SetDamping(0.3f);
+	layer->AddLayer(new RecordingLayer);
+	layer->FinalizeSettings();
+	return layer;
+}
+
+void
+RenderAtFrame15(ParticleLayer& layer, std::vector<Shown>& shown)
+{
+	RecordingLayer* sub = static_cast<RecordingLayer*>(layer.Layer(0));
+	StepTo(layer, 1, 15);
+	QE_PixelBuffer output;
+	output.Allocate(8, 8, 32);
+	QE_Graphics g;
+	g.SetBitmap(output.Bitmap());
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	sub->fShown.clear();
+	layer.RenderItem(nullptr, &g, output.Bitmap(), nullptr, 0, &settings);
+	shown = sub->fShown;
+}
+
+int
+RenderOnWorker(void* argument)
+{
+	SeedRandom(987654u);	// the worker's generator starts elsewhere
+	NextRandom();
+	std::unique_ptr<ParticleLayer> layer = RenderedLayer();
+	RenderAtFrame15(*layer, *static_cast<std::vector<Shown>*>(argument));
+	return 0;
+}
+
+TEST(ParticleLayer, RenderOnAWorkerThreadPlacesTheSameParticles)
+{
+	std::vector<Shown> there;
+	QE_ThreadHandle worker = SpawnThread(&RenderOnWorker, &there, QE_PRIORITY_NORMAL, "render");
+	ASSERT_TRUE(worker.IsValid());
+	SeedRandom(13u);
+	std::unique_ptr<ParticleLayer> layer = RenderedLayer();
+	std::vector<Shown> here;
+	RenderAtFrame15(*layer, here);
+	WaitForThread(worker);
+	EXPECT_EQ(100u, here.size());
+	EXPECT_EQ(here, there);
 }
