@@ -17,6 +17,7 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_random.h"
 #include "core/qe_thread.h"
+#include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -780,6 +781,27 @@ TEST(ParticleLayer, OverlayPassReachesOnlyTheCurrentSubLayer)
 	layer->Draw(nullptr, &g, mode, layer.get(), nullptr);	// only the layer's own marks
 	EXPECT_TRUE(second->fShown.empty());
 	EXPECT_EQ(2, mode);
+}
+
+// Each particle keeps the bone dynamics of its own instance of a bone
+// sub-layer; starting again at frame 0 forgets them.
+TEST(ParticleLayer, KeepsBoneDynamicsPerParticle)
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(61);
+	layer->AddLayer(new BoneLayer);
+	layer->FinalizeSettings();
+	StepTo(*layer, 1, 5);
+	QE_Graphics g;
+	int mode = 4;
+	layer->Draw(nullptr, &g, mode, nullptr, nullptr);
+	for (int m = 0; m < 100; m++) {
+		const Particle& p = layer->fParticles[m];
+		ASSERT_NE(nullptr, p.fDynamics);
+		EXPECT_EQ(p.fPreview, p.fDynamics->IsOpen()) << m;
+	}
+	layer->SetCurFrame(0);
+	for (int m = 0; m < 100; m++)
+		EXPECT_FALSE(layer->fParticles[m].fDynamics->IsOpen()) << m;
 }
 
 class ParticleRender : public ::testing::TestWithParam<bool> {};
