@@ -13,6 +13,7 @@
 #include "core/qe_filestream.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
@@ -589,17 +590,6 @@ LeafName(const char* path)
 	return leaf;
 }
 
-// The top-level layer that is or holds layer; null for null. Group layers
-// take no sub-layers by insertion yet, so an import made while a layer inside
-// a group is current goes in after that group.
-static VanuLayer*
-TopLevelOf(VanuLayer* layer)
-{
-	while (layer != nullptr && layer->Parent() != nullptr)
-		layer = layer->Parent();
-	return layer;
-}
-
 void
 VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 {
@@ -628,7 +618,12 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 	if (mesh.GetNumPoints() > 0) {
 		EPSImporter::FitToFrame(&mesh);
 		MeshLayer* added = layer.get();
-		InsertLayer(layer.release(), TopLevelOf(fCurrentLayer), true);
+		// After the current layer, inside its group when it has one.
+		VanuLayer* parent = fCurrentLayer != nullptr ? fCurrentLayer->Parent() : nullptr;
+		if (parent != nullptr && parent->IsGroupType())
+			static_cast<GroupLayer*>(parent)->InsertLayer(layer.release(), fCurrentLayer, true);
+		else
+			InsertLayer(layer.release(), fCurrentLayer, true);
 		added->ShowConstructionCurves(false);
 		SetCurrentLayer(added);
 		SetDirty();

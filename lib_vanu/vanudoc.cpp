@@ -6,6 +6,7 @@
 
 #include "core/qe_bbox.h"
 #include "core/qe_memorystream.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
@@ -434,8 +435,15 @@ VanuDoc::DepthSort()
 	float* keys = new (std::nothrow) float[count];
 	if (keys == nullptr)
 		return;	// the order stays as it was
-	for (int i = 0; i < count; i++)
-		keys[i] = DepthKey(static_cast<VanuLayer*>(fDrawOrder.GetItem(i)), eye, direction);
+	for (int i = 0; i < count; i++) {
+		VanuLayer* layer = static_cast<VanuLayer*>(fDrawOrder.GetItem(i));
+		keys[i] = DepthKey(layer, eye, direction);
+		// Group and bone layers sort their sub-layers whatever this flag says;
+		// switch and particle layers keep their own order.
+		int type = layer->LayerType();
+		if (type == LT_GROUP || type == LT_BONE)
+			static_cast<GroupLayer*>(layer)->DepthSort(this);
+	}
 	if (fDepthSort)
 		SortByKeys(keys);
 	delete[] keys;

@@ -94,6 +94,11 @@ public:
 		QE_BitmapInfo* aux, int item, RenderSettings* settings);
 	virtual void EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		QE_PixelBuffer* offscreen, QE_BitmapInfo* aux, RenderSettings* settings);
+	// A finished layer buffer laid onto destination with the blend mode:
+	// the blend composites for BM_MULTIPLY to BM_LUMINOSITY, alpha over for
+	// any other mode.
+	static void CompositeBlended(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
+		int x, int y, int blendMode, bool accumulate);
 	virtual int AnimDuration();
 	virtual bool IsFlat();
 	virtual int CountChannels() { return kBaseRows; }

@@ -14,6 +14,7 @@
 #include "core/qe_status.h"
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/epsimport.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
@@ -788,6 +789,25 @@ TEST_F(EpsDocImport, GoesInAfterTheCurrentLayer)
 	EXPECT_EQ(a, fDoc.Layer(0));
 	EXPECT_EQ(fDoc.CurrentLayer(), fDoc.Layer(1));
 	EXPECT_EQ(b, fDoc.Layer(2));
+}
+
+TEST_F(EpsDocImport, GoesIntoTheGroupOfTheCurrentLayer)
+{
+	GroupLayer* group = new GroupLayer;
+	fDoc.AddLayer(group);
+	VanuLayer* a = new MeshLayer;
+	VanuLayer* b = new MeshLayer;
+	group->AddLayer(a);
+	group->AddLayer(b);
+	fDoc.SetCurrentLayer(a);
+	fDoc.ImportEPS(WriteEps("tri.eps", kEpsTriangle).c_str(), nullptr);
+	EXPECT_EQ(1, fDoc.CountLayers());
+	ASSERT_EQ(3, group->CountLayers());
+	EXPECT_EQ(a, group->Layer(0));
+	EXPECT_EQ(fDoc.CurrentLayer(), group->Layer(1));
+	EXPECT_EQ(group, group->Layer(1)->Parent());
+	EXPECT_EQ(&fDoc, group->Layer(1)->Document());
+	EXPECT_EQ(b, group->Layer(2));
 }
 
 TEST_F(EpsDocImport, WithoutCurrentLayerGoesFirst)
