@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "core/qe_bitmapops.h"
-#include "core/qe_blendmodes.h"
-#include "core/qe_composite.h"
 #include "core/qe_graphics.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/m_skeleton.h"
@@ -63,24 +61,6 @@ ShowAtParticle(VanuLayer* sub, ParticleLayer::Particle& p, float heading, bool l
 	sub->SetCurFrame(t);
 	if (skeleton != nullptr && p.fDynamics != nullptr)
 		skeleton->SaveDynamicsState(*p.fDynamics);
-}
-
-static void
-CompositeByBlendMode(int mode, const QE_BitmapInfo* source, const QE_BitmapInfo* target,
-	int at)
-{
-	switch (mode) {
-		case BM_MULTIPLY: BlendMultiply(source, target, at, at, true); break;
-		case BM_SCREEN: BlendScreen(source, target, at, at, true); break;
-		case BM_OVERLAY: BlendOverlay(source, target, at, at, true); break;
-		case BM_ADD: BlendAdd(source, target, at, at, true); break;
-		case BM_DIFFERENCE: BlendDifference(source, target, at, at, true); break;
-		case BM_HUE: BlendHue(source, target, at, at, true); break;
-		case BM_SATURATION: BlendSaturation(source, target, at, at, true); break;
-		case BM_COLOR: BlendColor(source, target, at, at, true); break;
-		case BM_LUMINOSITY: BlendLuminosity(source, target, at, at, true); break;
-		default: CompositeBitmap(source, target, at, at, true); break;
-	}
 }
 
 // The outline of the source region, an ellipse of four Bezier quarters, and
@@ -227,8 +207,8 @@ ParticleLayer::RenderParticle(VanuLayer* sub, const Particle& p, float heading, 
 	else
 		UnpremultiplyBitmap(buffer.Bitmap());
 	bool sameSize = buffer.Width() == target->fWidth && buffer.Height() == target->fHeight;
-	CompositeByBlendMode(sub->BlendingMode(), buffer.Bitmap(), target,
-		sameSize ? 0 : -settings->fMargin);
+	int at = sameSize ? 0 : -settings->fMargin;
+	CompositeBlended(buffer.Bitmap(), target, at, at, sub->BlendingMode(), true);
 	FillBitmap(buffer.Bitmap(), rgb_color{0, 0, 0, 0});
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qe_bitmapops.h"
 #include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
@@ -136,15 +137,20 @@ public:
 	}
 	int CountRenderItems() override { return 2; }
 	void RenderItem(VanuDoc*, QE_Graphics*, QE_BitmapInfo* target, QE_BitmapInfo*, int item,
-		RenderSettings*) override
+		RenderSettings* settings) override
 	{
 		if (item == 0)
 			fShown.push_back(Here(-1));
 		fTargets.push_back(target);
+		fContexts.push_back(settings->fGraphics);
+		if (fPaint)
+			FillBitmap(target, rgb_color{255, 0, 0, 255});
 	}
 
 	std::vector<Shown> fShown;
 	std::vector<const QE_BitmapInfo*> fTargets;
+	std::vector<const QE_Graphics*> fContexts;	// the settings' drawing context per item
+	bool fPaint = false;	// render items fill their target with opaque red
 
 private:
 	Shown Here(int mode) const
@@ -802,6 +808,80 @@ TEST(ParticleLayer, KeepsBoneDynamicsPerParticle)
 	layer->SetCurFrame(0);
 	for (int m = 0; m < 100; m++)
 		EXPECT_FALSE(layer->fParticles[m].fDynamics->IsOpen()) << m;
+}
+
+// The sub-layer being edited is drawn once, as a plain group member at the
+// layer's frame, instead of the particles.
+TEST(ParticleLayer, DrawsTheCurrentSubLayerAlone)
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(37);
+	RecordingLayer* first = new RecordingLayer;
+	RecordingLayer* edited = new RecordingLayer;
+	layer->AddLayer(first);
+	layer->AddLayer(edited);
+	layer->FinalizeSettings();
+	StepTo(*layer, 1, 7);
+	QE_Graphics g;
+	int mode = 0;
+	first->fShown.clear();
+	edited->fShown.clear();
+	layer->Draw(nullptr, &g, mode, edited, nullptr);
+	EXPECT_TRUE(first->fShown.empty());
+	ASSERT_EQ(1u, edited->fShown.size());
+	EXPECT_TRUE((Shown{7, 0.0f, 0.0f, 0.0f, 1} == edited->fShown[0]));
+	EXPECT_EQ(3, mode);	// layers after the current one are drawn above it
+
+	GroupLayer* holder = new GroupLayer;	// the edited layer may sit deeper down
+	RecordingLayer* inner = new RecordingLayer;
+	holder->AddLayer(inner);
+	layer->AddLayer(holder);
+	mode = 0;
+	first->fShown.clear();
+	layer->Draw(nullptr, &g, mode, inner, nullptr);
+	EXPECT_TRUE(first->fShown.empty());
+}
+
+// A sub-layer with effects renders each particle into an off-screen buffer,
+// without the drawing context, and is composited by its opacity.
+TEST(ParticleLayer, RendersThroughTheSubLayersOwnBuffer)
+{
+	VanuDoc doc;
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(43);
+	layer->SetNumParticles(1, 1);
+	RecordingLayer* sub = new RecordingLayer;
+	sub->fPaint = true;
+	sub->fAlpha.SetValue(0, 0.5f);
+	layer->AddLayer(sub);
+	layer->SetDocument(&doc);
+	layer->FinalizeSettings();
+	QE_PixelBuffer output;
+	ASSERT_EQ(QE_OK, output.Allocate(8, 8, 32));
+	FillBitmap(output.Bitmap(), rgb_color{0, 0, 0, 0});
+	QE_Graphics g;
+	ASSERT_EQ(QE_OK, g.SetBitmap(output.Bitmap()));
+	QE_Graphics context;
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	settings.fGraphics = &context;
+	layer->RenderItem(&doc, &g, output.Bitmap(), nullptr, 0, &settings);
+	ASSERT_EQ(2u, sub->fTargets.size());
+	EXPECT_NE(output.Bitmap(), sub->fTargets[0]);
+	EXPECT_EQ(nullptr, sub->fContexts[0]);
+	EXPECT_EQ(&context, settings.fGraphics);
+	rgb_color pixel = g.GetPixel(3, 3);
+	EXPECT_GT(pixel.r, 100);	// red, half covered
+	EXPECT_EQ(0, pixel.g);
+	EXPECT_NEAR(128, pixel.a, 1);
+
+	// Without effects the items go straight into the output, with the context.
+	sub->fAlpha.SetValue(0, 1.0f);
+	sub->SetCurFrame(sub->CurFrame());
+	sub->fTargets.clear();
+	sub->fContexts.clear();
+	layer->RenderItem(&doc, &g, output.Bitmap(), nullptr, 0, &settings);
+	ASSERT_EQ(2u, sub->fTargets.size());
+	EXPECT_EQ(output.Bitmap(), sub->fTargets[0]);
+	EXPECT_EQ(&context, sub->fContexts[0]);
 }
 
 class ParticleRender : public ::testing::TestWithParam<bool> {};
