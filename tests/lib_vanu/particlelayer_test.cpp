@@ -22,6 +22,7 @@
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
@@ -882,6 +883,46 @@ TEST(ParticleLayer, RendersThroughTheSubLayersOwnBuffer)
 	ASSERT_EQ(2u, sub->fTargets.size());
 	EXPECT_EQ(output.Bitmap(), sub->fTargets[0]);
 	EXPECT_EQ(&context, sub->fContexts[0]);
+}
+
+// Any pixel of the object colour within a pixel of (x, y).
+bool
+ObjectColourNear(QE_Graphics& g, int x, int y)
+{
+	rgb_color obj = VanuPreferences().fColObj;
+	for (int dy = -1; dy <= 1; dy++) {
+		for (int dx = -1; dx <= 1; dx++) {
+			rgb_color c = g.GetPixel(x + dx, y + dy);
+			if (c.r == obj.r && c.g == obj.g && c.b == obj.b)
+				return true;
+		}
+	}
+	return false;
+}
+
+// The current particle layer outlines its source region in the overlay pass.
+TEST(ParticleLayer, OverlayOutlinesTheSourceRegion)
+{
+	for (bool curves : {true, false}) {
+		ParticleLayer layer;
+		layer.ShowConstructionCurves(curves);
+		layer.SetSourceDimensions(QE_Vector3(1.0f, 0.5f, 0.0f));
+		QE_PixelBuffer output;
+		ASSERT_EQ(QE_OK, output.Allocate(64, 64, 32));
+		QE_Graphics g;
+		ASSERT_EQ(QE_OK, g.SetBitmap(output.Bitmap()));
+		g.Clear(255, 255, 255, 255);
+		g.SetViewMode(2);	// one unit is 32 pixels, y up, origin in the middle
+		g.BeginDraw();
+		int mode = 2;
+		layer.Draw(nullptr, &g, mode, &layer, nullptr);
+		g.EndDraw();
+		EXPECT_EQ(curves, ObjectColourNear(g, 16, 32));	// (-w/2, 0)
+		EXPECT_EQ(curves, ObjectColourNear(g, 48, 32));	// (w/2, 0)
+		EXPECT_EQ(curves, ObjectColourNear(g, 32, 24));	// (0, h/2)
+		EXPECT_EQ(curves, ObjectColourNear(g, 32, 40));	// (0, -h/2)
+		EXPECT_FALSE(ObjectColourNear(g, 32, 32));
+	}
 }
 
 class ParticleRender : public ::testing::TestWithParam<bool> {};
