@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/qe_bitmapops.h"
+#include "core/qe_filestream.h"
 #include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
@@ -1007,4 +1008,53 @@ TEST(ParticleLayer, RenderOnAWorkerThreadPlacesTheSameParticles)
 	WaitForThread(worker);
 	EXPECT_EQ(100u, here.size());
 	EXPECT_EQ(here, there);
+}
+
+// Through a saved document file and back: the particle layer and its
+// sub-layer come back, and saving again writes the same bytes.
+TEST(ParticleLayer, DocumentFileRoundTrip)
+{
+	std::string path = TestTempPath("particles.vanu");
+	std::string again = TestTempPath("particles-again.vanu");
+	VanuDoc doc;
+	ParticleLayer* layer = new ParticleLayer;
+	layer->SetName("sparks");
+	layer->SetLifetime(30);
+	layer->SetNumParticles(25, 5);
+	layer->RunningTrack().SetValue(48, false);
+	GroupLayer* sub = new GroupLayer;
+	sub->SetName("spark");
+	layer->AddLayer(sub);
+	layer->SetRandomSeed(321);
+	doc.AddLayer(layer);
+	doc.SetPath(path.c_str());
+	ASSERT_EQ(QE_OK, doc.Save("Vanu test"));
+
+	VanuDoc back;
+	QE_FileStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(path.c_str(), true));
+	ASSERT_TRUE(back.Read(stream)) << stream.ErrorMessage().CStr();
+	ASSERT_EQ(1, back.CountLayers());
+	ASSERT_EQ(LT_PARTICLE, back.Layer(0)->LayerType());
+	ParticleLayer* read = static_cast<ParticleLayer*>(back.Layer(0));
+	EXPECT_STREQ("sparks", read->Name());
+	EXPECT_EQ(30, read->Lifetime());
+	EXPECT_EQ(321, read->RandomSeed());
+	EXPECT_EQ(25, read->fNumParticles);
+	EXPECT_EQ(5, read->fPreviewParticles);
+	EXPECT_FALSE(read->RunningTrack().GetValue(50));
+	ASSERT_EQ(1, read->CountLayers());
+	EXPECT_STREQ("spark", read->Layer(0)->Name());
+	EXPECT_EQ(read->Layer(0), read->fParticles[0].fSubLayer);
+
+	back.SetPath(again.c_str());
+	ASSERT_EQ(QE_OK, back.Save("Vanu test"));
+	// The files differ only in their creation time.
+	auto withoutDate = [](std::string text) {
+		size_t at = text.find("### Created:");
+		if (at != std::string::npos)
+			text.erase(at, text.find('\n', at) - at);
+		return text;
+	};
+	EXPECT_EQ(withoutDate(ReadRawFile(path)), withoutDate(ReadRawFile(again)));
 }
