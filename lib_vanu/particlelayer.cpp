@@ -85,11 +85,8 @@ ParticleLayer::Particle::Particle()
 ParticleLayer::ParticleLayer()
 	: fSeed(int32_t(std::clock()))
 {
-	AllocateRecords(kInitialRecords);
-	if (fCapacity < fNumParticles) {
-		fNumParticles = fCapacity;
-		fPreviewParticles = fPreviewParticles < fCapacity ? fPreviewParticles : fCapacity;
-	}
+	if (!AllocateRecords(kInitialRecords))
+		SetNumParticles(0, 0);	// without memory the layer has no particles
 	fActivation.SetValue(0, true);
 	SetCurFrame(fFrame);
 }
