@@ -94,6 +94,10 @@ public:
 		QE_BitmapInfo* aux, int item, RenderSettings* settings);
 	virtual void EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		QE_PixelBuffer* offscreen, QE_BitmapInfo* aux, RenderSettings* settings);
+	// The extra blur of depth of field at the layer's frame, a fraction of the
+	// frame height: 0 unless the document's depth of field is on and the
+	// layer is a vector, image or 3D layer that is neither camera- nor dof-immune.
+	float DepthOfFieldBlur(VanuDoc* doc);
 	// A finished layer buffer laid onto destination with the blend mode:
 	// the blend composites for BM_MULTIPLY to BM_LUMINOSITY, alpha over for
 	// any other mode.

@@ -25,11 +25,6 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
-#if __has_include("core/qe_depthrasterizer.h")
-#include "core/qe_depthrasterizer.h"
-#define VANU_HAS_DEPTH_RASTERIZER 1
-#endif
-
 static const float kPi = 3.14159265f;
 static const float kNoBlur = 1e-6f;
 // Motion-blur counts come from files: at most this many earlier frames are drawn.
@@ -50,16 +45,13 @@ FrameHeight(VanuDoc* doc, const QE_BitmapInfo* output)
 	return output != nullptr ? output->fHeight : 0;
 }
 
-// The extra blur of depth of field, a fraction of the frame height: for
-// vector, image and 3D layers that are neither camera- nor dof-immune, when
-// the document's depth of field is on.
-static float
-DepthOfFieldBlur(VanuLayer& layer, VanuDoc* doc)
+float
+VanuLayer::DepthOfFieldBlur(VanuDoc* doc)
 {
-	int type = layer.LayerType();
+	int type = LayerType();
 	if (doc == nullptr || (type != LT_VECTOR && type != LT_IMAGE && type != LT_3D))
 		return 0.0f;
-	if (layer.IsImmuneToCamera() || layer.IsImmuneToDof())
+	if (fCameraImmune || fDofImmune)
 		return 0.0f;
 	float focus = 0.0f;
 	float range = 0.0f;
@@ -67,8 +59,8 @@ DepthOfFieldBlur(VanuLayer& layer, VanuDoc* doc)
 	if (!doc->GetDepthOfField(focus, range, maxBlur))
 		return 0.0f;
 	QE_Matrix m;
-	layer.GetFullTransform(layer.CurFrame(), m, nullptr);
-	QE_Vector3 p(layer.Origin().x, layer.Origin().y, 0.0f);
+	GetFullTransform(fFrame, m, nullptr);
+	QE_Vector3 p(fOrigin.x, fOrigin.y, 0.0f);
 	m.Transform(p);
 	float d = (p - doc->fCameraTrack.value).Mag();
 	float nearEdge = focus - range / 2.0f;
@@ -120,9 +112,6 @@ public:
 		fDoc->SetCurFrame(fDocFrame);
 		fLayer.SetCurFrame(fFrame);
 		fLayer.fInMotionBlur = false;
-#ifdef VANU_HAS_DEPTH_RASTERIZER
-		delete fSettings->fDepthRasterizer;	// one made by a copy's 3D layer
-#endif
 		fSettings->fDepthRasterizer = fDepth;
 	}
 
@@ -233,7 +222,7 @@ VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	if (settings->fLayerEffects != 0 && fMotionBlur.value && !fInMotionBlur && doc != nullptr)
 		DrawMotionBlur(*this, doc, g, output, aux, offscreen, settings, h);
 
-	float blur = fBlur.value + DepthOfFieldBlur(*this, doc);
+	float blur = fBlur.value + DepthOfFieldBlur(doc);
 	float opacity = std::min(std::max(fAlpha.value * 255.0f, 0.0f), 255.0f);
 	if (!fHsvImage.IsEmpty() && !fHsvRaster.IsValid())
 		LoadImage(fHsvImage, &fHsvRaster, 0);	// a failure leaves no hsv picture
@@ -377,7 +366,7 @@ VanuLayer::EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	float k = float(g->Height()) / h * (fScaleCompensation ? g->CurrentScale(false) : g->GetZoom());
 	g->Pop();
 	float scale = k * h;	// pixels per fraction of the frame height, for this layer
-	float blurRadius = h * (k * fBlur.value + DepthOfFieldBlur(*this, doc));
+	float blurRadius = h * (k * fBlur.value + DepthOfFieldBlur(doc));
 	int opacity = RoundToInt(std::min(std::max(fAlpha.value * 255.0f, 0.0f), 255.0f));
 
 	if (fHsvRaster.IsValid())

@@ -366,3 +366,104 @@ TEST(GroupLayerBlock, NestingIsLimited)
 	EXPECT_EQ("Read error at line 257. In code file qe_tree\\lib_vanu\\vanulayer, line 7.",
 		std::string(tooDeep.ErrorMessage().CStr()));
 }
+
+// Depth sorting.
+
+namespace {
+
+VanuLayer*
+LayerAtZ(const char* name, float z, float x = 0.0f)
+{
+	VanuLayer* layer = NamedLayer(name);
+	layer->fTranslation.SetValue(0, QE_Vector3(x, 0.0f, z));
+	return layer;
+}
+
+}	// namespace
+
+TEST(GroupLayerSort, FartherLayersDrawFirst)
+{
+	GroupLayer group;
+	group.AddLayer(LayerAtZ("a", 0.0f));
+	group.AddLayer(LayerAtZ("b", -1.0f));
+	group.AddLayer(LayerAtZ("c", 0.5f));
+	EXPECT_EQ("abc", DrawOrder(group));	// depth sorting off: file order
+	group.SetDepthSort(true);			// sorts at once
+	EXPECT_EQ("bac", DrawOrder(group));
+	EXPECT_EQ("abc", FileOrder(group));
+	group.AddLayer(LayerAtZ("d", -2.0f));
+	EXPECT_EQ("dbac", DrawOrder(group));
+}
+
+TEST(GroupLayerSort, EqualKeysKeepTheirOrder)
+{
+	GroupLayer group;
+	group.SetDepthSort(true);
+	group.AddLayer(LayerAtZ("a", 0.0f));
+	group.AddLayer(LayerAtZ("b", -5e-7f));	// within 1e-6 of a
+	group.AddLayer(LayerAtZ("c", 0.0f));
+	EXPECT_EQ("abc", DrawOrder(group));
+}
+
+TEST(GroupLayerSort, DistanceSortWaitsForTheNextSort)
+{
+	GroupLayer group;
+	group.SetDepthSort(true);
+	group.AddLayer(LayerAtZ("far", -1.0f));		// depth 2.73, distance 2.73
+	group.AddLayer(LayerAtZ("side", 0.0f, 3.0f));	// depth 1.73, distance 3.46
+	EXPECT_EQ("farside", DrawOrder(group));
+	group.SetDistanceSort(true);
+	EXPECT_EQ("farside", DrawOrder(group));
+	group.DepthSort(nullptr);
+	EXPECT_EQ("sidefar", DrawOrder(group));
+}
+
+TEST(GroupLayerSort, SubGroupsSortWhenTheGroupDoesNot)
+{
+	GroupLayer group;
+	GroupLayer* sub = static_cast<GroupLayer*>(NamedLayer("sub", LT_GROUP));
+	sub->SetDepthSort(true);
+	sub->AddLayer(LayerAtZ("near", 0.5f));
+	sub->AddLayer(LayerAtZ("far", -1.0f));
+	group.AddLayer(LayerAtZ("front", 1.0f));
+	group.AddLayer(sub);
+	EXPECT_EQ("frontsub", DrawOrder(group));
+	EXPECT_EQ("farnear", DrawOrder(*sub));
+	sub->Layer(0)->fTranslation.SetValue(0, QE_Vector3(0.0f, 0.0f, -3.0f));
+	sub->Layer(0)->SetCurFrame(0);
+	group.DepthSort(nullptr);
+	EXPECT_EQ("nearfar", DrawOrder(*sub));
+}
+
+TEST(GroupLayerSort, TheDocumentSortsItsGroupsAtEveryFrame)
+{
+	VanuDoc doc;
+	GroupLayer* group = new GroupLayer;
+	doc.AddLayer(group);
+	group->SetDepthSort(true);
+	VanuLayer* a = LayerAtZ("a", 0.0f);
+	a->fTranslation.SetValue(10, QE_Vector3(0.0f, 0.0f, -2.0f));
+	group->AddLayer(a);
+	group->AddLayer(LayerAtZ("b", -1.0f));
+	EXPECT_EQ("ba", DrawOrder(*group));
+	doc.SetCurFrame(10);	// the document's depth sorting is off; groups sort anyway
+	EXPECT_EQ("ab", DrawOrder(*group));
+	doc.SetCurFrame(0);
+	EXPECT_EQ("ba", DrawOrder(*group));
+}
+
+TEST(GroupLayerSort, TheDocumentsCameraGivesTheEye)
+{
+	VanuDoc doc;
+	GroupLayer* group = new GroupLayer;
+	doc.AddLayer(group);
+	group->SetDepthSort(true);
+	group->AddLayer(LayerAtZ("a", 0.0f));
+	group->AddLayer(LayerAtZ("b", -1.0f));
+	EXPECT_EQ("ba", DrawOrder(*group));
+	// A camera behind the layers looking back along +z: pan/tilt y = π.
+	doc.fCameraTrack.SetValue(0, QE_Vector3(0.0f, 0.0f, -3.0f));
+	doc.fCameraPanTilt.SetValue(0, QE_Vector2(0.0f, 3.14159265f));
+	doc.SetCurFrame(0);
+	EXPECT_EQ("ab", DrawOrder(*group));
+}
