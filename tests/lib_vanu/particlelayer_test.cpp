@@ -133,9 +133,13 @@ struct Shown {
 // A sub-layer that records every Draw and render item it is asked for.
 class RecordingLayer : public VanuLayer {
 public:
-	void Draw(VanuDoc*, QE_Graphics*, int& mode, VanuLayer*, RenderSettings*) override
+	void Draw(VanuDoc*, QE_Graphics* g, int& mode, VanuLayer*, RenderSettings*) override
 	{
 		fShown.push_back(Here(mode));
+		QE_Vector2 screen;
+		g->WorldToScreen(QE_Vector2(0.0f, 0.0f), screen);
+		fScreen.push_back(screen);
+		fTurn.push_back(QE_Vector2(fParticleMatrix.m[0], fParticleMatrix.m[1]));
 	}
 	int CountRenderItems() override { return 2; }
 	void RenderItem(VanuDoc*, QE_Graphics*, QE_BitmapInfo* target, QE_BitmapInfo*, int item,
@@ -150,6 +154,8 @@ public:
 	}
 
 	std::vector<Shown> fShown;
+	std::vector<QE_Vector2> fScreen;	// where the drawing context puts the origin
+	std::vector<QE_Vector2> fTurn;		// cosine and sine of the particle matrix's turn
 	std::vector<const QE_BitmapInfo*> fTargets;
 	std::vector<const QE_Graphics*> fContexts;	// the settings' drawing context per item
 	bool fPaint = false;	// render items fill their target with opaque red
@@ -728,6 +734,77 @@ TEST(ParticleLayer, DrawsThePreviewedParticlesAtTheirPlaceAndTime)
 	empty->Draw(nullptr, &g, mode, nullptr, nullptr);
 	EXPECT_EQ(ExpectedShown(*empty, true, false, 4).size(), late->fShown.size());
 	EXPECT_LT(late->fShown.size(), 20u);
+}
+
+// Free-floating particles keep the emitter transform of their birth and take
+// on half the emitter's velocity; the others move with the emitter.
+TEST(ParticleLayer, FreeFloatingParticlesLeaveTheEmitterBehind)
+{
+	for (bool floating : {true, false}) {
+		ParticleLayer layer;
+		layer.SetNumParticles(2, 2);
+		layer.SetLifetime(0);
+		layer.SetSourceDimensions(QE_Vector3(0.0f, 0.0f, 0.0f));
+		layer.SetVelocity(0.0f, 0.0f);
+		layer.SetAcceleration(0.0f, 0.0f);
+		layer.SetFreeFloating(floating);
+		layer.fTranslation.SetValue(3, QE_Vector3(0.5f, 0.0f, 0.0f));
+		RecordingLayer* sub = new RecordingLayer;
+		layer.AddLayer(sub);
+		layer.SetRandomSeed(9);
+		StepTo(layer, 1, 3);
+		QE_PixelBuffer output;
+		ASSERT_EQ(QE_OK, output.Allocate(64, 64, 32));
+		QE_Graphics g;
+		ASSERT_EQ(QE_OK, g.SetBitmap(output.Bitmap()));
+		g.SetViewMode(2);
+		g.BeginDraw();
+		int mode = 4;
+		sub->fScreen.clear();
+		layer.Draw(nullptr, &g, mode, nullptr, nullptr);
+		ASSERT_EQ(2u, sub->fScreen.size());
+		// Born at frame 0 where the emitter stood at x 0, never reborn.
+		EXPECT_NEAR(floating ? 0.0f : 0.5f, sub->fScreen[0].x, 1e-5f);
+		EXPECT_NEAR(0.0f, sub->fScreen[0].y, 1e-5f);
+	}
+
+	// Reborn at every frame: the birth matrix and inherited velocity follow
+	// the emitter, which moves by 0.2 between frames 1 and 2.
+	ParticleLayer layer;
+	layer.SetNumParticles(1, 1);
+	layer.SetLifetime(1);
+	layer.SetSourceDimensions(QE_Vector3(0.0f, 0.0f, 0.0f));
+	layer.SetVelocity(0.0f, 0.0f);
+	layer.SetAcceleration(0.0f, 0.0f);
+	layer.fTranslation.SetValue(1, QE_Vector3(0.1f, 0.0f, 0.0f));
+	layer.fTranslation.SetValue(2, QE_Vector3(0.3f, 0.0f, 0.0f));
+	layer.SetRandomSeed(9);
+	StepTo(layer, 1, 2);
+	const Particle& p = layer.fParticles[0];
+	EXPECT_FLOAT_EQ(0.3f, p.fBirthMatrix.m[12]);
+	EXPECT_NEAR(0.2f * 24.0f * 0.5f, p.fVelocity.x, 1e-4f);
+	EXPECT_NEAR(0.1f, p.fPos.x, 1e-5f);	// one step at that velocity
+}
+
+// Oriented particles turn so that their y axis points along their motion.
+TEST(ParticleLayer, OrientedParticlesTurnAlongTheirMotion)
+{
+	for (bool orient : {true, false}) {
+		ParticleLayer layer;
+		layer.SetNumParticles(1, 1);
+		layer.SetDirection(0.0f, 0.0f);	// along +x
+		layer.SetAcceleration(0.0f, 0.0f);
+		layer.SetOrientation(orient);
+		RecordingLayer* sub = new RecordingLayer;
+		layer.AddLayer(sub);
+		layer.FinalizeSettings();
+		QE_Graphics g;
+		int mode = 4;
+		layer.Draw(nullptr, &g, mode, nullptr, nullptr);
+		ASSERT_EQ(1u, sub->fTurn.size());
+		EXPECT_NEAR(orient ? 0.0f : 1.0f, sub->fTurn[0].x, 1e-6f);
+		EXPECT_NEAR(orient ? -1.0f : 0.0f, sub->fTurn[0].y, 1e-6f);	// a turn of -90 degrees
+	}
 }
 
 // Which sub-layers the editor shows: render-only ones in output modes, edit-only
