@@ -736,6 +736,29 @@ TEST(ParticleLayer, DrawsThePreviewedParticlesAtTheirPlaceAndTime)
 	EXPECT_LT(late->fShown.size(), 20u);
 }
 
+// An onion skin of the current particle layer shows its particles as an
+// onion skin of another frame; the caller's mode comes back unchanged.
+TEST(ParticleLayer, OnionSkinOfTheCurrentLayer)
+{
+	std::unique_ptr<ParticleLayer> layer = SeededLayer(47);
+	RecordingLayer* sub = new RecordingLayer;
+	layer->AddLayer(sub);
+	layer->FinalizeSettings();
+	QE_Graphics g;
+	int mode = 9;
+	sub->fShown.clear();
+	layer->Draw(nullptr, &g, mode, layer.get(), nullptr);
+	EXPECT_EQ(9, mode);
+	ASSERT_EQ(20u, sub->fShown.size());
+	EXPECT_EQ(8, sub->fShown[0].mode);
+
+	mode = 9;	// the onion skin of another current layer stays as it is
+	sub->fShown.clear();
+	layer->Draw(nullptr, &g, mode, nullptr, nullptr);
+	ASSERT_EQ(20u, sub->fShown.size());
+	EXPECT_EQ(9, sub->fShown[0].mode);
+}
+
 // Free-floating particles keep the emitter transform of their birth and take
 // on half the emitter's velocity; the others move with the emitter.
 TEST(ParticleLayer, FreeFloatingParticlesLeaveTheEmitterBehind)
