@@ -352,15 +352,18 @@ ImageLayerDrawing::DeriveShape()
 void
 ImageLayerDrawing::UpdateMovieFrame()
 {
-	if (!fLayer.fIsMovie || !fLayer.Raster().IsValid())
+	QE_PixelBuffer& raster = fLayer.Raster();
+	// A raster of another size holds the placeholder of a movie it could not hold.
+	if (!fLayer.fIsMovie || !raster.IsValid() || raster.Width() != fLayer.fMovie.Width()
+			|| raster.Height() != fLayer.fMovie.Height())
 		return;
 	int index = MovieFrameIndex();
 	if (index == fLayer.fLastMovieFrame)
 		return;
 	fLayer.fLastMovieFrame = index;
-	fLayer.fMovie.GetFrame(index, fLayer.Raster().Bitmap());
+	fLayer.fMovie.GetFrame(index, raster.Bitmap());
 	if (fLayer.fIsAvi && !fLayer.AviAlpha())
-		SetBitmapAlpha(fLayer.Raster().Bitmap(), 255);
+		SetBitmapAlpha(raster.Bitmap(), 255);
 }
 
 void
