@@ -26,6 +26,7 @@
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/layerrenderer.h"
 #include "render/placeholderpicture.h"
@@ -582,3 +583,72 @@ TEST_F(ImageLayerBones, GridFollowsTheBonesOncePosed)
 		layer.SetParent(nullptr);
 	}
 }
+
+// ---- the editor's other modes ----
+
+struct EditorModeCase {
+	const char* name;
+	int mode;
+	bool currentIsLayer;
+	bool swf;
+	bool inBoneLayer;
+	bool edges;		// the rectangle's outline in the object colour
+	bool picture;
+};
+
+void
+PrintTo(const EditorModeCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class ImageLayerEditorModes : public ImageLayerPictures,
+	public ::testing::WithParamInterface<EditorModeCase> {};
+
+// A half-unit square picture (24 pixels) about the middle: its edge runs
+// through column 20, its inside through (32, 24).
+TEST_P(ImageLayerEditorModes, DrawWhatTheModeAsks)
+{
+	const EditorModeCase& c = GetParam();
+	Rgba blue{0, 0, 200, 255};
+	ImageLayer layer;
+	layer.SetSourceImage(WritePicture(8, 8, blue, blue).c_str());
+	layer.SetShape(1.0f, 1.0f);
+	layer.ShowConstructionCurves(true);
+	BoneLayer bones;
+	if (c.inBoneLayer)
+		layer.SetParent(&bones);
+	int savedFlags = VanuPreferences().fQualityFlags;
+	VanuPreferences().fQualityFlags = 0x5E;
+	int marker = 0;
+	fSettings.fSwfMovie = c.swf ? &marker : nullptr;
+
+	QE_PixelBuffer screen;
+	ASSERT_EQ(QE_OK, screen.Allocate(kDocWidth, kDocHeight, 32));
+	FillBitmap(screen.Bitmap(), rgb_color{255, 255, 255, 255});
+	XGraphics g;
+	ASSERT_EQ(QE_OK, g.SetBuffer(screen.Bitmap()));
+	g.SetViewMode(2);
+	g.BeginDraw();
+	ImageLayer other;
+	int mode = c.mode;
+	layer.SetDocument(&fDoc);
+	layer.Draw(&fDoc, &g, mode, c.currentIsLayer ? &layer : &other, &fSettings);
+	VanuPreferences().fQualityFlags = savedFlags;
+	layer.SetParent(nullptr);
+
+	rgb_color object = VanuPreferences().fColObj;
+	Rgba edge = PixelAt(screen, 20, 24);
+	EXPECT_EQ(c.edges, (edge == Rgba{object.r, object.g, object.b, 255}));
+	EXPECT_EQ(c.picture, (PixelAt(screen, 32, 24) == blue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageLayerEditorModes, ::testing::Values(
+	EditorModeCase{"Overlay", 2, false, false, false, true, false},
+	EditorModeCase{"OnionSkin", 8, false, false, false, true, false},
+	EditorModeCase{"OnionSkinOfTheCurrentLayer", 9, true, false, false, true, false},
+	EditorModeCase{"OnionSkinOfAnotherLayer", 9, false, false, false, false, false},
+	EditorModeCase{"Below", 0, false, false, false, false, true},
+	EditorModeCase{"SwfDraftOfAFlatLayer", 4, false, true, false, false, true},
+	EditorModeCase{"SwfDraftOfABentLayer", 4, false, true, true, false, false}),
+	[](const ::testing::TestParamInfo<EditorModeCase>& info) { return info.param.name; });
