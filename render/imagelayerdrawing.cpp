@@ -371,6 +371,9 @@ ImageLayerDrawing::Draw(int mode, VanuLayer* current)
 {
 	if (fTarget == nullptr || (mode == 9 && current != &fLayer))
 		return;
+	// Without pixels there is no depth to read the picture in.
+	if (fTarget->Bitmap()->fData == nullptr)
+		return;
 	if (fSettings != nullptr && fSettings->fSwfMovie != nullptr && !fLayer.IsFlat())
 		return;
 	fLayer.RunLayerScript();

@@ -10,7 +10,6 @@
 #include "core/qe_bitmapinfo.h"
 
 class ImageLayer;
-class QE_PixelBuffer;
 class VanuDoc;
 class VanuLayer;
 class XGraphics;
@@ -28,9 +27,10 @@ public:
 	// off-screen buffer; the drawing target is the job's, over its work buffer.
 	void RenderItem(QE_BitmapInfo* target);
 
-	// The frame of the movie that belongs to the layer's frame: counted from
-	// the document's start frame, or from the last frame at which the layer
-	// was keyed visible, never below 0.
+	// The frame of the movie that belongs to the layer's frame, never below 0:
+	// counted from the document's start frame, or from the last visibility
+	// key at or before the layer's frame when that key, after frame 0,
+	// switches the layer visible.
 	int MovieFrameIndex() const;
 	// True when the picture is drawn as one quad under the drawing target's
 	// current transform; false for a grid of triangles.
@@ -52,7 +52,8 @@ private:
 	// Decodes the movie frame of the layer's frame into the raster when it
 	// differs from the one there.
 	void UpdateMovieFrame();
-	// With super-sampling the factor, else 1; buffer then holds the drawing.
+	// The super-sampling factor, 1 without; drawing becomes the bitmap to draw
+	// into, the cleared spare buffer or else target itself.
 	int PrepareSuperSampling(const QE_BitmapInfo& target, QE_BitmapInfo* drawing);
 
 	ImageLayer& fLayer;

@@ -367,7 +367,8 @@ TEST_F(ImageLayerPictures, UnreadableFilesShowThePlaceholder)
 	mkdir(folder.c_str(), 0700);
 	std::string notPicture = TempPath("not_a_picture.png");
 	ASSERT_TRUE(WriteFileBytes(notPicture, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}));
-	for (const std::string& path : {TempPath("missing.png"), folder, notPicture}) {
+	std::string brokenMovie = std::string(VANU_TEST_DATA_DIR) + "/movies/not_a_movie.avi";
+	for (const std::string& path : {TempPath("missing.png"), folder, notPicture, brokenMovie}) {
 		SCOPED_TRACE(path);
 		ImageLayer layer;
 		layer.SetSourceImage(path.c_str());
