@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "lib_vanu/imagelayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_seams.h"
+#include "render/imagelayerdrawing.h"
 #include "render/meshlayerdrawing.h"
 #include "render/xgraphics.h"
 
@@ -30,7 +32,12 @@ public:
 				drawing.Draw(mode, current);
 				break;
 			}
-			case LT_IMAGE:
+			case LT_IMAGE: {
+				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc,
+					static_cast<XGraphics*>(g), settings);
+				drawing.Draw(mode, current);
+				break;
+			}
 			case LT_3D:
 			default:
 				break;	// their drawing joins the renderer later
@@ -50,7 +57,12 @@ public:
 				drawing.RenderItem(target, aux, item);
 				break;
 			}
-			case LT_IMAGE:
+			case LT_IMAGE: {
+				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc,
+					static_cast<XGraphics*>(g), settings);
+				drawing.RenderItem(target);	// one pass: the item is always 0
+				break;
+			}
 			case LT_3D:
 			default:
 				break;

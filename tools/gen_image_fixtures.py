@@ -324,6 +324,19 @@ def fixtures():
 	# Adam7-interlaced RGBA 5 x 5: pixel (x, y) = (50x, 50y, 100, 255 - 10x).
 	inter = [[s for x in range(5) for s in (50 * x, 50 * y, 100, 255 - 10 * x)] for y in range(5)]
 	files["png_rgba8_interlaced.png"] = png(5, 5, 8, 6, inter, interlaced=True)
+
+	# The picture of the image layer render tests: 320 x 240 RGBA in four
+	# quadrants (top left red, top right green, bottom left blue, bottom right
+	# yellow) with a fully transparent band across rows 110 to 129.
+	quadrants = [[(220, 40, 40), (40, 180, 60)], [(40, 60, 200), (240, 200, 40)]]
+	picture = []
+	for y in range(240):
+		row = []
+		for x in range(320):
+			r, g, b = quadrants[y // 120][x // 160]
+			row += [r, g, b, 0 if 110 <= y < 130 else 255]
+		picture.append(row)
+	files["picture_320x240.png"] = png(320, 240, 8, 6, picture)
 	return files
 
 

@@ -10,6 +10,9 @@
 
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/aviwriter.h"
+#include "core/moviewriter.h"
+#include "core/qe_bitmapops.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
@@ -111,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Documents, GoldenRender, ::testing::Values(
 	GoldenCase{"grain_0002", "tests/data/render/grain.vanu", 2},
 	GoldenCase{"ball_path_0007", "examples/ball_path.vanu", 7},
 	GoldenCase{"arm_0001", "examples/arm.vanu", 1},
-	GoldenCase{"arm_0013", "examples/arm.vanu", 13}),
+	GoldenCase{"arm_0013", "examples/arm.vanu", 13},
+	GoldenCase{"image_still_0001", "tests/data/render/image_still.vanu", 1},
+	GoldenCase{"image_missing_0001", "tests/data/render/image_missing.vanu", 1},
+	GoldenCase{"image_turned_3d_0001", "tests/data/render/image_turned_3d.vanu", 1},
+	GoldenCase{"image_turned_flat_0001", "tests/data/render/image_turned_flat.vanu", 1}),
 	[](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 // The arm's points are bound to two bones that turn between frames 1 and 13:
@@ -143,6 +150,92 @@ TEST(BoneRiggedRender, TheArmFollowsItsBones)
 	// 0.35 along the upper arm turned to 135 degrees: (-0.247, -0.553).
 	EXPECT_FALSE(isArm(PixelAt(rest, 65, 93)));
 	EXPECT_TRUE(isArm(PixelAt(bent, 65, 93)));
+}
+
+// "vanu -r" of one frame of document into folder; the frame's picture,
+// read back (empty when the render failed).
+void
+RenderToPicture(const std::string& document, const std::string& folder, int frame,
+	QE_PixelBuffer& picture)
+{
+	std::string out = folder + "/frame.png";
+	std::string number = std::to_string(frame);
+	std::vector<const char*> argv = {"vanu", "-r", document.c_str(), "-f", "png", "-start",
+		number.c_str(), "-end", number.c_str(), "-o", out.c_str()};
+	testing::internal::CaptureStdout();
+	int status = ProgramMain(int(argv.size()), argv.data(), AppMain);
+	testing::internal::GetCapturedStdout();
+	ResetPreferences();
+	ASSERT_EQ(0, status);
+	char suffix[16];
+	snprintf(suffix, sizeof(suffix), "%04d.png", frame);
+	InitImageCodecs();
+	EXPECT_EQ(QE_OK, LoadImage(QE_Path((folder + "/frame" + suffix).c_str()), &picture, 0));
+	FreeImageCodecs();
+}
+
+// The picture's quadrants (red top left, green top right) meet at the
+// picture's middle column. Turned about y in 3D the near half is drawn wider
+// in true perspective; with 3D off the turn is a faked perspective on one
+// quad, which keeps the middle halfway between the edges. A spot between the
+// two middles tells them apart.
+TEST(ImageLayerRender, TurnedLayerIn3DIsDrawnInPerspective)
+{
+	TempHome home;
+	QE_PixelBuffer turned;
+	QE_PixelBuffer flat;
+	RenderToPicture(ProjectPath("tests/data/render/image_turned_3d.vanu"), home.Root(), 1,
+		turned);
+	RenderToPicture(ProjectPath("tests/data/render/image_turned_flat.vanu"), home.Root(), 1,
+		flat);
+	ASSERT_EQ(400, turned.Width());
+	ASSERT_EQ(400, flat.Width());
+	auto isRed = [](const Rgba& p) { return p.a > 200 && p.r > 180 && p.g < 80; };
+	auto isGreen = [](const Rgba& p) { return p.a > 200 && p.g > 150 && p.r < 80; };
+	EXPECT_TRUE(isRed(PixelAt(turned, 170, 50)));
+	EXPECT_TRUE(isGreen(PixelAt(flat, 170, 50)));
+	int differing = 0;
+	for (int y = 0; y < 240; y += 4)
+		for (int x = 0; x < 400; x += 4)
+			differing += !(PixelAt(turned, x, y) == PixelAt(flat, x, y));
+	EXPECT_GT(differing, 1000);
+}
+
+// The movie layer is keyed invisible at frame 0 and visible at frame 30, so
+// frame 30 shows the movie's first frame and frame 31 its second. Every movie
+// frame is one colour, and the layer's shape fills the document.
+TEST(ImageLayerRender, MovieLayerShowsTheFrameThatBelongsToEachDocumentFrame)
+{
+	TempHome home;
+	std::string document = home.Root() + "/image_movie.vanu";
+	std::filesystem::copy_file(ProjectPath("tests/data/render/image_movie.vanu"), document);
+	const int kFrames = 5;
+	auto colorOf = [](int k) { return rgb_color{uint8_t(40 * k + 20), uint8_t(230 - 40 * k),
+		90, 255}; };
+	{
+		RememberAviOptions(AviOptions());	// uncompressed frames
+		QE_PixelBuffer frame;
+		ASSERT_EQ(QE_OK, frame.Allocate(12, 10, 32));
+		MovieWriter writer;
+		ASSERT_EQ(0, writer.Open((home.Root() + "/image_movie.avi").c_str(), 24.0f, kFrames,
+			&frame, 0, nullptr, true));
+		for (int k = 0; k < kFrames; k++) {
+			FillBitmap(frame.Bitmap(), colorOf(k));
+			writer.AddFrame(frame.Bitmap());
+		}
+		ASSERT_EQ(0, writer.Close());
+	}
+	for (int frame : {30, 31, 33}) {
+		SCOPED_TRACE(frame);
+		QE_PixelBuffer picture;
+		RenderToPicture(document, home.Root(), frame, picture);
+		ASSERT_EQ(288, picture.Width());
+		rgb_color expected = colorOf(frame - 30);
+		for (auto spot : {std::make_pair(20, 20), std::make_pair(144, 120),
+				std::make_pair(260, 220)})
+			EXPECT_TRUE(NearColor(Rgba{expected.r, expected.g, expected.b, 255},
+				PixelAt(picture, spot.first, spot.second), 1));
+	}
 }
 
 }	// namespace
