@@ -47,7 +47,7 @@ GetSlots(PrefSlot slots[PREFERENCE_COUNT])
 	VanuPrefs& model = VanuPreferences();
 	VanuShellPrefs& shell = ShellPreferences();
 	const PrefSlot table[PREFERENCE_COUNT] = {
-		{PREF_COLOR, &shell.fColBack}, {PREF_COLOR, &model.fColObj},
+		{PREF_COLOR, &model.fColBack}, {PREF_COLOR, &model.fColObj},
 		{PREF_COLOR, &model.fColSel}, {PREF_COLOR, &model.fColInac},
 		{PREF_COLOR, &model.fColFill}, {PREF_COLOR, &model.fColLine},
 		{PREF_INT, &model.fQualityFlags}, {PREF_INT, &shell.fPreferredFormat},

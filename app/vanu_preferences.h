@@ -13,7 +13,6 @@
 class QE_Message;
 
 struct VanuShellPrefs {
-	rgb_color fColBack{240, 240, 240, 255};	// background of the editing views
 	int fPreferredFormat = 0;		// last output format of the export windows
 	bool fScaleCompensation = true;	// given to new layers
 	bool fZoomBox = false;			// a zoom drag draws a box

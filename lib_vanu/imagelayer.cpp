@@ -8,6 +8,7 @@
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/regularfile.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 
 static const char* const kSourceFile = "imagelayer";
@@ -130,7 +131,7 @@ ImageLayer::SetShape(float width, float height)
 }
 
 int
-ImageLayer::LoadImage(QE_PixelBuffer* buffer, rgb_color background)
+ImageLayer::LoadImage(QE_PixelBuffer* buffer)
 {
 	if (buffer == nullptr)
 		return QE_BAD_ARGUMENT;
@@ -140,6 +141,7 @@ ImageLayer::LoadImage(QE_PixelBuffer* buffer, rgb_color background)
 	if (status != QE_OK || !fTintOnLoad)
 		return status;
 	SetBitmapAlpha(buffer->Bitmap(), 255);
+	rgb_color background = VanuPreferences().fColBack;
 	background.a = 192;
 	TintBitmap(buffer->Bitmap(), background);
 	return QE_OK;

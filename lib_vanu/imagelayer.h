@@ -44,9 +44,10 @@ public:
 
 	// For the drawing code. Reads the picture at fImagePath into buffer as 32-bit
 	// pixels: the LoadImage status, QE_OPEN_FAILED for anything but a regular
-	// file. With tint on load the picture becomes opaque with the background
-	// colour laid over it at alpha 192, a faded copy to trace over.
-	int LoadImage(QE_PixelBuffer* buffer, rgb_color background = {240, 240, 240, 255});
+	// file. With tint on load the picture becomes opaque with the editing
+	// views' background colour (the preference) laid over it at alpha 192, a
+	// faded copy to trace over.
+	int LoadImage(QE_PixelBuffer* buffer);
 	// Opens fImagePath as a movie when it is a regular file: the movie flags
 	// follow, and the last movie frame becomes -1. False for a file that is no
 	// movie, which leaves the flags clear.

@@ -16,6 +16,7 @@ struct VanuPrefs {
 	bool fHideControlledBones = false;	// the "Hide Controlled Bones" view option
 	rgb_color fColFill{255, 255, 255, 255};	// fill of new shapes without a default shape
 	rgb_color fColLine{0, 0, 0, 255};			// outline of new shapes without a default shape
+	rgb_color fColBack{240, 240, 240, 255};	// background of the editing views
 	rgb_color fColObj{51, 102, 102, 255};		// editor colour of objects
 	rgb_color fColSel{255, 0, 0, 255};			// editor colour of selected objects
 	rgb_color fColInac{203, 152, 152, 255};	// editor colour of inactive objects

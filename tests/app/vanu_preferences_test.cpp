@@ -76,7 +76,7 @@ TEST_F(Preferences, StoredValuesReplaceDefaults)
 	settings.SetString("DefaultInterp", "3");
 	settings.SetString("ProjEnd", "abc");	// not a number: the default stays
 	ReadPreferences(settings);
-	rgb_color back = ShellPreferences().fColBack;
+	rgb_color back = VanuPreferences().fColBack;
 	EXPECT_EQ(255, back.r);
 	EXPECT_EQ(0, back.g);
 	EXPECT_EQ(20, back.b);

@@ -16,6 +16,7 @@
 #include "core/qe_status.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "tests/support/image_files.h"
 #include "tests/support/stream_helpers.h"
 
@@ -149,7 +150,11 @@ TEST_F(ImageLayerFiles, TintOnLoadGivesAnOpaqueFadedCopy)
 	layer.SetSourceImage(WritePicture("clear.png", 4, 4, Rgba{0, 0, 0, 0}).c_str());
 	layer.SetTintOnLoad(true);
 	QE_PixelBuffer raster;
-	ASSERT_EQ(QE_OK, layer.LoadImage(&raster, rgb_color{200, 100, 0, 255}));
+	rgb_color saved = VanuPreferences().fColBack;
+	VanuPreferences().fColBack = rgb_color{200, 100, 0, 255};	// the views' background
+	int status = layer.LoadImage(&raster);
+	VanuPreferences().fColBack = saved;
+	ASSERT_EQ(QE_OK, status);
 	Rgba pixel = PixelAt(raster, 1, 1);
 	EXPECT_EQ(255, pixel.a);
 	// Black under the colour at 192/255.
