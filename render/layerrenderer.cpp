@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_seams.h"
+#include "render/mesh3dlayerdrawing.h"
 #include "render/meshlayerdrawing.h"
 #include "render/xgraphics.h"
 
@@ -30,8 +32,13 @@ public:
 				drawing.Draw(mode, current);
 				break;
 			}
+			case LT_3D: {
+				Mesh3DLayerDrawing drawing(static_cast<Mesh3DLayer&>(layer), doc,
+					static_cast<XGraphics*>(g), settings);
+				drawing.Draw(mode, current);
+				break;
+			}
 			case LT_IMAGE:
-			case LT_3D:
 			default:
 				break;	// their drawing joins the renderer later
 		}
@@ -50,8 +57,13 @@ public:
 				drawing.RenderItem(target, aux, item);
 				break;
 			}
+			case LT_3D: {
+				Mesh3DLayerDrawing drawing(static_cast<Mesh3DLayer&>(layer), doc,
+					static_cast<XGraphics*>(g), settings);
+				drawing.RenderItem(target);
+				break;
+			}
 			case LT_IMAGE:
-			case LT_3D:
 			default:
 				break;
 		}
