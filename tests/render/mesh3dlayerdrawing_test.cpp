@@ -19,6 +19,9 @@
 #include "core/qe_matrix.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/m_mesh3d.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -333,6 +336,68 @@ TEST_F(Mesh3DDrawingTest, TwoLayersHideEachOtherUnlessTheSecondResetsDepth)
 	Draw(farLayer, 0);
 	EXPECT_EQ(kBlue, Centre());
 }
+
+int
+CountColour(const Bitmap32& bitmap, uint32_t colour)
+{
+	int count = 0;
+	for (uint32_t word : bitmap.fWords)
+		count += word == colour ? 1 : 0;
+	return count;
+}
+
+// The overlay marks every point in the object colour, and only when the layer
+// shows its construction curves.
+TEST_F(Mesh3DDrawingTest, TheOverlayMarksThePoints)
+{
+	const uint32_t object = 0xFF336666;	// the default object colour
+	Mesh3DLayer layer;
+	AddSquare(layer, 0.5f, 0.0f, kRed);
+	Draw(layer, 2);
+	EXPECT_EQ(0, CountColour(fBitmap, object)) << "construction curves are off by default";
+	layer.SetQualityFlags(kAllQuality);
+	Draw(layer, 2);
+	EXPECT_EQ(0, CountColour(fBitmap, kRed)) << "no faces in the overlay";
+	EXPECT_EQ(4 * 16, CountColour(fBitmap, object));	// four outlined squares of 5 x 5
+	EXPECT_NE(kWhite, Centre()) << "the origin marker";
+}
+
+struct BoneToolCase {
+	const char* tool;
+	bool follows;	// the points follow their bone at frame 0
+};
+
+class Mesh3DBoneBinding : public Mesh3DDrawingTest,
+	public ::testing::WithParamInterface<BoneToolCase> {};
+
+// The bone moves the points a quarter unit (4 pixels) to the right; at frame
+// 0 only while a bone tool is held, and the model itself stays as it was.
+TEST_P(Mesh3DBoneBinding, PointsFollowTheirBones)
+{
+	const BoneToolCase& c = GetParam();
+	BoneLayer bones;
+	M_Bone* bone = bones.Skeleton()->AddBone(0);
+	ASSERT_NE(nullptr, bone);
+	bone->fPtMatrix.Identity();
+	bone->fPtMatrix.Translate(0.25f, 0.0f, 0.0f);
+	Mesh3DLayer layer;
+	AddSquare(layer, 0.25f, 0.0f, kRed);
+	layer.SetParent(&bones);
+	ASSERT_EQ(-3, layer.LayerParentBone());
+	VanuDoc doc;
+	doc.fToolName.Set(c.tool);
+	int mode = 0;
+	layer.Draw(&doc, &fG, mode, nullptr, &fSettings);
+	layer.SetParent(nullptr);
+	EXPECT_EQ(c.follows, fBitmap.At(kSize / 2 + 6, kSize / 2) == kRed);
+	EXPECT_EQ(!c.follows, fBitmap.At(kSize / 2 - 3, kSize / 2) == kRed);
+	EXPECT_FLOAT_EQ(-0.25f, layer.Mesh().Point(0).x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, Mesh3DBoneBinding, ::testing::Values(
+	BoneToolCase{"QE_ManipulateBones", true},
+	BoneToolCase{"QE_OffsetBone", true},
+	BoneToolCase{"QE_TranslatePoints", false}));
 
 // A model edited after its faces were made: a removed point leaves corners of
 // -1, a removed material an index past the list. Such faces must neither read
