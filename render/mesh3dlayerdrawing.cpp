@@ -375,17 +375,15 @@ Mesh3DLayerDrawing::SubdivideFace(QE_DepthRasterizer& renderer, QE_RasterPolygon
 }
 
 void
-Mesh3DLayerDrawing::DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& projection,
-	float threshold, int texturedKind)
+Mesh3DLayerDrawing::DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& layerTransform,
+	const QE_Matrix& projection, float threshold, int texturedKind)
 {
 	M_Mesh3D& mesh = fLayer.Mesh();
 	int points = mesh.CountPoints();
 	float* projected = fLayer.VertexCache(points);
 	if (projected == nullptr)
 		return;
-	QE_Matrix transform;
-	fLayer.GetLayerTransform(fLayer.CurFrame(), transform, fDoc);
-	PointBinding binding(fLayer, fDoc, transform);
+	PointBinding binding(fLayer, fDoc, layerTransform);
 	for (int i = 0; i < points; i++) {
 		QE_Vector3 p = binding.Point(i);
 		float* out = projected + 4 * i;
@@ -446,14 +444,12 @@ Mesh3DLayerDrawing::DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& pro
 }
 
 void
-Mesh3DLayerDrawing::DrawMarkers()
+Mesh3DLayerDrawing::DrawMarkers(const QE_Matrix& layerTransform)
 {
 	const VanuPrefs& prefs = VanuPreferences();
 	if ((QualityFlags() & kQualityCurves) != 0) {
 		fTarget->SetRGBColor(prefs.fColObj);
-		QE_Matrix transform;
-		fLayer.GetLayerTransform(fLayer.CurFrame(), transform, fDoc);
-		PointBinding binding(fLayer, fDoc, transform);
+		PointBinding binding(fLayer, fDoc, layerTransform);
 		for (int i = 0; i < fLayer.Mesh().CountPoints(); i++) {
 			QE_Vector3 p = binding.Point(i);
 			fTarget->DrawMarker3D(p.x, p.y, p.z);
@@ -481,7 +477,7 @@ Mesh3DLayerDrawing::Draw(int mode, VanuLayer* current)
 	DrawingScope scope(fLayer, fDoc, *fTarget);
 	switch (mode) {
 		case 2:
-			DrawMarkers();
+			DrawMarkers(scope.Transform());
 			break;
 		case 5:	// 3D layers are not written to SWF movies
 		case 8:
@@ -496,7 +492,7 @@ Mesh3DLayerDrawing::Draw(int mode, VanuLayer* current)
 				QE_Matrix projection;
 				fTarget->GetProjection(projection, false);
 				int kind = (flags & kQualityImages) != 0 ? RK_TEXTURE : RK_FLAT;
-				DrawFaces(*renderer, projection, kEditorThreshold, kind);
+				DrawFaces(*renderer, scope.Transform(), projection, kEditorThreshold, kind);
 			}
 			fTarget->SetFillMode(FILL_PAINT);
 			break;
@@ -553,7 +549,8 @@ Mesh3DLayerDrawing::RenderItem(QE_BitmapInfo* target)
 		scaled.Multiply(projection);
 		projection = scaled;
 	}
-	DrawFaces(*renderer, projection, kRenderThreshold, RK_TEXTURE_ALPHA_TESTED);
+	DrawFaces(*renderer, scope.Transform(), projection, kRenderThreshold,
+		RK_TEXTURE_ALPHA_TESTED);
 
 	if (factor > 1) {
 		AverageBlocks(drawing, factor, target->fWidth, target->fHeight);

@@ -46,11 +46,13 @@ private:
 	int FillModeFromMasking();
 	// Reads every material texture that has a path and no pixels of depth bits.
 	void LoadTextures(int depth);
-	void DrawMarkers();
+	// The points as 3-D markers and the origin; layerTransform is the one
+	// applied to the target, for the bone binding.
+	void DrawMarkers(const QE_Matrix& layerTransform);
 	// The faces projected by projection into renderer: kind is the polygon
 	// kind of textured faces (flat faces are kind 0).
-	void DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& projection,
-		float threshold, int texturedKind);
+	void DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& layerTransform,
+		const QE_Matrix& projection, float threshold, int texturedKind);
 
 	Mesh3DLayer& fLayer;
 	VanuDoc* fDoc;				// not owned; may be null
