@@ -39,6 +39,14 @@ const uint32_t kGreen = 0xFF00FF00;
 const uint32_t kEdge = 0xFF101010;
 const int kAllQuality = 0x3FE;
 
+// Test names from the cases' own names.
+template<typename Case>
+std::string
+CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+	return info.param.name;
+}
+
 // Counts and keeps the polygons it is handed instead of drawing them.
 class RecordingRasterizer : public QE_DepthRasterizer {
 public:
@@ -106,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, SubdivideFace, ::testing::Values(
 	SubdivideCase{"EdgeOnTriangleFiveCuts", {-50.0f, 50.0f, 0.0f}, 0.1f, 1024},
 	SubdivideCase{"EdgeOnQuadFiveCuts", {-50.0f, -50.0f, 50.0f, 50.0f}, 0.1f, 1024},
 	SubdivideCase{"PentagonDroppedWhenCut", {0.0f, 1.0f, 0.0f, 1.0f, 0.0f}, 0.3f, 0}),
-	[](const ::testing::TestParamInfo<SubdivideCase>& info) { return std::string(info.param.name); });
+	CaseName<SubdivideCase>);
 
 TEST(SubdivideFaceTest, PiecesInterpolateSixFieldsAndClearTheRest)
 {
@@ -172,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraProjection, ::testing::Values(
 	CameraCase{"ZoomZeroHeldTo160Degrees", true, false, 0.0f, 2.792527f},
 	CameraCase{"WideHeldTo160Degrees", true, false, 0.1f, 2.792527f},
 	CameraCase{"OutsideViewIgnoresZoom", true, true, 2.0f, 1.0471976f}),
-	[](const ::testing::TestParamInfo<CameraCase>& info) { return std::string(info.param.name); });
+	CaseName<CameraCase>);
 
 // A square of half side h at depth z facing the viewer (counter-clockwise),
 // with texture corners, in a new material of the colour.
