@@ -3,16 +3,19 @@
 #include <new>
 
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_seams.h"
 #include "render/imagelayerdrawing.h"
+#include "render/mesh3dlayerdrawing.h"
 #include "render/meshlayerdrawing.h"
 #include "render/xgraphics.h"
 
 namespace {
 
-// Every drawing target the renderer is given is one it made (NewGraphics) or
-// the render job's, both XGraphics.
+// The targets the renderer is given are the ones it made (NewGraphics) or the
+// render job's, all XGraphics; a plain QE_Graphics from elsewhere has no
+// textures, depth renderer or projection, and gets nothing drawn.
 class XLayerRenderer : public LayerRenderer {
 public:
 	QE_Graphics* NewGraphics() override
@@ -23,24 +26,29 @@ public:
 	void DrawLayer(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, int& mode,
 		VanuLayer* current, RenderSettings* settings) override
 	{
-		if (g == nullptr)
+		XGraphics* target = dynamic_cast<XGraphics*>(g);
+		if (target == nullptr)
 			return;
 		switch (layer.LayerType()) {
 			case LT_VECTOR: {
-				MeshLayerDrawing drawing(static_cast<MeshLayer&>(layer), doc,
-					static_cast<XGraphics*>(g), settings);
+				MeshLayerDrawing drawing(static_cast<MeshLayer&>(layer), doc, target, settings);
 				drawing.Draw(mode, current);
 				break;
 			}
 			case LT_IMAGE: {
-				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc,
-					static_cast<XGraphics*>(g), settings);
+				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc, target,
+					settings);
 				drawing.Draw(mode, current);
 				break;
 			}
-			case LT_3D:
+			case LT_3D: {
+				Mesh3DLayerDrawing drawing(static_cast<Mesh3DLayer&>(layer), doc, target,
+					settings);
+				drawing.Draw(mode, current);
+				break;
+			}
 			default:
-				break;	// their drawing joins the renderer later
+				break;	// the other kinds draw themselves
 		}
 	}
 
@@ -48,22 +56,28 @@ public:
 		QE_BitmapInfo* target, QE_BitmapInfo* aux, int item,
 		RenderSettings* settings) override
 	{
-		if (g == nullptr)
+		XGraphics* graphics = dynamic_cast<XGraphics*>(g);
+		if (graphics == nullptr)
 			return;
 		switch (layer.LayerType()) {
 			case LT_VECTOR: {
-				MeshLayerDrawing drawing(static_cast<MeshLayer&>(layer), doc,
-					static_cast<XGraphics*>(g), settings);
+				MeshLayerDrawing drawing(static_cast<MeshLayer&>(layer), doc, graphics,
+					settings);
 				drawing.RenderItem(target, aux, item);
 				break;
 			}
 			case LT_IMAGE: {
-				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc,
-					static_cast<XGraphics*>(g), settings);
+				ImageLayerDrawing drawing(static_cast<ImageLayer&>(layer), doc, graphics,
+					settings);
 				drawing.RenderItem(target);	// one pass: the item is always 0
 				break;
 			}
-			case LT_3D:
+			case LT_3D: {
+				Mesh3DLayerDrawing drawing(static_cast<Mesh3DLayer&>(layer), doc, graphics,
+					settings);
+				drawing.RenderItem(target);
+				break;
+			}
 			default:
 				break;
 		}
@@ -71,8 +85,8 @@ public:
 
 	void DrawOrigin(QE_Graphics* g, float x, float y) override
 	{
-		if (g != nullptr)
-			static_cast<XGraphics*>(g)->DrawOrigin(x, y);
+		if (XGraphics* target = dynamic_cast<XGraphics*>(g))
+			target->DrawOrigin(x, y);
 	}
 };
 
