@@ -23,6 +23,7 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/maskingfillmode.h"
 #include "render/xgraphics.h"
 
 // Display quality bits; a feature is on when the display flags and the
@@ -283,23 +284,7 @@ Mesh3DLayerDrawing::FillModeFromMasking()
 	if (parent != nullptr && parent->IsGroupType()
 			&& static_cast<GroupLayer*>(parent)->GetGroupMask() == GROUP_MASK_NONE)
 		return FILL_THROUGH_MASK;
-	switch (fLayer.MaskingMode()) {
-		case MM_NOTMASKED:
-			return FILL_PAINT;
-		case MM_ADD_MASK:
-			return FILL_THROUGH_MASK | FILL_MASK_SET;
-		case MM_SUB_MASK:
-			return FILL_THROUGH_MASK | FILL_MASK_CLEAR;
-		case MM_ADD_MASK_INVIS:
-			return FILL_MASK_SET;
-		case MM_SUB_MASK_INVIS:
-			return FILL_MASK_CLEAR;
-		case MM_CLEAR_ADD_MASK:
-			fTarget->ClearMask();
-			return FILL_THROUGH_MASK | FILL_MASK_SET;
-		default:
-			return FILL_THROUGH_MASK;
-	}
+	return MaskingFillMode(fLayer.MaskingMode(), fTarget);
 }
 
 void
