@@ -438,9 +438,13 @@ TEST(M_Skeleton, BadLinksFromAFileBecomeNone)
 	EXPECT_TRUE(s.IsBoneChild(1, 2));
 }
 
+namespace {
+
 struct BadBlockCase { const char* text; const char* error; };
 
 class SkeletonReadErrors : public ::testing::TestWithParam<BadBlockCase> {};
+
+}	// namespace
 
 TEST_P(SkeletonReadErrors, KeepTheCountAndReport)
 {

@@ -165,9 +165,13 @@ INSTANTIATE_TEST_SUITE_P(Versions, MeshLayerGapFilling, ::testing::Values(
 	GapFillingCase{13, false, false}, GapFillingCase{13, true, true},
 	GapFillingCase{14, false, true}));
 
+namespace {
+
 struct BadBlockCase { const char* text; const char* message; };
 
 class MeshLayerBadBlock : public ::testing::TestWithParam<BadBlockCase> {};
+
+}	// namespace
 
 TEST_P(MeshLayerBadBlock, FailsWithTheFirstMessage)
 {
