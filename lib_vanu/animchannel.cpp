@@ -9,6 +9,7 @@
 
 #include "core/qe_round.h"
 #include "core/qe_stream.h"
+#include "lib_vanu/m_reader.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 
@@ -394,9 +395,7 @@ AnimChannel::ReportReadError(QE_Stream& stream, const char* sourceFile, int code
 void
 AnimChannel::ReportUnknownKeyword(QE_Stream& stream, const char* word)
 {
-	QE_String message("Unknown keyword: ");
-	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-	stream.SetError(message.CStr());
+	FailUnknownKeyword(stream, word);
 }
 
 AnimChannel*

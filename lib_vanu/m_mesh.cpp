@@ -606,18 +606,9 @@ M_Mesh::ReadBlock(QE_Stream& stream, int pointOffset, int curveOffset)
 {
 	QE_String word;
 	for (;;) {
-		if (!stream.ReadWord(word)) {
-			// The end of the data ends the block like "]".
-			return stream.AtEnd() || FailReadStep(stream, kSourceFile, kStepWord);
-		}
-		if (word == "[")
-			continue;
-		if (word.IsEmpty() || word == "]")
-			return true;
-		if (word.CharAt(0) == '#') {
-			stream.SkipLine();
-			continue;
-		}
+		BlockWord next = NextBlockKeyword(stream, word, kSourceFile, kStepWord);
+		if (next != BLOCK_KEYWORD)
+			return next == BLOCK_END;
 		bool ok;
 		if (word == "points") {
 			ok = ReadPoints(stream, curveOffset);
@@ -628,10 +619,7 @@ M_Mesh::ReadBlock(QE_Stream& stream, int pointOffset, int curveOffset)
 		} else if (word == "groups") {
 			ok = ReadGroups(stream, pointOffset);
 		} else {
-			QE_String message("Unknown keyword: ");
-			message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-			stream.SetError(message.CStr());
-			ok = false;
+			ok = FailUnknownKeyword(stream, word.CStr());
 		}
 		if (!ok)
 			return false;

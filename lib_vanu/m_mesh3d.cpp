@@ -426,18 +426,9 @@ M_Mesh3D::ReadBlock(QE_Stream& stream)
 {
 	QE_String word;
 	for (;;) {
-		if (!stream.ReadWord(word)) {
-			// The end of the data ends the block like "]".
-			return stream.AtEnd() || FailReadStep(stream, kSourceFile, kStepWord);
-		}
-		if (word == "[")
-			continue;
-		if (word.IsEmpty() || word == "]")
-			return true;
-		if (word.CharAt(0) == '#') {
-			stream.SkipLine();
-			continue;
-		}
+		BlockWord next = NextBlockKeyword(stream, word, kSourceFile, kStepWord);
+		if (next != BLOCK_KEYWORD)
+			return next == BLOCK_END;
 		bool ok;
 		if (word == "default_color") {
 			ok = stream.ReadColor(fDefaultColor)
@@ -457,10 +448,7 @@ M_Mesh3D::ReadBlock(QE_Stream& stream)
 		} else if (word == "faces") {
 			ok = ReadFaces(stream);
 		} else {
-			QE_String message("Unknown keyword: ");
-			message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-			stream.SetError(message.CStr());
-			ok = false;
+			ok = FailUnknownKeyword(stream, word.CStr());
 		}
 		if (!ok)
 			return false;

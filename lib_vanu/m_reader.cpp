@@ -41,3 +41,35 @@ FailReadStep(QE_Stream& stream, const char* sourceFile, int step)
 	stream.SetError(message.CStr());
 	return false;
 }
+
+BlockWord
+NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile, int wordStep)
+{
+	for (;;) {
+		if (!stream.ReadWord(word)) {
+			// The end of the data ends the block like "]".
+			if (stream.AtEnd())
+				return BLOCK_END;
+			FailReadStep(stream, sourceFile, wordStep);
+			return BLOCK_FAILED;
+		}
+		if (word == "[")
+			continue;
+		if (word.IsEmpty() || word == "]")
+			return BLOCK_END;
+		if (word.CharAt(0) == '#') {
+			stream.SkipLine();
+			continue;
+		}
+		return BLOCK_KEYWORD;
+	}
+}
+
+bool
+FailUnknownKeyword(QE_Stream& stream, const char* word)
+{
+	QE_String message("Unknown keyword: ");
+	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
+	stream.SetError(message.CStr());
+	return false;
+}

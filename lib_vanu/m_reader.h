@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QE_Stream;
+class QE_String;
 
 // The document format version the geometry records are written in.
 constexpr int32_t kCurrentFileVersion = 14;
@@ -22,6 +23,22 @@ bool ReadItemCount(QE_Stream& stream, int minBytes, int32_t* count);
 // there before: -1 for a negative index or a sum outside the int range, which
 // the mesh's checks after the block then treat as invalid.
 int32_t ShiftIndex(int32_t index, int32_t offset);
+
+// The outcome of NextBlockKeyword.
+enum BlockWord {
+	BLOCK_KEYWORD,	// a keyword to act on is in word
+	BLOCK_END,		// "]", an empty word or the end of the data: the block is done
+	BLOCK_FAILED	// the word could not be read; the error is in the stream
+};
+
+// The next keyword of a "[ ... ]" block: skips "[" and "#" comment lines. A
+// failed read that is not the end of the data fails with reader step
+// wordStep of sourceFile.
+BlockWord NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile,
+	int wordStep);
+
+// Sets "Unknown keyword: <word> at line N" as the stream's error; returns false.
+bool FailUnknownKeyword(QE_Stream& stream, const char* word);
 
 // Sets "Read error at line N. In code file qe_tree\lib_vanu\<sourceFile>, line
 // <step>." as the stream's error (kept only when it is the first); returns false.

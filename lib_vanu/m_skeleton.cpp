@@ -8,6 +8,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_string.h"
 #include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_reader.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 
@@ -504,9 +505,7 @@ M_Skeleton::Read(QE_Stream& stream)
 			if (code != 0)
 				return FailRead(stream, code, keepCount);
 		} else {
-			QE_String message("Unknown keyword: ");
-			message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-			stream.SetError(message.CStr());
+			FailUnknownKeyword(stream, word.CStr());
 			return FailRead(stream, 59, keepCount);	// the first message stays
 		}
 	}

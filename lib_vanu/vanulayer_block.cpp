@@ -204,10 +204,7 @@ VanuLayer::WriteOwnValues(QE_Stream&)
 static bool
 ReportUnknown(QE_Stream& stream, const char* keyword)
 {
-	QE_String message("Unknown keyword: ");
-	message.Append(keyword).Append(" at line ").AppendInt(stream.LineNumber());
-	stream.SetError(message.CStr());
-	return false;
+	return FailUnknownKeyword(stream, keyword);
 }
 
 // A mode outside its range reads as 0, so tables indexed by it stay safe.
