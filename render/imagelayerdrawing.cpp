@@ -29,7 +29,6 @@
 // layer's own flags both have it.
 static const int kQualityImages = 0x10;
 static const int kQualitySmoothImages = 0x20;
-static const int kQualityMasking = 0x40;
 static const int kQualityAntialias = 0x100;
 
 // Corners whose depths differ by no more than this lie in one plane facing the eye.
@@ -288,15 +287,7 @@ ImageLayerDrawing::DrawsFlat() const
 int
 ImageLayerDrawing::FillModeFromMasking()
 {
-	if ((QualityFlags() & kQualityMasking) == 0)
-		return FILL_PAINT;
-	// Inside a group without a group mask the layer masks as its group does.
-	int masking = fLayer.MaskingMode();
-	VanuLayer* parent = fLayer.Parent();
-	if (parent != nullptr && parent->IsGroupType()
-			&& static_cast<GroupLayer*>(parent)->GetGroupMask() == GROUP_MASK_NONE)
-		masking = parent->MaskingMode();
-	return MaskingFillMode(masking, fTarget);
+	return LayerFillMode(fLayer, QualityFlags(), fTarget);
 }
 
 void

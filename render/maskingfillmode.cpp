@@ -1,6 +1,7 @@
 #include "render/maskingfillmode.h"
 
 #include "core/qe_graphics.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/vanulayer.h"
 #include "render/xgraphics.h"
 
@@ -25,4 +26,18 @@ MaskingFillMode(int maskingMode, XGraphics* target)
 		default:
 			return FILL_THROUGH_MASK;
 	}
+}
+
+int
+LayerFillMode(const VanuLayer& layer, int qualityFlags, XGraphics* target)
+{
+	const int kQualityMasking = 0x40;
+	if ((qualityFlags & kQualityMasking) == 0)
+		return FILL_PAINT;
+	int masking = layer.MaskingMode();
+	const VanuLayer* parent = layer.Parent();
+	if (parent != nullptr && parent->IsGroupType()
+			&& static_cast<const GroupLayer*>(parent)->GetGroupMask() == GROUP_MASK_NONE)
+		masking = parent->MaskingMode();
+	return MaskingFillMode(masking, target);
 }

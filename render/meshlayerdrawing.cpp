@@ -37,7 +37,6 @@
 static const int kQualityCurves = 0x2;
 static const int kQualityFills = 0x4;
 static const int kQualityOutlines = 0x8;
-static const int kQualityMasking = 0x40;
 static const int kQualityTransparency = 0x80;
 static const int kQualityAntialias = 0x100;
 static const int kQualityBrushes = 0x200;
@@ -410,15 +409,7 @@ MeshLayerDrawing::ShapeScale(XGraphics* target) const
 int
 MeshLayerDrawing::FillModeFromMasking()
 {
-	if ((QualityFlags() & kQualityMasking) == 0)
-		return FILL_PAINT;
-	// Inside a group without a group mask the layer masks as its group does.
-	int masking = fLayer.MaskingMode();
-	VanuLayer* parent = fLayer.Parent();
-	if (parent != nullptr && parent->IsGroupType()
-			&& static_cast<GroupLayer*>(parent)->GetGroupMask() == GROUP_MASK_NONE)
-		masking = parent->MaskingMode();
-	return MaskingFillMode(masking, fTarget);
+	return LayerFillMode(fLayer, QualityFlags(), fTarget);
 }
 
 void
