@@ -130,8 +130,9 @@ public:
 	float ScaleAt(bool divideByZoom, float x, float y) const;
 
 	// Up to 8 mask planes, from PushMask until PopMask or the next BeginDraw.
-	void PushMask(bool set);
+	void PushMask(bool set);	// a ninth push is ignored
 	void PopMask();
+	int MaskPlanes() const { return fMaskPlanes; }
 	void ClearMask();
 
 	// Hit testing: see qe_graphics_mask.cpp for the calling sequence.

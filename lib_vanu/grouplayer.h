@@ -115,7 +115,8 @@ private:
 
 protected:
 	// Pushes the group mask's plane when the display and this layer both mask
-	// and the group has a mask; true when a plane was pushed.
+	// and the group has a mask; true when a plane was pushed (false when all
+	// planes are in use).
 	bool PushGroupMask(QE_Graphics* g, const RenderSettings* settings);
 
 	QE_PtrArray fLayers;			// VanuLayer*, owned: see ~GroupLayer; file order

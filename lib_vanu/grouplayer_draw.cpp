@@ -40,8 +40,11 @@ GroupLayer::PushGroupMask(QE_Graphics* g, const RenderSettings* settings)
 		return false;
 	if (fGroupMask != GROUP_MASK_SHOW_ALL && fGroupMask != GROUP_MASK_HIDE_ALL)
 		return false;
+	// Only a plane that was really pushed may be popped: a ninth nested mask is
+	// ignored, and popping for it would take the enclosing group's plane.
+	int before = g->MaskPlanes();
 	g->PushMask(fGroupMask == GROUP_MASK_SHOW_ALL);
-	return true;
+	return g->MaskPlanes() > before;
 }
 
 void

@@ -233,6 +233,46 @@ TEST_F(GroupDraw, TheMatrixStackIsBalanced)
 	}
 }
 
+namespace {
+
+// Notes how many mask planes the drawing context holds when it is drawn.
+class PlaneCounter : public VanuLayer {
+public:
+	void Draw(VanuDoc*, QE_Graphics* g, int&, VanuLayer*, RenderSettings*) override
+	{
+		fPlanes = g->MaskPlanes();
+	}
+
+	int fPlanes = -1;
+};
+
+}	// namespace
+
+// The context holds eight planes: a ninth nested masked group gets none, and
+// must not pop the plane of the group around it when it ends.
+TEST_F(GroupDraw, ANinthNestedMaskLeavesTheEnclosingPlanes)
+{
+	GroupLayer* outer = new GroupLayer;
+	fGroup.AddLayer(outer);
+	GroupLayer* group = outer;
+	outer->SetGroupMask(GROUP_MASK_HIDE_ALL);
+	for (int depth = 2; depth <= 8; depth++) {
+		GroupLayer* inner = new GroupLayer;
+		inner->SetGroupMask(GROUP_MASK_HIDE_ALL);
+		group->AddLayer(inner);
+		group = inner;
+	}
+	GroupLayer* ninth = new GroupLayer;
+	ninth->SetGroupMask(GROUP_MASK_HIDE_ALL);
+	group->AddLayer(ninth);
+	PlaneCounter* after = new PlaneCounter;
+	group->AddLayer(after);	// drawn after the ninth group, inside the eighth
+	int mode = 4;
+	DrawIn(mode, nullptr);
+	EXPECT_EQ(8, after->fPlanes);
+	EXPECT_EQ(0, fGraphics.MaskPlanes());
+}
+
 // Render items.
 
 namespace {
