@@ -248,6 +248,29 @@ TEST_F(CommandLineRender, SoundtrackThatIsNoRegularFileIsLeftOut)
 	EXPECT_GT(std::filesystem::file_size(Path("with_pipe.mov")), 0u);
 }
 
+// The soundtrack belongs to the document's first frame: a movie that starts
+// later would play it out of step, so it gets none.
+TEST_F(CommandLineRender, SoundtrackOnlyWhenTheRenderStartsAtTheFirstFrame)
+{
+	if (!HaveProgram("ffmpeg") || !HaveProgram("ffprobe"))
+		GTEST_SKIP() << "ffmpeg or ffprobe is not installed";
+	RunShell("ffmpeg -v error -y -f lavfi -i sine=frequency=440:sample_rate=8000:duration=1 "
+		"-ac 1 -c:a pcm_s16le '" + Path("tone.wav") + "'");
+	ASSERT_TRUE(Exists("tone.wav"));
+	std::string text = TempHome::ReadFile(fDoc);
+	text.replace(text.find("stereo_separation -1"), 20,
+		"stereo_separation -1\nsoundtrack \"" + Path("tone.wav") + "\"");
+	TempHome::WriteFile(fDoc, text);
+	ASSERT_EQ(0, Render({fDoc, "-f", "qt", "-o", Path("first.mov")})) << fOutput;
+	ASSERT_EQ(0, Render({fDoc, "-f", "qt", "-start", "2", "-o", Path("later.mov")})) << fOutput;
+	auto audio = [this](const char* name) {
+		return RunShell("ffprobe -v error -select_streams a -show_entries stream=codec_type "
+			"-of csv=p=0 '" + Path(name) + "'");
+	};
+	EXPECT_EQ("audio\n", audio("first.mov"));
+	EXPECT_EQ("", audio("later.mov"));
+}
+
 TEST_F(CommandLineRender, NumberedPictureOverTheInputIsRefused)
 {
 	std::string doc = Path("walk0002.vanu");
