@@ -7,6 +7,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/m_reader.h"
+#include "lib_vanu/m_writer.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
@@ -350,24 +351,6 @@ GroupLayer::Read(QE_Stream& stream)
 	return VanuLayer::Read(stream);
 }
 
-static void
-WriteLine(QE_Stream& stream, const char* text)
-{
-	stream.WriteIndent();
-	stream.WriteString(text);
-	stream.WriteNewline();
-}
-
-static void
-WriteFlag(QE_Stream& stream, const char* keyword, bool on)
-{
-	stream.WriteIndent();
-	stream.WriteString(keyword);
-	stream.WriteSpace();
-	stream.WriteBool(on);
-	stream.WriteNewline();
-}
-
 void
 GroupLayer::WriteGroupFlags(QE_Stream& stream)
 {
@@ -385,7 +368,7 @@ void
 GroupLayer::WriteSubLayers(QE_Stream& stream)
 {
 	stream.WriteNewline();
-	WriteLine(stream, "### sub-layers");
+	WriteIndentedLine(stream, "### sub-layers");
 	for (int i = 0; i < fLayers.Count(); i++) {
 		VanuLayer* layer = static_cast<VanuLayer*>(fLayers.GetItem(i));
 		stream.WriteIndent();
@@ -400,7 +383,7 @@ GroupLayer::WriteSubLayers(QE_Stream& stream)
 void
 GroupLayer::WriteOwnValues(QE_Stream& stream)
 {
-	WriteLine(stream, "### group layer values");
+	WriteIndentedLine(stream, "### group layer values");
 	WriteGroupFlags(stream);
 	WriteSubLayers(stream);
 }

@@ -7,6 +7,7 @@
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_writer.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 
@@ -326,14 +327,6 @@ M_Mesh3D::ScaleToRadius(float radius)
 		QE_Vector3* p = static_cast<QE_Vector3*>(fPoints.GetItem(i));
 		*p = (*p - centre) * factor;
 	}
-}
-
-static void
-WriteKeyword(QE_Stream& stream, const char* keyword)
-{
-	stream.WriteIndent();
-	stream.WriteString(keyword);
-	stream.WriteSpace();
 }
 
 static void

@@ -8,6 +8,7 @@
 
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
+#include "lib_vanu/m_writer.h"
 
 static const char* const kSourceFile = "particlelayer";
 
@@ -59,38 +60,6 @@ const char* const kOtherKeywords[] = {
 };
 
 }	// namespace
-
-static void
-WriteKeyword(QE_Stream& stream, const char* keyword)
-{
-	stream.WriteIndent();
-	stream.WriteString(keyword);
-	stream.WriteSpace();
-}
-
-static void
-WriteFlag(QE_Stream& stream, const char* keyword, bool on)
-{
-	WriteKeyword(stream, keyword);
-	stream.WriteBool(on);
-	stream.WriteNewline();
-}
-
-static void
-WriteInteger(QE_Stream& stream, const char* keyword, int32_t value)
-{
-	WriteKeyword(stream, keyword);
-	stream.WriteInt(value);
-	stream.WriteNewline();
-}
-
-static void
-WriteNumber(QE_Stream& stream, const char* keyword, float value)
-{
-	WriteKeyword(stream, keyword);
-	stream.WriteFloat(value);
-	stream.WriteNewline();
-}
 
 bool
 ParticleLayer::IsOwnKeyword(const char* keyword) const

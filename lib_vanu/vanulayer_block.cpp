@@ -9,6 +9,7 @@
 #include "core/qe_blendmodes.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
+#include "lib_vanu/m_writer.h"
 
 static const char* const kSourceFile = "vanulayer";
 
@@ -128,36 +129,12 @@ public:
 }	// namespace
 
 static void
-WriteKeyword(QE_Stream& stream, const char* keyword)
-{
-	stream.WriteIndent();
-	stream.WriteString(keyword);
-	stream.WriteSpace();
-}
-
-static void
 WriteComment(QE_Stream& stream, const char* comment, bool blankBefore)
 {
 	if (blankBefore)
 		stream.WriteNewline();
 	stream.WriteIndent();
 	stream.WriteString(comment);
-	stream.WriteNewline();
-}
-
-static void
-WriteFlag(QE_Stream& stream, const char* keyword, bool on)
-{
-	WriteKeyword(stream, keyword);
-	stream.WriteBool(on);
-	stream.WriteNewline();
-}
-
-static void
-WriteInteger(QE_Stream& stream, const char* keyword, int32_t value)
-{
-	WriteKeyword(stream, keyword);
-	stream.WriteInt(value);
 	stream.WriteNewline();
 }
 
