@@ -10,7 +10,6 @@
 
 #include "core/qe_filestream.h"
 #include "core/qe_graphics.h"
-#include "core/qe_memorystream.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
@@ -22,6 +21,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/layer_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
@@ -43,29 +43,6 @@ public:
 private:
 	bool fSaved;
 };
-
-std::string
-WrittenLayer(VanuLayer& layer)
-{
-	QE_MemoryStream stream;
-	EXPECT_EQ(QE_OK, stream.Open(0));
-	stream.SetVersion(14);
-	layer.Write(stream);
-	stream.Rewind();
-	return RestOf(stream);
-}
-
-bool
-ReadLayerText(VanuLayer& layer, const std::string& text, std::string* error = nullptr)
-{
-	QE_MemoryStream stream;
-	OpenMemoryOver(stream, text);
-	stream.SetVersion(14);
-	bool ok = layer.Read(stream);
-	if (error != nullptr)
-		*error = stream.ErrorMessage().CStr();
-	return ok;
-}
 
 void
 KeyLinear(AnimVal& channel, int frame, float value)

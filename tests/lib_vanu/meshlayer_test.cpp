@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/qe_memorystream.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
@@ -19,6 +18,7 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/layer_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
@@ -43,29 +43,6 @@ private:
 	bool fGap;
 	bool fCurves;
 };
-
-std::string
-WrittenLayer(VanuLayer& layer)
-{
-	QE_MemoryStream stream;
-	EXPECT_EQ(QE_OK, stream.Open(0));
-	stream.SetVersion(14);
-	layer.Write(stream);
-	stream.Rewind();
-	return RestOf(stream);
-}
-
-bool
-ReadLayerText(VanuLayer& layer, const std::string& text, int version, QE_String* error = nullptr)
-{
-	QE_MemoryStream stream;
-	OpenMemoryOver(stream, text);
-	stream.SetVersion(version);
-	bool ok = layer.Read(stream);
-	if (error != nullptr)
-		*error = stream.ErrorMessage();
-	return ok;
-}
 
 // A point at (x, y) and one at the origin, joined by a curve (a mesh drops
 // points on no curve).
@@ -131,7 +108,7 @@ TEST(MeshLayer, ReadsBackWhatItWrote)
 	std::string text = WrittenLayer(layer);
 
 	MeshLayer copy;
-	ASSERT_TRUE(ReadLayerText(copy, text, 14));
+	ASSERT_TRUE(ReadLayerText(copy, text));
 	EXPECT_EQ(3, copy.fMesh.GetNumPoints());
 	EXPECT_EQ(1, copy.fMesh.GetNumShapes());
 	EXPECT_TRUE(copy.fNoisyShapes);
@@ -140,7 +117,7 @@ TEST(MeshLayer, ReadsBackWhatItWrote)
 	EXPECT_EQ(text, WrittenLayer(copy));
 
 	// Reading again replaces the mesh instead of appending to it.
-	ASSERT_TRUE(ReadLayerText(copy, text, 14));
+	ASSERT_TRUE(ReadLayerText(copy, text));
 	EXPECT_EQ(3, copy.fMesh.GetNumPoints());
 	EXPECT_EQ(text, WrittenLayer(copy));
 }
@@ -156,7 +133,7 @@ TEST_P(MeshLayerGapFilling, OlderBlocksTakeThePreference)
 	MeshPrefsScope prefs(true, true);
 	MeshLayer layer;
 	VanuPreferences().fGapFilling = c.preference;
-	ASSERT_TRUE(ReadLayerText(layer, "{\n\tnoise_amp 0.5\n}\n", c.version));
+	ASSERT_TRUE(ReadLayerText(layer, "{\n\tnoise_amp 0.5\n}\n", nullptr, c.version));
 	EXPECT_EQ(c.expected, layer.fGapFilling);
 	EXPECT_FLOAT_EQ(0.5f, layer.fNoiseAmp);
 }
@@ -177,9 +154,9 @@ TEST_P(MeshLayerBadBlock, FailsWithTheFirstMessage)
 {
 	const BadBlockCase& c = GetParam();
 	MeshLayer layer;
-	QE_String error;
-	EXPECT_FALSE(ReadLayerText(layer, c.text, 14, &error));
-	EXPECT_STREQ(c.message, error.CStr());
+	std::string error;
+	EXPECT_FALSE(ReadLayerText(layer, c.text, &error));
+	EXPECT_STREQ(c.message, error.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, MeshLayerBadBlock, ::testing::Values(
@@ -193,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, MeshLayerBadBlock, ::testing::Values(
 TEST(MeshLayer, ReadKeepsValuesBeforeAFailure)
 {
 	MeshLayer layer;
-	EXPECT_FALSE(ReadLayerText(layer, "{\n\tnoise_scale 0.75\n\textra_lines x\n}\n", 14));
+	EXPECT_FALSE(ReadLayerText(layer, "{\n\tnoise_scale 0.75\n\textra_lines x\n}\n"));
 	EXPECT_FLOAT_EQ(0.75f, layer.fNoiseScale);
 }
 

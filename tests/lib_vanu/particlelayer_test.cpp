@@ -25,6 +25,7 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/layer_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
@@ -48,29 +49,6 @@ struct Lcg {
 
 	uint32_t fState;
 };
-
-std::string
-WrittenLayer(VanuLayer& layer)
-{
-	QE_MemoryStream stream;
-	EXPECT_EQ(QE_OK, stream.Open(0));
-	stream.SetVersion(14);
-	layer.Write(stream);
-	stream.Rewind();
-	return RestOf(stream);
-}
-
-bool
-ReadLayerText(VanuLayer& layer, const std::string& text, QE_String* error = nullptr)
-{
-	QE_MemoryStream stream;
-	OpenMemoryOver(stream, text);
-	stream.SetVersion(14);
-	bool ok = layer.Read(stream);
-	if (error != nullptr)
-		*error = stream.ErrorMessage();
-	return ok;
-}
 
 // A particle layer whose draws do not depend on the clock.
 std::unique_ptr<ParticleLayer>
@@ -609,8 +587,8 @@ TEST(ParticleLayer, ReadsBackWhatItWrote)
 	std::string text = WrittenLayer(*layer);
 
 	ParticleLayer copy;
-	QE_String error;
-	ASSERT_TRUE(ReadLayerText(copy, text, &error)) << error.CStr();
+	std::string error;
+	ASSERT_TRUE(ReadLayerText(copy, text, &error)) << error.c_str();
 	EXPECT_FALSE(copy.fReading);
 	EXPECT_EQ(text, WrittenLayer(copy));
 	EXPECT_EQ(2024, copy.RandomSeed());
@@ -638,9 +616,9 @@ TEST_P(ParticleClamp, HoldsFileValues)
 {
 	const ClampCase& c = GetParam();
 	ParticleLayer layer;
-	QE_String error;
+	std::string error;
 	ASSERT_TRUE(ReadLayerText(layer, std::string("{\n") + c.values + "\n}\n", &error))
-		<< error.CStr();
+		<< error.c_str();
 	int32_t count = -1;
 	int32_t preview = -1;
 	layer.GetNumParticles(count, preview);
@@ -669,17 +647,17 @@ TEST(ParticleLayer, RefusesGroupKeywordsAndBadValues)
 	const char* refused[] = {"group_mask 1", "depth_sort true", "distance_sort false"};
 	for (const char* values : refused) {
 		ParticleLayer layer;
-		QE_String error;
+		std::string error;
 		EXPECT_FALSE(ReadLayerText(layer, std::string("{\n") + values + "\n}\n", &error));
 		std::string keyword(values, std::strchr(values, ' '));
-		EXPECT_EQ("Unknown keyword: " + keyword + " at line 2", std::string(error.CStr()));
+		EXPECT_EQ("Unknown keyword: " + keyword + " at line 2", error);
 	}
 
 	ParticleLayer layer;
-	QE_String error;
+	std::string error;
 	EXPECT_FALSE(ReadLayerText(layer, "{\nnum_particles many\n}\n", &error));
-	EXPECT_NE(std::string::npos, std::string(error.CStr()).find("lib_vanu\\particlelayer, line"))
-		<< error.CStr();
+	EXPECT_NE(std::string::npos, error.find("lib_vanu\\particlelayer, line"))
+		<< error.c_str();
 	EXPECT_FALSE(layer.fReading);
 	layer.SetCurFrame(4);
 	EXPECT_EQ(4, layer.CurFrame());

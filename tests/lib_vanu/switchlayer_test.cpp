@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/qe_graphics.h"
-#include "core/qe_memorystream.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_point.h"
@@ -18,33 +17,11 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/layer_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
 namespace {
-
-std::string
-WrittenLayer(VanuLayer& layer)
-{
-	QE_MemoryStream stream;
-	EXPECT_EQ(QE_OK, stream.Open(0));
-	stream.SetVersion(14);
-	layer.Write(stream);
-	stream.Rewind();
-	return RestOf(stream);
-}
-
-bool
-ReadLayerText(VanuLayer& layer, const std::string& text, std::string* error = nullptr)
-{
-	QE_MemoryStream stream;
-	OpenMemoryOver(stream, text);
-	stream.SetVersion(14);
-	bool ok = layer.Read(stream);
-	if (error != nullptr)
-		*error = stream.ErrorMessage().CStr();
-	return ok;
-}
 
 MeshLayer*
 NamedVectorLayer(const char* name, const std::string& mesh)
