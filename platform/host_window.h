@@ -147,6 +147,8 @@ struct host_window_event {
 	std::string path;
 };
 
-// Decodes one event of the queue; false for events that belong to no window
-// of ours or that windows ignore.
-bool HostDecodeWindowEvent(const host_event& event, host_window_event* decoded);
+// Decodes one event of the queue into at most capacity window events, in the
+// order the window is to see them (a key-down and the character it types, or
+// every character of a text input). Answers the count: 0 for events that
+// belong to no window of ours, that windows ignore, or of a disabled window.
+int HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int capacity);
