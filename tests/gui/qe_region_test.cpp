@@ -40,8 +40,9 @@ TEST_P(QE_RegionExclude, FromATenByTenSquare)
 	EXPECT_EQ(c.pieces, region.CountRects());
 	EXPECT_EQ(c.area, region.Area());
 	EXPECT_EQ(c.area, CoveredPixels(region, -20, 40));
-	if (c.area > 0)
+	if (c.area > 0) {
 		EXPECT_TRUE(region.Contains(c.inside.x, c.inside.y));
+	}
 	EXPECT_FALSE(region.Contains(c.outside.x, c.outside.y));
 }
 
