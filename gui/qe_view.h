@@ -132,6 +132,8 @@ public:
 	void RouteMouseUp(int x, int y, int button, int modifiers, const QE_Message& message);
 
 private:
+	void SetButton(int button, bool down);	// the flags of the bits in button
+
 	QE_Rect fFrame{0, 0, 31, 31};	// parent's coordinates, edges inclusive
 	int fPreferredWidth = -1;		// -1 while unset
 	int fPreferredHeight = -1;
@@ -145,6 +147,7 @@ private:
 	bool fRightDown = false;
 	bool fFocused = false;
 	bool fEnabled = true;
+	bool fLeavingFocus = false;		// SetFocus(false) is asking the layer to let go
 	QE_PtrArray fChildren;			// QE_View*, owned: see ~QE_View
 	QE_View* fMouseTarget = nullptr;	// a child or this view; not owned
 	QE_Cursor* fCursor = nullptr;	// not owned
