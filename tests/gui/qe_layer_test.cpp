@@ -579,6 +579,13 @@ TEST_F(QE_LayerTest, SetMainViewSpansTheLayerWidthAtItsOwnHeight)
 	EXPECT_EQ(0, main->Frame().top);
 	EXPECT_EQ(120, main->Frame().Width());
 	EXPECT_EQ(24, main->Frame().Height());
+
+	// A root view made the main view later is not listed twice.
+	FakeView* other = Place(layer, new FakeView("other", &fLog, false), 0, 40, 10, 10);
+	layer.SetMainView(other);
+	EXPECT_EQ(other, layer.MainView());
+	EXPECT_EQ(2, layer.CountViews());
+	EXPECT_EQ(2, layer.AddView(main));
 }
 
 TEST_F(QE_LayerTest, LayoutWithOneViewSizesLayerToIt)
