@@ -117,6 +117,9 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	// The toolkit decides whether closing the last window ends the program;
 	// SDL would otherwise queue a quit request with the close event.
 	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+	// Finished pixels only need copying: a plain window surface does that
+	// without starting a GPU renderer behind it.
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
 	HostWindow* window = new (std::nothrow) HostWindow;
 	if (window == nullptr)
@@ -856,6 +859,26 @@ DecodeText(const SDL_TextInputEvent& input, host_window_event* decoded, int capa
 	return count;
 }
 
+// Where the pointer is, in client coordinates. While the pointer is over
+// the window SDL knows it there; during a drag from another program only the
+// screen position is current.
+static void
+DropPosition(const HostWindow* window, int* x, int* y)
+{
+	if (SDL_GetMouseFocus() == window->fSdl) {
+		SDL_GetMouseState(x, y);
+		return;
+	}
+	int screenX = 0;
+	int screenY = 0;
+	int clientX = 0;
+	int clientY = 0;
+	SDL_GetGlobalMouseState(&screenX, &screenY);
+	SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
+	*x = screenX - clientX;
+	*y = screenY - clientY;
+}
+
 // Answers the dropped path's event and frees SDL's copy of the text in every case.
 static int
 DecodeDrop(const SDL_DropEvent& drop, host_window_event* decoded, int capacity)
@@ -865,14 +888,7 @@ DecodeDrop(const SDL_DropEvent& drop, host_window_event* decoded, int capacity)
 	if (drop.type == SDL_DROPFILE && drop.file != nullptr && window != nullptr) {
 		host_window_event event = EventOf(window, HOST_WE_FILE_DROPPED);
 		event.path = drop.file;
-		int screenX = 0;
-		int screenY = 0;
-		int clientX = 0;
-		int clientY = 0;
-		SDL_GetGlobalMouseState(&screenX, &screenY);
-		SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
-		event.x = screenX - clientX;
-		event.y = screenY - clientY;
+		DropPosition(window, &event.x, &event.y);
 		event.modifiers = HeldModifiers();
 		count = Add(decoded, 0, capacity, event);
 	}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,9 +12,13 @@
 #include "core/qe_color.h"
 #include "core/qe_message.h"
 #include "gui/qe_colorscheme.h"
+#include "gui/qe_cursor.h"
 #include "gui/qe_focus.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_startup.h"
 #include "gui/qe_view.h"
+#include "gui/qe_wnd.h"
+#include "platform/host_window.h"
 
 namespace {
 
@@ -574,6 +579,13 @@ TEST_F(QE_LayerTest, SetMainViewSpansTheLayerWidthAtItsOwnHeight)
 	EXPECT_EQ(0, main->Frame().top);
 	EXPECT_EQ(120, main->Frame().Width());
 	EXPECT_EQ(24, main->Frame().Height());
+
+	// A root view made the main view later is not listed twice.
+	FakeView* other = Place(layer, new FakeView("other", &fLog, false), 0, 40, 10, 10);
+	layer.SetMainView(other);
+	EXPECT_EQ(other, layer.MainView());
+	EXPECT_EQ(2, layer.CountViews());
+	EXPECT_EQ(2, layer.AddView(main));
 }
 
 TEST_F(QE_LayerTest, LayoutWithOneViewSizesLayerToIt)
@@ -674,6 +686,202 @@ TEST_F(QE_LayerTest, CoordinatesConvertThroughTheFrame)
 	EXPECT_EQ(-30, layer.ConvertFromWindow(QE_Point(0, 0)).x);
 	EXPECT_EQ(30, layer.Position().x);
 	EXPECT_EQ(61, layer.Frame().right);	// the size stays
+}
+
+// A layer whose Draw paints its whole buffer one colour before its views.
+class ColorLayer : public QE_Layer {
+public:
+	ColorLayer(uint32_t color) : QE_Layer(0), fColor(color) {}
+	void Draw() override
+	{
+		FillBitmap(Buffer()->Bitmap(), MakeColor(fColor >> 16, fColor >> 8, fColor,
+			fColor >> 24));
+		QE_Layer::Draw();
+	}
+
+	uint32_t fColor;
+};
+
+ColorLayer*
+MakeColorLayer(uint32_t color, int left, int top, int width, int height)
+{
+	ColorLayer* layer = new ColorLayer(color);
+	layer->MoveTo(left, top);
+	layer->ResizeTo(width, height);
+	return layer;
+}
+
+// A 200 x 100 window on the offscreen display; it deletes its layers.
+class QE_LayerWindow : public QE_LayerTest {
+protected:
+	void SetUp() override
+	{
+		QE_LayerTest::SetUp();
+		setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		fWindow = new QE_Wnd("Layer test", QE_Rect(40, 40, 239, 139), false,
+			WND_APPLICATION, nullptr);
+		if (fWindow->Handle() == nullptr)
+			GTEST_SKIP() << "no offscreen display";
+	}
+	void TearDown() override
+	{
+		if (fWindow != nullptr)
+			fWindow->Destroy();
+		QE_LayerTest::TearDown();
+	}
+
+	uint32_t Screen(int x, int y) const { return HostWindowPixel(fWindow->Handle(), x, y); }
+
+	QE_Wnd* fWindow = nullptr;
+};
+
+const uint32_t kBackground = 0xFF0000AA;
+const uint32_t kFirst = 0xFF00AA00;
+const uint32_t kLater = 0xFFAA0000;
+const uint32_t kAbove = 0xFF505050;
+
+struct ProbeCase { int x, y; uint32_t expected; const char* what; };
+
+TEST_F(QE_LayerWindow, BlitRectLeavesOutLayersAboveAndDirectViews)
+{
+	fWindow->AddLayer(MakeColorLayer(kBackground, 0, 0, 200, 100));
+	ColorLayer* layer = MakeColorLayer(kFirst, 20, 10, 160, 80);
+	FakeView* direct = Place(*layer, new FakeView("direct", &fLog, false), 10, 10, 20, 20);
+	direct->fDrawsDirectly = true;
+	fWindow->AddLayer(layer);
+	fWindow->AddLayer(MakeColorLayer(kAbove, 150, 0, 50, 50));
+	ASSERT_TRUE(layer->IsShown());
+
+	FillBitmap(layer->Buffer()->Bitmap(), MakeColor(0xAA, 0, 0, 0xFF));
+	layer->BlitRect(QE_Rect(0, 0, 159, 39));	// window (20, 10) to (179, 49)
+
+	const ProbeCase probes[] = {
+		{20, 10, kLater, "the rectangle's first corner"},
+		{149, 49, kLater, "inside the rectangle, left of the layer above"},
+		{150, 49, kAbove, "the layer above"},
+		{179, 10, kAbove, "the rectangle's far corner, under the layer above"},
+		{149, 50, kFirst, "below the rectangle"},
+		{35, 25, kBackground, "the view that draws directly, never blitted"},
+		{30, 20, kBackground, "that view's first pixel"},
+		{50, 40, kLater, "just past that view"},
+		{15, 5, kBackground, "outside the layer"},
+	};
+	for (const ProbeCase& p : probes)
+		EXPECT_EQ(p.expected, Screen(p.x, p.y)) << p.what;
+}
+
+TEST_F(QE_LayerWindow, MoveToCopiesTheBufferAndRepaintsWhereItWas)
+{
+	fWindow->AddLayer(MakeColorLayer(kBackground, 0, 0, 200, 100));
+	ColorLayer* layer = MakeColorLayer(kLater, 0, 0, 20, 20);
+	fWindow->AddLayer(layer);
+	ASSERT_EQ(kLater, Screen(5, 5));
+	layer->MoveTo(100, 50);
+	EXPECT_EQ(kLater, Screen(100, 50));
+	EXPECT_EQ(kLater, Screen(119, 69));
+	EXPECT_EQ(kBackground, Screen(5, 5));
+	EXPECT_EQ(kBackground, Screen(120, 69));
+}
+
+TEST_F(QE_LayerWindow, ResizeRedrawsOnlyWhenTheSizeChanges)
+{
+	QE_Layer* layer = new QE_Layer(0);
+	FakeView* view = Place(*layer, new FakeView("view", &fLog, false), 0, 0, 10, 10);
+	fWindow->AddLayer(layer);
+	ASSERT_EQ(1, view->fDraws);
+	ASSERT_EQ(1, view->fPaints);
+
+	layer->ResizeTo(32, 32);
+	EXPECT_EQ(1, view->fDraws);
+	EXPECT_EQ(1, view->fAttaches);
+	EXPECT_EQ(1, view->fPaints);
+
+	layer->ResizeTo(60, 40);
+	EXPECT_EQ(2, view->fDraws);
+	EXPECT_EQ(2, view->fAttaches);
+	EXPECT_EQ(2, view->fPaints);
+	EXPECT_EQ(ARGB(BackCol), Screen(59, 39));	// the new part is on the screen
+	EXPECT_TRUE(layer->Lock(0));
+	layer->Unlock();
+}
+
+TEST_F(QE_LayerWindow, SecondButtonKeepsTheTargetOfTheFirst)
+{
+	QE_Layer* layer = new QE_Layer(0);
+	layer->ResizeTo(200, 100);
+	Place(*layer, new FakeView("a", &fLog, false), 0, 0, 50, 100);
+	FakeView* b = Place(*layer, new FakeView("b", &fLog, false), 50, 0, 50, 100);
+	fWindow->AddLayer(layer);
+
+	fWindow->MouseDown(10, 10, MOUSE_LEFT, 0, fMessage);
+	fWindow->MouseDown(80, 10, MOUSE_RIGHT, 0, fMessage);	// over b, left still held
+	fWindow->MouseWheel(1.0f, 80, 12, 0, fMessage);
+	fWindow->MouseUp(80, 10, MOUSE_RIGHT, 0, fMessage);
+	EXPECT_NE(nullptr, layer->MouseTarget());	// left is still held
+	fWindow->MouseUp(90, 10, MOUSE_LEFT, 0, fMessage);
+	EXPECT_EQ(nullptr, layer->MouseTarget());
+	fWindow->MouseDown(80, 10, MOUSE_LEFT, 0, fMessage);
+	EXPECT_EQ(b, layer->MouseTarget());
+
+	const std::vector<std::string> expected = {
+		"a:down 10,10 1", "a:down 80,10 2", "a:wheel 80,12", "a:up 80,10 2",
+		"a:up 90,10 1", "b:down 30,10 1"};
+	EXPECT_EQ(expected, fLog);
+}
+
+TEST_F(QE_LayerWindow, HoverViewSeesThePointerLeaveUnlessAButtonIsHeld)
+{
+	gCursorsDisabled = true;	// the window keeps the cursor without showing it
+	std::vector<uint32_t> image(16 * 16, 0xFF000000);
+	QE_Cursor cursor(image.data(), 16, 16, 0, 0);
+	QE_Layer* layer = new QE_Layer(0);
+	layer->MoveTo(5, 5);
+	layer->ResizeTo(150, 80);
+	FakeView* a = Place(*layer, new FakeView("a", &fLog, false), 0, 0, 50, 80);
+	FakeView* b = Place(*layer, new FakeView("b", &fLog, false), 50, 0, 50, 80);
+	b->SetCursor(&cursor);
+	fWindow->AddLayer(layer);
+
+	fWindow->MouseMoved(15, 15, 0, fMessage);
+	EXPECT_EQ(a, layer->HoverView());
+	EXPECT_EQ(nullptr, fWindow->Cursor());
+	fWindow->MouseMoved(65, 15, 0, fMessage);	// a sees the pointer outside itself
+	EXPECT_EQ(b, layer->HoverView());
+	EXPECT_EQ(&cursor, fWindow->Cursor());
+	fWindow->MouseMoved(145, 85, 0, fMessage);	// over the layer, over no view
+	EXPECT_EQ(nullptr, layer->HoverView());
+	fWindow->MouseMoved(15, 15, 0, fMessage);
+	fWindow->MouseDown(65, 15, MOUSE_LEFT, 0, fMessage);
+	fWindow->MouseMoved(70, 15, 0, fMessage);	// held: a hears nothing
+	EXPECT_EQ(b, layer->HoverView());
+	fWindow->MouseUp(70, 15, MOUSE_LEFT, 0, fMessage);
+	gCursorsDisabled = false;
+
+	const std::vector<std::string> expected = {
+		"a:moved 10,10", "a:moved 60,10", "b:moved 10,10", "b:moved 90,80",
+		"a:moved 10,10", "b:down 10,10 1", "b:moved 15,10", "b:up 15,10 1"};
+	EXPECT_EQ(expected, fLog);
+}
+
+// A window that keeps the numbers of the messages that reach it.
+class RecordingWnd : public QE_Wnd {
+public:
+	RecordingWnd() : QE_Wnd("Messages", QE_Rect(0, 0, 99, 99), false, WND_APPLICATION, nullptr) {}
+	void MessageReceived(const QE_Message& message) override { fWhats.push_back(message.fWhat); }
+
+	std::vector<int> fWhats;
+};
+
+TEST_F(QE_LayerWindow, MessagesTravelOnToTheWindow)
+{
+	QE_Layer* layer = new QE_Layer(0);
+	FakeView* view = Place(*layer, new FakeView("view", &fLog, false), 0, 0, 10, 10);
+	view->Dispatch(1234);	// outside a window the layer drops it
+	RecordingWnd* window = new RecordingWnd;
+	window->AddLayer(layer);
+	view->Dispatch(1001);
+	EXPECT_EQ(std::vector<int>{1001}, window->fWhats);
+	window->Destroy();
 }
 
 }	// namespace
