@@ -742,6 +742,12 @@ DecodeWindowChange(const SDL_WindowEvent& change, host_window_event* decoded, in
 		case SDL_WINDOWEVENT_MINIMIZED:
 			event.kind = HOST_WE_RESIZED;
 			break;
+		case SDL_WINDOWEVENT_RESTORED:
+			// Coming back from the taskbar changes no size in SDL's eyes, but
+			// the window reported 0 x 0 when it went there.
+			event.kind = HOST_WE_RESIZED;
+			SDL_GetWindowSize(window->fSdl, &event.width, &event.height);
+			break;
 		case SDL_WINDOWEVENT_EXPOSED:
 			event.kind = HOST_WE_EXPOSED;
 			break;
