@@ -5,6 +5,7 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_gui_seams.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_wnd.h"
 #include "platform/host_events.h"
 #include "platform/host_folders.h"
 #include "platform/host_shell.h"
@@ -191,11 +192,11 @@ QE_App::Quit()
 	HostPostQuit();
 }
 
-// Events go to the window side once windows exist; until then there is
-// nothing to deliver them to.
+// Events of no window of ours (the wake-up among them) are dropped.
 static void
-DeliverHostEvent(const host_event& /*event*/)
+DeliverHostEvent(const host_event& event)
 {
+	DeliverWindowEvent(event);
 }
 
 int
