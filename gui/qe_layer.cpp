@@ -538,7 +538,8 @@ QE_Layer::ReleaseScreenPort(QE_ScreenPort* port)
 int
 QE_Layer::AddView(QE_View* view)
 {
-	if (view == nullptr)
+	// A view listed twice would be deleted twice.
+	if (view == nullptr || fViews.Contains(view))
 		return fViews.Count();
 	int count = fViews.Add(view);
 	view->SetLayer(this);

@@ -88,7 +88,7 @@ public:
 	void ReleaseScreenPort(QE_ScreenPort* port);
 
 	// Takes ownership; attached at once when the layer is shown. Answers the
-	// new count.
+	// new count; a view already listed is not added again.
 	int AddView(QE_View* view);
 	// The view leaves the layer (not deleted) and the layer's focus goes.
 	void RemoveView(QE_View* view);

@@ -106,7 +106,8 @@ public:
 	// Null in no layer or when nothing is visible.
 	QE_Graphics* Graphics();
 
-	// Nothing for a view that does not accept focus.
+	// Nothing for a view that does not accept focus; a disabled view does
+	// not take it either.
 	void SetFocus(bool focused);
 	bool IsFocused() const { return fFocused; }
 	bool HasFocus() const;	// this view or a descendant is focused

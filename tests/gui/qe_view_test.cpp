@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/qe_graphics.h"
 #include "core/qe_message.h"
+#include "gui/qe_cursor.h"
 #include "gui/qe_layer.h"
+#include "gui/qe_startup.h"
+#include "gui/qe_wnd.h"
 
 namespace {
 
@@ -73,6 +77,16 @@ public:
 	void EnableChanged(bool enabled) override
 	{
 		Record(fName + (enabled ? " enabled" : " disabled"));
+	}
+	void Attached() override
+	{
+		Record(fName + " attached");
+		QE_View::Attached();
+	}
+	void Detached() override
+	{
+		Record(fName + " detached");
+		QE_View::Detached();
 	}
 
 private:
@@ -753,6 +767,108 @@ TEST_F(QE_ViewInLayer, PlainMoveMakesTheDeepestViewTheHoverView)
 	EXPECT_EQ(button, fLayer.HoverView());
 	fRoot->RouteMouseMoved(40, 40, 0, fMessage);
 	EXPECT_EQ(fRoot, fLayer.HoverView());
+}
+
+// --- in a window -------------------------------------------------------------
+
+// A window with a layer at (20, 10) and in it a root view at (10, 10),
+// 100 x 100; the root's children are placed by the tests.
+class QE_ViewInWindow : public EventLog {
+protected:
+	void SetUp() override
+	{
+		EventLog::SetUp();
+		setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		fCursorsWereDisabled = gCursorsDisabled;
+		gCursorsDisabled = true;	// the cursor is only recorded, never shown
+		fWindow = new QE_Wnd("views", QE_Rect(0, 0, 199, 199), false, WND_DIALOG, nullptr);
+		QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
+		layer->MoveTo(20, 10);
+		layer->ResizeTo(150, 150);
+		fRoot = MakeView("root", 10, 10, 100, 100);
+		layer->AddView(fRoot);
+		fWindow->AddLayer(layer);
+		Take();
+	}
+	void TearDown() override
+	{
+		fWindow->Destroy();
+		gCursorsDisabled = fCursorsWereDisabled;
+		EventLog::TearDown();
+	}
+
+	void MovePointer(int x, int y)
+	{
+		QE_Message message;
+		fWindow->MouseMoved(x, y, 0, message);
+	}
+
+	QE_Wnd* fWindow = nullptr;	// deleted by Destroy
+	LogView* fRoot = nullptr;	// owned by the layer
+	bool fCursorsWereDisabled = false;
+	uint32_t fPixels[16 * 16] = {};
+	QE_Cursor fCursor{fPixels, 16, 16, 0, 0};
+};
+
+TEST_F(QE_ViewInWindow, ChildrenAreAttachedAndDetachedInAWindow)
+{
+	LogView* child = MakeView("child", 0, 0, 10, 10);
+	child->AddChild(MakeView("grandchild", 0, 0, 5, 5));
+	fRoot->AddChild(child);
+	EXPECT_EQ((Events{"child attached", "grandchild attached"}), Take());
+	fRoot->RemoveChild(child);
+	EXPECT_EQ((Events{"child detached", "grandchild detached"}), Take());
+	delete child;
+}
+
+TEST_F(QE_ViewInWindow, WindowConversionsAddTheLayerFrame)
+{
+	QE_View* child = MakeView("child", 20, 20, 30, 30);
+	fRoot->AddChild(child);
+	QE_Point inWindow = child->ConvertToWindow(QE_Point(1, 2));
+	EXPECT_EQ(20 + 10 + 20 + 1, inWindow.x);
+	EXPECT_EQ(10 + 10 + 20 + 2, inWindow.y);
+	QE_Point back = child->ConvertFromWindow(inWindow);
+	EXPECT_EQ(1, back.x);
+	EXPECT_EQ(2, back.y);
+}
+
+// The child covers window (50, 40) to (79, 69).
+struct CursorCase {
+	int pointerX, pointerY;
+	bool shown;
+};
+
+class QE_ViewCursor : public QE_ViewInWindow,
+	public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(QE_ViewCursor, ShownAtOnceOnlyUnderThePointer)
+{
+	const CursorCase& c = GetParam();
+	QE_View* child = MakeView("child", 20, 20, 30, 30);
+	fRoot->AddChild(child);
+	MovePointer(c.pointerX, c.pointerY);
+	child->SetCursor(&fCursor);
+	EXPECT_EQ(&fCursor, child->Cursor());
+	EXPECT_EQ(c.shown ? &fCursor : nullptr, fWindow->Cursor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointer, QE_ViewCursor, ::testing::Values(
+	CursorCase{55, 45, true},
+	CursorCase{50, 40, true},
+	CursorCase{79, 69, true},
+	CursorCase{49, 45, false},
+	CursorCase{55, 70, false}));
+
+TEST_F(QE_ViewInWindow, MoveOverAChildShowsItsCursor)
+{
+	QE_View* child = MakeView("child", 20, 20, 30, 30);
+	fRoot->AddChild(child);
+	child->SetCursor(&fCursor);
+	MovePointer(45, 45);
+	EXPECT_EQ(nullptr, fWindow->Cursor());
+	MovePointer(55, 45);
+	EXPECT_EQ(&fCursor, fWindow->Cursor());
 }
 
 }	// namespace
