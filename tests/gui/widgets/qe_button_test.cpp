@@ -1,6 +1,9 @@
 #include "gui/widgets/qe_button.h"
 
+#include <cctype>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 

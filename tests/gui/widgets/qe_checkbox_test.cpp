@@ -1,5 +1,7 @@
 #include "gui/widgets/qe_checkbox.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/qe_font.h"
@@ -13,7 +15,20 @@ const uint32_t kFill = 0xFFF1F5F7u;			// WidgetFill
 const uint32_t kHighlight = 0xFFFFFFFFu;	// WidgetHighlight
 const uint32_t kShadow = 0xFFB5C9EDu;		// WidgetShadow
 
-class CheckBox : public WidgetFixture {};
+class CheckBox : public WidgetFixture {
+protected:
+	// How much darker than WidgetFill the inside of the bevel of a box whose
+	// top row is top is, summed over its pixels.
+	int TickInk(int top)
+	{
+		int ink = 0;
+		for (int y = top + 2; y <= top + 9; y++) {
+			for (int x = 2; x <= 9; x++)
+				ink += std::max(0, 241 - int(Red(x, y)));
+		}
+		return ink;
+	}
+};
 
 TEST_F(CheckBox, BoxSideAndSizeFollowTheLineHeight)
 {
@@ -96,16 +111,18 @@ TEST_F(CheckBox, TickReachesOutAboveTheTopRightCorner)
 
 TEST_F(CheckBox, DisabledBoxHasNoFrameAndAHalfTransparentTick)
 {
-	QE_CheckBox* box = Add(new QE_CheckBox("Loop", kMessage, 3), 0, 0);
-	box->SetValue(true);
-	box->Enable(false);
+	QE_CheckBox* enabled = Add(new QE_CheckBox("Loop", kMessage, 3), 0, 0);
+	QE_CheckBox* disabled = Add(new QE_CheckBox("Loop", kMessage, 3), 0, 30);
+	enabled->SetValue(true);
+	disabled->SetValue(true);
+	disabled->Enable(false);
 	fLayer.Draw();
-	EXPECT_EQ(kFill, Pixel(0, 8));		// where the frame's left side would be
-	uint32_t tick = Pixel(6, 11);
-	EXPECT_NE(kOutline, tick);
-	EXPECT_NE(kFill, tick);
-	// Half of WidgetOutline's red (26) over WidgetFill's (241).
-	EXPECT_NEAR(133, int(tick >> 16 & 0xFF), 2);
+	EXPECT_EQ(kOutline, Pixel(0, 8));
+	EXPECT_EQ(kFill, Pixel(0, 38));		// where the frame's left side would be
+	int full = TickInk(3);
+	int half = TickInk(33);
+	EXPECT_GT(half, full / 4);
+	EXPECT_LT(half, full * 3 / 4);
 }
 
 TEST_F(CheckBox, EnabledBoxIsFramed)

@@ -88,7 +88,7 @@ TEST_F(GroupBox, OutlineIsBrokenWhereTheTitleSits)
 	int titleLeft = 6 + 6;	// BoxCornerRadius + 6
 	int titleRight = titleLeft + gBoldFont->StringWidth("Motion");
 	for (int y : {5, 6}) {
-		EXPECT_EQ(kBoxOutline, Pixel(titleLeft - 5, y)) << y;
+		EXPECT_TRUE(NearColor(kBoxOutline, Pixel(titleLeft - 5, y))) << y;
 		EXPECT_NE(kBoxOutline, Pixel(titleLeft - 2, y)) << y;
 		EXPECT_NE(kBoxOutline, Pixel((titleLeft + titleRight) / 2, y)) << y;
 		EXPECT_NE(kBoxOutline, Pixel(titleRight + 2, y)) << y;

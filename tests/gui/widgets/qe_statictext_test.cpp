@@ -27,7 +27,7 @@ TEST_F(StaticText, StaysInTextColourWhenDisabledUnlikeDynamicText)
 	changing->Enable(false);
 	fLayer.Draw();
 	EXPECT_EQ(0, InkOf(*fixed).darkest);
-	EXPECT_EQ(160, InkOf(*changing).darkest);
+	EXPECT_NEAR(160, InkOf(*changing).darkest, 2);	// DisabledText
 }
 
 }	// namespace

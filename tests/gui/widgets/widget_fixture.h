@@ -112,6 +112,19 @@ Edges(const QE_Rect& rect)
 	return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+// Colours within a step or two per channel, for pixels that anti-aliasing
+// blends with their own colour.
+inline bool
+NearColor(uint32_t a, uint32_t b, int tolerance = 2)
+{
+	for (int shift = 0; shift < 32; shift += 8) {
+		int da = int(a >> shift & 0xFF) - int(b >> shift & 0xFF);
+		if (da < -tolerance || da > tolerance)
+			return false;
+	}
+	return true;
+}
+
 inline uint32_t
 Packed(const rgb_color& color)
 {
