@@ -348,6 +348,38 @@ TEST_F(ScrollBar, OutsideAWindowAPressStepsOnceWithoutRepeat)
 	bar->RouteMouseUp(150, 8, 1, 0, fEvent);
 }
 
+// Takes its bar out and deletes it on the first message, as a dialog that
+// closes on a scroll would.
+class DeletingParent : public QE_View {
+public:
+	DeletingParent() : QE_View(0) { ResizeTo(kLength, 16); }
+
+	void MessageReceived(const QE_Message& message) override
+	{
+		fReceived++;
+		if (fBar != nullptr && message.fWhat == kMessage) {
+			RemoveChild(fBar);
+			delete fBar;
+			fBar = nullptr;
+		}
+	}
+
+	QE_ScrollBar* fBar = nullptr;	// owned through the child list until deleted
+	int fReceived = 0;
+};
+
+TEST_F(ScrollBar, BarDeletedByItsMessageLeavesNoTimer)
+{
+	DeletingParent* parent = Add(new DeletingParent, 0, 0);
+	parent->fBar = new QE_ScrollBar(kLength, false, kMessage, 0);
+	parent->AddChild(parent->fBar);
+	PressAt(150);
+	EXPECT_EQ(nullptr, parent->fBar);
+	EXPECT_EQ(1, parent->fReceived);
+	EXPECT_EQ(0, fWindow->CountTimers());
+	ReleaseAt(150);
+}
+
 // --- dragging the thumb ---
 
 TEST_F(ScrollBar, ThumbFollowsEveryMoveAndSendsEachTime)
