@@ -29,7 +29,6 @@ public:
 
 	void SetFramed(bool framed) { fFramed = framed; }
 	bool IsFramed() const { return fFramed; }
-	void SetBackground(const rgb_color& color) { fBackground = color; }
 	rgb_color Background() const { return fBackground; }
 	// Takes ownership and puts the view into the visible area; a previous
 	// content is deleted. The bars are fitted by the next UpdateScrollBars,
