@@ -535,7 +535,7 @@ QE_Wnd::TimerFired(int id)
 void
 QE_Wnd::RestorePlacement()
 {
-	QE_App* app = Application();
+	QE_App* app = fLocationKey.IsEmpty() && fShapeKey.IsEmpty() ? nullptr : Application();
 	if (app == nullptr)
 		return;
 	const QE_Message& settings = app->UserSettings();
@@ -569,7 +569,7 @@ QE_Wnd::KeepReachable()
 void
 QE_Wnd::SavePlacement()
 {
-	QE_App* app = Application();
+	QE_App* app = fLocationKey.IsEmpty() && fShapeKey.IsEmpty() ? nullptr : Application();
 	if (app != nullptr) {
 		QE_Message& settings = app->UserSettings();
 		QE_Point corner = OuterPosition();

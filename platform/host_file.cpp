@@ -25,6 +25,20 @@ HostIsRegularFile(const char* path)
 }
 
 bool
+HostIsFolder(const char* path)
+{
+	struct stat status;
+	return path != nullptr && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool
+HostPathExists(const char* path)
+{
+	struct stat status;
+	return path != nullptr && lstat(path, &status) == 0;
+}
+
+bool
 HostSameFile(const char* a, const char* b)
 {
 	struct stat first;

@@ -10,6 +10,12 @@ int64_t HostFileSize(const char* path);
 // folder, device, pipe or socket.
 bool HostIsRegularFile(const char* path);
 
+// True when the path names a folder (after following links).
+bool HostIsFolder(const char* path);
+
+// True when something exists at the path (a dangling link counts).
+bool HostPathExists(const char* path);
+
 // True when both paths name one existing file, whatever their spelling.
 bool HostSameFile(const char* a, const char* b);
 

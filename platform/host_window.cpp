@@ -23,6 +23,8 @@ public:
 	bool fCloseBox = true;			// SDL cannot remove the box; only remembered
 	bool fEnabled = true;
 	// What the client area shows, 0xAARRGGBB, fStoreWidth pixels a row.
+	// Workers blit too, so the store has a lock of its own.
+	mutable std::mutex fStoreLock;
 	std::vector<uint32_t> fStore;
 	int fStoreWidth = 0;
 	int fStoreHeight = 0;
@@ -63,7 +65,7 @@ WindowFromId(Uint32 id)
 }
 
 // Grows or shrinks the store to the client size, keeping the pixels that fit;
-// the new ones are 0.
+// the new ones are 0. The caller holds fStoreLock.
 static void
 ResizeStore(HostWindow* window, int width, int height)
 {
@@ -86,6 +88,7 @@ ResizeStore(HostWindow* window, int width, int height)
 	window->fStoreHeight = height;
 }
 
+// The caller holds fStoreLock.
 static void
 SyncStoreToClient(HostWindow* window)
 {
@@ -136,7 +139,10 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	// SDL has no owner for utility windows; the pointer is kept for the toolkit.
 	window->fOwner = owner;
 	SDL_SetWindowData(window->fSdl, kWindowDataKey, window);
-	SyncStoreToClient(window);
+	{
+		std::lock_guard<std::mutex> lock(window->fStoreLock);
+		SyncStoreToClient(window);
+	}
 
 	if (!sTextInputStarted) {
 		SDL_StartTextInput();
@@ -297,6 +303,7 @@ HostResizeWindow(HostWindow* window, int width, int height)
 	if (window == nullptr)
 		return;
 	SDL_SetWindowSize(window->fSdl, width > 0 ? width : 1, height > 0 ? height : 1);
+	std::lock_guard<std::mutex> lock(window->fStoreLock);
 	SyncStoreToClient(window);
 }
 
@@ -342,8 +349,8 @@ HostInvalidateWindow(HostWindow* window)
 	SDL_PushEvent(&expose);
 }
 
-// The part of clip inside the client area and the placed source, as a
-// half-open rectangle; false when nothing is left.
+// The part of clip inside the store and the placed source, as a half-open
+// rectangle; false when nothing is left. The caller holds fStoreLock.
 static bool
 ClippedArea(const HostWindow* window, const host_rect& clip, int x, int y, int width,
 	int height, SDL_Rect* area)
@@ -373,7 +380,8 @@ ClippedArea(const HostWindow* window, const host_rect& clip, int x, int y, int w
 	return true;
 }
 
-// Copies the changed rectangles of the store to the window's surface. Without
+// Copies the changed rectangles of the store to the window's surface, under
+// fStoreLock. Without
 // a surface (no framebuffer for this driver) only the store changes.
 static void
 Present(HostWindow* window, const std::vector<SDL_Rect>& changed)
@@ -405,6 +413,7 @@ HostBlitToWindow(HostWindow* window, const uint8_t* pixels, int width, int heigh
 	if (window == nullptr || pixels == nullptr || width <= 0 || height <= 0
 		|| clip == nullptr || clipCount <= 0)
 		return;
+	std::lock_guard<std::mutex> lock(window->fStoreLock);
 	SyncStoreToClient(window);
 	std::vector<SDL_Rect> changed;
 	for (int i = 0; i < clipCount; i++) {
@@ -426,8 +435,10 @@ HostBlitToWindow(HostWindow* window, const uint8_t* pixels, int width, int heigh
 uint32_t
 HostWindowPixel(const HostWindow* window, int x, int y)
 {
-	if (window == nullptr || x < 0 || y < 0 || x >= window->fStoreWidth
-		|| y >= window->fStoreHeight)
+	if (window == nullptr)
+		return 0;
+	std::lock_guard<std::mutex> lock(window->fStoreLock);
+	if (x < 0 || y < 0 || x >= window->fStoreWidth || y >= window->fStoreHeight)
 		return 0;
 	return window->fStore[size_t(y) * size_t(window->fStoreWidth) + size_t(x)];
 }
@@ -727,7 +738,6 @@ DecodeWindowChange(const SDL_WindowEvent& change, host_window_event* decoded, in
 			event.kind = HOST_WE_RESIZED;
 			event.width = change.data1;
 			event.height = change.data2;
-			ResizeStore(window, change.data1, change.data2);
 			break;
 		case SDL_WINDOWEVENT_MINIMIZED:
 			event.kind = HOST_WE_RESIZED;
