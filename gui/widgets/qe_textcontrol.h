@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/qe_point.h"
+#include "core/qe_rect.h"
 #include "core/qe_string.h"
 #include "gui/widgets/qe_animatedwidget.h"
 
@@ -87,8 +88,9 @@ private:
 	void CopySelection();
 	void DeleteBackOrForward(bool forward);
 	void SetSteppedValue(double value);	// the kind's rounding and lower bound
-	void Dispatch();
-	void UpdateScroll(int left, int right);
+	void SendOwnMessage();			// up the view chain
+	void UpdateScroll(int left, int right);	// the text area's edges
+	void DrawFocusedText(QE_Graphics& graphics, const QE_Rect& area, int penY);
 
 	int fBlink = 0;			// 0..19, one per frame; caret shown below 12
 	int fScrollOffset = 0;	// pixels the text is shifted left; never negative
