@@ -106,29 +106,42 @@ QE_AlertLayer::QE_AlertLayer(int kind, const char* line1, const char* line2,
 	if (shared)
 		fLetters[0] = fLetters[1] = fLetters[2] = -1;
 
-	root->PushH(ALIGN_LEFT, kSpacing, 0, 0, plain);
-	if (const QE_BitmapInfo* icon = AlertIcon(kind))
-		root->AddChild(new QE_ImageWidget(icon, nullptr, plain), ALIGN_CENTER, 0);
-	root->PushV(ALIGN_CENTER, 0, 0, 0, plain);
-	for (const char* line : lines) {
-		if (line != nullptr)
-			root->AddChild(new QE_StaticText(line, TEXT_ALIGN_LEFT, plain), ALIGN_LEFT, 0);
+	// An empty nested layout would still take its spacing and a size of
+	// -1 x -1, so a row or column without anything to show is left out.
+	const QE_BitmapInfo* icon = AlertIcon(kind);
+	bool anyLine = line1 != nullptr || line2 != nullptr || line3 != nullptr;
+	bool anyButton = button1 != nullptr || button2 != nullptr || button3 != nullptr;
+	if (icon != nullptr || anyLine) {
+		root->PushH(ALIGN_LEFT, kSpacing, 0, 0, plain);
+		if (icon != nullptr)
+			root->AddChild(new QE_ImageWidget(icon, nullptr, plain), ALIGN_CENTER, 0);
+		if (anyLine) {
+			root->PushV(ALIGN_CENTER, 0, 0, 0, plain);
+			for (const char* line : lines) {
+				if (line != nullptr)
+					root->AddChild(new QE_StaticText(line, TEXT_ALIGN_LEFT, plain), ALIGN_LEFT, 0);
+			}
+			root->Pop();
+		}
+		root->Pop();
 	}
-	root->Pop();
-	root->Pop();
 
-	root->PushH(ALIGN_RIGHT, kSpacing, 0, 0, plain);
-	bool first = true;
-	for (int i = 0; i < 3; i++) {
-		if (labels[i] == nullptr)
-			continue;
-		int message = ALERT_BUTTON_1 - i;
-		fButtons[i] = new QE_Button(labels[i], message, buttonWidth, first, plain);
-		root->AddChild(fButtons[i], ALIGN_TOP, 0);
-		fEscapeMessage = message;
-		first = false;
+	if (anyButton) {
+		root->PushH(ALIGN_RIGHT, kSpacing, 0, 0, plain);
+		bool first = true;
+		for (int i = 0; i < 3; i++) {
+			if (labels[i] == nullptr)
+				continue;
+			int message = ALERT_BUTTON_1 - i;
+			fButtons[i] = new QE_Button(labels[i], message, buttonWidth, first, plain);
+			root->AddChild(fButtons[i], ALIGN_TOP, 0);
+			fEscapeMessage = message;
+			first = false;
+		}
+		root->Pop();
 	}
-	root->Pop();
+	if (root->CountChildren() == 0)
+		root->AddPadding(1);	// an empty layout would ask for -1 x -1
 	AddView(root);
 }
 

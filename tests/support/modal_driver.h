@@ -3,6 +3,8 @@
 // behind a fast timer of a helper window and runs one step of the test's
 // script at each tick; when the script is used up it asks the loop to quit,
 // so that a loop that should have ended fails the test instead of hanging.
+// It waits some idle ticks first: the events a step pushed still have to go
+// through the loop.
 // Helpers push host key and window events to a window found by its title.
 #pragma once
 
@@ -30,6 +32,7 @@ public:
 	{
 		fSteps = std::move(steps);
 		fNext = 0;
+		fIdleTicks = 0;
 		fTimer = fClock->AddTimer(0.001f, this, 1);
 	}
 
@@ -46,6 +49,8 @@ public:
 			fSteps[fNext++]();
 			return;
 		}
+		if (fIdleTicks++ < kIdleTicks)
+			return;
 		fOverrun = true;
 		Stop();
 		HostPostQuit();
@@ -55,7 +60,10 @@ public:
 	bool Overran() const { return fOverrun; }	// the loop outlived the script
 
 private:
+	static const int kIdleTicks = 1000;
+
 	QE_Wnd* fClock;		// not owned
+	int fIdleTicks = 0;
 	int fTimer = 0;
 	std::vector<std::function<void()>> fSteps;
 	size_t fNext = 0;
