@@ -28,6 +28,19 @@ LetterOf(const char* label)
 	return std::tolower(static_cast<unsigned char>(label[0]));
 }
 
+// The width every button of an alert gets: the widest label in the bold font
+// and some room, at least the minimum.
+static int
+ButtonWidth(const char* const labels[3])
+{
+	int widest = 0;
+	for (int i = 0; i < 3; i++) {
+		if (labels[i] != nullptr && gBoldFont != nullptr)
+			widest = std::max(widest, gBoldFont->StringWidth(labels[i]));
+	}
+	return std::max(kMinimumButtonWidth, widest + kButtonWidthExtra);
+}
+
 int
 ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2, const char* line3,
 	const char* button1, const char* button2, const char* button3)
@@ -71,17 +84,6 @@ QE_AlertWnd::MessageReceived(const QE_Message& message)
 			QE_Wnd::MessageReceived(message);
 			break;
 	}
-}
-
-int
-QE_AlertLayer::ButtonWidth(const char* const labels[3])
-{
-	int widest = 0;
-	for (int i = 0; i < 3; i++) {
-		if (labels[i] != nullptr && gBoldFont != nullptr)
-			widest = std::max(widest, gBoldFont->StringWidth(labels[i]));
-	}
-	return std::max(kMinimumButtonWidth, widest + kButtonWidthExtra);
 }
 
 QE_AlertLayer::QE_AlertLayer(int kind, const char* line1, const char* line2,

@@ -47,9 +47,6 @@ public:
 	QE_Button* ButtonAt(int index) const;	// 0..2; null when absent
 	int LetterAt(int index) const;			// 0..2; -1 when none
 
-	// The width every button of an alert with these labels gets.
-	static int ButtonWidth(const char* const labels[3]);
-
 private:
 	void PressButton(QE_Button* button);
 
