@@ -19,6 +19,7 @@
 
 static const float kFrameRate = 20.0f;	// caret blink animation
 static const int kBlinkFrames = 20;		// one blink period
+static const int kCaretShownFrames = 12;	// at its start
 static const int kScrollMargin = 8;		// the caret keeps this far from either edge
 static const int kDragStep = 8;			// right-drag pixels per wheel notch
 static const int kSizePadding = 16;		// beside the text when fitting it
@@ -446,6 +447,12 @@ QE_TextControl::FocusChanged(bool focused)
 		gFocusedTextControl = nullptr;
 	StopAnimation();
 	SendOwnMessage();
+}
+
+bool
+QE_TextControl::CaretShown() const
+{
+	return fBlink < kCaretShownFrames;
 }
 
 void

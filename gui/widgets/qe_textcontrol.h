@@ -74,7 +74,7 @@ public:
 	int Anchor() const { return fAnchor; }
 	int ScrollOffset() const { return fScrollOffset; }
 	int BlinkCounter() const { return fBlink; }
-	bool CaretShown() const { return fBlink < 12; }
+	bool CaretShown() const;	// in the first 12 frames of every 20
 	// The character boundary nearest x (view coordinates), 0..length.
 	int HitTest(int x) const;
 	// True when the kind takes the typed character c.
