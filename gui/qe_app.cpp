@@ -36,6 +36,8 @@ QE_App::QE_App(const char* name, const char* version, bool useStringTable)
 
 QE_App::~QE_App()
 {
+	if (sApplication == this)
+		sApplication = nullptr;	// windows outliving the object must not reach it
 	DeleteMutex(fAppLock);
 	DeleteMutex(fStringLock);
 	delete[] fStringIds;

@@ -21,25 +21,27 @@ struct TimerRecord {
 	int what;
 };
 
+}	// namespace
+
 // The owner hears a press at this point before a press of its owned window:
 // it lies outside every layer, so the owner's popups close.
-const int kOutsideClick = -100;
-const float kDoubleClickSeconds = 0.5f;
-const int kDoubleClickDistance = 2;
+static const int kOutsideClick = -100;
+static const float kDoubleClickSeconds = 0.5f;
+static const int kDoubleClickDistance = 2;
 // A corner kept reachable stays this far inside the work area's right and
 // bottom edges.
-const int kReachableMargin = 128;
+static const int kReachableMargin = 128;
 
-QE_Wnd::DeletionWatch* sWatches = nullptr;	// the innermost watch; not owned
+static QE_Wnd::DeletionWatch* sWatches = nullptr;	// the innermost watch; not owned
 
-QE_Point
+static QE_Point
 ToLayer(const QE_Layer* layer, int x, int y)
 {
 	QE_Rect frame = layer->Frame();
 	return QE_Point(x - frame.left, y - frame.top);
 }
 
-bool
+static bool
 IsClipboardLetter(int key)
 {
 	switch (key) {
@@ -53,7 +55,7 @@ IsClipboardLetter(int key)
 
 // A layer's new extent along one axis: both edges stretch it, the far edge
 // alone moves it.
-void
+static void
 FollowAxis(int32_t& low, int32_t& high, bool followLow, bool followHigh, int delta)
 {
 	if (followHigh) {
@@ -62,8 +64,6 @@ FollowAxis(int32_t& low, int32_t& high, bool followLow, bool followHigh, int del
 		high += delta;
 	}
 }
-
-}	// namespace
 
 QE_Wnd::DeletionWatch::DeletionWatch(QE_Wnd* window)
 	:

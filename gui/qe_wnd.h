@@ -161,7 +161,8 @@ private:
 	void CreateSystemWindow(const char* title, const QE_Rect& clientRect);
 	// The window leaves the window list; its system window forgets the object.
 	void UnlinkSystemWindow();
-	void HandleWindowEvent(const host_window_event& event);
+	// A character whose key-down came just before it is that key's own.
+	void HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter);
 	// The layers follow a new non-empty client size, which becomes the last
 	// bounds; nothing when the size is unchanged.
 	void ClientSizeChanged(int width, int height);

@@ -20,22 +20,24 @@
 
 namespace {
 
-// Every program window's system window, in creation order; a window leaves
-// the list when it saves its placement.
-QE_PtrArray sWindowList;
-
-// The bitmap header that precedes the rows of a clipboard image.
-const int kBitmapHeaderBytes = 40;
-// One host event decodes into a key-down and its character, or the
-// characters of one text input.
-const int kMaxDecodedEvents = 32;
-
 struct HostStyle {
 	host_window_style style;
 	bool closeBox;
 };
 
-HostStyle
+}	// namespace
+
+// Every program window's system window, in creation order; a window leaves
+// the list when it saves its placement.
+static QE_PtrArray sWindowList;
+
+// The bitmap header that precedes the rows of a clipboard image.
+static const int kBitmapHeaderBytes = 40;
+// One host event decodes into a key-down and its character, or the
+// characters of one text input.
+static const int kMaxDecodedEvents = 32;
+
+static HostStyle
 StyleOfType(int type)
 {
 	switch (type) {
@@ -48,7 +50,7 @@ StyleOfType(int type)
 	}
 }
 
-int
+static int
 Milliseconds(float seconds)
 {
 	return int(std::lround(double(seconds) * 1000.0));	// half away from zero
@@ -56,11 +58,13 @@ Milliseconds(float seconds)
 
 // With Ctrl held the host types control characters: a letter as 1..26, [
 // as 27 and ] as 29. They travel as the lower-case letter or the bracket.
-// Printable characters typed with Ctrl (as AltGr types them) stay as they are.
-int
-ApplyCtrl(int character, int modifiers)
+// Printable characters typed with Ctrl (as AltGr types them) stay as they
+// are, and so do the characters of Return, Escape, Tab and Backspace, which
+// would otherwise arrive as Ctrl+M, Ctrl+[, Ctrl+I and Ctrl+H.
+static int
+ApplyCtrl(int character, int modifiers, bool keysOwnCharacter)
 {
-	if ((modifiers & MOD_CTRL) == 0 || character < 0 || character >= 32)
+	if ((modifiers & MOD_CTRL) == 0 || keysOwnCharacter || character < 0 || character >= 32)
 		return character;
 	character += 96;
 	if (character == '{')
@@ -70,21 +74,33 @@ ApplyCtrl(int character, int modifiers)
 	return character;
 }
 
-bool
+// The character that follows these keys' key-down is the key's own.
+static bool
+TypesItsOwnCharacter(const host_window_event& event)
+{
+	if (event.kind != HOST_WE_KEY_DOWN)
+		return false;
+	switch (event.key) {
+		case HOST_VK_RETURN: case HOST_VK_ESCAPE: case HOST_VK_TAB: case HOST_VK_BACK:
+			return true;
+		default:
+			return false;
+	}
+}
+
+static bool
 IsPrintable(int character)
 {
 	return character >= 32 && character != 127;
 }
 
-void
+static void
 FillPointerRecord(QE_Message& record, const host_window_event& event, float pressure)
 {
 	record.SetPoint("where", event.x, event.y);
 	record.SetInt("modifiers", event.modifiers);
 	record.SetFloat("pressure", pressure);
 }
-
-}	// namespace
 
 int
 VirtualKeyToKeyCode(int hostKey)
@@ -397,10 +413,7 @@ QE_Wnd::StartSystemTimer(float seconds, int id)
 {
 	if (fHandle == nullptr)
 		return 0;
-	int milliseconds = Milliseconds(seconds);
-	if (milliseconds < 1)
-		milliseconds = 1;	// the host cannot tick faster than once a millisecond
-	return HostStartTimer(fHandle, id, milliseconds) ? id : 0;
+	return HostStartTimer(fHandle, id, Milliseconds(seconds)) ? id : 0;
 }
 
 void
@@ -413,7 +426,7 @@ QE_Wnd::StopSystemTimer(int id)
 // One decoded event; the caller holds the window lock. The window may be
 // deleted by any of the calls, so nothing of it is touched afterwards.
 void
-QE_Wnd::HandleWindowEvent(const host_window_event& event)
+QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 {
 	DeletionWatch watch(this);
 	int modifiers = event.modifiers;
@@ -477,7 +490,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event)
 			break;
 		}
 		case HOST_WE_CHARACTER: {
-			int character = ApplyCtrl(event.character, modifiers);
+			int character = ApplyCtrl(event.character, modifiers, keysOwnCharacter);
 			if ((modifiers & MOD_ALT) == 0 || IsPrintable(character)) {
 				KeyDown(character, modifiers);
 			} else {
@@ -511,7 +524,7 @@ DeliverWindowEvent(const host_event& event)
 		delivered = true;
 		QE_Wnd::DeletionWatch watch(window);
 		window->Lock(-1);
-		window->HandleWindowEvent(decoded[i]);
+		window->HandleWindowEvent(decoded[i], i > 0 && TypesItsOwnCharacter(decoded[i - 1]));
 		if (!watch.WindowDeleted())
 			window->Unlock();
 	}

@@ -38,9 +38,14 @@ struct TimerRecord {
 	int id = 0;
 	SDL_TimerID sdlTimer = 0;
 	// A tick waits in the queue: later ticks are dropped until it is decoded,
-	// so a busy window thread does not come back to a flood of ticks.
+	// so a busy window thread does not come back to a flood of ticks. A tick
+	// that was taken from the queue without decoding stops this only for
+	// kPendingLimitMs.
 	bool pending = false;
+	Uint32 pendingSince = 0;
 };
+
+static const Uint32 kPendingLimitMs = 1000;
 
 static std::mutex sTimerLock;	// guards sTimers and sNextSerial
 static std::map<uintptr_t, TimerRecord> sTimers;
@@ -450,13 +455,16 @@ TimerTick(Uint32 interval, void* param)
 	auto found = sTimers.find(reinterpret_cast<uintptr_t>(param));
 	if (found == sTimers.end())
 		return 0;	// stopped while this tick was on its way
-	if (!found->second.pending) {
+	TimerRecord& record = found->second;
+	Uint32 now = SDL_GetTicks();
+	if (!record.pending || now - record.pendingSince >= kPendingLimitMs) {
 		SDL_Event tick{};
 		tick.type = sTimerEventType;
-		tick.user.windowID = found->second.windowId;
-		tick.user.code = found->second.id;
+		tick.user.windowID = record.windowId;
+		tick.user.code = record.id;
 		tick.user.data1 = param;
-		found->second.pending = SDL_PushEvent(&tick) == 1;
+		record.pending = SDL_PushEvent(&tick) == 1;
+		record.pendingSince = now;
 	}
 	return interval;
 }
@@ -741,6 +749,12 @@ DecodeWindowChange(const SDL_WindowEvent& change, host_window_event* decoded, in
 			break;
 		case SDL_WINDOWEVENT_MINIMIZED:
 			event.kind = HOST_WE_RESIZED;
+			break;
+		case SDL_WINDOWEVENT_RESTORED:
+			// Coming back from the taskbar changes no size in SDL's eyes, but
+			// the window reported 0 x 0 when it went there.
+			event.kind = HOST_WE_RESIZED;
+			SDL_GetWindowSize(window->fSdl, &event.width, &event.height);
 			break;
 		case SDL_WINDOWEVENT_EXPOSED:
 			event.kind = HOST_WE_EXPOSED;

@@ -425,6 +425,20 @@ TEST_F(QE_LayerTest, KeysWithoutFocusAreDropped)
 	EXPECT_TRUE(fLog.empty());
 }
 
+TEST_F(QE_LayerTest, RootViewFocusedBeforeItJoinedTakesTheKeys)
+{
+	QE_Layer layer(0);
+	Place(layer, new FakeView("label", &fLog, false), 0, 0, 10, 10);
+	FakeView* field = new FakeView("field", &fLog, true);
+	field->SetFocus(true);	// in no layer yet: only its own flag is set
+	layer.AddView(field);
+	ASSERT_EQ(nullptr, layer.FocusView());
+
+	layer.KeyDown('s', 0);
+	EXPECT_EQ(field, layer.FocusView());
+	EXPECT_EQ(std::vector<std::string>{"field:key 115 0"}, fLog);
+}
+
 // Tab cycling over two fields and a label, either as children of one dialog
 // view or as root views of their own.
 struct TabCase {
