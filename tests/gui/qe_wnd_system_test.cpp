@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -206,7 +207,8 @@ protected:
 		SDL_PushEvent(&event);
 	}
 
-	QE_App fApp{"WndSystemTest", "1.0", false};	// a new quit flag for every test
+	// A new quit flag for every test; a test may go without an application.
+	std::unique_ptr<QE_App> fApp = std::make_unique<QE_App>("WndSystemTest", "1.0", false);
 	std::vector<std::string> fLog;
 	std::vector<QE_Wnd*> fWindows;	// destroyed last first
 	int fTitles = 0;
@@ -477,7 +479,7 @@ TEST_F(WndSystemTest, ClosingAModalHostThatAcceptsEndsItWithCancel)
 	EXPECT_EQ(MSG_CANCEL, dialog->RunModal());
 	owner->Unlock();
 	EXPECT_TRUE(deleted);
-	EXPECT_FALSE(fApp.IsQuitRequested());	// the loop ended before the quit request
+	EXPECT_FALSE(fApp->IsQuitRequested());	// the loop ended before the quit request
 }
 
 TEST_F(WndSystemTest, ModalLoopFreesAndDisablesTheOwnerUntilEndModal)
@@ -510,6 +512,38 @@ TEST_F(WndSystemTest, ModalLoopFreesAndDisablesTheOwnerUntilEndModal)
 	owner->Unlock();
 	EXPECT_FALSE(dialog->IsModal());
 	EXPECT_NE(nullptr, dialog->Handle());	// kept: EndModal without destroy
+}
+
+TEST_F(WndSystemTest, WithoutAnApplicationTheModalLoopRunsItself)
+{
+	fApp.reset();
+	ASSERT_EQ(nullptr, Application());
+	SystemWnd* dialog = NewWindow(WND_DIALOG);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	layer->fOnKeyDown = [&] { dialog->EndModal(5, true); };
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	Forget(dialog);
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(5, dialog->RunModal());
+	EXPECT_EQ(1, SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT));
+}
+
+TEST_F(WndSystemTest, WithoutAnApplicationAQuitRequestEndsTheModalLoopAndIsConsumed)
+{
+	fApp.reset();
+	SystemWnd* dialog = NewWindow(WND_DIALOG);
+	bool deleted = false;
+	dialog->fDeleted = &deleted;
+	DeliverPending();
+	Forget(dialog);
+
+	PushQuit();
+	EXPECT_EQ(0, dialog->RunModal());
+	EXPECT_TRUE(deleted);
+	EXPECT_EQ(0, SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT));
 }
 
 TEST_F(WndSystemTest, ClipboardTakesTextAndImages)
