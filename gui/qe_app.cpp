@@ -2,6 +2,8 @@
 
 #include "core/qe_status.h"
 #include "gui/qe_colorscheme.h"
+#include "gui/qe_filechooser.h"
+#include "gui/qe_filedialog.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_gui_seams.h"
 #include "gui/qe_startup.h"
@@ -108,6 +110,41 @@ QE_App::FontFolder() const
 	if (fUserSettings.GetString("FontDir", folder))
 		return QE_Path(folder);
 	return QE_Path(kSystemFontFolder);
+}
+
+// Runs the dialog modally and hands the chosen path to the target.
+static void
+RunFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	QE_FileChooser::Mode mode, const char* filterName, const char* pattern,
+	const char* defaultName, const char* initialFolder)
+{
+	if (target == nullptr || !HostStartVideo())
+		return;
+	QE_Path chosen;
+	// The dialog's window owns the dialog and deletes it when it closes.
+	QE_FileDialog* dialog = new QE_FileDialog(owner, title, mode, filterName, pattern,
+		defaultName, initialFolder, &chosen);
+	if (dialog->DoModal() != MSG_OK || chosen.IsEmpty())
+		return;
+	QE_Message answer(what);
+	answer.SetString("path", chosen.CStr());
+	target->HandleMessage(answer);
+}
+
+void
+QE_App::OpenFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	const char* filterName, const char* pattern, const char* initialFolder)
+{
+	RunFileDialog(owner, title, target, what, QE_FileChooser::OPEN, filterName, pattern,
+		nullptr, initialFolder);
+}
+
+void
+QE_App::SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	const char* defaultName, const char* initialFolder)
+{
+	RunFileDialog(owner, title, target, what, QE_FileChooser::SAVE, nullptr, nullptr,
+		defaultName, initialFolder);
 }
 
 int
