@@ -2,9 +2,12 @@
 
 #include "core/qe_status.h"
 #include "gui/qe_colorscheme.h"
+#include "gui/qe_filechooser.h"
+#include "gui/qe_filedialog.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_gui_seams.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_wnd.h"
 #include "platform/host_events.h"
 #include "platform/host_folders.h"
 #include "platform/host_shell.h"
@@ -35,6 +38,8 @@ QE_App::QE_App(const char* name, const char* version, bool useStringTable)
 
 QE_App::~QE_App()
 {
+	if (sApplication == this)
+		sApplication = nullptr;	// windows outliving the object must not reach it
 	DeleteMutex(fAppLock);
 	DeleteMutex(fStringLock);
 	delete[] fStringIds;
@@ -105,6 +110,41 @@ QE_App::FontFolder() const
 	if (fUserSettings.GetString("FontDir", folder))
 		return QE_Path(folder);
 	return QE_Path(kSystemFontFolder);
+}
+
+// Runs the dialog modally and hands the chosen path to the target.
+static void
+RunFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	QE_FileChooser::Mode mode, const char* filterName, const char* pattern,
+	const char* defaultName, const char* initialFolder)
+{
+	if (target == nullptr || !HostStartVideo())
+		return;
+	QE_Path chosen;
+	// The dialog's window owns the dialog and deletes it when it closes.
+	QE_FileDialog* dialog = new QE_FileDialog(owner, title, mode, filterName, pattern,
+		defaultName, initialFolder, &chosen);
+	if (dialog->DoModal() != MSG_OK || chosen.IsEmpty())
+		return;
+	QE_Message answer(what);
+	answer.SetString("path", chosen.CStr());
+	target->HandleMessage(answer);
+}
+
+void
+QE_App::OpenFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	const char* filterName, const char* pattern, const char* initialFolder)
+{
+	RunFileDialog(owner, title, target, what, QE_FileChooser::OPEN, filterName, pattern,
+		nullptr, initialFolder);
+}
+
+void
+QE_App::SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	const char* defaultName, const char* initialFolder)
+{
+	RunFileDialog(owner, title, target, what, QE_FileChooser::SAVE, nullptr, nullptr,
+		defaultName, initialFolder);
 }
 
 int
@@ -191,11 +231,11 @@ QE_App::Quit()
 	HostPostQuit();
 }
 
-// Events go to the window side once windows exist; until then there is
-// nothing to deliver them to.
+// Events of no window of ours (the wake-up among them) are dropped.
 static void
-DeliverHostEvent(const host_event& /*event*/)
+DeliverHostEvent(const host_event& event)
 {
+	DeliverWindowEvent(event);
 }
 
 int

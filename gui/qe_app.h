@@ -11,6 +11,8 @@
 #include "core/qe_string.h"
 #include "gui/qe_handler.h"
 
+class QE_Wnd;
+
 // How an event loop ended.
 enum {
 	LOOP_DONE = 0,		// the caller's done flag was set
@@ -54,6 +56,17 @@ public:
 	// Opens a file or address with the desktop's program for it; QE_OK or
 	// QE_OPEN_FAILED.
 	static int ShellOpen(const char* path);
+	// The open-file dialog over the owner window (may be null). When the user
+	// confirms, the target's HandleMessage gets a message of the what with
+	// the string field "path"; cancelling, or a host without a display,
+	// sends nothing. A null filter name means "All Files", a null pattern
+	// "*.*"; a "!" in either cuts further file types.
+	void OpenFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+		const char* filterName, const char* pattern, const char* initialFolder);
+	// The same for saving: a default name (null: "Untitled") proposes its
+	// extension for typed names without one, and replacing a file is asked.
+	void SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+		const char* defaultName, const char* initialFolder);
 
 	// The table's text of the id; an id not yet there is added with the
 	// default, which is then the answer. Safe from any thread.

@@ -88,7 +88,7 @@ public:
 	void ReleaseScreenPort(QE_ScreenPort* port);
 
 	// Takes ownership; attached at once when the layer is shown. Answers the
-	// new count.
+	// new count; a view already listed is not added again.
 	int AddView(QE_View* view);
 	// The view leaves the layer (not deleted) and the layer's focus goes.
 	void RemoveView(QE_View* view);
@@ -107,6 +107,10 @@ public:
 	QE_View* MouseTarget() const { return fMouseTarget; }
 
 private:
+	// Tab and Shift+Tab over the root views when TabNavigation answers true.
+	void CycleFocus(bool backward);
+	QE_View* FindFocusableFrom(int start, bool backward) const;
+
 	bool fShown = false;
 	QE_Wnd* fWindow = nullptr;			// not owned
 	QE_Rect fFrame{0, 0, 31, 31};		// window client coordinates, edges inclusive

@@ -50,6 +50,7 @@ private:
 	int fMarginX;
 	int fMarginY;
 	int fOpenDepth = -1;	// the innermost open nested layout; -1 when none
+	int fIgnoredPushes = 0;	// pushes past the deepest nesting, each still to be popped
 	QE_LayoutView* fNested[LAYOUT_MAX_NESTED] = {};	// not owned: children in the tree
 };
 

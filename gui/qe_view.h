@@ -106,7 +106,8 @@ public:
 	// Null in no layer or when nothing is visible.
 	QE_Graphics* Graphics();
 
-	// Nothing for a view that does not accept focus.
+	// Nothing for a view that does not accept focus; a disabled view does
+	// not take it either.
 	void SetFocus(bool focused);
 	bool IsFocused() const { return fFocused; }
 	bool HasFocus() const;	// this view or a descendant is focused
@@ -132,6 +133,8 @@ public:
 	void RouteMouseUp(int x, int y, int button, int modifiers, const QE_Message& message);
 
 private:
+	void SetButton(int button, bool down);	// the flags of the bits in button
+
 	QE_Rect fFrame{0, 0, 31, 31};	// parent's coordinates, edges inclusive
 	int fPreferredWidth = -1;		// -1 while unset
 	int fPreferredHeight = -1;
@@ -145,6 +148,7 @@ private:
 	bool fRightDown = false;
 	bool fFocused = false;
 	bool fEnabled = true;
+	bool fLeavingFocus = false;		// SetFocus(false) is asking the layer to let go
 	QE_PtrArray fChildren;			// QE_View*, owned: see ~QE_View
 	QE_View* fMouseTarget = nullptr;	// a child or this view; not owned
 	QE_Cursor* fCursor = nullptr;	// not owned

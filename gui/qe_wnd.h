@@ -18,6 +18,7 @@
 
 class HostWindow;
 struct host_event;
+struct host_window_event;
 class QE_Cursor;
 class QE_Layer;
 class QE_Message;
@@ -38,6 +39,25 @@ enum { WND_MAX_LAYERS = 16 };
 
 class QE_Wnd : public QE_Handler {
 public:
+	// Tells code that called out of a window whether the window was deleted
+	// meanwhile (a layer or view may close it from any handler), so that it
+	// touches nothing of the window afterwards. Watches nest.
+	class DeletionWatch {
+	public:
+		explicit DeletionWatch(QE_Wnd* window);
+		~DeletionWatch();
+		DeletionWatch(const DeletionWatch&) = delete;
+		DeletionWatch& operator=(const DeletionWatch&) = delete;
+
+		bool WindowDeleted() const { return fDeleted; }
+
+	private:
+		friend class QE_Wnd;
+		QE_Wnd* fWindow;		// not owned
+		DeletionWatch* fOuter;	// the watch set up before this one
+		bool fDeleted = false;
+	};
+
 	// Client rectangle in screen coordinates; the system window is created
 	// hidden. The owner is not owned.
 	QE_Wnd(const char* title, const QE_Rect& clientRect, bool resizable, int type,
@@ -135,11 +155,22 @@ public:
 	// The window whose system window is that one; null when none.
 	static QE_Wnd* FromHandle(HostWindow* handle);
 
+	friend bool DeliverWindowEvent(const host_event& event);
+
 private:
 	void CreateSystemWindow(const char* title, const QE_Rect& clientRect);
+	// The window leaves the window list; its system window forgets the object.
+	void UnlinkSystemWindow();
+	// A character whose key-down came just before it is that key's own.
+	void HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter);
+	// The layers follow a new non-empty client size, which becomes the last
+	// bounds; nothing when the size is unchanged.
+	void ClientSizeChanged(int width, int height);
+	QE_Point OuterPosition() const;	// outer top-left, screen coordinates
 	void RestorePlacement();
 	void KeepReachable();
 	int NextTimerId() const;
+	static void NoteDeleted(QE_Wnd* window);	// marks the watches on it
 
 	bool fModalDone = false;
 	bool fDestroyAtModalEnd = false;
@@ -167,6 +198,8 @@ private:
 	QE_String fLocationKey;
 	QE_String fShapeKey;
 	qe_mutex_handle fLock = nullptr;	// owned: "Window Lock"
+	// Where the window stands while it has no system window (no display).
+	QE_Point fHeadlessPosition;
 };
 
 // The toolkit's code of a host key, 0 for keys without one.

@@ -1,0 +1,57 @@
+// gui/qe_alert.h: ShowAlert, the toolkit's modal message box: an icon for the
+// kind of message, up to three lines of text and up to three buttons, in a
+// small window titled with the application's name. QE_AlertLayer holds the
+// contents and the keyboard shortcuts, QE_AlertWnd turns the buttons'
+// messages into the index of the chosen button.
+#pragma once
+
+#include "gui/qe_alerticons.h"
+#include "gui/qe_layer.h"
+#include "gui/qe_wnd.h"
+
+class QE_Button;
+
+// The messages of the first, second and third button.
+enum {
+	ALERT_BUTTON_1 = -1,
+	ALERT_BUTTON_2 = -2,
+	ALERT_BUTTON_3 = -3
+};
+
+// Every text may be null (left out); the labels are localised already.
+// Answers 0, 1 or 2, the button chosen. Beeps with the warning sound.
+int ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2,
+	const char* line3, const char* button1, const char* button2, const char* button3);
+
+class QE_AlertWnd : public QE_Wnd {
+public:
+	QE_AlertWnd(const char* title, const QE_Rect& clientRect, bool resizable, int type,
+		QE_Wnd* owner);
+
+	// The buttons' messages end the modal loop with 0, 1 or 2.
+	void MessageReceived(const QE_Message& message) override;
+};
+
+class QE_AlertLayer : public QE_Layer {
+public:
+	QE_AlertLayer(int kind, const char* line1, const char* line2, const char* line3,
+		const char* button1, const char* button2, const char* button3);
+
+	// Return presses the first button, Escape the last one, and a letter the
+	// button whose label starts with it, unless two labels share a letter.
+	void KeyDown(int key, int modifiers) override;
+	void Draw() override;
+
+	int Kind() const { return fKind; }
+	int EscapeMessage() const { return fEscapeMessage; }
+	QE_Button* ButtonAt(int index) const;	// 0..2; null when absent
+	int LetterAt(int index) const;			// 0..2; -1 when none
+
+private:
+	void PressButton(QE_Button* button);
+
+	int fKind;
+	int fEscapeMessage = ALERT_BUTTON_1;	// the last button's; -1 without buttons
+	QE_Button* fButtons[3] = {};			// not owned: views of the layer
+	int fLetters[3] = {-1, -1, -1};			// lower-case first characters
+};

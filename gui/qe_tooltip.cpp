@@ -1,0 +1,245 @@
+#include "gui/qe_tooltip.h"
+
+#include <cstdlib>
+
+#include "core/qe_font.h"
+#include "core/qe_graphics.h"
+#include "core/qe_message.h"
+#include "gui/qe_colorscheme.h"
+#include "gui/qe_fonts.h"
+#include "gui/qe_keys.h"
+#include "gui/qe_wnd.h"
+
+QE_ToolTip* gCurrentToolTip = nullptr;
+
+static const float kHideSeconds = 3.0f;
+static const int kPadding = 14;		// the text's width plus this is the box's
+static const int kMaxDistance = 10;	// the pointer may wander this far from the anchor
+
+static int
+RegularWidth(const char* text)
+{
+	return gRegularFont != nullptr ? gRegularFont->StringWidth(text) : 0;
+}
+
+static int
+RegularHeight()
+{
+	return gRegularFont != nullptr ? gRegularFont->Height() : 0;
+}
+
+QE_ToolTip::QE_ToolTip()
+	:
+	QE_Layer(FOLLOW_LEFT | FOLLOW_TOP)
+{
+}
+
+QE_ToolTip::~QE_ToolTip()
+{
+	Hide();
+}
+
+bool
+QE_ToolTip::NearAnchor(const QE_Point& point) const
+{
+	return abs(point.x - fAnchor.x) <= kMaxDistance && abs(point.y - fAnchor.y) <= kMaxDistance;
+}
+
+void
+QE_ToolTip::StopTimer(int* id)
+{
+	if (fTipWindow != nullptr && *id != 0)
+		fTipWindow->RemoveTimer(*id);
+	*id = 0;
+}
+
+void
+QE_ToolTip::PlaceAt(const QE_Rect& client, int x, int y)
+{
+	int width = Frame().Width();
+	int height = Frame().Height();
+	int left = x;
+	int top = y + 20;
+	if (left + width - 1 > client.right) {
+		left = x + (client.right - (left + width - 1)) - 6;
+		if (left < 0)
+			left = 0;
+	}
+	if (top + height - 1 > client.bottom)
+		top = y - 20;
+	MoveTo(left, top);
+}
+
+void
+QE_ToolTip::Show(QE_Wnd* window, int x, int y, const char* text)
+{
+	if (window == nullptr)
+		return;
+	QE_Rect client = window->Bounds();
+	fAnchor.Set(x, y);
+	fTipWindow = window;
+
+	QE_String newText(text);
+	int width = RegularWidth(newText.CStr()) + kPadding;
+	int height = RegularHeight() + 4;
+	bool twoLines = false;
+	QE_String line1;
+	QE_String line2;
+	if (width > client.Width()) {
+		line1 = newText;
+		// A space after the first character splits the text in two lines.
+		int space = newText.Substring(1, newText.Length()).FindFirst(' ');
+		if (space >= 0) {
+			space += 1;
+			twoLines = true;
+			line1 = newText.Left(space);
+			line2 = newText.Substring(space + 1, newText.Length());
+			int wider = RegularWidth(line1.CStr());
+			if (RegularWidth(line2.CStr()) > wider)
+				wider = RegularWidth(line2.CStr());
+			width = wider + kPadding;
+			height += RegularHeight();
+		}
+	}
+
+	if (fShown && fText.Compare(newText.CStr()) == 0)
+		return;
+	fTwoLines = twoLines;
+	fLine1 = line1;
+	fLine2 = line2;
+
+	if (fShown) {
+		QE_Rect oldFrame = Frame();
+		fText = newText;
+		StopTimer(&fHideTimer);
+		ResizeTo(width, height);
+		PlaceAt(client, x, y);
+		Draw();
+		oldFrame.Union(Frame());
+		window->PaintRect(oldFrame);
+		fHideTimer = window->AddTimer(kHideSeconds, this, MSG_TOOLTIP_HIDE);
+		return;
+	}
+	fText = newText;
+	ResizeTo(width, height);
+	PlaceAt(client, x, y);
+	StopTimer(&fShowTimer);
+	fShowTimer = window->AddTimer(fDelay, this, MSG_TOOLTIP_SHOW);
+}
+
+void
+QE_ToolTip::Hide()
+{
+	if (fTipWindow != nullptr) {
+		StopTimer(&fShowTimer);
+		StopTimer(&fHideTimer);
+	}
+	if (Window() != nullptr)
+		Window()->RemoveLayer(this);
+	fShown = false;
+	if (gCurrentToolTip == this)
+		gCurrentToolTip = nullptr;
+}
+
+void
+QE_ToolTip::MessageReceived(const QE_Message& message)
+{
+	switch (message.fWhat) {
+		case MSG_TOOLTIP_SHOW: {
+			if (fTipWindow == nullptr)
+				return;
+			StopTimer(&fShowTimer);
+			if (fShown || !NearAnchor(fTipWindow->MousePosition()))
+				return;
+			if (gCurrentToolTip != nullptr && gCurrentToolTip != this) {
+				QE_Message none;
+				gCurrentToolTip->MouseMoved(-100, -100, 0, none);
+			}
+			gCurrentToolTip = this;
+			fTipWindow->AddLayer(this);
+			fShown = true;
+			fHideTimer = fTipWindow->AddTimer(kHideSeconds, this, MSG_TOOLTIP_HIDE);
+			return;
+		}
+		case MSG_TOOLTIP_HIDE:
+			if (fTipWindow == nullptr)
+				return;
+			StopTimer(&fHideTimer);
+			if (fShown)
+				Hide();
+			return;
+		default:
+			QE_Layer::MessageReceived(message);
+	}
+}
+
+void
+QE_ToolTip::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
+{
+	if (!NearAnchor(ConvertToWindow(QE_Point(x, y))))
+		Hide();
+}
+
+void
+QE_ToolTip::MouseDown(int x, int y, int button, int modifiers, const QE_Message& message)
+{
+	QE_Point where = ConvertToWindow(QE_Point(x, y));
+	QE_Wnd* window = Window();
+	Hide();
+	if (window != nullptr) {
+		// The press goes on to what lies under the tip, with a record of its
+		// own: the window adds its double-click field to it.
+		QE_Message record;
+		QE_Point point = where;
+		int32_t mods = modifiers;
+		float pressure = 0.0f;
+		message.GetPoint("where", point);
+		message.GetInt("modifiers", mods);
+		message.GetFloat("pressure", pressure);
+		record.SetPoint("where", point.x, point.y);
+		record.SetInt("modifiers", mods);
+		record.SetFloat("pressure", pressure);
+		window->MouseDown(where.x, where.y, button, modifiers, record);
+	}
+}
+
+void
+QE_ToolTip::MouseDownOutside(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
+	const QE_Message& /*message*/)
+{
+	Hide();
+}
+
+void
+QE_ToolTip::KeyDown(int key, int modifiers)
+{
+	QE_Wnd* window = Window();
+	Hide();
+	if (window != nullptr)
+		window->KeyDown(key, modifiers);
+}
+
+void
+QE_ToolTip::Draw()
+{
+	QE_Graphics* graphics = Graphics();
+	if (graphics != nullptr) {
+		QE_Rect bounds = Bounds();
+		graphics->ClearToColor(ToolTipBackground);
+		graphics->SetRGBColor(::Text);
+		graphics->SetFont(gRegularFont);
+		if (fTwoLines) {
+			int lineHeight = RegularHeight();
+			QE_Rect line(bounds.left + 7, bounds.top + 2, bounds.right - 7,
+				bounds.top + 2 + lineHeight - 1);
+			graphics->DrawTextInRect(fLine1.CStr(), line, 0, 4);
+			line.Offset(0, lineHeight);
+			graphics->DrawTextInRect(fLine2.CStr(), line, 0, 4);
+		} else {
+			graphics->DrawTextInRect(fText.CStr(), bounds, 4, 4);
+		}
+		graphics->FrameRect(bounds.left, bounds.top, bounds.right, bounds.bottom);
+		graphics->EndDraw();
+	}
+	QE_Layer::Draw();
+}

@@ -1,0 +1,532 @@
+// The binding of QE_Wnd to the host's windows: creation by window type, the
+// window procedure that turns decoded host events into the window's calls,
+// modal loops, the clipboard, system timers and the key table.
+#include "gui/qe_wnd.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/qe_message.h"
+#include "gui/qe_app.h"
+#include "gui/qe_keys.h"
+#include "gui/qe_screen.h"
+#include "gui/qe_screenbuffer.h"
+#include "gui/qe_screenport.h"
+#include "platform/host_events.h"
+#include "platform/host_window.h"
+
+namespace {
+
+struct HostStyle {
+	host_window_style style;
+	bool closeBox;
+};
+
+}	// namespace
+
+// Every program window's system window, in creation order; a window leaves
+// the list when it saves its placement.
+static QE_PtrArray sWindowList;
+
+// The bitmap header that precedes the rows of a clipboard image.
+static const int kBitmapHeaderBytes = 40;
+// One host event decodes into a key-down and its character, or the
+// characters of one text input.
+static const int kMaxDecodedEvents = 32;
+
+static HostStyle
+StyleOfType(int type)
+{
+	switch (type) {
+		case WND_DIALOG: return {HOST_WINDOW_DIALOG, false};
+		case WND_POPUP_FRAMED: return {HOST_WINDOW_BORDERLESS, false};
+		case WND_POPUP: return {HOST_WINDOW_BORDERLESS, false};
+		case WND_TOOL: return {HOST_WINDOW_TOOL, true};
+		case WND_TOOL_NO_CLOSE: return {HOST_WINDOW_TOOL, false};
+		default: return {HOST_WINDOW_NORMAL, true};
+	}
+}
+
+static int
+Milliseconds(float seconds)
+{
+	return int(std::lround(double(seconds) * 1000.0));	// half away from zero
+}
+
+// With Ctrl held the host types control characters: a letter as 1..26, [
+// as 27 and ] as 29. They travel as the lower-case letter or the bracket.
+// Printable characters typed with Ctrl (as AltGr types them) stay as they
+// are, and so do the characters of Return, Escape, Tab and Backspace, which
+// would otherwise arrive as Ctrl+M, Ctrl+[, Ctrl+I and Ctrl+H.
+static int
+ApplyCtrl(int character, int modifiers, bool keysOwnCharacter)
+{
+	if ((modifiers & MOD_CTRL) == 0 || keysOwnCharacter || character < 0 || character >= 32)
+		return character;
+	character += 96;
+	if (character == '{')
+		return '[';
+	if (character == '}')
+		return ']';
+	return character;
+}
+
+// The character that follows these keys' key-down is the key's own.
+static bool
+TypesItsOwnCharacter(const host_window_event& event)
+{
+	if (event.kind != HOST_WE_KEY_DOWN)
+		return false;
+	switch (event.key) {
+		case HOST_VK_RETURN: case HOST_VK_ESCAPE: case HOST_VK_TAB: case HOST_VK_BACK:
+			return true;
+		default:
+			return false;
+	}
+}
+
+static bool
+IsPrintable(int character)
+{
+	return character >= 32 && character != 127;
+}
+
+static void
+FillPointerRecord(QE_Message& record, const host_window_event& event, float pressure)
+{
+	record.SetPoint("where", event.x, event.y);
+	record.SetInt("modifiers", event.modifiers);
+	record.SetFloat("pressure", pressure);
+}
+
+int
+VirtualKeyToKeyCode(int hostKey)
+{
+	switch (hostKey) {
+		case HOST_VK_RETURN: return KEY_RETURN;
+		case HOST_VK_ESCAPE: return KEY_ESCAPE;
+		case HOST_VK_TAB: return KEY_TAB;
+		case HOST_VK_BACK: return KEY_BACKSPACE;
+		case HOST_VK_DELETE: return KEY_DELETE;
+		case HOST_VK_HOME: return KEY_HOME;
+		case HOST_VK_END: return KEY_END;
+		case HOST_VK_PRIOR: return KEY_PAGEUP;
+		case HOST_VK_NEXT: return KEY_PAGEDOWN;
+		case HOST_VK_LEFT: return KEY_LEFT;
+		case HOST_VK_UP: return KEY_UP;
+		case HOST_VK_RIGHT: return KEY_RIGHT;
+		case HOST_VK_DOWN: return KEY_DOWN;
+		default: break;
+	}
+	if (hostKey >= HOST_VK_F1 && hostKey <= HOST_VK_F12)
+		return KEY_F1 - (hostKey - HOST_VK_F1);
+	return 0;
+}
+
+// The host places the client area itself and draws the frame around it, so
+// the client rectangle goes to it as it is.
+void
+QE_Wnd::CreateSystemWindow(const char* title, const QE_Rect& clientRect)
+{
+	HostStyle style = StyleOfType(fType);
+	if (fType == WND_POPUP_FRAMED || fType == WND_POPUP)
+		fResizable = false;	// popups have no sizing frame
+	if (fType == WND_TOOL_NO_CLOSE)
+		fType = WND_TOOL;
+
+	HostWindow* ownerHandle = fOwner != nullptr ? fOwner->fHandle : nullptr;
+	fHandle = HostCreateWindow(title != nullptr ? title : "", clientRect.left, clientRect.top,
+		clientRect.Width(), clientRect.Height(), style.style, fResizable, style.closeBox,
+		ownerHandle);
+	if (fHandle == nullptr)
+		return;	// no display: the window still works as a toolkit object
+	HostSetWindowData(fHandle, this);
+	sWindowList.Add(fHandle);
+}
+
+void
+QE_Wnd::UnlinkSystemWindow()
+{
+	if (fHandle == nullptr)
+		return;
+	sWindowList.Remove(fHandle);
+	HostSetWindowData(fHandle, nullptr);
+}
+
+// Only handles of the window list are asked for their window, so a system
+// window destroyed while its events were still queued is never touched.
+QE_Wnd*
+QE_Wnd::FromHandle(HostWindow* handle)
+{
+	if (handle == nullptr || !sWindowList.Contains(handle))
+		return nullptr;
+	return static_cast<QE_Wnd*>(HostWindowData(handle));
+}
+
+QE_Point
+QE_Wnd::OuterPosition() const
+{
+	if (fHandle == nullptr)
+		return fHeadlessPosition;
+	QE_Point corner;
+	HostWindowPosition(fHandle, &corner.x, &corner.y);
+	return corner;
+}
+
+void
+QE_Wnd::Show()
+{
+	if (fFirstShowPending) {
+		fFirstShowPending = false;
+		RestorePlacement();
+		Lock(-1);
+		CreateContents();
+		Unlock();
+	}
+	KeepReachable();
+	if (fHandle == nullptr)
+		return;
+	QE_Point minimum;
+	QE_Point maximum;
+	GetSizeLimits(&minimum, &maximum);
+	HostSetWindowSizeLimits(fHandle, minimum.x, minimum.y, maximum.x, maximum.y);
+	HostShowWindow(fHandle);
+	HostFocusWindow(fHandle);
+}
+
+void
+QE_Wnd::Hide()
+{
+	if (fHandle != nullptr)
+		HostHideWindow(fHandle);
+}
+
+void
+QE_Wnd::Activate()
+{
+	if (fHandle != nullptr)
+		HostFocusWindow(fHandle);
+}
+
+bool
+QE_Wnd::HasFocus() const
+{
+	return fHandle != nullptr && HostWindowHasFocus(fHandle);
+}
+
+// A window without a system window goes the same way, so that nothing
+// outlives it.
+void
+QE_Wnd::Destroy()
+{
+	Destroyed();
+	delete this;
+}
+
+void
+QE_Wnd::MoveTo(int x, int y)
+{
+	if (fHandle == nullptr)
+		fHeadlessPosition.Set(x, y);
+	else
+		HostMoveWindow(fHandle, x, y);
+}
+
+// The layers follow at once, as they would if the host reported the size
+// synchronously; the resize event that comes later finds the size unchanged.
+void
+QE_Wnd::ResizeTo(int width, int height)
+{
+	if (fHandle != nullptr) {
+		HostResizeWindow(fHandle, width, height);
+		HostWindowClientSize(fHandle, &width, &height);
+	}
+	ClientSizeChanged(width, height);
+}
+
+void
+QE_Wnd::ClientSizeChanged(int width, int height)
+{
+	if (width <= 0 || height <= 0)
+		return;	// minimised: the layers keep their sizes
+	if (width == fLastBounds.Width() && height == fLastBounds.Height())
+		return;
+	int oldWidth = fLastBounds.Width();
+	int oldHeight = fLastBounds.Height();
+	fLastBounds.Set(0, 0, width - 1, height - 1);
+	FrameResized(oldWidth, oldHeight, width, height);
+}
+
+void
+QE_Wnd::SetTitle(const char* title)
+{
+	if (fHandle != nullptr)
+		HostSetWindowTitle(fHandle, title != nullptr ? title : "");
+}
+
+// The last bounds are left to ClientSizeChanged: the host reports a new
+// size before its resize event arrives, and the layers must still see the
+// old size then.
+QE_Rect
+QE_Wnd::Bounds()
+{
+	if (fHandle != nullptr) {
+		int width = 0;
+		int height = 0;
+		HostWindowClientSize(fHandle, &width, &height);
+		if (width > 0 && height > 0)
+			return QE_Rect(0, 0, width - 1, height - 1);
+	}
+	return fLastBounds;
+}
+
+void
+QE_Wnd::Invalidate()
+{
+	if (fHandle != nullptr)
+		HostInvalidateWindow(fHandle);
+}
+
+void
+QE_Wnd::CenterOnScreen()
+{
+	QE_Rect work = ScreenWorkArea();
+	QE_Rect bounds = Bounds();
+	MoveTo(work.left + work.Width() / 2 - bounds.Width() / 2,
+		work.top + work.Height() / 2 - bounds.Height() / 2);
+}
+
+// The loop runs inside the handling of some input of the owner, whose lock
+// the calling thread holds; it is released for the loop's duration so that
+// workers drawing into the owner can go on.
+int
+QE_Wnd::RunModal()
+{
+	fInModalLoop = true;
+	fModalDone = false;
+	fDestroyAtModalEnd = true;
+	fModalResult = 0;
+	QE_Wnd* owner = fOwner;
+	if (owner != nullptr) {
+		if (owner->fHandle != nullptr)
+			HostEnableWindow(owner->fHandle, false);
+		owner->Unlock();
+	}
+
+	Show();
+	if (QE_App* app = Application()) {
+		app->RunEventLoop(&fModalDone);
+	} else if (HostStartEvents()) {
+		while (!fModalDone) {
+			host_event event;
+			host_wait_result waited = HostWaitEvent(&event);
+			if (waited != HOST_EVENT_READY)
+				break;	// a quit request ends the loop and is consumed
+			DeliverWindowEvent(event);
+		}
+	}
+
+	if (owner != nullptr) {
+		owner->Lock(-1);
+		if (owner->fHandle != nullptr) {
+			HostEnableWindow(owner->fHandle, true);
+			HostFocusWindow(owner->fHandle);
+		}
+	}
+	fInModalLoop = false;
+	int result = fModalResult;
+	if (fDestroyAtModalEnd)
+		Destroy();
+	else
+		Activate();
+	return result;
+}
+
+void
+QE_Wnd::EndModal(int result, bool destroy)
+{
+	fModalResult = result;
+	fModalDone = true;
+	fDestroyAtModalEnd = destroy;
+	HostPostWake();	// a loop waiting for events sees the end
+}
+
+void
+QE_Wnd::CopyText(const char* text)
+{
+	HostSetClipboardText(text != nullptr ? text : "");
+}
+
+// The header alone, with no colour table or masks after it, suits buffers
+// of 24 and 32 bits; the rows follow bottom-up as the section stores them.
+void
+QE_Wnd::CopyImage(const QE_ScreenBuffer& buffer)
+{
+	const uint8_t* header = buffer.BitmapInfo();
+	const uint8_t* rows = buffer.SectionBits();
+	if (header == nullptr || rows == nullptr)
+		return;
+	size_t rowBytes = size_t(std::abs(buffer.SectionRowBytes()));
+	size_t pixelBytes = rowBytes * size_t(buffer.SectionHeight());
+	size_t count = kBitmapHeaderBytes + pixelBytes;
+	std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[count]());
+	if (block == nullptr)
+		return;
+	memcpy(block.get(), header, kBitmapHeaderBytes);
+	memcpy(block.get() + kBitmapHeaderBytes, rows, pixelBytes);
+	HostSetClipboardImage(block.get(), count);
+}
+
+const char*
+QE_Wnd::PasteText()
+{
+	if (!HostClipboardHasText())
+		return nullptr;
+	fClipboardText = HostClipboardText().c_str();
+	return fClipboardText.CStr();
+}
+
+QE_ScreenPort*
+QE_Wnd::GetScreenPort(QE_Layer* layer)
+{
+	if (fHandle == nullptr)
+		return nullptr;
+	QE_ScreenPort* port = new (std::nothrow) QE_ScreenPort(this);
+	if (port == nullptr)
+		return nullptr;
+	port->Init(fHandle);
+	port->SetLayer(layer);
+	return port;
+}
+
+void
+QE_Wnd::ReleaseScreenPort(QE_ScreenPort* port)
+{
+	delete port;
+}
+
+int
+QE_Wnd::StartSystemTimer(float seconds, int id)
+{
+	if (fHandle == nullptr)
+		return 0;
+	return HostStartTimer(fHandle, id, Milliseconds(seconds)) ? id : 0;
+}
+
+void
+QE_Wnd::StopSystemTimer(int id)
+{
+	if (fHandle != nullptr)
+		HostStopTimer(fHandle, id);
+}
+
+// One decoded event; the caller holds the window lock. The window may be
+// deleted by any of the calls, so nothing of it is touched afterwards.
+void
+QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
+{
+	DeletionWatch watch(this);
+	int modifiers = event.modifiers;
+	switch (event.kind) {
+		case HOST_WE_CLOSE:
+			if (QuitRequested()) {
+				if (fInModalLoop)
+					EndModal(MSG_CANCEL, true);
+				else
+					Destroy();
+			}
+			break;
+		case HOST_WE_RESIZED:
+			ClientSizeChanged(event.width, event.height);
+			break;
+		case HOST_WE_EXPOSED:
+			PaintRect(Bounds());
+			break;
+		case HOST_WE_ACTIVATED:
+		case HOST_WE_DEACTIVATED:
+			// The host keeps the captions of the program's windows as they
+			// are; there is nothing to tell the other windows.
+			break;
+		case HOST_WE_POINTER_MOVE: {
+			QE_Message record;
+			FillPointerRecord(record, event, event.pressure);
+			SetMouseInside();
+			MouseMoved(event.x, event.y, modifiers, record);
+			break;
+		}
+		case HOST_WE_POINTER_LEFT:
+			ClearMouseInside();
+			break;
+		case HOST_WE_BUTTON_DOWN: {
+			QE_Message record;
+			FillPointerRecord(record, event, event.pressure);
+			MouseDown(event.x, event.y, event.button, modifiers, record);
+			if (!watch.WindowDeleted() && fHandle != nullptr)
+				HostCaptureMouse(fHandle, true);
+			break;
+		}
+		case HOST_WE_BUTTON_UP: {
+			QE_Message record;
+			FillPointerRecord(record, event, 0.0f);
+			MouseUp(event.x, event.y, event.button, modifiers, record);
+			if (!watch.WindowDeleted() && fHandle != nullptr)
+				HostCaptureMouse(fHandle, false);
+			break;
+		}
+		case HOST_WE_WHEEL: {
+			QE_Message record;
+			FillPointerRecord(record, event, event.pressure);
+			record.SetFloat("wheelDistance", event.wheel);
+			MouseWheel(event.wheel, event.x, event.y, modifiers, record);
+			break;
+		}
+		case HOST_WE_KEY_DOWN: {
+			int code = VirtualKeyToKeyCode(event.key);
+			if (code != 0)
+				KeyDown(code, modifiers);
+			break;
+		}
+		case HOST_WE_CHARACTER: {
+			int character = ApplyCtrl(event.character, modifiers, keysOwnCharacter);
+			if ((modifiers & MOD_ALT) == 0 || IsPrintable(character)) {
+				KeyDown(character, modifiers);
+			} else {
+				int code = VirtualKeyToKeyCode(character);
+				if (code != 0)
+					KeyDown(code, modifiers);
+			}
+			break;
+		}
+		case HOST_WE_FILE_DROPPED:
+			FilesDropped(event.path.c_str(), event.x, event.y, modifiers);
+			break;
+		case HOST_WE_TIMER:
+			TimerFired(event.timerId);
+			break;
+		case HOST_WE_NONE:
+			break;
+	}
+}
+
+bool
+DeliverWindowEvent(const host_event& event)
+{
+	host_window_event decoded[kMaxDecodedEvents];
+	int count = HostDecodeWindowEvent(event, decoded, kMaxDecodedEvents);
+	bool delivered = false;
+	for (int i = 0; i < count; i++) {
+		QE_Wnd* window = QE_Wnd::FromHandle(decoded[i].window);
+		if (window == nullptr)
+			continue;	// gone with an earlier event of this batch
+		delivered = true;
+		QE_Wnd::DeletionWatch watch(window);
+		window->Lock(-1);
+		window->HandleWindowEvent(decoded[i], i > 0 && TypesItsOwnCharacter(decoded[i - 1]));
+		if (!watch.WindowDeleted())
+			window->Unlock();
+	}
+	return delivered;
+}

@@ -1,0 +1,13 @@
+// gui/widgets/qe_buttonface.h: the face that QE_Button and QE_SmallButton
+// share: a gradient-filled rounded body, its outlines and the default ring.
+#pragma once
+
+#include "core/qe_rect.h"
+
+class QE_Graphics;
+
+// Draws the face over bounds (view coordinates) and answers the rectangle the
+// label or picture goes in, one pixel down and right while pressed. The ring
+// and the outer outline are drawn only when enabled.
+QE_Rect DrawButtonFace(QE_Graphics& graphics, const QE_Rect& bounds, int radius,
+	bool pressed, bool enabled, bool defaultRing);

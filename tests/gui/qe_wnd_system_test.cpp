@@ -1,0 +1,598 @@
+// tests/gui/qe_wnd_system_test.cpp
+#include "gui/qe_wnd.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/qe_message.h"
+#include "gui/qe_app.h"
+#include "gui/qe_keys.h"
+#include "gui/qe_screen.h"
+#include "gui/qe_screenbuffer.h"
+#include "gui/qe_screenport.h"
+#include "platform/host_events.h"
+#include "platform/host_window.h"
+#include "tests/support/recording_layer.h"
+
+namespace {
+
+// Logs what the window procedure hands the window itself.
+class SystemWnd : public QE_Wnd {
+public:
+	SystemWnd(const char* title, int type, QE_Wnd* owner, std::vector<std::string>* log)
+		:
+		QE_Wnd(title, QE_Rect(100, 100, 419, 339), true, type, owner),
+		fLog(log)
+	{
+	}
+
+	~SystemWnd() override
+	{
+		if (fDeleted != nullptr)
+			*fDeleted = true;
+	}
+
+	void KeyDown(int key, int modifiers) override
+	{
+		fLog->push_back("KeyDown " + std::to_string(key) + " m" + std::to_string(modifiers));
+		QE_Wnd::KeyDown(key, modifiers);
+	}
+
+	void FilesDropped(const char* path, int x, int y, int modifiers) override
+	{
+		fLog->push_back(std::string("FilesDropped ") + path + " " + std::to_string(x) + " "
+			+ std::to_string(y));
+		QE_Wnd::FilesDropped(path, x, y, modifiers);
+	}
+
+	void FrameResized(int oldWidth, int oldHeight, int newWidth, int newHeight) override
+	{
+		fLog->push_back("FrameResized " + std::to_string(oldWidth) + " "
+			+ std::to_string(oldHeight) + " " + std::to_string(newWidth) + " "
+			+ std::to_string(newHeight));
+		QE_Wnd::FrameResized(oldWidth, oldHeight, newWidth, newHeight);
+	}
+
+	bool QuitRequested() override { return fAcceptsQuit || QE_Wnd::QuitRequested(); }
+
+	void Destroyed() override
+	{
+		if (fDestroyedFirst != nullptr)
+			*fDestroyedFirst = fDeleted == nullptr || !*fDeleted;
+	}
+
+	std::vector<std::string>* fLog;	// not owned
+	bool fAcceptsQuit = false;
+	bool* fDeleted = nullptr;		// not owned; set by the destructor
+	bool* fDestroyedFirst = nullptr;	// not owned; Destroyed came before the deletion
+};
+
+bool
+OtherThreadLocks(QE_Wnd* window)
+{
+	bool taken = false;
+	std::thread other([&] {
+		taken = window->Lock(0);
+		if (taken)
+			window->Unlock();
+	});
+	other.join();
+	return taken;
+}
+
+class WndSystemTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		if (!HostStartVideo())
+			GTEST_SKIP() << "no offscreen video driver";
+		DeliverPending();
+	}
+
+	void TearDown() override
+	{
+		while (!fWindows.empty()) {
+			QE_Wnd* window = fWindows.back();
+			fWindows.pop_back();
+			window->Destroy();
+		}
+		SDL_SetModState(KMOD_NONE);
+		DeliverPending();
+	}
+
+	SystemWnd* NewWindow(int type = WND_APPLICATION, QE_Wnd* owner = nullptr)
+	{
+		std::string title = "system test " + std::to_string(++fTitles);
+		SystemWnd* window = new SystemWnd(title.c_str(), type, owner, &fLog);
+		fWindows.push_back(window);
+		EXPECT_NE(nullptr, window->Handle());
+		return window;
+	}
+
+	void Forget(QE_Wnd* window)
+	{
+		for (size_t i = 0; i < fWindows.size(); i++) {
+			if (fWindows[i] == window)
+				fWindows.erase(fWindows.begin() + long(i));
+		}
+	}
+
+	RecordingLayer* AddLayer(QE_Wnd* window, const char* name, const QE_Rect& frame)
+	{
+		RecordingLayer* layer = new RecordingLayer(name, frame, 0, &fLog);
+		window->AddLayer(layer);
+		return layer;
+	}
+
+	// The SDL id of the window, found by a title given for the purpose.
+	Uint32 IdOf(QE_Wnd* window)
+	{
+		std::string title = "lookup " + std::to_string(++fTitles);
+		window->SetTitle(title.c_str());
+		for (Uint32 id = 1; id < 100000; id++) {
+			SDL_Window* sdl = SDL_GetWindowFromID(id);
+			if (sdl != nullptr && title == SDL_GetWindowTitle(sdl))
+				return id;
+		}
+		ADD_FAILURE() << "no SDL window titled " << title;
+		return 0;
+	}
+
+	// Everything queued goes through the window procedure, as the loop does it.
+	static void DeliverPending()
+	{
+		while (HostPeekEvent()) {
+			host_event event;
+			if (HostWaitEvent(&event) == HOST_EVENT_READY)
+				DeliverWindowEvent(event);
+		}
+	}
+
+	static void PushKey(Uint32 id, SDL_Keycode sym, Uint16 mod)
+	{
+		SDL_Event event{};
+		event.type = SDL_KEYDOWN;
+		event.key.windowID = id;
+		event.key.state = SDL_PRESSED;
+		event.key.keysym.sym = sym;
+		event.key.keysym.mod = mod;
+		SDL_PushEvent(&event);
+	}
+
+	static void PushText(Uint32 id, const char* text)
+	{
+		SDL_Event event{};
+		event.type = SDL_TEXTINPUT;
+		event.text.windowID = id;
+		strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+		SDL_PushEvent(&event);
+	}
+
+	static void PushButton(Uint32 id, Uint32 type, Uint8 button, int x, int y)
+	{
+		SDL_Event event{};
+		event.type = type;
+		event.button.windowID = id;
+		event.button.button = button;
+		event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+		event.button.x = x;
+		event.button.y = y;
+		SDL_PushEvent(&event);
+	}
+
+	static void PushWindowChange(Uint32 id, Uint8 change, int data1 = 0, int data2 = 0)
+	{
+		SDL_Event event{};
+		event.type = SDL_WINDOWEVENT;
+		event.window.windowID = id;
+		event.window.event = change;
+		event.window.data1 = data1;
+		event.window.data2 = data2;
+		SDL_PushEvent(&event);
+	}
+
+	// Ends a modal loop that went wrong instead of letting the test hang.
+	static void PushQuit()
+	{
+		SDL_Event event{};
+		event.type = SDL_QUIT;
+		SDL_PushEvent(&event);
+	}
+
+	// A new quit flag for every test; a test may go without an application.
+	std::unique_ptr<QE_App> fApp = std::make_unique<QE_App>("WndSystemTest", "1.0", false);
+	std::vector<std::string> fLog;
+	std::vector<QE_Wnd*> fWindows;	// destroyed last first
+	int fTitles = 0;
+};
+
+TEST(WndKeyTable, HostKeysMapToTheToolkitsCodes)
+{
+	struct { int hostKey; int code; } cases[] = {
+		{HOST_VK_RETURN, KEY_RETURN}, {HOST_VK_ESCAPE, KEY_ESCAPE}, {HOST_VK_TAB, KEY_TAB},
+		{HOST_VK_BACK, KEY_BACKSPACE}, {HOST_VK_DELETE, KEY_DELETE}, {HOST_VK_HOME, KEY_HOME},
+		{HOST_VK_END, KEY_END}, {HOST_VK_PRIOR, KEY_PAGEUP}, {HOST_VK_NEXT, KEY_PAGEDOWN},
+		{HOST_VK_LEFT, KEY_LEFT}, {HOST_VK_UP, KEY_UP}, {HOST_VK_RIGHT, KEY_RIGHT},
+		{HOST_VK_DOWN, KEY_DOWN}, {HOST_VK_F1, -20}, {HOST_VK_F1 + 5, -25}, {HOST_VK_F12, -31},
+		{HOST_VK_SPACE, 0}, {HOST_VK_A, 0}, {HOST_VK_0, 0}, {HOST_VK_OEM_4, 0},
+		{HOST_VK_F12 + 1, 0}, {0, 0}};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.code, VirtualKeyToKeyCode(c.hostKey)) << "host key " << c.hostKey;
+}
+
+TEST_F(WndSystemTest, TypesAreStoredAsCreated)
+{
+	struct { int type; bool resizable; int storedType; bool storedResizable; } cases[] = {
+		{WND_APPLICATION, false, WND_APPLICATION, false},
+		{WND_DIALOG, true, WND_DIALOG, true},
+		{WND_POPUP_FRAMED, true, WND_POPUP_FRAMED, false},
+		{WND_POPUP, true, WND_POPUP, false},
+		{WND_TOOL, true, WND_TOOL, true},
+		{WND_TOOL_NO_CLOSE, true, WND_TOOL, true}};
+	for (const auto& c : cases) {
+		QE_Wnd window("type", QE_Rect(0, 0, 99, 99), c.resizable, c.type, nullptr);
+		EXPECT_EQ(c.storedType, window.Type()) << c.type;
+		EXPECT_EQ(c.storedResizable, window.IsResizable()) << c.type;
+		EXPECT_EQ(&window, QE_Wnd::FromHandle(window.Handle()));
+	}
+	EXPECT_EQ(nullptr, QE_Wnd::FromHandle(nullptr));
+}
+
+struct CharacterCase {
+	const char* name;
+	SDL_Keycode sym;	// SDLK_UNKNOWN: no key-down
+	Uint16 mod;
+	const char* text;	// the text input that follows; null: none
+	std::vector<std::string> keys;
+};
+
+class WndCharacters : public WndSystemTest,
+	public ::testing::WithParamInterface<CharacterCase> {};
+
+TEST_P(WndCharacters, KeysAndCharactersReachKeyDown)
+{
+	const CharacterCase& c = GetParam();
+	SystemWnd* window = NewWindow();
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	fLog.clear();
+
+	SDL_SetModState(SDL_Keymod(c.mod));
+	if (c.sym != SDLK_UNKNOWN)
+		PushKey(id, c.sym, c.mod);
+	if (c.text != nullptr)
+		PushText(id, c.text);
+	DeliverPending();
+
+	EXPECT_EQ(c.keys, fLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WndCharacters, ::testing::Values(
+	CharacterCase{"CtrlAIsLowerCaseA", SDLK_a, KMOD_LCTRL, nullptr, {"KeyDown 97 m2"}},
+	CharacterCase{"CtrlLeftBracket", SDLK_LEFTBRACKET, KMOD_LCTRL, nullptr, {"KeyDown 91 m2"}},
+	CharacterCase{"CtrlRightBracket", SDLK_RIGHTBRACKET, KMOD_RCTRL, nullptr,
+		{"KeyDown 93 m2"}},
+	CharacterCase{"ReturnCodeThenCharacter", SDLK_RETURN, KMOD_NONE, nullptr,
+		{"KeyDown -1 m0", "KeyDown 13 m0"}},
+	CharacterCase{"CtrlReturnKeepsItsCharacter", SDLK_RETURN, KMOD_LCTRL, nullptr,
+		{"KeyDown -1 m2", "KeyDown 13 m2"}},
+	CharacterCase{"CtrlEscapeIsNoBracket", SDLK_ESCAPE, KMOD_LCTRL, nullptr,
+		{"KeyDown -2 m2", "KeyDown 27 m2"}},
+	CharacterCase{"BackspaceCodeThenCharacter", SDLK_BACKSPACE, KMOD_NONE, nullptr,
+		{"KeyDown -4 m0", "KeyDown 8 m0"}},
+	CharacterCase{"ShiftF5", SDLK_F5, KMOD_LSHIFT, nullptr, {"KeyDown -24 m1"}},
+	CharacterCase{"LetterComesAsText", SDLK_s, KMOD_NONE, "s", {"KeyDown 115 m0"}},
+	CharacterCase{"AltLetterAsIs", SDLK_x, KMOD_LALT, "x", {"KeyDown 120 m4"}},
+	CharacterCase{"AltReturnTwiceAsCode", SDLK_RETURN, KMOD_LALT, nullptr,
+		{"KeyDown -1 m4", "KeyDown -1 m4"}},
+	CharacterCase{"TextOfTwoCharacters", SDLK_UNKNOWN, KMOD_NONE, "\xC3\xA9!",
+		{"KeyDown 233 m0", "KeyDown 33 m0"}}),
+	[](const ::testing::TestParamInfo<CharacterCase>& info) { return info.param.name; });
+
+TEST_F(WndSystemTest, PointerEventsCarryTheirRecord)
+{
+	SystemWnd* window = NewWindow();
+	RecordingLayer* layer = AddLayer(window, "layer", QE_Rect(10, 10, 209, 209));
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	fLog.clear();
+
+	SDL_SetModState(KMOD_LSHIFT);
+	PushButton(id, SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+	DeliverPending();
+	EXPECT_EQ((std::vector<std::string>{"layer MouseDown 20 30 b1"}), fLog);
+	EXPECT_EQ(30, layer->fWhere.x);
+	EXPECT_EQ(40, layer->fWhere.y);
+	EXPECT_EQ(MOD_SHIFT, layer->fModifiers);
+	EXPECT_EQ(0.0f, layer->fPressure);
+	EXPECT_TRUE(window->IsMouseDown(MOUSE_LEFT));
+
+	PushButton(id, SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 35, 45);
+	DeliverPending();
+	EXPECT_EQ("layer MouseUp 25 35 b1", fLog.back());
+	EXPECT_EQ(35, layer->fWhere.x);
+	EXPECT_EQ(0.0f, layer->fPressure);
+	EXPECT_FALSE(window->IsMouseDown(0));
+
+	PushWindowChange(id, SDL_WINDOWEVENT_LEAVE);
+	DeliverPending();
+	EXPECT_FALSE(window->IsMouseInside());
+	SDL_Event motion{};
+	motion.type = SDL_MOUSEMOTION;
+	motion.motion.windowID = id;
+	motion.motion.x = 50;
+	motion.motion.y = 60;
+	SDL_PushEvent(&motion);
+	DeliverPending();
+	EXPECT_TRUE(window->IsMouseInside());
+	EXPECT_EQ("layer MouseMoved 40 50", fLog.back());
+	EXPECT_EQ(50, layer->fWhere.x);
+}
+
+TEST_F(WndSystemTest, OneNotchTowardsTheUserIsMinusOne)
+{
+	SystemWnd* window = NewWindow();
+	RecordingLayer* layer = AddLayer(window, "layer", QE_Rect(0, 0, 319, 239));
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	fLog.clear();
+
+	SDL_Event wheel{};
+	wheel.type = SDL_MOUSEWHEEL;
+	wheel.wheel.windowID = id;
+	wheel.wheel.y = -1;
+	wheel.wheel.preciseY = -1.0f;
+	wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+	wheel.wheel.mouseX = 70;
+	wheel.wheel.mouseY = 80;
+	SDL_PushEvent(&wheel);
+	DeliverPending();
+
+	EXPECT_EQ((std::vector<std::string>{"layer MouseWheel -1.0 70 80"}), fLog);
+	EXPECT_EQ(-1.0f, layer->fLastWheel);
+}
+
+TEST_F(WndSystemTest, TwoFilesDroppedAtOnceComeAtTheSamePoint)
+{
+	SystemWnd* window = NewWindow();
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	fLog.clear();
+
+	for (const char* path : {"/one.vanu", "/two.png"}) {
+		SDL_Event drop{};
+		drop.type = SDL_DROPFILE;
+		drop.drop.windowID = id;
+		drop.drop.file = SDL_strdup(path);
+		SDL_PushEvent(&drop);
+	}
+	DeliverPending();
+
+	ASSERT_EQ(2u, fLog.size());
+	EXPECT_EQ(0u, fLog[0].find("FilesDropped /one.vanu "));
+	EXPECT_EQ(0u, fLog[1].find("FilesDropped /two.png "));
+	EXPECT_EQ(fLog[0].substr(fLog[0].find(' ', 13)), fLog[1].substr(fLog[1].find(' ', 13)));
+}
+
+TEST_F(WndSystemTest, LayersFollowEachNewSizeOnceAndIgnoreMinimising)
+{
+	SystemWnd* window = NewWindow();
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	fLog.clear();
+
+	window->ResizeTo(400, 300);
+	DeliverPending();	// the host's own report of the change
+	PushWindowChange(id, SDL_WINDOWEVENT_MINIMIZED);
+	DeliverPending();
+	EXPECT_EQ((std::vector<std::string>{"FrameResized 320 240 400 300"}), fLog);
+
+	PushWindowChange(id, SDL_WINDOWEVENT_SIZE_CHANGED, 500, 400);
+	DeliverPending();
+	EXPECT_EQ("FrameResized 400 300 500 400", fLog.back());
+	EXPECT_EQ(499, window->LastBounds().right);
+	EXPECT_EQ(399, window->LastBounds().bottom);
+}
+
+TEST_F(WndSystemTest, InvalidatedWindowRepaintsItsLayers)
+{
+	SystemWnd* window = NewWindow();
+	RecordingLayer* layer = AddLayer(window, "layer", QE_Rect(10, 20, 59, 79));
+	DeliverPending();
+	layer->fPaints.clear();
+
+	window->Invalidate();
+	DeliverPending();
+
+	ASSERT_EQ(1u, layer->fPaints.size());
+	EXPECT_EQ(0, layer->fPaints[0].left);
+	EXPECT_EQ(49, layer->fPaints[0].right);
+	EXPECT_EQ(59, layer->fPaints[0].bottom);
+}
+
+TEST_F(WndSystemTest, CloseDestroysAWindowUnlessALayerBlocksIt)
+{
+	SystemWnd* window = NewWindow();
+	AddLayer(window, "base", QE_Rect(0, 0, 319, 239));
+	RecordingLayer* blocker = AddLayer(window, "blocker", QE_Rect(0, 0, 9, 9));
+	blocker->fBlocksQuit = true;
+	bool deleted = false;
+	bool destroyedFirst = false;
+	window->fDeleted = &deleted;
+	window->fDestroyedFirst = &destroyedFirst;
+	Uint32 id = IdOf(window);
+
+	PushWindowChange(id, SDL_WINDOWEVENT_CLOSE);
+	DeliverPending();
+	ASSERT_FALSE(deleted);
+
+	blocker->fBlocksQuit = false;
+	HostWindow* handle = window->Handle();
+	Forget(window);
+	PushWindowChange(id, SDL_WINDOWEVENT_CLOSE);
+	DeliverPending();
+	EXPECT_TRUE(deleted);
+	EXPECT_TRUE(destroyedFirst);
+	EXPECT_EQ(nullptr, QE_Wnd::FromHandle(handle));
+}
+
+TEST_F(WndSystemTest, ClosingAModalHostIsRefusedByDefault)
+{
+	SystemWnd* owner = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, owner);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	layer->fOnKeyDown = [&] { dialog->EndModal(42, true); };
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	Forget(dialog);
+
+	PushWindowChange(id, SDL_WINDOWEVENT_CLOSE);
+	PushKey(id, SDLK_RETURN, KMOD_NONE);
+	PushQuit();
+	owner->Lock(-1);	// as while handling the input that opened the dialog
+	EXPECT_EQ(42, dialog->RunModal());
+	owner->Unlock();
+}
+
+TEST_F(WndSystemTest, ClosingAModalHostThatAcceptsEndsItWithCancel)
+{
+	SystemWnd* owner = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, owner);
+	dialog->fAcceptsQuit = true;
+	bool deleted = false;
+	dialog->fDeleted = &deleted;
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	Forget(dialog);
+
+	PushWindowChange(id, SDL_WINDOWEVENT_CLOSE);
+	PushQuit();
+	owner->Lock(-1);
+	EXPECT_EQ(MSG_CANCEL, dialog->RunModal());
+	owner->Unlock();
+	EXPECT_TRUE(deleted);
+	EXPECT_FALSE(fApp->IsQuitRequested());	// the loop ended before the quit request
+}
+
+TEST_F(WndSystemTest, ModalLoopFreesAndDisablesTheOwnerUntilEndModal)
+{
+	SystemWnd* owner = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, owner);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	bool ownerEnabled = true;
+	bool ownerLockFree = false;
+	int keys = 0;
+	layer->fOnKeyDown = [&] {
+		if (keys++ > 0)
+			return;
+		ownerEnabled = HostWindowEnabled(owner->Handle());
+		ownerLockFree = OtherThreadLocks(owner);
+		dialog->EndModal(7, false);
+	};
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	owner->Lock(-1);
+	EXPECT_EQ(7, dialog->RunModal());
+
+	EXPECT_FALSE(ownerEnabled);
+	EXPECT_TRUE(ownerLockFree);
+	EXPECT_TRUE(HostWindowEnabled(owner->Handle()));
+	EXPECT_FALSE(OtherThreadLocks(owner));	// taken back
+	owner->Unlock();
+	EXPECT_FALSE(dialog->IsModal());
+	EXPECT_NE(nullptr, dialog->Handle());	// kept: EndModal without destroy
+}
+
+TEST_F(WndSystemTest, WithoutAnApplicationTheModalLoopRunsItself)
+{
+	fApp.reset();
+	ASSERT_EQ(nullptr, Application());
+	SystemWnd* dialog = NewWindow(WND_DIALOG);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	layer->fOnKeyDown = [&] { dialog->EndModal(5, true); };
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	Forget(dialog);
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(5, dialog->RunModal());
+	EXPECT_EQ(1, SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT));
+}
+
+TEST_F(WndSystemTest, WithoutAnApplicationAQuitRequestEndsTheModalLoopAndIsConsumed)
+{
+	fApp.reset();
+	SystemWnd* dialog = NewWindow(WND_DIALOG);
+	bool deleted = false;
+	dialog->fDeleted = &deleted;
+	DeliverPending();
+	Forget(dialog);
+
+	PushQuit();
+	EXPECT_EQ(0, dialog->RunModal());
+	EXPECT_TRUE(deleted);
+	EXPECT_EQ(0, SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT));
+}
+
+TEST_F(WndSystemTest, ClipboardTakesTextAndImages)
+{
+	SystemWnd* window = NewWindow();
+	window->CopyText("frame 12");
+	const char* pasted = window->PasteText();
+	ASSERT_NE(nullptr, pasted);
+	EXPECT_STREQ("frame 12", pasted);
+
+	QE_ScreenBuffer buffer;
+	ASSERT_EQ(0, buffer.Allocate(2, 2, 32));
+	uint8_t* rows = buffer.Bitmap()->fData;
+	int rowBytes = buffer.Bitmap()->fRowBytes;
+	reinterpret_cast<uint32_t*>(rows)[0] = 0xFF000001u;	// top left
+	reinterpret_cast<uint32_t*>(rows + rowBytes)[0] = 0xFF000002u;	// bottom left
+	window->CopyImage(buffer);
+
+	std::string image;
+	ASSERT_TRUE(HostClipboardImage(&image));
+	// The rows as the section stores them, padded.
+	ASSERT_EQ(40u + size_t(buffer.SectionRowBytes()) * 2u, image.size());
+	EXPECT_EQ(0, memcmp(image.data(), buffer.BitmapInfo(), 40));
+	uint32_t firstStored = 0;
+	memcpy(&firstStored, image.data() + 40, 4);
+	EXPECT_EQ(0xFF000002u, firstStored);	// the bottom row comes first
+}
+
+TEST_F(WndSystemTest, ScreenPortDrawsOnTheWindowForTheLayer)
+{
+	SystemWnd* window = NewWindow();
+	RecordingLayer* layer = AddLayer(window, "layer", QE_Rect(0, 0, 99, 99));
+	QE_ScreenPort* port = window->GetScreenPort(layer);
+	ASSERT_NE(nullptr, port);
+	EXPECT_EQ(layer, port->Layer());
+	EXPECT_EQ(window->Handle(), port->DC());
+	window->ReleaseScreenPort(port);
+}
+
+TEST_F(WndSystemTest, CenteredWindowSitsInTheMiddleOfTheWorkArea)
+{
+	SystemWnd* window = NewWindow();
+	window->CenterOnScreen();
+	QE_Rect work = ScreenWorkArea();
+	int x = 0;
+	int y = 0;
+	HostWindowPosition(window->Handle(), &x, &y);
+	EXPECT_EQ(work.left + work.Width() / 2 - 160, x);
+	EXPECT_EQ(work.top + work.Height() / 2 - 120, y);
+}
+
+}	// namespace

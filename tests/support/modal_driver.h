@@ -1,0 +1,127 @@
+// tests/support/modal_driver.h: ModalDriver, the hand of a test inside a
+// modal loop. A modal loop blocks the test until it ends, so the driver sits
+// behind a fast timer of a helper window and runs one step of the test's
+// script at each tick; when the script is used up it asks the loop to quit,
+// so that a loop that should have ended fails the test instead of hanging.
+// It waits some idle ticks first: the events a step pushed still have to go
+// through the loop.
+// Helpers push host key and window events to a window found by its title.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/qe_message.h"
+#include "gui/qe_handler.h"
+#include "gui/qe_wnd.h"
+#include "platform/host_events.h"
+
+namespace {
+
+class ModalDriver : public QE_Handler {
+public:
+	// The timer lives on the window, which must outlive the driver's use.
+	explicit ModalDriver(QE_Wnd* clock) : fClock(clock) {}
+	~ModalDriver() override { Stop(); }
+
+	void Start(std::vector<std::function<void()>> steps)
+	{
+		fSteps = std::move(steps);
+		fNext = 0;
+		fIdleTicks = 0;
+		fTimer = fClock->AddTimer(0.001f, this, 1);
+	}
+
+	void Stop()
+	{
+		if (fTimer != 0)
+			fClock->RemoveTimer(fTimer);
+		fTimer = 0;
+	}
+
+	void Dispatch(int /*what*/) override
+	{
+		if (fNext < fSteps.size()) {
+			fSteps[fNext++]();
+			return;
+		}
+		if (fIdleTicks++ < kIdleTicks)
+			return;
+		fOverrun = true;
+		Stop();
+		HostPostQuit();
+	}
+
+	size_t StepsRun() const { return fNext; }
+	bool Overran() const { return fOverrun; }	// the loop outlived the script
+
+private:
+	static const int kIdleTicks = 1000;
+
+	QE_Wnd* fClock;		// not owned
+	int fIdleTicks = 0;
+	int fTimer = 0;
+	std::vector<std::function<void()>> fSteps;
+	size_t fNext = 0;
+	bool fOverrun = false;
+};
+
+// The SDL id of the shown window with that title; 0 when there is none.
+inline Uint32
+WindowIdByTitle(const char* title)
+{
+	for (Uint32 id = 1; id < 20000; id++) {
+		SDL_Window* window = SDL_GetWindowFromID(id);
+		if (window != nullptr && strcmp(title, SDL_GetWindowTitle(window)) == 0)
+			return id;
+	}
+	return 0;
+}
+
+inline void
+PushHostKey(Uint32 id, SDL_Keycode sym)
+{
+	SDL_Event event{};
+	event.type = SDL_KEYDOWN;
+	event.key.windowID = id;
+	event.key.state = SDL_PRESSED;
+	event.key.keysym.sym = sym;
+	SDL_PushEvent(&event);
+}
+
+inline void
+PushHostText(Uint32 id, const char* text)
+{
+	SDL_Event event{};
+	event.type = SDL_TEXTINPUT;
+	event.text.windowID = id;
+	strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+	SDL_PushEvent(&event);
+}
+
+inline void
+PushHostClose(Uint32 id)
+{
+	SDL_Event event{};
+	event.type = SDL_WINDOWEVENT;
+	event.window.windowID = id;
+	event.window.event = SDL_WINDOWEVENT_CLOSE;
+	SDL_PushEvent(&event);
+}
+
+// Everything queued goes through the window procedure, as a loop does it.
+inline void
+DeliverPendingEvents()
+{
+	while (HostPeekEvent()) {
+		host_event event;
+		if (HostWaitEvent(&event) == HOST_EVENT_READY)
+			DeliverWindowEvent(event);
+	}
+}
+
+}	// namespace
