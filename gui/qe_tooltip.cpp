@@ -8,6 +8,7 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
 
 QE_ToolTip* gCurrentToolTip = nullptr;
@@ -242,4 +243,14 @@ QE_ToolTip::Draw()
 		graphics->EndDraw();
 	}
 	QE_Layer::Draw();
+}
+
+void
+ShowViewToolTip(QE_ToolTip* tip, QE_View* view, int x, int y, const char* text)
+{
+	QE_Wnd* window = view->Window();
+	if (window == nullptr || text == nullptr || text[0] == '\0' || window->IsMouseDown(0))
+		return;
+	QE_Point where = view->ConvertToWindow(QE_Point(x, y));
+	tip->Show(window, where.x, where.y, text);
 }

@@ -9,6 +9,8 @@
 #include "core/qe_string.h"
 #include "gui/qe_layer.h"
 
+class QE_View;
+
 enum {
 	MSG_TOOLTIP_SHOW = -1004,	// the show delay ran out
 	MSG_TOOLTIP_HIDE = -1005	// the three seconds ran out
@@ -61,3 +63,8 @@ private:
 
 // The tooltip whose tip is visible, or null.
 extern QE_ToolTip* gCurrentToolTip;
+
+// What a widget with a tooltip does on a pointer move (point in the view's
+// coordinates): while no button is held in its window, it asks for the tip.
+// Nothing outside a window or for an empty text.
+void ShowViewToolTip(QE_ToolTip* tip, QE_View* view, int x, int y, const char* text);

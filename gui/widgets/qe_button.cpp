@@ -63,6 +63,8 @@ QE_Button::MouseDown(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
 void
 QE_Button::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
 {
+	if (fPicture != nullptr)
+		ShowViewToolTip(&fToolTip, this, x, y, fLabel.CStr());
 	if (!IsEnabled())
 		return;
 	fPressed = Bounds().Contains(QE_Point(x, y));

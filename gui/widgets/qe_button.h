@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/qe_string.h"
+#include "gui/qe_tooltip.h"
 #include "gui/widgets/qe_basewidget.h"
 
 struct QE_BitmapInfo;
@@ -21,8 +22,9 @@ public:
 		bool defaultButton, int followFlags);
 	~QE_Button() override;
 
-	// A disabled button ignores the mouse. The message goes out on a release
-	// inside the button, also when it is 0.
+	// A disabled button ignores the mouse, but a picture button still shows
+	// its tooltip. The message goes out on a release inside the button, also
+	// when it is 0.
 	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
 	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
@@ -42,4 +44,5 @@ private:
 	const QE_BitmapInfo* fPicture;	// not owned; null for a text button
 	int fMessage;
 	bool fPressed = false;	// the pointer is over the button during a press
+	QE_ToolTip fToolTip;	// picture buttons only
 };

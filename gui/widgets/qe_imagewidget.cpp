@@ -12,6 +12,13 @@ QE_ImageWidget::QE_ImageWidget(const QE_BitmapInfo* picture, const char* toolTip
 {
 	if (fPicture != nullptr)
 		ResizeTo(fPicture->fWidth, fPicture->fHeight);
+	fToolTip.SetDelay(0.0f);
+}
+
+void
+QE_ImageWidget::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
+{
+	ShowViewToolTip(&fToolTip, this, x, y, fToolTipText.CStr());
 }
 
 QE_ImageWidget::~QE_ImageWidget() = default;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/qe_string.h"
+#include "gui/qe_tooltip.h"
 #include "gui/widgets/qe_basewidget.h"
 
 struct QE_BitmapInfo;
@@ -14,6 +15,8 @@ public:
 	QE_ImageWidget(const QE_BitmapInfo* picture, const char* toolTipText, int followFlags);
 	~QE_ImageWidget() override;
 
+	// The tooltip shows at the first tick after the pointer came to rest.
+	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
 	void DrawContent(QE_Graphics& graphics) override;	// alpha-composited at (0, 0)
 
 	const QE_BitmapInfo* Picture() const { return fPicture; }
@@ -22,4 +25,5 @@ public:
 private:
 	const QE_BitmapInfo* fPicture;	// not owned; null draws nothing
 	QE_String fToolTipText;
+	QE_ToolTip fToolTip;
 };

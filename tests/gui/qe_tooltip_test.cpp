@@ -8,9 +8,13 @@
 
 #include "core/qe_font.h"
 #include "core/qe_message.h"
+#include "core/qe_pixelbuffer.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_wnd.h"
+#include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_imagewidget.h"
+#include "platform/host_events.h"
 
 namespace {
 
@@ -196,6 +200,69 @@ TEST_F(ToolTip, AKeyHidesTheTipAndGoesOnToTheWindow)
 	fWindow->KeyDown('s', 0);
 	EXPECT_FALSE(fFirst.IsTipShown());
 	EXPECT_EQ('s', fBelow->fLastKey);
+}
+
+struct WidgetTipCase {
+	const char* what;
+	bool picture;		// a picture button, else a text button
+	bool enabled;
+	bool buttonHeld;	// a mouse button is held in the window
+	bool asksForTip;
+};
+
+class ToolTipOfButton : public ToolTip, public ::testing::WithParamInterface<WidgetTipCase> {};
+
+// The widgets' tips are private members: what shows is the tip layer that
+// lands on top of the window.
+TEST_P(ToolTipOfButton, PictureButtonsAskForTheirTipEvenWhenDisabled)
+{
+	const WidgetTipCase& c = GetParam();
+	QE_PixelBuffer picture;
+	ASSERT_EQ(0, picture.Allocate(24, 24, 32));
+	QE_Button* button = c.picture
+		? new QE_Button(picture.Bitmap(), "Select points", 5, false, FOLLOW_LEFT | FOLLOW_TOP)
+		: new QE_Button("Select points", 5, 0, false, FOLLOW_LEFT | FOLLOW_TOP);
+	button->MoveTo(10, 10);
+	fBelow->AddView(button);
+	button->Enable(c.enabled);
+	QE_Message event;
+	if (c.buttonHeld)
+		fWindow->MouseDown(150, 80, MOUSE_RIGHT, 0, event);
+	MovePointer(15, 15);
+	EXPECT_EQ(c.asksForTip ? 1 : 0, fWindow->CountTimers()) << c.what;
+	if (c.buttonHeld)
+		fWindow->MouseUp(150, 80, MOUSE_RIGHT, 0, event);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolTipOfButton, ::testing::Values(
+	WidgetTipCase{"picture", true, true, false, true},
+	WidgetTipCase{"disabled picture", true, false, false, true},
+	WidgetTipCase{"text button", false, true, false, false},
+	WidgetTipCase{"button held", true, true, true, false}));
+
+TEST_F(ToolTip, AnImageWidgetShowsItsTipAtTheFirstTick)
+{
+	QE_PixelBuffer picture;
+	ASSERT_EQ(0, picture.Allocate(30, 30, 32));
+	QE_ImageWidget* image = new QE_ImageWidget(picture.Bitmap(), "Current tool",
+		FOLLOW_LEFT | FOLLOW_TOP);
+	image->MoveTo(40, 20);
+	fBelow->AddView(image);
+	MovePointer(50, 30);
+	ASSERT_EQ(1, fWindow->CountTimers());
+
+	// The tip is the window's only other layer once its timer has fired.
+	QE_Layer* tip = nullptr;
+	for (int tick = 0; tick < 2000 && tip == nullptr; tick++) {
+		host_event event;
+		if (HostWaitEvent(&event) == HOST_EVENT_READY)
+			DeliverWindowEvent(event);
+		if (fWindow->CountLayers() > 1)
+			tip = fWindow->TopLayer();
+	}
+	ASSERT_NE(nullptr, tip) << "the first tick did not show the tip";
+	EXPECT_EQ(50, tip->Frame().left);
+	EXPECT_EQ(50, tip->Frame().top);
 }
 
 }	// namespace
