@@ -262,11 +262,12 @@ QE_Wnd::DeleteLayers()
 		fLayers[i] = nullptr;
 		if (layer == fCaptureLayer)
 			fCaptureLayer = nullptr;
-		if (layer->IsExternallyOwned())
-			continue;
+		// An externally owned layer outlives the window: it leaves it like a
+		// removed one, so its owner never reaches the deleted window through it.
 		layer->Detached();
 		layer->SetWindow(nullptr);
-		delete layer;
+		if (!layer->IsExternallyOwned())
+			delete layer;
 	}
 	fLayerCount = 0;
 	fCaptureLayer = nullptr;

@@ -85,6 +85,7 @@ public:
 	// Layers. A 17th layer is ignored and stays the caller's.
 	void AddLayer(QE_Layer* layer);		// takes ownership unless externally owned
 	void RemoveLayer(QE_Layer* layer);	// ownership returns to the caller
+	// Deletes the layers it owns; externally owned ones only leave the window.
 	void DeleteLayers();
 	int CountLayers() const { return fLayerCount; }
 	QE_Layer* LayerAt(int index) const;	// 0 is the bottom; null out of range

@@ -240,10 +240,10 @@ TEST_F(WndTest, DeleteLayersGoesTopDownAndLeavesExternallyOwnedLayers)
 	window->DeleteLayers();
 
 	EXPECT_EQ(0, window->CountLayers());
-	EXPECT_EQ((std::vector<std::string>{"top Detached", "top deleted", "base Detached",
-		"base deleted"}), fLog);
+	EXPECT_EQ((std::vector<std::string>{"top Detached", "top deleted", "menu Detached",
+		"base Detached", "base deleted"}), fLog);
 	EXPECT_FALSE(menuDeleted);
-	menu->SetWindow(nullptr);
+	EXPECT_EQ(nullptr, menu->Window());	// its owner must not reach the window through it
 	delete menu;
 }
 
