@@ -13,11 +13,10 @@ static const int kDisabledAlphaOffset = -160;
 QE_Button::QE_Button(const char* label, int message, int minimumWidth, bool defaultButton,
 	int followFlags)
 	:
-	QE_BaseWidget(true, followFlags),
+	QE_PressWidget(message, followFlags),
 	fDefault(defaultButton),
 	fLabel(label),
-	fPicture(nullptr),
-	fMessage(message)
+	fPicture(nullptr)
 {
 	SetFont(gBoldFont);
 	int width = TextWidth(fLabel.CStr()) + 16;
@@ -29,11 +28,10 @@ QE_Button::QE_Button(const char* label, int message, int minimumWidth, bool defa
 QE_Button::QE_Button(const QE_BitmapInfo* picture, const char* toolTipText, int message,
 	bool defaultButton, int followFlags)
 	:
-	QE_BaseWidget(true, followFlags),
+	QE_PressWidget(message, followFlags),
 	fDefault(defaultButton),
 	fLabel(toolTipText),
-	fPicture(picture != nullptr && picture->fData != nullptr ? picture : nullptr),
-	fMessage(message)
+	fPicture(picture != nullptr && picture->fData != nullptr ? picture : nullptr)
 {
 	SetFont(gBoldFont);
 	if (fPicture != nullptr)
@@ -44,46 +42,12 @@ QE_Button::QE_Button(const QE_BitmapInfo* picture, const char* toolTipText, int 
 
 QE_Button::~QE_Button() = default;
 
-bool
-QE_Button::LooksPressed() const
-{
-	return fPressed && IsEnabled() && IsMouseDown(0);
-}
-
 void
-QE_Button::MouseDown(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	fPressed = true;
-	Redraw(true);
-}
-
-void
-QE_Button::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
+QE_Button::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 {
 	if (fPicture != nullptr)
 		ShowViewToolTip(&fToolTip, this, x, y, fLabel.CStr());
-	if (!IsEnabled())
-		return;
-	fPressed = Bounds().Contains(QE_Point(x, y));
-	if (IsMouseDown(0))
-		Redraw(true);
-}
-
-void
-QE_Button::MouseUp(int x, int y, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	bool inside = Bounds().Contains(QE_Point(x, y));
-	fPressed = false;
-	Redraw(true);
-	// Last: the receiver may close the window this button is in.
-	if (inside)
-		Dispatch(fMessage);
+	QE_PressWidget::MouseMoved(x, y, modifiers, message);
 }
 
 void

@@ -5,11 +5,11 @@
 
 #include "core/qe_string.h"
 #include "gui/qe_tooltip.h"
-#include "gui/widgets/qe_basewidget.h"
+#include "gui/widgets/qe_presswidget.h"
 
 struct QE_BitmapInfo;
 
-class QE_Button : public QE_BaseWidget {
+class QE_Button : public QE_PressWidget {
 public:
 	// label width + 16 wide, at least minimumWidth when that is positive, and
 	// ButtonHeight high, in the bold font.
@@ -23,26 +23,18 @@ public:
 	~QE_Button() override;
 
 	// A disabled button ignores the mouse, but a picture button still shows
-	// its tooltip. The message goes out on a release inside the button, also
-	// when it is 0.
-	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	// its tooltip.
 	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
-	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	void DrawContent(QE_Graphics& graphics) override;
 
 	void SetLabel(const char* text) { fLabel.Set(text); }	// no redraw, no resize
 	const char* Label() const { return fLabel.CStr(); }
-	int Message() const { return fMessage; }
 	bool IsDefault() const { return fDefault; }
 	const QE_BitmapInfo* Picture() const { return fPicture; }
-	// Looks pressed: held down on the button with the pointer over it.
-	bool LooksPressed() const;
 
 private:
 	bool fDefault;
 	QE_String fLabel;		// for a picture button, its tooltip text
 	const QE_BitmapInfo* fPicture;	// not owned; null for a text button
-	int fMessage;
-	bool fPressed = false;	// the pointer is over the button during a press
 	QE_ToolTip fToolTip;	// picture buttons only
 };

@@ -10,9 +10,8 @@ static const uint8_t kDisabledTickAlpha = 128;
 
 QE_CheckBox::QE_CheckBox(const char* label, int message, int followFlags)
 	:
-	QE_BaseWidget(true, followFlags),
-	fLabel(label),
-	fMessage(message)
+	QE_PressWidget(message, followFlags),
+	fLabel(label)
 {
 	int lineHeight = WidgetLineHeight();
 	fBoxSide = lineHeight / 6 + lineHeight / 2;
@@ -20,12 +19,6 @@ QE_CheckBox::QE_CheckBox(const char* label, int message, int followFlags)
 }
 
 QE_CheckBox::~QE_CheckBox() = default;
-
-bool
-QE_CheckBox::LooksPressed() const
-{
-	return fPressed && IsEnabled() && IsMouseDown(0);
-}
 
 void
 QE_CheckBox::SetValue(bool checked)
@@ -35,38 +28,9 @@ QE_CheckBox::SetValue(bool checked)
 }
 
 void
-QE_CheckBox::MouseDown(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
+QE_CheckBox::Clicked()
 {
-	if (!IsEnabled())
-		return;
-	fPressed = true;
-	Redraw(true);
-}
-
-void
-QE_CheckBox::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	fPressed = Bounds().Contains(QE_Point(x, y));
-	if (IsMouseDown(0))
-		Redraw(true);
-}
-
-void
-QE_CheckBox::MouseUp(int x, int y, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	bool inside = Bounds().Contains(QE_Point(x, y));
-	fPressed = false;
-	if (inside)
-		fChecked = !fChecked;
-	Redraw(true);
-	if (inside)
-		Dispatch(fMessage);	// last: the receiver may delete this box
+	fChecked = !fChecked;
 }
 
 void

@@ -9,9 +9,8 @@
 QE_SmallButton::QE_SmallButton(const char* label, int message, int minimumWidth,
 	int followFlags)
 	:
-	QE_BaseWidget(true, followFlags),
-	fLabel(label),
-	fMessage(message)
+	QE_PressWidget(message, followFlags),
+	fLabel(label)
 {
 	SetFont(gBoldFont);
 	int lineHeight = WidgetLineHeight();
@@ -22,45 +21,6 @@ QE_SmallButton::QE_SmallButton(const char* label, int message, int minimumWidth,
 }
 
 QE_SmallButton::~QE_SmallButton() = default;
-
-bool
-QE_SmallButton::LooksPressed() const
-{
-	return fPressed && IsEnabled() && IsMouseDown(0);
-}
-
-void
-QE_SmallButton::MouseDown(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	fPressed = true;
-	Redraw(true);
-}
-
-void
-QE_SmallButton::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	fPressed = Bounds().Contains(QE_Point(x, y));
-	if (IsMouseDown(0))
-		Redraw(true);
-}
-
-void
-QE_SmallButton::MouseUp(int x, int y, int /*button*/, int /*modifiers*/,
-	const QE_Message& /*message*/)
-{
-	if (!IsEnabled())
-		return;
-	bool inside = Bounds().Contains(QE_Point(x, y));
-	fPressed = false;
-	Redraw(true);
-	if (inside)
-		Dispatch(fMessage);	// last: the receiver may delete this button
-}
 
 void
 QE_SmallButton::DrawContent(QE_Graphics& graphics)
