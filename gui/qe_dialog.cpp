@@ -237,12 +237,11 @@ QE_Dialog::ClosePopup()
 		fPopupButton->PopupClosed();
 }
 
-bool
-QE_Dialog::ValidateInt(QE_TextControl* field, long min, long max)
+// A value out of [min, max] is replaced in the field by the bound it passed.
+template <typename Number>
+static bool
+ClampField(QE_TextControl* field, Number value, Number min, Number max)
 {
-	if (field == nullptr)
-		return true;
-	long value = field->IntValue();
 	if (value < min) {
 		field->SetValue(min);
 		return false;
@@ -255,20 +254,19 @@ QE_Dialog::ValidateInt(QE_TextControl* field, long min, long max)
 }
 
 bool
+QE_Dialog::ValidateInt(QE_TextControl* field, long min, long max)
+{
+	if (field == nullptr)
+		return true;
+	return ClampField(field, field->IntValue(), min, max);
+}
+
+bool
 QE_Dialog::ValidateFloat(QE_TextControl* field, float min, float max)
 {
 	if (field == nullptr)
 		return true;
-	float value = field->FloatValue();
-	if (value < min) {
-		field->SetValue(min);
-		return false;
-	}
-	if (value > max) {
-		field->SetValue(max);
-		return false;
-	}
-	return true;
+	return ClampField(field, field->FloatValue(), min, max);
 }
 
 void
