@@ -8,6 +8,7 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_focus.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_layerrules.h"
 #include "gui/qe_screenport.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
@@ -46,30 +47,6 @@ IsWithin(const QE_View* view, const QE_View* ancestor)
 			return true;
 	}
 	return false;
-}
-
-static bool
-IsClipboardLetter(int key)
-{
-	switch (key) {
-		case 'a': case 'c': case 'v': case 'x':
-		case 'A': case 'C': case 'V': case 'X':
-			return true;
-		default:
-			return false;
-	}
-}
-
-// One axis of the follow rule: both edges stretch, the far edge alone moves.
-static void
-FollowAxis(int32_t& nearEdge, int32_t& farEdge, bool followNear, bool followFar, int delta)
-{
-	if (followNear && followFar) {
-		farEdge += delta;
-	} else if (followFar) {
-		nearEdge += delta;
-		farEdge += delta;
-	}
 }
 
 QE_Layer::QE_Layer(int followFlags)

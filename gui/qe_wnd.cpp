@@ -8,6 +8,7 @@
 #include "gui/qe_cursor.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "gui/qe_layerrules.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_startup.h"
 #include "platform/host_window.h"
@@ -39,30 +40,6 @@ ToLayer(const QE_Layer* layer, int x, int y)
 {
 	QE_Rect frame = layer->Frame();
 	return QE_Point(x - frame.left, y - frame.top);
-}
-
-static bool
-IsClipboardLetter(int key)
-{
-	switch (key) {
-		case 'a': case 'c': case 'v': case 'x':
-		case 'A': case 'C': case 'V': case 'X':
-			return true;
-		default:
-			return false;
-	}
-}
-
-// A layer's new extent along one axis: both edges stretch it, the far edge
-// alone moves it.
-static void
-FollowAxis(int32_t& low, int32_t& high, bool followLow, bool followHigh, int delta)
-{
-	if (followHigh) {
-		if (!followLow)
-			low += delta;
-		high += delta;
-	}
 }
 
 QE_Wnd::DeletionWatch::DeletionWatch(QE_Wnd* window)
