@@ -11,6 +11,7 @@
 #include "gui/qe_layer.h"
 #include "gui/qe_wnd.h"
 #include "platform/host_clock.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -96,12 +97,7 @@ protected:
 
 	void Attach() { fWindow->AddLayer(fLayer); }
 
-	uint32_t LayerPixel(int x, int y)
-	{
-		const uint8_t* p = fLayer->Buffer()->PixelAddress(x, y);
-		return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
-			| uint32_t(p[3]) << 24;
-	}
+	uint32_t LayerPixel(int x, int y) { return BufferPixel(fLayer, x, y); }
 
 	QE_Wnd* fWindow = nullptr;	// deleted by Destroy
 	QE_Layer* fLayer = nullptr;	// owned by the window once attached

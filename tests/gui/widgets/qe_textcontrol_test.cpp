@@ -21,6 +21,7 @@
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "platform/host_sound.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -31,19 +32,6 @@ CountBeep(host_sound /*sound*/)
 {
 	sBeeps++;
 }
-
-// The top of the fields' view chain: records every message reaching it.
-class MessageLog : public QE_View {
-public:
-	MessageLog() : QE_View(FOLLOW_LEFT | FOLLOW_TOP) {}
-
-	void MessageReceived(const QE_Message& message) override
-	{
-		fReceived.push_back(message.fWhat);
-	}
-
-	std::vector<int> fReceived;
-};
 
 class TabLayer : public QE_Layer {
 public:
@@ -70,10 +58,7 @@ protected:
 		fWindow = new QE_Wnd("Text control", QE_Rect(0, 0, kWidth - 1, kHeight - 1), false,
 			WND_APPLICATION, nullptr);
 		fLayer = new TabLayer;
-		fLayer->ResizeTo(kWidth, kHeight);
-		fRoot = new MessageLog;
-		fRoot->ResizeTo(kWidth, kHeight);
-		fLayer->AddView(fRoot);
+		fRoot = AddLoggedRoot(fLayer, kWidth, kHeight);
 		fWindow->AddLayer(fLayer);
 	}
 
@@ -135,12 +120,7 @@ protected:
 			control->MessageReceived(tick);
 	}
 
-	uint32_t Pixel(int x, int y)
-	{
-		const uint8_t* p = fLayer->Buffer()->PixelAddress(x, y);
-		return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
-			| uint32_t(p[3]) << 24;
-	}
+	uint32_t Pixel(int x, int y) { return BufferPixel(fLayer, x, y); }
 
 	// True when the window's clipboard round-trips text on this host.
 	bool ClipboardWorks()

@@ -18,6 +18,7 @@
 #include "gui/qe_startup.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
+#include "tests/support/message_log.h"
 
 namespace {
 
@@ -34,27 +35,6 @@ Text(const QE_Point& point)
 	return std::to_string(point.x) + " " + std::to_string(point.y);
 }
 
-// The top of the widgets' view chain in these tests.
-class MessageLog : public QE_View {
-public:
-	MessageLog() : QE_View(FOLLOW_LEFT | FOLLOW_TOP) {}
-
-	void MessageReceived(const QE_Message& message) override
-	{
-		fReceived.push_back(message.fWhat);
-	}
-
-	int Count(int what) const
-	{
-		int count = 0;
-		for (int received : fReceived)
-			count += received == what ? 1 : 0;
-		return count;
-	}
-
-	std::vector<int> fReceived;
-};
-
 class ScrollFixture : public ::testing::Test {
 protected:
 	static constexpr int kWidth = 240;
@@ -70,10 +50,7 @@ protected:
 		fWindow = new QE_Wnd("scrolling", QE_Rect(0, 0, kWidth - 1, kHeight - 1), false,
 			WND_DIALOG, nullptr);
 		fLayer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
-		fLayer->ResizeTo(kWidth, kHeight);
-		fRoot = new MessageLog;
-		fRoot->ResizeTo(kWidth, kHeight);
-		fLayer->AddView(fRoot);
+		fRoot = AddLoggedRoot(fLayer, kWidth, kHeight);
 		fWindow->AddLayer(fLayer);
 	}
 
@@ -93,12 +70,7 @@ protected:
 		return widget;
 	}
 
-	uint32_t Pixel(int x, int y)
-	{
-		const uint8_t* p = fLayer->Buffer()->PixelAddress(x, y);
-		return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
-			| uint32_t(p[3]) << 24;
-	}
+	uint32_t Pixel(int x, int y) { return BufferPixel(fLayer, x, y); }
 
 	// Gestures in layer coordinates, routed from the root view as the layer does.
 	void Press(int x, int y, int button = 1) { fRoot->RouteMouseDown(x, y, button, 0, fEvent); }

@@ -14,21 +14,9 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_view.h"
+#include "tests/support/message_log.h"
 
 namespace {
-
-// The top of the widgets' view chain in these tests.
-class RecordingView : public QE_View {
-public:
-	RecordingView() : QE_View(FOLLOW_LEFT | FOLLOW_TOP) {}
-
-	void MessageReceived(const QE_Message& message) override
-	{
-		fReceived.push_back(message.fWhat);
-	}
-
-	std::vector<int> fReceived;
-};
 
 class WidgetFixture : public ::testing::Test {
 protected:
@@ -39,10 +27,7 @@ protected:
 	{
 		CreateToolkitFonts();
 		ResetColorScheme();
-		fLayer.ResizeTo(kWidth, kHeight);
-		fRoot = new RecordingView;
-		fRoot->ResizeTo(kWidth, kHeight);
-		fLayer.AddView(fRoot);
+		fRoot = AddLoggedRoot(&fLayer, kWidth, kHeight);
 	}
 
 	void TearDown() override
@@ -59,12 +44,7 @@ protected:
 		return widget;
 	}
 
-	uint32_t Pixel(int x, int y)
-	{
-		const uint8_t* p = fLayer.Buffer()->PixelAddress(x, y);
-		return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
-			| uint32_t(p[3]) << 24;
-	}
+	uint32_t Pixel(int x, int y) { return BufferPixel(&fLayer, x, y); }
 
 	uint8_t Red(int x, int y) { return uint8_t(Pixel(x, y) >> 16); }
 
@@ -101,7 +81,7 @@ protected:
 	void Release(int x, int y) { fRoot->RouteMouseUp(x, y, 1, 0, fEvent); }
 
 	QE_Layer fLayer{FOLLOW_LEFT | FOLLOW_TOP};
-	RecordingView* fRoot = nullptr;	// owned by fLayer
+	MessageLog* fRoot = nullptr;	// owned by fLayer
 	QE_Message fEvent;
 };
 
