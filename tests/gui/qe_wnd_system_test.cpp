@@ -8,7 +8,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/qe_message.h"
@@ -19,6 +18,7 @@
 #include "gui/qe_screenport.h"
 #include "platform/host_events.h"
 #include "platform/host_window.h"
+#include "tests/support/lock_probe.h"
 #include "tests/support/recording_layer.h"
 
 namespace {
@@ -73,19 +73,6 @@ public:
 	bool* fDeleted = nullptr;		// not owned; set by the destructor
 	bool* fDestroyedFirst = nullptr;	// not owned; Destroyed came before the deletion
 };
-
-bool
-OtherThreadLocks(QE_Wnd* window)
-{
-	bool taken = false;
-	std::thread other([&] {
-		taken = window->Lock(0);
-		if (taken)
-			window->Unlock();
-	});
-	other.join();
-	return taken;
-}
 
 class WndSystemTest : public ::testing::Test {
 protected:

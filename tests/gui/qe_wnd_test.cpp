@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/qe_message.h"
@@ -17,6 +16,7 @@
 #include "gui/qe_startup.h"
 #include "gui/qe_view.h"
 #include "platform/host_clock.h"
+#include "tests/support/lock_probe.h"
 #include "tests/support/recording_layer.h"
 
 namespace {
@@ -44,14 +44,7 @@ public:
 	void MessageReceived(const QE_Message& message) override
 	{
 		fReceived.push_back(message.fWhat);
-		bool taken = false;
-		std::thread other([&] {
-			taken = Lock(0);
-			if (taken)
-				Unlock();
-		});
-		other.join();
-		fLockHeld = !taken;
+		fLockHeld = !OtherThreadLocks(this);
 	}
 
 	std::vector<int> fReceived;
@@ -78,14 +71,7 @@ public:
 	void CreateContents() override
 	{
 		fContents++;
-		bool taken = false;
-		std::thread other([&] {
-			taken = Lock(0);
-			if (taken)
-				Unlock();
-		});
-		other.join();
-		fLockedInContents = !taken;
+		fLockedInContents = !OtherThreadLocks(this);
 	}
 
 	std::vector<int> fReceived;
