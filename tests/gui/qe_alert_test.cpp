@@ -23,32 +23,19 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "platform/host_events.h"
 #include "platform/host_sound.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
 namespace {
 
 const char* const kAppName = "AlertTest";
 
-std::vector<host_sound> sSounds;
-
-void
-RecordSound(host_sound sound)
-{
-	sSounds.push_back(sound);
-}
-
 class AlertTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		setenv("SDL_VIDEODRIVER", "offscreen", 1);
-		if (!HostStartVideo())
+		if (!StartModalDisplay())
 			GTEST_SKIP() << "no offscreen video driver";
-		if (gBoldFont == nullptr)
-			CreateToolkitFonts();
-		sSounds.clear();
-		HostSetSoundPlayer(RecordSound);
-		DeliverPendingEvents();
 		fClock = new QE_Wnd("alert test clock", QE_Rect(10, 10, 109, 109), false,
 			WND_APPLICATION, nullptr);
 		fClock->Show();
@@ -59,8 +46,7 @@ protected:
 		fDriver.reset();
 		if (fClock != nullptr)
 			fClock->Destroy();
-		HostSetSoundPlayer(nullptr);
-		DeliverPendingEvents();
+		StopModalDisplay();
 	}
 
 	QE_App fApp{kAppName, "1.0", false};	// a new quit flag for every test
@@ -103,8 +89,8 @@ TEST_P(AlertChoice, KeysChooseTheButton)
 
 	EXPECT_FALSE(fDriver->Overran()) << "the alert did not end";
 	EXPECT_EQ(c.result, result);
-	ASSERT_EQ(1u, sSounds.size());
-	EXPECT_EQ(HOST_SOUND_WARNING, sSounds[0]);
+	ASSERT_EQ(1u, sPlayedSounds.size());
+	EXPECT_EQ(HOST_SOUND_WARNING, sPlayedSounds[0]);
 	EXPECT_EQ(0u, WindowIdByTitle(kAppName));	// the window is gone
 }
 

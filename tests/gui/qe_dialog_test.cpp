@@ -24,18 +24,11 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "platform/host_events.h"
 #include "platform/host_sound.h"
+#include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_layer.h"
 
 namespace {
-
-std::vector<host_sound> sBeeps;
-
-void
-RecordBeep(host_sound sound)
-{
-	sBeeps.push_back(sound);
-}
 
 // Logs how it looked each time it drew, so a test sees the pressed look
 // that Return shows before the dialog goes.
@@ -154,14 +147,8 @@ class DialogTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		setenv("SDL_VIDEODRIVER", "offscreen", 1);
-		if (!HostStartVideo())
+		if (!StartModalDisplay())
 			GTEST_SKIP() << "no offscreen video driver";
-		if (gBoldFont == nullptr)
-			CreateToolkitFonts();
-		sBeeps.clear();
-		HostSetSoundPlayer(RecordBeep);
-		DeliverPendingEvents();
 		fOwner = new OwnerWnd("dialog test owner", &fLog);
 		fOwner->Show();
 	}
@@ -171,8 +158,7 @@ protected:
 		fDriver.reset();
 		if (fOwner != nullptr)
 			fOwner->Destroy();
-		HostSetSoundPlayer(nullptr);
-		DeliverPendingEvents();
+		StopModalDisplay();
 	}
 
 	// Runs the dialog's modal loop with the steps played from inside it.
@@ -277,7 +263,7 @@ TEST_F(DialogTest, ReturnShowsOKPressedThenStoresAndEndsWithOK)
 	EXPECT_LT(released, validate);
 	EXPECT_LT(validate, store);
 	EXPECT_LT(store, finished);
-	EXPECT_TRUE(sBeeps.empty());
+	EXPECT_TRUE(sPlayedSounds.empty());
 }
 
 TEST_F(DialogTest, EscapeEndsWithCancelAndNeverStores)
@@ -309,8 +295,8 @@ TEST_F(DialogTest, OutOfRangeFieldOnlyBeepsUntilCorrected)
 
 	EXPECT_EQ("120", afterFirst);
 	EXPECT_TRUE(stillOpen);
-	ASSERT_EQ(1u, sBeeps.size());
-	EXPECT_EQ(HOST_SOUND_DEFAULT, sBeeps[0]);
+	ASSERT_EQ(1u, sPlayedSounds.size());
+	EXPECT_EQ(HOST_SOUND_DEFAULT, sPlayedSounds[0]);
 	EXPECT_EQ(120, stored);
 	EXPECT_EQ(1, int(std::count(fLog.begin(), fLog.end(), "store")));
 }
@@ -381,7 +367,7 @@ TEST_P(ModalHostMessages, OKNeedsValidationAndCancelNeverStores)
 
 	EXPECT_EQ(c.log, fLog);
 	EXPECT_EQ(c.ended, !window->ModalContinues());
-	EXPECT_EQ(c.beeps, sBeeps.size());
+	EXPECT_EQ(c.beeps, sPlayedSounds.size());
 	window->Destroy();
 }
 
@@ -604,7 +590,7 @@ TEST_P(PopupReturn, PressesOKThenValidatesStoresAndClosesUnlessKeptOpen)
 	EXPECT_EQ(c.stored, Logged("store"));
 	EXPECT_EQ(c.open, InWindow());
 	EXPECT_EQ(c.open ? 0 : 1, fListener.fClosed);
-	EXPECT_TRUE(sBeeps.empty());	// a popup never beeps
+	EXPECT_TRUE(sPlayedSounds.empty());	// a popup never beeps
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PopupReturn, ::testing::Values(
