@@ -92,19 +92,7 @@ TEST_P(GoldenRender, MatchesTheCommittedPictureAndRepeatsExactly)
 	FreeImageCodecs();
 	ASSERT_EQ(expected.Width(), rendered.Width());
 	ASSERT_EQ(expected.Height(), rendered.Height());
-	int differing = 0;
-	for (int y = 0; y < expected.Height(); y++) {
-		for (int x = 0; x < expected.Width(); x++) {
-			Rgba a = PixelAt(expected, x, y);
-			Rgba b = PixelAt(rendered, x, y);
-			if (std::abs(a.r - b.r) > kTolerance || std::abs(a.g - b.g) > kTolerance
-					|| std::abs(a.b - b.b) > kTolerance || std::abs(a.a - b.a) > kTolerance) {
-				if (differing++ < 5)
-					ADD_FAILURE() << "pixel " << x << "," << y << " differs";
-			}
-		}
-	}
-	EXPECT_EQ(0, differing);
+	EXPECT_EQ(0, CountDifferingPixels(expected, rendered, kTolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, GoldenRender, ::testing::Values(

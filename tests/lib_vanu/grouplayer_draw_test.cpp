@@ -15,6 +15,7 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/origin_recorder.h"
 
 namespace {
 
@@ -157,46 +158,9 @@ TEST_F(GroupDraw, OverlayReachesOnlyTheCurrentLayerAndGroups)
 	EXPECT_EQ(2, mode);
 }
 
-namespace {
-
-class OriginRecorder : public LayerRenderer {
-public:
-	QE_Graphics* NewGraphics() override { return new QE_Graphics; }
-	void DrawLayer(VanuLayer&, VanuDoc*, QE_Graphics*, int&, VanuLayer*, RenderSettings*)
-		override {}
-	void RenderLayerItem(VanuLayer&, VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*,
-		int, RenderSettings*) override {}
-	void DrawOrigin(QE_Graphics* g, float x, float y) override
-	{
-		fCalls++;
-		fX = x;
-		fY = y;
-		fSmoothing = g->GetSmoothing();
-		fColor = g->GetColor();
-	}
-
-	int fCalls = 0;
-	float fX = 0.0f;
-	float fY = 0.0f;
-	bool fSmoothing = false;
-	rgb_color fColor{0, 0, 0, 0};
-};
-
-class RendererScope {
-public:
-	explicit RendererScope(LayerRenderer* renderer) : fPrevious(SetLayerRenderer(renderer)) {}
-	~RendererScope() { SetLayerRenderer(fPrevious); }
-
-private:
-	LayerRenderer* fPrevious;	// not owned
-};
-
-}	// namespace
-
 TEST_F(GroupDraw, TheCurrentGroupsOverlayIsItsOrigin)
 {
 	OriginRecorder recorder;
-	RendererScope scope(&recorder);
 	fGroup.SetOrigin(0.25f, -0.5f);
 	fGraphics.SetSmoothing(false);
 	int mode = 2;

@@ -15,6 +15,7 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "tests/support/image_files.h"
+#include "tests/support/origin_recorder.h"
 #include "tests/support/stream_helpers.h"
 
 namespace {
@@ -48,34 +49,6 @@ private:
 };
 
 // Records the origin markers drawn, installed while it lives.
-class OriginRenderer : public LayerRenderer {
-public:
-	OriginRenderer() : fPrevious(SetLayerRenderer(this)) {}
-	~OriginRenderer() override { SetLayerRenderer(fPrevious); }
-
-	QE_Graphics* NewGraphics() override { return new QE_Graphics; }
-	void DrawLayer(VanuLayer&, VanuDoc*, QE_Graphics*, int&, VanuLayer*,
-		RenderSettings*) override {}
-	void RenderLayerItem(VanuLayer&, VanuDoc*, QE_Graphics*, QE_BitmapInfo*, QE_BitmapInfo*,
-		int, RenderSettings*) override {}
-	void DrawOrigin(QE_Graphics* g, float x, float y) override
-	{
-		fCalls++;
-		fX = x;
-		fY = y;
-		fSmoothing = g->GetSmoothing();
-		fColor = g->GetColor();
-	}
-
-	int fCalls = 0;
-	float fX = 0.0f;
-	float fY = 0.0f;
-	bool fSmoothing = false;
-	rgb_color fColor{0, 0, 0, 0};
-
-private:
-	LayerRenderer* fPrevious;	// not owned
-};
 
 // The box the note must cover with its top-left corner at (x, y).
 QE_Rect
@@ -200,7 +173,7 @@ TEST(NoteLayerDraw, BoxAtTheLayerPointInSchemeColours)
 
 TEST(NoteLayerDraw, OverlayOfTheCurrentLayerDrawsItsOrigin)
 {
-	OriginRenderer renderer;
+	OriginRecorder renderer;
 	NoteLayer layer;
 	layer.SetOrigin(0.25f, -0.5f);
 	NoteCanvas canvas(160, 120);

@@ -123,3 +123,21 @@ PatchedCopy(const std::string& fixture, const std::vector<BytePatch>& patches,
 	EXPECT_TRUE(WriteFileBytes(scratchPath, bytes));
 	return scratchPath;
 }
+
+int
+CountDifferingPixels(const QE_PixelBuffer& expected, const QE_PixelBuffer& actual, int tolerance)
+{
+	int differing = 0;
+	for (int y = 0; y < expected.Height(); y++) {
+		for (int x = 0; x < expected.Width(); x++) {
+			Rgba a = PixelAt(expected, x, y);
+			Rgba b = PixelAt(actual, x, y);
+			if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance
+					|| std::abs(a.b - b.b) > tolerance || std::abs(a.a - b.a) > tolerance) {
+				if (differing++ < 5)
+					ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+			}
+		}
+	}
+	return differing;
+}

@@ -52,6 +52,12 @@ void SetPixel(QE_PixelBuffer* buffer, int x, int y, Rgba c);
 // Every colour channel within tolerance of the expected one.
 ::testing::AssertionResult NearColor(const Rgba& expected, const Rgba& actual, int tolerance);
 
+// Compares two pictures of the same size pixel by pixel, each channel within
+// tolerance; answers the pixels that differ, the first five reported as
+// failures of the running test.
+int CountDifferingPixels(const QE_PixelBuffer& expected, const QE_PixelBuffer& actual,
+	int tolerance);
+
 // One expected pixel of a decoded fixture.
 struct PixelCheck {
 	int x, y;
