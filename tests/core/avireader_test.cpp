@@ -24,6 +24,7 @@ protected:
 	void SetUp() override
 	{
 		fPath = TempPath("ten.avi");
+		RememberAviOptions(AviOptions());	// uncompressed, whatever an earlier test chose
 		AviWriter writer;
 		Bitmap32 format(kWidth, kHeight);
 		ASSERT_EQ(0, writer.Open(fPath.c_str(), 10, 10, format.Info(), nullptr, true));

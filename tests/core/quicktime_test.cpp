@@ -58,6 +58,8 @@ private:
 TEST(QuickTimeKeys, FirstDialogOpensOnDefaultsAndStoresTheChoice)
 {
 	InitQuickTime();
+	delete gQuickTimeSettings;	// as at start-up, before any dialog of this process
+	gQuickTimeSettings = nullptr;
 	FakeAppServices services;
 	LosslessDialog dialog;
 	ASSERT_TRUE(ChooseQuickTimeOptions());
@@ -106,6 +108,7 @@ TEST(QuickTimeAvailability, WithoutItNothingOpens)
 	Bitmap32 frame(4, 4);
 	EXPECT_EQ(-1, writer.Open(TempPath("any.mov").c_str(), 24.0f, frame.Info(), true));
 	EXPECT_FALSE(ChooseQuickTimeOptions());
+	InitQuickTime();	// the tests after this one in the process use QuickTime
 }
 
 TEST(QuickTimeCodecs, CodesWithoutAnEncoderFallBack)
