@@ -278,6 +278,15 @@ def fixtures():
 	short_map = [(1, 2, 3), (255, 0, 0), (0, 255, 0), (0, 0, 255)]
 	data = sub_blocks(lzw_literals([3] * 6, 2), terminate=False)
 	files["gif_truncated.gif"] = gif(4, 4, None, short_map, 1, data=data, trailer=False)
+	# 4 x 2 whose codes (3 bits) are clear, 1, end, then seven codes of 3 in the
+	# same sub-block. Two of those already sit in the decoder's bit buffer when
+	# it reads the end code; none of them is a pixel: the image is one red pixel
+	# and then map entry 0, (1, 2, 3).
+	after_end = pack_codes([(4, 3), (1, 3), (5, 3)] + [(3, 3)] * 7)
+	files["gif_after_end.gif"] = gif(4, 2, None, short_map, 1, data=sub_blocks(after_end))
+	# The same with the end code right after the clear code: no pixel at all.
+	clear_end = pack_codes([(4, 3), (5, 3)] + [(3, 3)] * 8)
+	files["gif_clear_end.gif"] = gif(4, 2, None, short_map, 1, data=sub_blocks(clear_end))
 
 	# Targa: the 3 x 2 picture in 24 and 32 bits, top-down and bottom-up.
 	files["tga24_topdown.tga"] = tga_header(2, 3, 2, 24, 0x20) + tga_raw(RGB_3X2, 24, True)
