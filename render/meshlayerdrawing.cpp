@@ -6,6 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
@@ -822,13 +827,52 @@ NoteDirty(const XGraphics& g, const MeshLayer& layer, int index, bool bounded, i
 	sClean.fRowBytes = buffer.fRowBytes;
 	sClean.fLayer = &layer;
 	sClean.fNextIndex = index;
-	sClean.fAnyDirty = PassArea(g, reach > kDirtyGuard ? reach : kDirtyGuard, &sClean.fDirty);
+	sClean.fAnyDirty = reach >= 0
+		&& PassArea(g, reach > kDirtyGuard ? reach : kDirtyGuard, &sClean.fDirty);
 	sClean.fValid = true;
 }
 
+// count mask pixels into colour words: the red of the mask, through levels
+// when there are any, becomes the alpha of rgb.
+void
+ColorRow(const uint8_t* mask, uint32_t* out, int count, uint32_t rgb, const uint32_t* levels)
+{
+	int x = 0;
+	if (levels != nullptr) {
+		for (; x < count; x++, mask += 4)
+			out[x] = (levels[(LoadPixel32(mask) >> 16) & 0xFF] & 0xFF000000u) | rgb;
+		return;
+	}
+#if defined(__SSE2__)
+	const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+	const __m128i colour = _mm_set1_epi32(int(rgb));
+	for (; x + 4 <= count; x += 4, mask += 16) {
+		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask));
+		words = _mm_or_si128(_mm_and_si128(_mm_slli_epi32(words, 8), alpha), colour);
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), words);
+	}
+#endif
+	for (; x < count; x++, mask += 4)
+		out[x] = ((LoadPixel32(mask) << 8) & 0xFF000000u) | rgb;
+}
+
+void
+FillOpaqueBlack(uint8_t* pixels, int count)
+{
+	int x = 0;
+#if defined(__SSE2__)
+	const __m128i black = _mm_set1_epi32(int(0xFF000000u));
+	for (; x + 4 <= count; x += 4, pixels += 16)
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), black);
+#endif
+	for (; x < count; x++, pixels += 4)
+		StorePixel32(pixels, 0xFF000000u);
+}
+
 // The pass's colour composited onto the target; the answer is how far
-// around the drawn bounds the work buffer was coloured. bounded tells that
-// the bounds hold every drawn pixel within kDirtyGuard.
+// around the drawn bounds the work buffer may still differ from opaque
+// black, -1 when it is clean. bounded tells that the bounds hold every drawn
+// pixel within kDirtyGuard.
 int
 FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool bounded,
 	rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
@@ -843,8 +887,8 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 	bool plain = !sFullFramePasses.load(std::memory_order_relaxed)
 		&& (!finish.fEffects || (!HasPassEffect(look, fillPass) && texturePath.IsEmpty()));
 	int margin = PassMargin(finish);
-	if (plain && bounded && margin > kMinRegionMargin + kDirtyGuard)
-		margin = kMinRegionMargin + kDirtyGuard;
+	if (plain && bounded && margin > kDirtyGuard)
+		margin = kDirtyGuard;
 	float minX, minY, maxX, maxY;
 	g.GetBounds(minX, minY, maxX, maxY);
 	minX = HoldCoordinate(minX);
@@ -870,6 +914,30 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 	if (plain && color.a < 255) {
 		QE_BitmapInfo table{reinterpret_cast<uint8_t*>(levels), 256, 1, 32, 4, 256 * 4};
 		RemapBitmapAlpha(&table, 0, 255, color.a);
+	}
+	if (plain && bounded) {
+		// Row by row: the colour into a row of its own, composited, and the
+		// work buffer's row cleared at once, as far as the drawing can
+		// reach; the next pass then finds the buffer clean.
+		QE_Rect reach;
+		QE_BitmapInfo cleared;
+		if (!PassArea(g, margin > kDirtyGuard ? margin : kDirtyGuard, &reach)
+				|| g.GetSubBitmap(&cleared, reach) != QE_OK)
+			return margin;
+		thread_local std::vector<uint32_t> tRow;
+		tRow.resize(size_t(region.fWidth));
+		QE_BitmapInfo row{reinterpret_cast<uint8_t*>(tRow.data()), region.fWidth, 1, 32, 4,
+			region.fWidth * 4};
+		for (int y = reach.top; y <= reach.bottom; y++) {
+			uint8_t* line = RowAddress(cleared, y - reach.top);
+			if (y >= area.top && y <= area.bottom) {
+				ColorRow(line + ptrdiff_t(area.left - reach.left) * 4, tRow.data(), region.fWidth,
+					rgb, color.a == 255 ? nullptr : levels);
+				CompositeBitmap(&row, target, area.left - shift, y - shift, true);
+			}
+			FillOpaqueBlack(line, cleared.fWidth);
+		}
+		return -1;
 	}
 	for (int y = 0; y < region.fHeight; y++) {
 		uint8_t* pixel = RowAddress(region, y);
