@@ -681,8 +681,6 @@ HoldCoordinate(float value)
 	return value < kLimit ? value : kLimit;
 }
 
-// The fill effects in the fill pass, the line effect in the outline pass, of
-// the first applied, second applied and own style in turn.
 // Whether the pass has an effect to run: RunShapeEffects' slots.
 bool
 HasPassEffect(const ShapeLook& look, bool fillPass)
@@ -700,6 +698,8 @@ HasPassEffect(const ShapeLook& look, bool fillPass)
 	return false;
 }
 
+// The fill effects in the fill pass, the line effect in the outline pass, of
+// the first applied, second applied and own style in turn.
 void
 RunShapeEffects(const PassFinish& finish, const ShapeLook& look, bool fillPass, const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
 {
