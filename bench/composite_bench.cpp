@@ -1,6 +1,7 @@
 // Compositing a full-HD 32-bit layer onto another, in pixels per second, beside
 // a plain memory copy of the same bytes. Compare the bytes_per_second counters
-// of BM_Memcpy and the composites for the ratio.
+// of BM_Memcpy and the composites for the ratio; the *Table variants run the
+// table rows that define the bytes, for the gain of the vector loops.
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -10,6 +11,7 @@
 #include "core/qe_blendtables.h"
 #include "core/qe_color.h"
 #include "core/qe_composite.h"
+#include "core/qe_compositerows.h"
 #include "core/qe_pixelbuffer.h"
 
 static const int kWidth = 1920;
@@ -92,3 +94,35 @@ BM_CompositeMultiply(benchmark::State& state)
 	Report(state);
 }
 BENCHMARK(BM_CompositeMultiply)->Unit(benchmark::kMillisecond);
+
+static void
+TableComposite(Layers& layers, bool multiply)
+{
+	for (int y = 0; y < kHeight; y++)
+		CompositeRowTable(layers.fSource.PixelAddress(0, y), layers.fDestination.PixelAddress(0, y),
+			kWidth, multiply, true);
+}
+
+static void
+BM_CompositeNormalTable(benchmark::State& state)
+{
+	Layers layers;
+	for (auto _ : state) {
+		TableComposite(layers, false);
+		benchmark::ClobberMemory();
+	}
+	Report(state);
+}
+BENCHMARK(BM_CompositeNormalTable)->Unit(benchmark::kMillisecond);
+
+static void
+BM_CompositeMultiplyTable(benchmark::State& state)
+{
+	Layers layers;
+	for (auto _ : state) {
+		TableComposite(layers, true);
+		benchmark::ClobberMemory();
+	}
+	Report(state);
+}
+BENCHMARK(BM_CompositeMultiplyTable)->Unit(benchmark::kMillisecond);

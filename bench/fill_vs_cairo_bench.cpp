@@ -1,7 +1,9 @@
 // bench/fill_vs_cairo_bench.cpp: fills and strokes one seeded set of 1,000
 // random closed cubic paths (even-odd, anti-aliased, 1920 x 1080, 32-bit) with
 // QE_Graphics and with Cairo, checks that both cover about the same pixels,
-// and prints the time ratio ours / Cairo.
+// and prints the time ratios ours / Cairo. The outlines are 1 to 4 pixels
+// wide on both sides: ours is the band that vector layers stroke their
+// outlines with (StrokeThickCurve), Cairo's its own stroke of that width.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,7 @@ static const int kCurvesPerPath = 4;
 struct RandomPath {
 	QE_Vector2 points[kCurvesPerPath * 3 + 1];	// closed: the last equals the first
 	uint8_t r, g, b, a;
+	float width;	// of the outline, pixels
 };
 
 static std::vector<RandomPath>
@@ -43,15 +46,10 @@ MakePaths()
 		path.g = uint8_t(random());
 		path.b = uint8_t(random());
 		path.a = uint8_t(128 + random() % 128);
+		path.width = 1.0f + 3.0f * unit(random);
 	}
 	return paths;
 }
-
-// Reaches the pixel-space curve stroke, which the drawing code uses.
-class BenchGraphics : public QE_Graphics {
-public:
-	using QE_Graphics::StrokePixelCurve;
-};
 
 class OurRenderer {
 public:
@@ -80,10 +78,8 @@ public:
 				continue;
 			fGraphics.SetSmoothing(true);
 			fGraphics.SetColor(0, 0, 0, 255);
-			for (int i = 0; i < kCurvesPerPath; i++) {
-				const QE_Vector2* p = &path.points[i * 3];
-				fGraphics.StrokePixelCurve(p[0], p[1], p[2], p[3]);
-			}
+			for (int i = 0; i < kCurvesPerPath; i++)
+				fGraphics.StrokeThickCurve(&path.points[i * 3], path.width, path.width);
 			fGraphics.SetSmoothing(false);
 		}
 		fGraphics.EndDraw();
@@ -94,7 +90,7 @@ public:
 
 private:
 	QE_PixelBuffer fBuffer;
-	BenchGraphics fGraphics;
+	QE_Graphics fGraphics;
 };
 
 class CairoRenderer {
@@ -138,6 +134,7 @@ public:
 			}
 			cairo_fill_preserve(fContext);
 			cairo_set_source_rgba(fContext, 0, 0, 0, 1);
+			cairo_set_line_width(fContext, path.width);
 			cairo_stroke(fContext);
 		}
 		cairo_surface_flush(fSurface);
@@ -180,6 +177,24 @@ BM_CairoFillAndStroke(benchmark::State& state)
 }
 BENCHMARK(BM_CairoFillAndStroke)->Unit(benchmark::kMillisecond);
 
+static void
+BM_OursFill(benchmark::State& state)
+{
+	OurRenderer ours;
+	for (auto _ : state)
+		ours.Draw(Paths(), false, false);
+}
+BENCHMARK(BM_OursFill)->Unit(benchmark::kMillisecond);
+
+static void
+BM_CairoFill(benchmark::State& state)
+{
+	CairoRenderer cairo;
+	for (auto _ : state)
+		cairo.Draw(Paths(), false, false);
+}
+BENCHMARK(BM_CairoFill)->Unit(benchmark::kMillisecond);
+
 // Both fill the paths in opaque white on black; a pixel counts as covered when
 // its red channel reaches half. Edge pixels may differ (our coverage goes
 // through a darker gamma), the insides may not.
@@ -208,13 +223,13 @@ CheckSameCoverage()
 
 template <typename Renderer>
 static double
-SecondsPerFrame(int frames)
+SecondsPerFrame(int frames, bool stroke)
 {
 	Renderer renderer;
-	renderer.Draw(Paths(), false, true);
+	renderer.Draw(Paths(), false, stroke);
 	auto start = std::chrono::steady_clock::now();
 	for (int i = 0; i < frames; i++)
-		renderer.Draw(Paths(), false, true);
+		renderer.Draw(Paths(), false, stroke);
 	std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 	return elapsed.count() / frames;
 }
@@ -225,10 +240,13 @@ main(int argc, char** argv)
 	bool same = CheckSameCoverage();
 	if (!same)
 		std::printf("coverage check FAILED\n");
-	double ours = SecondsPerFrame<OurRenderer>(5);
-	double theirs = SecondsPerFrame<CairoRenderer>(5);
-	std::printf("fill and stroke of %d paths: ours %.1f ms, Cairo %.1f ms, ratio ours/Cairo %.2f\n",
-		kPaths, ours * 1e3, theirs * 1e3, ours / theirs);
+	for (bool stroke : {false, true}) {
+		double ours = SecondsPerFrame<OurRenderer>(5, stroke);
+		double theirs = SecondsPerFrame<CairoRenderer>(5, stroke);
+		std::printf("%s of %d paths: ours %.1f ms, Cairo %.1f ms, ratio ours/Cairo %.2f\n",
+			stroke ? "fill and 1-4 px outline" : "fill", kPaths, ours * 1e3, theirs * 1e3,
+			ours / theirs);
+	}
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

@@ -86,6 +86,8 @@ AviReader::GetFrame(int n, const QE_BitmapInfo* destination)
 		PaletteToARGB(frame, destination, nullptr);	// the movie's own palette is not used
 	else if (from == 4 && to == 1)
 		DitherToPalette(frame, destination, true, nullptr);
+	else if (from == 4 && to == 2 && destination->fDepth == 15)
+		DitherTo555(frame, destination, true);
 	else if (from == 4 && to == 2)
 		DitherTo565(frame, destination, true);
 	else

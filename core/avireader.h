@@ -24,7 +24,8 @@ public:
 
 	// Frame n modulo start + length; a frame outside the stream, a failed
 	// decoding or an unsupported pairing of pixel sizes leaves the
-	// destination as it was.
+	// destination as it was. Two-byte destinations get 5:6:5 pixels, or 5:5:5
+	// ones for depth 15.
 	void GetFrame(int n, const QE_BitmapInfo* destination);
 
 private:

@@ -1,6 +1,7 @@
 #include "core/qe_bitmapops.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_blendtables.h"
@@ -74,9 +75,17 @@ FillBitmap(const QE_BitmapInfo* bitmap, rgb_color color)
 				}
 				break;
 			case 4: {
-				uint32_t word = ColorTo32(color);
-				for (int x = 0; x < width; x++, pixel += 4)
-					StorePixel32(pixel, word);
+				// One pixel, then the filled part copied onto the rest, doubling.
+				if (width <= 0)
+					break;
+				StorePixel32(pixel, ColorTo32(color));
+				size_t filled = 4;
+				size_t total = size_t(width) * 4;
+				while (filled < total) {
+					size_t step = filled < total - filled ? filled : total - filled;
+					std::memcpy(pixel + filled, pixel, step);
+					filled += step;
+				}
 				break;
 			}
 			default:

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_blit.h"
 #include "core/qe_color.h"
+#include "core/qe_compositerows.h"
 #include "core/qe_pixelaccess.h"
 #include "core/qe_status.h"
 
@@ -29,6 +34,231 @@ MixOver(uint32_t mixed, uint32_t d, uint32_t alpha)
 	uint32_t g = over[(mixed >> 8) & 0xFF] + under[(d >> 8) & 0xFF];
 	uint32_t b = over[mixed & 0xFF] + under[d & 0xFF];
 	return dA << 24 | r << 16 | g << 8 | b;
+}
+
+static inline uint32_t
+MultiplyChannels(uint32_t s, uint32_t d)
+{
+	uint32_t r = BlendProduct((s >> 16) & 0xFF, (d >> 16) & 0xFF);
+	uint32_t g = BlendProduct((s >> 8) & 0xFF, (d >> 8) & 0xFF);
+	uint32_t b = BlendProduct(s & 0xFF, d & 0xFF);
+	return r << 16 | g << 8 | b;
+}
+
+template <bool kMultiply, bool kAccumulate>
+static void
+TableRow(const uint8_t* from, uint8_t* to, int count)
+{
+	for (int i = 0; i < count; i++, from += 4, to += 4) {
+		uint32_t s = LoadPixel32(from);
+		uint32_t d = LoadPixel32(to);
+		uint32_t mixed = kMultiply ? MultiplyChannels(s, d) : s;
+		StorePixel32(to, MixOver<kAccumulate>(mixed, d, s >> 24));
+	}
+}
+
+void
+CompositeRowTable(const uint8_t* from, uint8_t* to, int count, bool multiply, bool accumulate)
+{
+	if (multiply) {
+		if (accumulate)
+			TableRow<true, true>(from, to, count);
+		else
+			TableRow<true, false>(from, to, count);
+	} else if (accumulate) {
+		TableRow<false, true>(from, to, count);
+	} else {
+		TableRow<false, false>(from, to, count);
+	}
+}
+
+#if defined(__SSE2__)
+
+// floor(x / 255) in every 16-bit lane, exact for 0 <= x <= 65025 (every
+// product of two bytes): x * 0x8081 / 2^23.
+static inline __m128i
+DivideBy255(__m128i x)
+{
+	return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7);
+}
+
+// Two pixels widened to 16-bit lanes (B, G, R, A, B, G, R, A), the same sums
+// of table entries as MixOver. The alpha lane goes through the same
+// arithmetic: its "under" weight is 255, so P[255][dA] = dA stays, and its
+// "over" value is 255 - dA when accumulating (dA + P[sA][255 - dA]), else 0.
+template <bool kMultiply, bool kAccumulate>
+static inline __m128i
+MixTwo(__m128i s, __m128i d)
+{
+	const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+	const __m128i full = _mm_set1_epi16(255);
+	__m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+	__m128i mixed = kMultiply ? DivideBy255(_mm_mullo_epi16(s, d)) : s;
+	mixed = _mm_andnot_si128(alphaLanes, mixed);
+	if (kAccumulate)
+		mixed = _mm_or_si128(mixed, _mm_and_si128(alphaLanes, _mm_sub_epi16(full, d)));
+	__m128i under = _mm_sub_epi16(full, _mm_andnot_si128(alphaLanes, alpha));
+	return _mm_add_epi16(DivideBy255(_mm_mullo_epi16(mixed, alpha)),
+		DivideBy255(_mm_mullo_epi16(d, under)));
+}
+
+template <bool kMultiply, bool kAccumulate>
+static void
+VectorRow(const uint8_t* from, uint8_t* to, int count)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+	int i = 0;
+	for (; i + 4 <= count; i += 4, from += 16, to += 16) {
+		__m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+		__m128i sourceAlpha = _mm_and_si128(s, alphaBytes);
+		int transparent = _mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, zero));
+		if (transparent == 0xFFFF)
+			continue;	// P[0][x] = 0 and P[255][x] = x: nothing changes
+		__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+		if (!kMultiply && _mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, alphaBytes)) == 0xFFFF) {
+			// Opaque sources: their colours, the alpha kept or grown to 255.
+			__m128i keptAlpha = kAccumulate ? alphaBytes : _mm_and_si128(d, alphaBytes);
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+				_mm_or_si128(_mm_andnot_si128(alphaBytes, s), keptAlpha));
+			continue;
+		}
+		__m128i low = MixTwo<kMultiply, kAccumulate>(_mm_unpacklo_epi8(s, zero),
+			_mm_unpacklo_epi8(d, zero));
+		__m128i high = MixTwo<kMultiply, kAccumulate>(_mm_unpackhi_epi8(s, zero),
+			_mm_unpackhi_epi8(d, zero));
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
+	}
+	TableRow<kMultiply, kAccumulate>(from, to, count - i);
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define QE_COMPOSITE_AVX2 1
+#include <immintrin.h>
+
+// The same arithmetic as MixTwo on four pixels at once, for processors with
+// AVX2; chosen at run time, the SSE2 loop serving every other one.
+__attribute__((target("avx2"))) static inline __m256i
+DivideBy255Wide(__m256i x)
+{
+	return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(short(0x8081))), 7);
+}
+
+template <bool kMultiply, bool kAccumulate>
+__attribute__((target("avx2"))) static inline __m256i
+MixFour(__m256i s, __m256i d)
+{
+	const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0,
+		-1, 0, 0, 0, -1, 0, 0, 0);
+	const __m256i full = _mm256_set1_epi16(255);
+	__m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+	__m256i mixed = kMultiply ? DivideBy255Wide(_mm256_mullo_epi16(s, d)) : s;
+	mixed = _mm256_andnot_si256(alphaLanes, mixed);
+	if (kAccumulate)
+		mixed = _mm256_or_si256(mixed, _mm256_and_si256(alphaLanes, _mm256_sub_epi16(full, d)));
+	__m256i under = _mm256_sub_epi16(full, _mm256_andnot_si256(alphaLanes, alpha));
+	return _mm256_add_epi16(DivideBy255Wide(_mm256_mullo_epi16(mixed, alpha)),
+		DivideBy255Wide(_mm256_mullo_epi16(d, under)));
+}
+
+template <bool kMultiply, bool kAccumulate>
+__attribute__((target("avx2"))) static void
+WideRow(const uint8_t* from, uint8_t* to, int count)
+{
+	const __m256i zero = _mm256_setzero_si256();
+	const __m256i alphaBytes = _mm256_set1_epi32(int(0xFF000000u));
+	int i = 0;
+	for (; i + 8 <= count; i += 8, from += 32, to += 32) {
+		__m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+		__m256i sourceAlpha = _mm256_and_si256(s, alphaBytes);
+		if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, zero)) == -1)
+			continue;
+		__m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+		if (!kMultiply
+				&& _mm256_movemask_epi8(_mm256_cmpeq_epi32(sourceAlpha, alphaBytes)) == -1) {
+			__m256i keptAlpha = kAccumulate ? alphaBytes : _mm256_and_si256(d, alphaBytes);
+			_mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+				_mm256_or_si256(_mm256_andnot_si256(alphaBytes, s), keptAlpha));
+			continue;
+		}
+		__m256i low = MixFour<kMultiply, kAccumulate>(_mm256_unpacklo_epi8(s, zero),
+			_mm256_unpacklo_epi8(d, zero));
+		__m256i high = MixFour<kMultiply, kAccumulate>(_mm256_unpackhi_epi8(s, zero),
+			_mm256_unpackhi_epi8(d, zero));
+		_mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_packus_epi16(low, high));
+	}
+	VectorRow<kMultiply, kAccumulate>(from, to, count - i);
+}
+
+static bool
+HasAVX2()
+{
+	static const bool sHas = __builtin_cpu_supports("avx2");
+	return sHas;
+}
+#endif
+
+#else
+
+template <bool kMultiply, bool kAccumulate>
+static void
+VectorRow(const uint8_t* from, uint8_t* to, int count)
+{
+	TableRow<kMultiply, kAccumulate>(from, to, count);
+}
+
+#endif
+
+template <bool kMultiply, bool kAccumulate>
+static void
+FastestRow(const uint8_t* from, uint8_t* to, int count)
+{
+#if defined(QE_COMPOSITE_AVX2)
+	if (HasAVX2()) {
+		WideRow<kMultiply, kAccumulate>(from, to, count);
+		return;
+	}
+#endif
+	VectorRow<kMultiply, kAccumulate>(from, to, count);
+}
+
+void
+CompositeRowVector(const uint8_t* from, uint8_t* to, int count, bool multiply, bool accumulate)
+{
+	if (multiply) {
+		if (accumulate)
+			FastestRow<true, true>(from, to, count);
+		else
+			FastestRow<true, false>(from, to, count);
+	} else if (accumulate) {
+		FastestRow<false, true>(from, to, count);
+	} else {
+		FastestRow<false, false>(from, to, count);
+	}
+}
+
+// The normal and multiply composites, a row at a time through the vector loop.
+static int
+CompositeRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
+	bool multiply, bool accumulate)
+{
+	int status = CheckBitmapPair(source, destination);
+	if (status != QE_OK)
+		return status;
+	if (source->fBytesPerPixel != 4)
+		return BlitBitmap(source, destination, x, y);
+	QE_BitmapInfo src = *source;
+	FixRowBytes(&src);
+	QE_Overlap overlap;
+	if (!FindOverlap(src.fWidth, src.fHeight, destination->fWidth, destination->fHeight,
+			x, y, &overlap))
+		return QE_OK;
+	for (int j = 0; j < overlap.height; j++) {
+		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
+		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
+		CompositeRowVector(from, to, overlap.width, multiply, accumulate);
+	}
+	return QE_OK;
 }
 
 // The shared frame of the composite and the blend modes: the pixel-size rule,
@@ -101,8 +331,7 @@ int
 CompositeBitmap(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate,
-		[](uint32_t s, uint32_t) { return s; });
+	return CompositeRows(source, destination, x, y, false, accumulate);
 }
 
 int
@@ -225,11 +454,7 @@ int
 BlendMultiply(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
-			return BlendProduct(a, b);
-		});
-	});
+	return CompositeRows(source, destination, x, y, true, accumulate);
 }
 
 int

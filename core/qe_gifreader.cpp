@@ -28,6 +28,7 @@ private:
 	int NextDataByte();		// -1 when the data sub-blocks are used up
 	int GetCode();
 	int LzwByte();
+	int EndData();
 	uint8_t PixelIndex();
 	bool LoadInterlaced();
 	int StoredRow(int displayRow) const;
@@ -47,6 +48,7 @@ private:
 	int fFirstCode = 0;
 	bool fFirstTime = true;
 	bool fOutOfBlocks = false;
+	bool fEnded = false;		// the end code was read: every further value is 0
 	uint32_t fBitBuffer = 0;
 	int fBitCount = 0;
 	uint8_t fBlock[255] = {};
@@ -147,6 +149,7 @@ GifReader::InitLzw(int codeSize)
 	fEndCode = fClearCode + 1;
 	fFirstTime = true;
 	fOutOfBlocks = false;
+	fEnded = false;
 	fBitBuffer = 0;
 	fBitCount = 0;
 	fBlockLength = 0;
@@ -209,10 +212,13 @@ GifReader::GetCode()
 }
 
 // The next pixel value of the stream. Codes beyond the next free entry are taken
-// as 0; after the end code every further value is 0.
+// as 0; the end code and every value after it are 0.
 int
 GifReader::LzwByte()
 {
+	// Bits still in the bit buffer after the end code are padding, not pixels.
+	if (fEnded)
+		return 0;
 	int code = 0;
 	if (fFirstTime) {
 		fFirstTime = false;
@@ -228,19 +234,15 @@ GifReader::LzwByte()
 		do {
 			code = GetCode();
 		} while (code == fClearCode);
+		if (code == fEndCode)
+			return EndData();
 		if (code > fClearCode)
-			code = 0;	// damaged data, or the end code right after a clear
+			code = 0;	// damaged data: no string is defined yet
 		fFirstCode = fOldCode = code;
 		return code;
 	}
-	if (code == fEndCode) {
-		if (!fOutOfBlocks) {
-			// The data end before the image does: the rest is padding.
-			while (NextDataByte() >= 0) {}
-		}
-		fOutOfBlocks = true;
-		return 0;
-	}
+	if (code == fEndCode)
+		return EndData();
 
 	int inCode = code;
 	if (code >= fMaxCode) {
@@ -272,6 +274,22 @@ GifReader::LzwByte()
 	}
 	fOldCode = inCode;
 	return fFirstCode;
+}
+
+// The end code, or the end of the data: the remaining sub-blocks are skipped,
+// the bits left in the buffer dropped, and the rest of the image is index 0.
+int
+GifReader::EndData()
+{
+	if (!fOutOfBlocks) {
+		while (NextDataByte() >= 0) {}
+	}
+	fOutOfBlocks = true;
+	fEnded = true;
+	fBitBuffer = 0;
+	fBitCount = 0;
+	fStackTop = 0;
+	return 0;
 }
 
 // Raw codes above 255 exist for code sizes of 9 bits and more; they lie outside

@@ -1,5 +1,6 @@
 // The Targa row reader: colour-mapped, true-colour and greyscale images, plain or
-// run-length encoded, stored top-down or bottom-up.
+// run-length encoded, stored from any of the four corners (top-down or
+// bottom-up, left to right or right to left).
 #include "core/qe_imagerowreader.h"
 
 #include <cstring>
@@ -28,6 +29,7 @@ private:
 	bool fRunLength = false;
 	bool fMapped = false;
 	bool fTopDown = false;
+	bool fRightToLeft = false;		// rows are stored from their right end
 	int fMapLength = 0;
 	uint8_t fMap[256][3] = {};		// red, green, blue
 	uint8_t fExpand5[32] = {};		// 5-bit value to 8 bits
@@ -102,6 +104,7 @@ TargaReader::Start()
 	if (!SetImageSize(GetLE16(header + 12), GetLE16(header + 14), imageType == 3 ? 1 : 3))
 		return false;
 	fTopDown = (descriptor & 0x20) != 0;
+	fRightToLeft = (descriptor & 0x10) != 0;
 	if (!Skip(header[0]) || !ReadColorMap(header))
 		return false;
 
@@ -189,13 +192,26 @@ TargaReader::ReadPixel(uint8_t* out)
 	return ReadRawPixel(out);
 }
 
+// One stored row, delivered left to right whichever end the file starts it at.
 bool
 TargaReader::ReadRow(uint8_t* row)
 {
 	int step = Components();
-	for (int x = 0; x < Width(); x++, row += step) {
-		if (!ReadPixel(row))
+	uint8_t* out = row;
+	for (int x = 0; x < Width(); x++, out += step) {
+		if (!ReadPixel(out))
 			return false;
+	}
+	if (!fRightToLeft)
+		return true;
+	uint8_t* left = row;
+	uint8_t* right = row + size_t(Width() - 1) * size_t(step);
+	for (; left < right; left += step, right -= step) {
+		for (int i = 0; i < step; i++) {
+			uint8_t swap = left[i];
+			left[i] = right[i];
+			right[i] = swap;
+		}
 	}
 	return true;
 }

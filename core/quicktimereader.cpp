@@ -78,7 +78,11 @@ QuickTimeReader::GetFrame(int n, const QE_BitmapInfo* destination)
 			DitherToPalette(world, destination, true, nullptr);
 			break;
 		case 2:
-			DitherTo565(world, destination, true);
+			// A 15-bit destination keeps the frame's alpha in its top bit.
+			if (destination->fDepth == 15)
+				DitherTo555(world, destination, true);
+			else
+				DitherTo565(world, destination, true);
 			break;
 		case 4:
 			BlitBitmap(world, destination, 0, 0);

@@ -23,7 +23,8 @@ public:
 	int LastFrame() const { return fLastFrame; }
 
 	// n modulo the frame count, clamped to the frames; destinations of 4, 2
-	// and 1 bytes per pixel. A movie without any alpha is drawn opaque.
+	// (5:6:5, or 5:5:5 with the alpha in the top bit for depth 15) and 1 bytes
+	// per pixel. A movie without any alpha is drawn opaque.
 	void GetFrame(int n, const QE_BitmapInfo* destination);
 
 private:

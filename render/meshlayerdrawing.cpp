@@ -2,9 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
@@ -675,6 +681,23 @@ HoldCoordinate(float value)
 	return value < kLimit ? value : kLimit;
 }
 
+// Whether the pass has an effect to run: RunShapeEffects' slots.
+bool
+HasPassEffect(const ShapeLook& look, bool fillPass)
+{
+	for (M_Style* style : look.fStyles) {
+		if (style == nullptr)
+			continue;
+		int firstSlot = fillPass ? 0 : 2;
+		int lastSlot = fillPass ? 1 : 2;
+		for (int slot = firstSlot; slot <= lastSlot; slot++) {
+			if (style->GetEffect(slot) != nullptr)
+				return true;
+		}
+	}
+	return false;
+}
+
 // The fill effects in the fill pass, the line effect in the outline pass, of
 // the first applied, second applied and own style in turn.
 void
@@ -698,19 +721,10 @@ RunShapeEffects(const PassFinish& finish, const ShapeLook& look, bool fillPass, 
 	}
 }
 
-void
-FinishPass(const PassFinish& finish, const ShapeLook& look,
-	bool fillPass, rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
+// How far around the drawn bounds a pass colours and composites.
+int
+PassMargin(const PassFinish& finish)
 {
-	XGraphics& g = *finish.fWork;
-	float minX, minY, maxX, maxY;
-	g.GetBounds(minX, minY, maxX, maxY);
-	if (!(minX <= maxX && minY <= maxY))
-		return;	// the pass drew nothing
-	minX = HoldCoordinate(minX);
-	minY = HoldCoordinate(minY);
-	maxX = HoldCoordinate(maxX);
-	maxY = HoldCoordinate(maxY);
 	int margin = kMinRegionMargin;
 	if (finish.fEffects && finish.fSettings != nullptr) {
 		margin = finish.fSettings->fMargin;
@@ -719,31 +733,229 @@ FinishPass(const PassFinish& finish, const ShapeLook& look,
 		if (margin < kMinRegionMargin)
 			margin = kMinRegionMargin;
 	}
-	QE_Rect area(int(minX - float(margin)), int(minY - float(margin)),
+	return margin;
+}
+
+// The drawn bounds of the pass widened by margin and held inside the target;
+// false when the pass drew nothing or nothing of it lies on the target.
+bool
+PassArea(const XGraphics& g, int margin, QE_Rect* area)
+{
+	float minX, minY, maxX, maxY;
+	g.GetBounds(minX, minY, maxX, maxY);
+	if (!(minX <= maxX && minY <= maxY))
+		return false;	// the pass drew nothing
+	minX = HoldCoordinate(minX);
+	minY = HoldCoordinate(minY);
+	maxX = HoldCoordinate(maxX);
+	maxY = HoldCoordinate(maxY);
+	area->Set(int(minX - float(margin)), int(minY - float(margin)),
 		int(maxX + float(margin)), int(maxY + float(margin)));
-	if (area.left < 0)
-		area.left = 0;
-	if (area.top < 0)
-		area.top = 0;
-	if (area.right > g.Width() - 1)
-		area.right = g.Width() - 1;
-	if (area.bottom > g.Height() - 1)
-		area.bottom = g.Height() - 1;
-	if (area.left > area.right || area.top > area.bottom)
+	if (area->left < 0)
+		area->left = 0;
+	if (area->top < 0)
+		area->top = 0;
+	if (area->right > g.Width() - 1)
+		area->right = g.Width() - 1;
+	if (area->bottom > g.Height() - 1)
+		area->bottom = g.Height() - 1;
+	return area->left <= area->right && area->top <= area->bottom;
+}
+
+// A pass draws a coverage mask into a work buffer of opaque black. Clearing
+// the whole buffer before every pass made each shape cost a frame, so the
+// buffer is kept opaque black between the passes of a layer and only the part
+// that the last pass drew or coloured is cleared again. The record is per
+// thread, like the seams, and holds only for the next pass of the same layer
+// over the same buffer; anything else starts from a whole clear.
+struct CleanWork {
+	const uint8_t* fData = nullptr;	// the buffer the record describes
+	int fWidth = 0;
+	int fHeight = 0;
+	int fRowBytes = 0;
+	const MeshLayer* fLayer = nullptr;
+	int fNextIndex = -1;			// the shape index whose pass may rely on it
+	bool fValid = false;
+	bool fAnyDirty = false;
+	QE_Rect fDirty;					// pixels that may differ from opaque black
+};
+
+thread_local CleanWork sClean;
+
+std::atomic<bool> sFullFramePasses{false};
+
+// Pixels a pass may touch beyond its tracked bounds: the anti-aliased edge,
+// the pen's rounding and hairlines held onto the border.
+const int kDirtyGuard = 8;
+
+bool
+CleanRecordFits(const XGraphics& g, const MeshLayer& layer, int index)
+{
+	const QE_BitmapInfo& buffer = *g.Bitmap();
+	return sClean.fValid && sClean.fData == buffer.fData && sClean.fWidth == buffer.fWidth
+		&& sClean.fHeight == buffer.fHeight && sClean.fRowBytes == buffer.fRowBytes
+		&& sClean.fLayer == &layer && sClean.fNextIndex == index;
+}
+
+// The work buffer made opaque black before a pass: only the dirty part when
+// the record says the rest already is.
+void
+ClearWork(XGraphics& g, const MeshLayer& layer, int index)
+{
+	if (!sFullFramePasses.load(std::memory_order_relaxed) && CleanRecordFits(g, layer, index)) {
+		QE_BitmapInfo dirty;
+		if (sClean.fAnyDirty && g.GetSubBitmap(&dirty, sClean.fDirty) == QE_OK)
+			FillBitmap(&dirty, rgb_color{0, 0, 0, 255});
+	} else {
+		g.Clear(0, 0, 0, 255);
+	}
+	sClean.fValid = false;	// until the pass has told what it touched
+}
+
+// After a pass: what it may have touched, when its bounds can be trusted to
+// hold every pixel it drew (within the guard). reach is how far the pass
+// coloured around them.
+void
+NoteDirty(const XGraphics& g, const MeshLayer& layer, int index, bool bounded, int reach)
+{
+	if (!bounded)
+		return;	// the next pass clears the whole buffer
+	const QE_BitmapInfo& buffer = *g.Bitmap();
+	sClean.fData = buffer.fData;
+	sClean.fWidth = buffer.fWidth;
+	sClean.fHeight = buffer.fHeight;
+	sClean.fRowBytes = buffer.fRowBytes;
+	sClean.fLayer = &layer;
+	sClean.fNextIndex = index;
+	sClean.fAnyDirty = reach >= 0
+		&& PassArea(g, reach > kDirtyGuard ? reach : kDirtyGuard, &sClean.fDirty);
+	sClean.fValid = true;
+}
+
+// count mask pixels into colour words: the red of the mask, through levels
+// when there are any, becomes the alpha of rgb.
+void
+ColorRow(const uint8_t* mask, uint32_t* out, int count, uint32_t rgb, const uint32_t* levels)
+{
+	int x = 0;
+	if (levels != nullptr) {
+		for (; x < count; x++, mask += 4)
+			out[x] = (levels[(LoadPixel32(mask) >> 16) & 0xFF] & 0xFF000000u) | rgb;
 		return;
+	}
+#if defined(__SSE2__)
+	const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+	const __m128i colour = _mm_set1_epi32(int(rgb));
+	for (; x + 4 <= count; x += 4, mask += 16) {
+		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask));
+		words = _mm_or_si128(_mm_and_si128(_mm_slli_epi32(words, 8), alpha), colour);
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), words);
+	}
+#endif
+	for (; x < count; x++, mask += 4)
+		out[x] = ((LoadPixel32(mask) << 8) & 0xFF000000u) | rgb;
+}
+
+void
+FillOpaqueBlack(uint8_t* pixels, int count)
+{
+	int x = 0;
+#if defined(__SSE2__)
+	const __m128i black = _mm_set1_epi32(int(0xFF000000u));
+	for (; x + 4 <= count; x += 4, pixels += 16)
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), black);
+#endif
+	for (; x < count; x++, pixels += 4)
+		StorePixel32(pixels, 0xFF000000u);
+}
+
+// The pass's colour composited onto the target; the answer is how far
+// around the drawn bounds the work buffer may still differ from opaque
+// black, -1 when it is clean. bounded tells that the bounds hold every drawn
+// pixel within kDirtyGuard.
+int
+FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool bounded,
+	rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
+{
+	XGraphics& g = *finish.fWork;
+	MeshLayer& layer = *finish.fLayer;
+	const QE_Path& texturePath = fillPass ? layer.fFillTexturePath : layer.fLineTexturePath;
+	// Without an effect or texture a pixel the pass did not cover stays
+	// transparent and its composite changes nothing, so the region needs to
+	// reach only as far as the drawing can, not as far as the effects would.
+	// The whole-buffer reference takes the long way with every pass.
+	bool plain = !sFullFramePasses.load(std::memory_order_relaxed)
+		&& (!finish.fEffects || (!HasPassEffect(look, fillPass) && texturePath.IsEmpty()));
+	int margin = PassMargin(finish);
+	if (plain && bounded && margin > kDirtyGuard)
+		margin = kDirtyGuard;
+	float minX, minY, maxX, maxY;
+	g.GetBounds(minX, minY, maxX, maxY);
+	minX = HoldCoordinate(minX);
+	minY = HoldCoordinate(minY);
+	maxX = HoldCoordinate(maxX);
+	maxY = HoldCoordinate(maxY);
+	QE_Rect area;
+	if (!PassArea(g, margin, &area))
+		return margin;
 	QE_BitmapInfo region;
 	if (g.GetSubBitmap(&region, area) != QE_OK || region.fBytesPerPixel != 4)
-		return;
+		return margin;
+	int shift = 0;
+	if (g.Width() != target->fWidth || g.Height() != target->fHeight)
+		shift = finish.fSettings != nullptr ? finish.fSettings->fMargin : 0;
 
-	// Coverage into colour: the red of the mask becomes the alpha.
+	// Coverage into colour: the red of the mask becomes the alpha, which the
+	// colour's own alpha then scales (the levels of RemapBitmapAlpha).
 	uint32_t rgb = uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+	uint32_t levels[256];
+	for (uint32_t i = 0; i < 256; i++)
+		levels[i] = i << 24;
+	if (plain && color.a < 255) {
+		QE_BitmapInfo table{reinterpret_cast<uint8_t*>(levels), 256, 1, 32, 4, 256 * 4};
+		RemapBitmapAlpha(&table, 0, 255, color.a);
+	}
+	if (plain && bounded) {
+		// Row by row: the colour into a row of its own, composited, and the
+		// work buffer's row cleared at once, as far as the drawing can
+		// reach; the next pass then finds the buffer clean.
+		QE_Rect reach;
+		QE_BitmapInfo cleared;
+		if (!PassArea(g, margin > kDirtyGuard ? margin : kDirtyGuard, &reach)
+				|| g.GetSubBitmap(&cleared, reach) != QE_OK)
+			return margin;
+		thread_local std::vector<uint32_t> tRow;
+		tRow.resize(size_t(region.fWidth));
+		QE_BitmapInfo row{reinterpret_cast<uint8_t*>(tRow.data()), region.fWidth, 1, 32, 4,
+			region.fWidth * 4};
+		for (int y = reach.top; y <= reach.bottom; y++) {
+			uint8_t* line = RowAddress(cleared, y - reach.top);
+			if (y >= area.top && y <= area.bottom) {
+				ColorRow(line + ptrdiff_t(area.left - reach.left) * 4, tRow.data(), region.fWidth,
+					rgb, color.a == 255 ? nullptr : levels);
+				CompositeBitmap(&row, target, area.left - shift, y - shift, true);
+			}
+			FillOpaqueBlack(line, cleared.fWidth);
+		}
+		return -1;
+	}
 	for (int y = 0; y < region.fHeight; y++) {
 		uint8_t* pixel = RowAddress(region, y);
 		for (int x = 0; x < region.fWidth; x++, pixel += 4) {
 			uint32_t coverage = (LoadPixel32(pixel) >> 16) & 0xFF;
-			StorePixel32(pixel, coverage << 24 | rgb);
+			StorePixel32(pixel, (levels[coverage] & 0xFF000000u) | rgb);
+		}
+		if (plain) {
+			// Nothing else works on the whole region: each row is composited
+			// while it is at hand.
+			QE_BitmapInfo row = region;
+			row.fData = RowAddress(region, y);
+			row.fHeight = 1;
+			CompositeBitmap(&row, target, area.left - shift, area.top - shift + y, true);
 		}
 	}
+	if (plain)
+		return margin;
 	if (finish.fEffects) {
 		QE_Rect bounds(int(minX - 1.0f) - area.left, int(minY - 1.0f) - area.top,
 			int(maxX + 1.0f) - area.left, int(maxY + 1.0f) - area.top);
@@ -752,19 +964,15 @@ FinishPass(const PassFinish& finish, const ShapeLook& look,
 	if (color.a < 255)
 		RemapBitmapAlpha(&region, 0, 255, color.a);
 	if (finish.fEffects) {
-		MeshLayer& layer = *finish.fLayer;
-		const QE_Path& path = fillPass ? layer.fFillTexturePath : layer.fLineTexturePath;
 		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
-		if (!path.IsEmpty() && LoadTextureRaster(path, raster)) {
+		if (!texturePath.IsEmpty() && LoadTextureRaster(texturePath, raster)) {
 			int yOffset = NextRandom() % region.fHeight;
 			int xOffset = NextRandom() % region.fWidth;
 			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);
 		}
 	}
-	int shift = 0;
-	if (g.Width() != target->fWidth || g.Height() != target->fHeight)
-		shift = finish.fSettings != nullptr ? finish.fSettings->fMargin : 0;
 	CompositeBitmap(&region, target, area.left - shift, area.top - shift, true);
+	return margin;
 }
 
 }	// namespace
@@ -810,6 +1018,13 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 	int noiseScale = RoundToInt(scale * docHeight * fLayer.fNoiseScale);
 
 	int passes = shape->fHasFill ? (outline ? 2 : 1) : (outline ? 1 : 0);
+	// The tracked bounds hold every drawn pixel, give or take the guard, for
+	// plain fills and bands under a transform that keeps every point in front
+	// of the eye. Noise and brushes stray further; they clear the whole buffer.
+	const QE_Matrix& m = g.CurrentTransform();
+	bool bounded = m.m[3] == 0.0f && m.m[7] == 0.0f && m.m[15] > 0.0f
+		&& !fLayer.fNoisyShapes && !fLayer.fNoisyLines
+		&& !(effects && look.fBrush != nullptr);
 	for (int p = 0; p < passes; p++) {
 		// Pass 0 of a shape with fill is its fill; any other pass its outline.
 		bool fillPass = shape->fHasFill && p == 0;
@@ -818,7 +1033,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			g.SetRGBColor(color);
 		} else {
 			// A coverage mask: white on opaque black, coloured afterwards.
-			g.Clear(0, 0, 0, 255);
+			ClearWork(g, fLayer, index);
 			g.SetColor(255, 255, 255, 255);
 		}
 		g.SetFillMode(FILL_PAINT);
@@ -844,8 +1059,21 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		g.SetTrackBounds(false);
 		if (!straight) {
 			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring};
-			FinishPass(finish, look, fillPass, color, target, pass);
+			int reach = FinishPass(finish, look, fillPass, bounded, color, target, pass);
+			// The next pass is this shape's outline, or the next shape's fill.
+			int next = p + 1 < passes ? index : index + 1;
+			NoteDirty(g, fLayer, next, bounded, reach);
 		}
 	}
+	// Drawn straight into the output, or not at all: the work buffer stayed
+	// as it was for the next shape.
+	if ((straight || passes == 0) && CleanRecordFits(*fTarget, fLayer, index))
+		sClean.fNextIndex = index + 1;
 	g.Pop();
+}
+
+void
+SetFullFramePasses(bool on)
+{
+	sFullFramePasses.store(on, std::memory_order_relaxed);
 }

@@ -179,8 +179,10 @@ def tga_pixel(value, bits):
 	return bytes((value,))
 
 
-def tga_raw(rows, bits, top_down):
+def tga_raw(rows, bits, top_down, right_to_left=False):
 	ordered = rows if top_down else list(reversed(rows))
+	if right_to_left:
+		ordered = [list(reversed(row)) for row in ordered]
 	return b"".join(tga_pixel(p, bits) for row in ordered for p in row)
 
 
@@ -278,11 +280,27 @@ def fixtures():
 	short_map = [(1, 2, 3), (255, 0, 0), (0, 255, 0), (0, 0, 255)]
 	data = sub_blocks(lzw_literals([3] * 6, 2), terminate=False)
 	files["gif_truncated.gif"] = gif(4, 4, None, short_map, 1, data=data, trailer=False)
+	# 4 x 2 whose codes (3 bits) are clear, 1, end, then seven codes of 3 in the
+	# same sub-block. Two of those already sit in the decoder's bit buffer when
+	# it reads the end code; none of them is a pixel: the image is one red pixel
+	# and then map entry 0, (1, 2, 3).
+	after_end = pack_codes([(4, 3), (1, 3), (5, 3)] + [(3, 3)] * 7)
+	files["gif_after_end.gif"] = gif(4, 2, None, short_map, 1, data=sub_blocks(after_end))
+	# The same with the end code right after the clear code: no pixel at all.
+	clear_end = pack_codes([(4, 3), (5, 3)] + [(3, 3)] * 8)
+	files["gif_clear_end.gif"] = gif(4, 2, None, short_map, 1, data=sub_blocks(clear_end))
 
 	# Targa: the 3 x 2 picture in 24 and 32 bits, top-down and bottom-up.
 	files["tga24_topdown.tga"] = tga_header(2, 3, 2, 24, 0x20) + tga_raw(RGB_3X2, 24, True)
 	files["tga24_bottomup.tga"] = tga_header(2, 3, 2, 24, 0) + tga_raw(RGB_3X2, 24, False)
 	files["tga32_bottomup.tga"] = tga_header(2, 3, 2, 32, 8) + tga_raw(RGB_3X2, 32, False)
+	# The 3 x 2 picture in 32 bits from each of the four corners: descriptor bit
+	# 0x20 puts the first stored row at the top, bit 0x10 the first pixel of a
+	# row at its right end (8 attribute bits besides).
+	for name, descriptor in (("bottomleft", 0x08), ("bottomright", 0x18), ("topleft", 0x28),
+			("topright", 0x38)):
+		files["tga32_%s.tga" % name] = tga_header(2, 3, 2, 32, descriptor) + tga_raw(RGB_3X2,
+			32, descriptor & 0x20 != 0, descriptor & 0x10 != 0)
 	# 16 bits, bottom-up, 5-bit values; the top bit of one pixel is set and ignored.
 	rows16 = [[rgb555(31, 0, 0), rgb555(0, 31, 0), rgb555(0, 0, 31, top=1)],
 		[rgb555(1, 2, 3), rgb555(16, 8, 4), rgb555(31, 31, 31)]]

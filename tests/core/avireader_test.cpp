@@ -71,20 +71,42 @@ TEST_F(AviTenFrames, ReportsItsShape)
 	EXPECT_EQ(32, fReader.BitsPerPixel());
 }
 
-TEST_F(AviTenFrames, ReducesTo565ForTwoByteDestinations)
+struct TwoByteCase {
+	int depth;
+	int greenBits;		// 6 for 5:6:5, 5 for 5:5:5
+	bool opaqueBit;		// bit 15 set: the 5:5:5 form's alpha, the frame being opaque
+};
+
+void
+PrintTo(const TwoByteCase& c, std::ostream* out)
 {
+	*out << c.depth << " bits";
+}
+
+class AviTwoBytes : public AviTenFrames, public ::testing::WithParamInterface<TwoByteCase> {};
+
+// Each two-byte destination gets the frame in its own form.
+TEST_P(AviTwoBytes, ReducesToTheDestinationsForm)
+{
+	const TwoByteCase& c = GetParam();
 	std::vector<uint16_t> pixels(size_t(kWidth * kHeight), 0);
-	QE_BitmapInfo destination{reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, 16, 2,
-		kWidth * 2};
+	QE_BitmapInfo destination{reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight,
+		c.depth, 2, kWidth * 2};
 	fReader.GetFrame(4, &destination);
 	// Dithering adds 0..7 before the cut, so each channel may land one step up.
-	uint32_t c = TestPixel(4, 1, 1);
-	int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+	uint32_t color = TestPixel(4, 1, 1);
+	int r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
 	int pixel = pixels[size_t(kWidth + 1)];
-	EXPECT_NEAR(r >> 3, pixel >> 11, 1);
-	EXPECT_NEAR(g >> 2, (pixel >> 5) & 0x3F, 2);
+	int greenMask = (1 << c.greenBits) - 1;
+	EXPECT_NEAR(r >> 3, (pixel >> (5 + c.greenBits)) & 0x1F, 1);
+	EXPECT_NEAR(g >> (8 - c.greenBits), (pixel >> 5) & greenMask, 2);
 	EXPECT_NEAR(b >> 3, pixel & 0x1F, 1);
+	if (c.depth == 15)
+		EXPECT_EQ(c.opaqueBit, (pixel & 0x8000) != 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, AviTwoBytes, ::testing::Values(
+	TwoByteCase{16, 6, false}, TwoByteCase{15, 5, true}));
 
 TEST_F(AviTenFrames, ClosedReaderDrawsNothing)
 {

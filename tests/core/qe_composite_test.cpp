@@ -1,11 +1,15 @@
 #include "core/qe_composite.h"
 
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/qe_blendmodes.h"
+#include "core/qe_compositerows.h"
+#include "core/qe_pixelaccess.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/qe_random.h"
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
@@ -197,3 +201,160 @@ TEST(BlendModes, PackedSourceRowsAreNotRepeated)
 	EXPECT_EQ(0xFF000000u, destination.At(0, 0));
 	EXPECT_EQ(0xFFFFFFFFu, destination.At(0, 1));
 }
+
+// The vector composites against the table rows that define them.
+
+// Alphas of 0 and 255 come in runs, as a renderer leaves them, so that whole
+// groups of four pixels take the shortcuts as well as the mixing path.
+static uint32_t
+RandomWord()
+{
+	uint32_t word = uint32_t(NextRandom()) << 17 ^ uint32_t(NextRandom()) << 2
+		^ uint32_t(NextRandom());
+	return word;
+}
+
+static void
+FillRandom(uint8_t* bytes, size_t count)
+{
+	for (size_t i = 0; i < count; i++)
+		bytes[i] = uint8_t(NextRandom() >> 3);
+}
+
+static void
+FillPixelsRandom(uint8_t* pixels, int count)
+{
+	uint32_t run = 0;
+	uint32_t kind = 0;
+	for (int i = 0; i < count; i++, pixels += 4) {
+		if (run == 0) {
+			run = 1 + uint32_t(NextRandom()) % 9;
+			kind = uint32_t(NextRandom()) % 4;
+		}
+		run--;
+		uint32_t word = RandomWord();
+		uint32_t alpha = kind == 0 ? 0 : (kind == 1 ? 255 : word >> 24);
+		word = alpha << 24 | (word & 0x00FFFFFFu);
+		std::memcpy(pixels, &word, 4);
+	}
+}
+
+TEST(CompositeRows, VectorRowsMatchTableRowsAtEveryLengthAndAlignment)
+{
+	SeedRandom(20261216);
+	std::vector<uint8_t> source(4 * 80 + 3);
+	std::vector<uint8_t> destination(4 * 80 + 3);
+	for (int mode = 0; mode < 4; mode++) {
+		bool multiply = (mode & 1) != 0;
+		bool accumulate = (mode & 2) != 0;
+		for (int count = 0; count <= 67; count++) {
+			for (int shift = 0; shift < 4; shift++) {
+				FillPixelsRandom(source.data() + shift, count);
+				FillPixelsRandom(destination.data() + 3 - shift, count);
+				std::vector<uint8_t> expected = destination;
+				CompositeRowTable(source.data() + shift, expected.data() + 3 - shift, count,
+					multiply, accumulate);
+				CompositeRowVector(source.data() + shift, destination.data() + 3 - shift, count,
+					multiply, accumulate);
+				ASSERT_EQ(expected, destination) << "multiply " << multiply << " accumulate "
+					<< accumulate << " count " << count << " shift " << shift;
+			}
+		}
+	}
+}
+
+// Every source alpha and channel value against every destination value, with
+// the destination alphas running through all values too.
+TEST(CompositeRows, VectorRowsMatchTableRowsForEveryByteCombination)
+{
+	std::vector<uint32_t> source(256);
+	std::vector<uint32_t> destination(256);
+	std::vector<uint32_t> expected(256);
+	for (int mode = 0; mode < 4; mode++) {
+		bool multiply = (mode & 1) != 0;
+		bool accumulate = (mode & 2) != 0;
+		for (uint32_t alpha = 0; alpha < 256; alpha++) {
+			for (uint32_t value = 0; value < 256; value++) {
+				for (uint32_t d = 0; d < 256; d++) {
+					source[d] = alpha << 24 | value << 16 | (255 - value) << 8 | value;
+					destination[d] = ((d + value) & 0xFF) << 24 | d << 16 | (255 - d) << 8 | d;
+				}
+				expected = destination;
+				CompositeRowTable(reinterpret_cast<const uint8_t*>(source.data()),
+					reinterpret_cast<uint8_t*>(expected.data()), 256, multiply, accumulate);
+				CompositeRowVector(reinterpret_cast<const uint8_t*>(source.data()),
+					reinterpret_cast<uint8_t*>(destination.data()), 256, multiply, accumulate);
+				ASSERT_EQ(expected, destination) << "multiply " << multiply << " accumulate "
+					<< accumulate << " alpha " << alpha << " value " << value;
+			}
+		}
+	}
+}
+
+struct PaddedBitmap {
+	PaddedBitmap(int width, int height, int padding)
+		: fBytes(size_t(width * 4 + padding) * size_t(height))
+	{
+		fInfo.fData = fBytes.data();
+		fInfo.fWidth = width;
+		fInfo.fHeight = height;
+		fInfo.fDepth = 32;
+		fInfo.fBytesPerPixel = 4;
+		fInfo.fRowBytes = width * 4 + padding;
+	}
+
+	std::vector<uint8_t> fBytes;
+	QE_BitmapInfo fInfo;
+};
+
+struct PlacedCase { int sourceWidth; int sourceHeight; int padding; int x; int y; };
+
+class VectorCompositeCases : public ::testing::TestWithParam<PlacedCase> {};
+
+// The whole composites, clipped and over padded rows, against the table rows
+// applied to every covered row by hand; the padding bytes stay as they were.
+TEST_P(VectorCompositeCases, GiveTheTableBytes)
+{
+	const PlacedCase& c = GetParam();
+	const int kWidth = 37;
+	const int kHeight = 9;
+	SeedRandom(uint32_t(c.sourceWidth * 131 + c.padding * 7 + c.x));
+	for (int mode = 0; mode < 4; mode++) {
+		bool multiply = (mode & 1) != 0;
+		bool accumulate = (mode & 2) != 0;
+		PaddedBitmap source(c.sourceWidth, c.sourceHeight, c.padding);
+		PaddedBitmap destination(kWidth, kHeight, c.padding + 4);
+		FillRandom(source.fBytes.data(), source.fBytes.size());
+		FillRandom(destination.fBytes.data(), destination.fBytes.size());
+		for (int y = 0; y < c.sourceHeight; y++)
+			FillPixelsRandom(RowAddress(source.fInfo, y), c.sourceWidth);
+		PaddedBitmap expected = destination;
+		expected.fInfo.fData = expected.fBytes.data();
+		for (int j = 0; j < c.sourceHeight; j++) {
+			int row = c.y + j;
+			int first = c.x < 0 ? -c.x : 0;
+			int last = c.sourceWidth < kWidth - c.x ? c.sourceWidth : kWidth - c.x;
+			if (row < 0 || row >= kHeight || first >= last)
+				continue;
+			CompositeRowTable(RowAddress(source.fInfo, j) + 4 * first,
+				RowAddress(expected.fInfo, row) + 4 * (c.x + first), last - first, multiply,
+				accumulate);
+		}
+		if (multiply)
+			EXPECT_EQ(QE_OK, BlendMultiply(&source.fInfo, &destination.fInfo, c.x, c.y,
+				accumulate));
+		else
+			EXPECT_EQ(QE_OK, CompositeBitmap(&source.fInfo, &destination.fInfo, c.x, c.y,
+				accumulate));
+		EXPECT_EQ(expected.fBytes, destination.fBytes) << "multiply " << multiply
+			<< " accumulate " << accumulate;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, VectorCompositeCases, ::testing::Values(
+	PlacedCase{37, 9, 0, 0, 0},		// the whole destination, packed rows
+	PlacedCase{31, 7, 12, 3, 1},	// odd width, padded rows
+	PlacedCase{13, 5, 4, -6, -2},	// clipped on the left and top
+	PlacedCase{29, 9, 8, 20, 3},	// clipped on the right and bottom
+	PlacedCase{1, 9, 0, 36, 0},		// one pixel wide, at the last column
+	PlacedCase{3, 3, 0, 37, 0}));	// misses: nothing changes

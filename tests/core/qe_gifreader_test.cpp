@@ -12,6 +12,19 @@ static const Rgba kRed{255, 0, 0, 255};
 static const Rgba kGreen{0, 255, 0, 255};
 static const Rgba kBlue{0, 0, 255, 255};
 
+// Every pixel of a width x height image, one red pixel first and the rest
+// colour-map entry 0 (1, 2, 3): what the image holds when its data end after
+// that pixel.
+static std::vector<PixelCheck>
+RedThenEntryZero(int width, int height, bool red)
+{
+	std::vector<PixelCheck> pixels;
+	for (int y = 0; y < height; y++)
+		for (int x = 0; x < width; x++)
+			pixels.push_back({x, y, red && x == 0 && y == 0 ? kRed : Rgba{1, 2, 3, 255}});
+	return pixels;
+}
+
 // Display row n of the interlaced fixture has colour (16n, 255 - 16n, n).
 static std::vector<PixelCheck>
 InterlacedRows()
@@ -41,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, GifRead, ::testing::Values(
 	ReadCase{"gif_interlaced.gif", 2, 10, InterlacedRows()},
 	// Data end after 6 of 16 pixels: full size, the rest map entry 0 (1, 2, 3).
 	ReadCase{"gif_truncated.gif", 4, 4, {{0, 0, kBlue}, {1, 1, kBlue}, {2, 1, {1, 2, 3, 255}},
-		{3, 3, {1, 2, 3, 255}}}}));
+		{3, 3, {1, 2, 3, 255}}}},
+	// Codes of blue follow the end code, two of them already in the bit buffer
+	// when the end code is read: none of them is a pixel.
+	ReadCase{"gif_after_end.gif", 4, 2, RedThenEntryZero(4, 2, true)},
+	// The same after an end code that directly follows the clear code.
+	ReadCase{"gif_clear_end.gif", 4, 2, RedThenEntryZero(4, 2, false)}));
 
 struct GifVariant {
 	const char* name;

@@ -47,6 +47,59 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TargaRead, ::testing::Values(
 	ReadCase{"tga8_rle_mapped.tga", 3, 2, {{0, 0, {0, 255, 0, 255}}, {0, 1, {0, 255, 0, 255}},
 		{1, 1, {9, 8, 7, 255}}, {2, 1, {9, 8, 7, 255}}}}));
 
+// The same picture stored from each corner of the image: the descriptor's
+// bits 0x20 (first row at the top) and 0x10 (rows start at the right).
+INSTANTIATE_TEST_SUITE_P(Origins, TargaRead, ::testing::Values(
+	ReadCase{"tga32_bottomleft.tga", 3, 2, kPicture3x2},
+	ReadCase{"tga32_bottomright.tga", 3, 2, kPicture3x2},
+	ReadCase{"tga32_topleft.tga", 3, 2, kPicture3x2},
+	ReadCase{"tga32_topright.tga", 3, 2, kPicture3x2}));
+
+struct TargaMirror {
+	const char* name;
+	const char* fixture;
+	int width;
+	uint8_t descriptor;
+	std::vector<PixelCheck> pixels;
+};
+
+static void
+PrintTo(const TargaMirror& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class TargaRightToLeft : public ::testing::TestWithParam<TargaMirror> {};
+
+// Run-length packets cross row ends in storage order; the mirroring is per
+// delivered row.
+TEST_P(TargaRightToLeft, MirrorsRunLengthRowsAfterDecoding)
+{
+	const TargaMirror& c = GetParam();
+	std::string path = PatchedCopy(ImageFixture(c.fixture), {{17, {c.descriptor}}},
+		ScratchPath("mirrored.tga"));
+	ExpectFixtureReads(ReadCase{c.name, c.width, 2, c.pixels}, path);
+}
+
+static const Rgba kRunA{1, 2, 3, 255};
+static const Rgba kRunB{40, 50, 60, 255};
+static const Rgba kRawC{200, 100, 0, 255};
+static const Rgba kRawD{7, 7, 7, 255};
+
+// tga24_rle.tga stores A A A B / B B C D (A a run of 3, B a run of 3 across
+// the row end, then raw C, D); tga8_rle_grey.tga stores 5 5 5 / 6 7 8.
+INSTANTIATE_TEST_SUITE_P(Origins, TargaRightToLeft, ::testing::Values(
+	// Top-down, right to left: B A A A / D C B B.
+	TargaMirror{"TopRight", "tga24_rle.tga", 4, 0x30, {{0, 0, kRunB}, {1, 0, kRunA},
+		{3, 0, kRunA}, {0, 1, kRawD}, {1, 1, kRawC}, {2, 1, kRunB}, {3, 1, kRunB}}},
+	// Bottom-up, right to left: D C B B / B A A A.
+	TargaMirror{"BottomRight", "tga24_rle.tga", 4, 0x10, {{0, 0, kRawD}, {1, 0, kRawC},
+		{3, 0, kRunB}, {0, 1, kRunB}, {1, 1, kRunA}, {3, 1, kRunA}}},
+	// One grey byte per pixel, bottom-up: 8 7 6 / 5 5 5.
+	TargaMirror{"GreyBottomRight", "tga8_rle_grey.tga", 3, 0x10, {{0, 0, Grey(8)},
+		{1, 0, Grey(7)}, {2, 0, Grey(6)}, {0, 1, Grey(5)}, {2, 1, Grey(5)}}}),
+	[](const ::testing::TestParamInfo<TargaMirror>& info) { return std::string(info.param.name); });
+
 TEST(TargaRead, FifteenBitsReadAsSixteen)
 {
 	std::string path = PatchedCopy(ImageFixture("tga16_bottomup.tga"), {{16, {15}}},

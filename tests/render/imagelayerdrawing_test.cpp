@@ -545,6 +545,97 @@ TEST_F(ImageLayerMovie, EditorShowsTheSameFrame)
 	EXPECT_EQ(expected, PixelAt(screen, 32, 24));
 }
 
+uint16_t
+Pixel16(const QE_PixelBuffer& buffer, int x, int y)
+{
+	return *reinterpret_cast<const uint16_t*>(buffer.PixelAddress(x, y));
+}
+
+// A QuickTime movie with alpha: in frame k the half on side k mod 2 (left
+// for even k) is fully transparent, the other half opaque in OpaqueHalf(k).
+Rgba
+OpaqueHalf(int k)
+{
+	return Rgba{200 - 60 * k, 40 + 50 * k, 220, 255};
+}
+
+class ImageLayerAlphaMovie : public ImageLayerPictures {
+protected:
+	void SetUp() override
+	{
+		ImageLayerPictures::SetUp();
+		InitQuickTime();
+		QuickTimeSettings settings;
+		settings.fCodecType = QuickTimeCode("png ");	// lossless, with alpha
+		settings.fDepth = 32;
+		ReplaceQuickTimeSettings(settings);
+		fPath = TempPath("alpha.mov");
+		QE_PixelBuffer frame;
+		ASSERT_EQ(QE_OK, frame.Allocate(kMovieWidth, kMovieHeight, 32));
+		MovieWriter writer;
+		ASSERT_EQ(0, writer.Open(fPath.c_str(), 24.0f, 2, &frame, 1, nullptr, true));
+		for (int k = 0; k < 2; k++) {
+			Rgba opaque = OpaqueHalf(k);
+			for (int y = 0; y < kMovieHeight; y++)
+				for (int x = 0; x < kMovieWidth; x++)
+					SetPixel(&frame, x, y, (x < kMovieWidth / 2) == (k % 2 == 0)
+						? Rgba{opaque.r, opaque.g, opaque.b, 0} : opaque);
+			writer.AddFrame(frame.Bitmap());
+		}
+		ASSERT_EQ(0, writer.Close());
+		fDoc.SetStartFrame(0);
+	}
+
+	FakeAppServices fServices;
+	std::string fPath;
+};
+
+// Frame after frame onto a coloured background, the layer filling the
+// document: where the frame is transparent the background stays, also where
+// the frame before was opaque.
+TEST_F(ImageLayerAlphaMovie, FramesAreDrawnOverWhatLiesBeneath)
+{
+	const Rgba background{10, 200, 30, 255};
+	ImageLayer layer;
+	layer.SetSourceImage(fPath.c_str());
+	layer.SetShape(2.0f * kDocWidth / kDocHeight, 2.0f);
+	for (int k : {0, 1, 0}) {
+		SCOPED_TRACE(k);
+		layer.SetCurFrame(k);
+		QE_PixelBuffer output;
+		ASSERT_EQ(QE_OK, output.Allocate(kDocWidth, kDocHeight, 32));
+		XGraphics g;
+		ASSERT_EQ(QE_OK, g.SetBuffer(output.Bitmap()));
+		g.SetViewMode(2);
+		g.BeginDraw();
+		FillBitmap(output.Bitmap(), rgb_color{10, 200, 30, 255});
+		layer.SetDocument(&fDoc);
+		layer.RenderItem(&fDoc, &g, output.Bitmap(), nullptr, 0, &fSettings);
+		ASSERT_TRUE(layer.fIsMovie);
+		ASSERT_FALSE(layer.fIsAvi);
+		int clear = k % 2 == 0 ? 8 : kDocWidth - 8;
+		int covered = kDocWidth - clear;
+		EXPECT_TRUE(NearColor(background, PixelAt(output, clear, 24), 0));
+		EXPECT_TRUE(NearColor(OpaqueHalf(k), PixelAt(output, covered, 24), 1));
+
+		QE_PixelBuffer screen;
+		DrawInEditor(layer, screen, 32, 0x30);	// smooth images: composited over white
+		EXPECT_EQ((Rgba{255, 255, 255, 255}), PixelAt(screen, clear, 24));
+		EXPECT_TRUE(NearColor(OpaqueHalf(k), PixelAt(screen, covered, 24), 1));
+
+		// A 15-bit screen: the frame in 5:5:5 pixels whose top bit is the
+		// opaque texel's; the transparent half leaves the white screen.
+		DrawInEditor(layer, screen, 15, 0x10);
+		EXPECT_EQ(0x7FFF, Pixel16(screen, clear, 24) & 0x7FFF);
+		int pixel = Pixel16(screen, covered, 24);
+		EXPECT_NE(0, pixel & 0x8000);
+		// Dithering adds 0..7 before the cut: a channel may land one step up.
+		EXPECT_NEAR(OpaqueHalf(k).r >> 3, (pixel >> 10) & 0x1F, 1);
+		EXPECT_NEAR(OpaqueHalf(k).g >> 3, (pixel >> 5) & 0x1F, 1);
+		EXPECT_NEAR(OpaqueHalf(k).b >> 3, pixel & 0x1F, 1);
+	}
+}
+
 }	// namespace
 
 // ---- bones ----
