@@ -1,5 +1,8 @@
 #include "app/cmdline_renderer.h"
 
+#include <cinttypes>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -112,14 +115,21 @@ SetSwitch(RenderSettings& settings, const QE_String& option, bool on)
 }
 
 // A word that begins with a number (an optional sign, then a digit) sets the
-// frame; any other word leaves it.
+// frame; any other word leaves it. A number beyond the int range is held at
+// the largest frame, or below 0 (the document's own) for a negative one.
 static void
 ReadFrameNumber(const QE_String& word, int32_t& frame)
 {
 	const char* text = word.CStr();
 	char* end = nullptr;
-	long value = strtol(text, &end, 10);
-	if (end != text)
+	long long value = strtoll(text, &end, 10);
+	if (end == text)
+		return;
+	if (value > INT32_MAX)
+		frame = INT32_MAX;
+	else if (value < 0)
+		frame = -1;
+	else
 		frame = int32_t(value);
 }
 
@@ -232,26 +242,74 @@ LoadDocument(const QE_Path& input)
 	return doc.release();
 }
 
-// True when a file the render would write is the document itself.
+// The number of the numbered file that has the input's leaf name, and that
+// file's path: the output's leaf before the number, the number as the render
+// job formats it, the leaf after it. False when the input's leaf has no such
+// form.
+static bool
+NumberOfInputLeaf(const CommandLine& line, int64_t& number, QE_Path& numbered)
+{
+	QE_String before;
+	QE_String after;
+	RenderJob::SplitNumberedPath(line.fSettings.fPath, before, after);
+	QE_String leafBefore = before.Substring(before.FindLast('/') + 1, before.Length());
+	const QE_Path& input = line.fInput;
+	QE_String leaf = input.Substring(input.FindLast('/') + 1, input.Length());
+	int count = leaf.Length() - leafBefore.Length() - after.Length();
+	if (count < 4 || count > 11)	// at least four digits; no more than an int has
+		return false;
+	if (!(leaf.Left(leafBefore.Length()) == leafBefore)
+			|| !(leaf.Substring(leaf.Length() - after.Length(), leaf.Length()) == after))
+		return false;
+	QE_String digits = leaf.Substring(leafBefore.Length(), leafBefore.Length() + count);
+	char* end = nullptr;
+	long long value = strtoll(digits.CStr(), &end, 10);
+	if (end == digits.CStr() || *end != '\0')
+		return false;
+	char formatted[32];
+	snprintf(formatted, sizeof(formatted), "%04lld", value);
+	if (!(digits == formatted))	// a sign or zeros the job would not write
+		return false;
+	number = value;
+	numbered = before + digits + after;
+	return true;
+}
+
+// True when a file the render would write is the document itself. Of the
+// numbered files only the one with the input's leaf name is compared, so the
+// check costs the same for any range; Step compares each frame's file again
+// just before the frame is rendered, for links under other names.
 static bool
 WouldOverwriteInput(const CommandLine& line)
 {
 	const RenderSettings& settings = line.fSettings;
 	if (IsMovieFormat(line.fFormat) || IsSwfFormat(line.fFormat))
 		return HostSameFile(settings.fPath.CStr(), line.fInput.CStr());
-	int step = settings.fHalfFrameRate ? 2 : 1;
-	for (int frame = settings.fStartFrame; frame <= settings.fEndFrame; frame += step) {
-		QE_Path path = RenderJob::NumberedPath(settings, frame);
-		if (HostSameFile(path.CStr(), line.fInput.CStr()))
-			return true;
-	}
-	return false;
+	int64_t number = 0;
+	QE_Path numbered;
+	if (!NumberOfInputLeaf(line, number, numbered))
+		return false;
+	// The numbers run on from the first frame's, one per frame rendered.
+	int64_t first = settings.fStartFrame;
+	int64_t last = settings.fEndFrame;
+	if (settings.fHalfFrameRate)
+		last = first + (last - first) / 2;
+	if (number < first || number > last)
+		return false;
+	return HostSameFile(numbered.CStr(), line.fInput.CStr());
 }
 
-static int
+// The frames of the range, in 64 bits: a range may end at the largest int.
+static int64_t
+CountFrames(const RenderSettings& settings)
+{
+	return int64_t(settings.fEndFrame) - settings.fStartFrame + 1;
+}
+
+static int64_t
 MovieFrameCount(const RenderSettings& settings)
 {
-	int span = settings.fEndFrame - settings.fStartFrame;
+	int64_t span = int64_t(settings.fEndFrame) - settings.fStartFrame;
 	return settings.fHalfFrameRate ? span / 2 + 1 : span + 1;
 }
 
@@ -263,37 +321,19 @@ OpenMovie(const CommandLine& line, VanuDoc* doc, const QE_PixelBuffer& output)
 	float rate = doc->Fps();
 	if (settings.fHalfFrameRate)
 		rate *= 0.5f;
+	// The writers take an int count; they count the frames they get anyway.
+	int64_t count = MovieFrameCount(settings);
+	int frames = count > INT_MAX ? INT_MAX : int(count);
 	QE_FileStream truncate;
 	if (truncate.Open(settings.fPath.CStr(), false) == QE_OK)
 		truncate.Close();
 	std::unique_ptr<MovieWriter> writer(new MovieWriter);
-	if (writer->Open(settings.fPath.CStr(), rate, MovieFrameCount(settings), &output,
+	if (writer->Open(settings.fPath.CStr(), rate, frames, &output,
 			line.fFormat - MovieFormatsStart(), nullptr, true) != QE_OK) {
 		printf("Error creating output movie.\n");
 		return nullptr;
 	}
 	return writer.release();
-}
-
-static void
-PrintProgress(VanuDoc* doc, const RenderSettings& settings, QE_Stopwatch& stopwatch,
-	int& lastFrame, int& completed)
-{
-	int frame = doc->CurFrame();
-	if (frame == lastFrame)
-		return;
-	lastFrame = frame;
-	if (frame > settings.fStartFrame)
-		completed++;
-	int total = settings.fEndFrame - settings.fStartFrame + 1;
-	printf("Frame %d (%d/%d)", frame, completed + 1, total);
-	if (completed > 0) {
-		float perFrame = stopwatch.Seconds() / float(completed);
-		printf("\t%0.2f secs/frame\t%0.2f secs remaining", perFrame,
-			perFrame * float(total - completed));
-	}
-	printf("\n");
-	fflush(stdout);
 }
 
 // The range of the settings from the document's own where the command line
@@ -322,89 +362,214 @@ SoundtrackFor(VanuDoc* doc, const RenderSettings& settings)
 	return sound;
 }
 
-// Steps the job to the end; RENDER_EXIT_FAILED after a write error.
-static int
-RunJob(RenderJob& job, CommandLine& line, VanuDoc* doc)
+struct CommandLineRenderer::Render {
+	CommandLine fLine;
+	std::unique_ptr<VanuDoc> fDoc;
+	QE_ScreenBuffer fOutput;
+	QE_PixelBuffer fSpare;
+	std::unique_ptr<RenderJob> fJob;
+	std::unique_ptr<MovieWriter> fMovie;
+	QE_Stopwatch fStopwatch;
+	int fLastFrame = -1;			// the last frame reported
+	int64_t fCompleted = 0;			// frames finished, for the report
+	bool fFrameChecked = false;		// the file of fCheckedFrame is not the input
+	int fCheckedFrame = 0;
+	bool fStarted = false;			// Start was called
+	bool fBrushes = false;			// the brush images are loaded
+	bool fRunning = false;			// Step may step the job
+	bool fDone = false;				// the job rendered its range to the end
+	bool fFinished = false;
+	int fStatus = RENDER_EXIT_OK;
+
+	int SetUp();
+	bool RefusesFrameFile();
+	void PrintProgress();
+};
+
+// Loads the document and prepares the job and the output.
+int
+CommandLineRenderer::Render::SetUp()
 {
-	QE_Stopwatch stopwatch;
-	stopwatch.Start();
-	int lastFrame = -1;
-	int completed = 0;
-	while (job.Step()) {
-		if (job.CountWriteFailures() > 0)
-			break;
-		if (line.fVerbose)
-			PrintProgress(doc, line.fSettings, stopwatch, lastFrame, completed);
-	}
-	if (job.CountWriteFailures() > 0) {
-		printf("Error writing file: %s\n", job.FailedPath().CStr());
+	RenderSettings& settings = fLine.fSettings;
+	if (IsSwfFormat(fLine.fFormat)) {
+		printf("SWF output is not available in this version of the program.\n");
 		return RENDER_EXIT_FAILED;
+	}
+	fDoc.reset(LoadDocument(fLine.fInput));
+	if (fDoc == nullptr)
+		return RENDER_EXIT_FAILED;
+
+	settings.fDocument = fDoc.get();
+	settings.fOutput = &fOutput;
+	settings.fSpareBuffer = &fSpare;
+	settings.fPath = fLine.fOutput;
+	settings.fFormat = fLine.fFormat;
+	ChooseFrames(settings, fDoc.get());
+	if (WouldOverwriteInput(fLine)) {
+		printf("The output would overwrite the document: %s\n", fLine.fInput.CStr());
+		return RENDER_EXIT_USAGE;
+	}
+
+	fJob.reset(new RenderJob);
+	fJob->SetSettings(&settings);
+	int width = fDoc->Width();
+	int height = fDoc->Height();
+	if (settings.fHalfSize) {
+		width = width / 2 > 0 ? width / 2 : 1;
+		height = height / 2 > 0 ? height / 2 : 1;
+		fDoc->SetShape(width, height);
+	}
+	rgb_color background;
+	fDoc->GetBackColor(background);
+	if (fOutput.Allocate(width, height, 32) != QE_OK) {
+		printf("Error writing file: %s\n", settings.fPath.CStr());
+		return RENDER_EXIT_FAILED;
+	}
+	FillBitmap(fOutput.Bitmap(), background);
+
+	if (IsMovieFormat(fLine.fFormat)) {
+		fMovie.reset(OpenMovie(fLine, fDoc.get(), fOutput));
+		if (fMovie == nullptr)
+			return RENDER_EXIT_FAILED;
+		settings.fMovieWriter = fMovie.get();
 	}
 	return RENDER_EXIT_OK;
 }
 
-static int
-Render(CommandLine& line)
+// True, after its message, when the file of the frame the job starts next is
+// the document: a numbered name the check of Start let pass can still be a
+// link to it. One comparison per frame, made before the frame's file is
+// opened or written.
+bool
+CommandLineRenderer::Render::RefusesFrameFile()
 {
-	RenderSettings& settings = line.fSettings;
-	if (IsSwfFormat(line.fFormat)) {
-		printf("SWF output is not available in this version of the program.\n");
-		return RENDER_EXIT_FAILED;
-	}
-	std::unique_ptr<VanuDoc> doc(LoadDocument(line.fInput));
-	if (doc == nullptr)
-		return RENDER_EXIT_FAILED;
+	if (IsMovieFormat(fLine.fFormat))
+		return false;
+	int frame = fJob->CurrentFrame();
+	if (fFrameChecked && frame == fCheckedFrame)
+		return false;
+	fFrameChecked = true;
+	fCheckedFrame = frame;
+	QE_Path path = RenderJob::NumberedPath(fLine.fSettings, frame);
+	if (!HostSameFile(path.CStr(), fLine.fInput.CStr()))
+		return false;
+	printf("The output would overwrite the document: %s\n", fLine.fInput.CStr());
+	return true;
+}
 
-	QE_ScreenBuffer output;
-	QE_PixelBuffer spare;
-	settings.fDocument = doc.get();
-	settings.fOutput = &output;
-	settings.fSpareBuffer = &spare;
-	settings.fPath = line.fOutput;
-	settings.fFormat = line.fFormat;
-	ChooseFrames(settings, doc.get());
-	if (WouldOverwriteInput(line)) {
-		printf("The output would overwrite the document: %s\n", line.fInput.CStr());
+void
+CommandLineRenderer::Render::PrintProgress()
+{
+	const RenderSettings& settings = fLine.fSettings;
+	int frame = fDoc->CurFrame();
+	if (frame == fLastFrame)
+		return;
+	fLastFrame = frame;
+	if (frame > settings.fStartFrame)
+		fCompleted++;
+	int64_t total = CountFrames(settings);
+	printf("Frame %d (%" PRId64 "/%" PRId64 ")", frame, fCompleted + 1, total);
+	if (fCompleted > 0) {
+		double perFrame = fStopwatch.Seconds() / double(fCompleted);
+		printf("\t%0.2f secs/frame\t%0.2f secs remaining", perFrame,
+			perFrame * double(total - fCompleted));
+	}
+	printf("\n");
+	fflush(stdout);
+}
+
+CommandLineRenderer::CommandLineRenderer()
+	: fRender(new Render)
+{
+}
+
+CommandLineRenderer::~CommandLineRenderer()
+{
+	if (fRender->fStarted)
+		Finish();
+}
+
+int
+CommandLineRenderer::Start()
+{
+	Render& render = *fRender;
+	if (render.fStarted)
 		return RENDER_EXIT_USAGE;
+	render.fStarted = true;
+	CommandLine& line = render.fLine;
+	InitRenderSettings(line.fSettings);
+	line.fSettings.fStartFrame = -1;	// the document's own
+	line.fSettings.fEndFrame = -1;
+	line.fFormat = DefaultFormat();
+	render.fStatus = ParseCommandLine(GetApp(), line);
+	if (render.fStatus != RENDER_EXIT_OK) {
+		fflush(stdout);
+		return render.fStatus;
 	}
+	if (line.fOutput.IsEmpty())
+		line.fOutput = DerivedOutputPath(line);
 
-	RenderJob job;
-	job.SetSettings(&settings);
-	int width = doc->Width();
-	int height = doc->Height();
-	if (settings.fHalfSize) {
-		width = width / 2 > 0 ? width / 2 : 1;
-		height = height / 2 > 0 ? height / 2 : 1;
-		doc->SetShape(width, height);
+	LoadBrushes();
+	render.fBrushes = true;
+	render.fStatus = render.SetUp();
+	if (render.fStatus != RENDER_EXIT_OK) {
+		fflush(stdout);
+		return render.fStatus;
 	}
-	rgb_color background;
-	doc->GetBackColor(background);
-	if (output.Allocate(width, height, 32) != QE_OK) {
-		printf("Error writing file: %s\n", settings.fPath.CStr());
-		return RENDER_EXIT_FAILED;
-	}
-	FillBitmap(output.Bitmap(), background);
+	render.fStopwatch.Start();
+	render.fRunning = true;
+	return RENDER_EXIT_OK;
+}
 
-	std::unique_ptr<MovieWriter> movie;
-	if (IsMovieFormat(line.fFormat)) {
-		movie.reset(OpenMovie(line, doc.get(), output));
-		if (movie == nullptr)
-			return RENDER_EXIT_FAILED;
-		settings.fMovieWriter = movie.get();
+bool
+CommandLineRenderer::Step()
+{
+	Render& render = *fRender;
+	if (!render.fRunning)
+		return false;
+	if (render.RefusesFrameFile()) {
+		render.fStatus = RENDER_EXIT_USAGE;
+		render.fRunning = false;
+		return false;
 	}
+	bool more = render.fJob->Step();
+	if (render.fJob->CountWriteFailures() > 0) {
+		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
+		render.fStatus = RENDER_EXIT_FAILED;
+		render.fRunning = false;
+		return false;
+	}
+	if (!more) {
+		render.fRunning = false;
+		render.fDone = true;
+		return false;
+	}
+	if (render.fLine.fVerbose)
+		render.PrintProgress();
+	return true;
+}
 
-	int status = RunJob(job, line, doc.get());
-	if (movie != nullptr) {
-		QE_Path sound = SoundtrackFor(doc.get(), settings);
+int
+CommandLineRenderer::Finish()
+{
+	Render& render = *fRender;
+	if (!render.fStarted || render.fFinished)
+		return render.fStatus;
+	render.fFinished = true;
+	render.fRunning = false;
+	RenderSettings& settings = render.fLine.fSettings;
+	if (render.fMovie != nullptr) {
+		QE_Path sound = SoundtrackFor(render.fDoc.get(), settings);
 		if (!sound.IsEmpty())
-			movie->AddSound(sound.CStr());
-		if (movie->Close() != QE_OK && status == RENDER_EXIT_OK) {
+			render.fMovie->AddSound(sound.CStr());
+		if (render.fMovie->Close() != QE_OK && render.fStatus == RENDER_EXIT_OK) {
 			printf("Error writing file: %s\n", settings.fPath.CStr());
-			status = RENDER_EXIT_FAILED;
+			render.fStatus = RENDER_EXIT_FAILED;
 		}
 		settings.fMovieWriter = nullptr;
+		render.fMovie.reset();
 	}
-	if (line.fVerbose && status == RENDER_EXIT_OK)
+	if (render.fLine.fVerbose && render.fDone && render.fStatus == RENDER_EXIT_OK)
 		printf("Done!\n");
 	delete settings.fGraphics;
 	settings.fGraphics = nullptr;
@@ -412,28 +577,29 @@ Render(CommandLine& line)
 	settings.fPsdWriter = nullptr;
 	delete settings.fDepthRasterizer;	// made by the first 3D layer that rendered
 	settings.fDepthRasterizer = nullptr;
-	return status;
+	render.fJob.reset();
+	render.fDoc.reset();
+	settings.fDocument = nullptr;
+	if (render.fBrushes)
+		FreeBrushes();
+	render.fBrushes = false;
+	fflush(stdout);
+	return render.fStatus;
+}
+
+const RenderJob*
+CommandLineRenderer::Job() const
+{
+	return fRender->fJob.get();
 }
 
 int
 RenderFromCommandLine()
 {
-	CommandLine line;
-	InitRenderSettings(line.fSettings);
-	line.fSettings.fStartFrame = -1;	// the document's own
-	line.fSettings.fEndFrame = -1;
-	line.fFormat = DefaultFormat();
-	int status = ParseCommandLine(GetApp(), line);
-	if (status != RENDER_EXIT_OK) {
-		fflush(stdout);
-		return status;
+	CommandLineRenderer renderer;
+	if (renderer.Start() == RENDER_EXIT_OK) {
+		while (renderer.Step()) {
+		}
 	}
-	if (line.fOutput.IsEmpty())
-		line.fOutput = DerivedOutputPath(line);
-
-	LoadBrushes();
-	status = Render(line);
-	FreeBrushes();
-	fflush(stdout);
-	return status;
+	return renderer.Finish();
 }

@@ -3,11 +3,44 @@
 // command line and reports on standard output.
 #pragma once
 
+#include <memory>
+
+class RenderJob;
+
 // The process exit status of a command-line render.
 enum {
 	RENDER_EXIT_OK = 0,			// rendered
 	RENDER_EXIT_FAILED = 1,		// an input, output or write failure was reported
 	RENDER_EXIT_USAGE = 2		// the command line itself was wrong
+};
+
+// One command-line render, taken a step of its render job at a time. Start
+// reads the rest of the kept command line, loads the document and opens the
+// output; Step renders one bounded step and reports the progress; Finish
+// closes the output and answers the exit status. A caller may stop stepping
+// before the range is done and Finish what was rendered.
+class CommandLineRenderer {
+public:
+	CommandLineRenderer();
+	CommandLineRenderer(const CommandLineRenderer&) = delete;
+	CommandLineRenderer& operator=(const CommandLineRenderer&) = delete;
+	~CommandLineRenderer();	// finishes a render that was started
+
+	// RENDER_EXIT_OK when the render can go on; otherwise the exit status,
+	// after its message. Call it once.
+	int Start();
+	// One step of the render job; false when the range is done, after a
+	// failure, or without a started render.
+	bool Step();
+	// Closes the movie and lets go of the document and the brushes; one of
+	// RENDER_EXIT_*. "Done!" is reported only for a range rendered to its end.
+	int Finish();
+	// The render job; null until Start has set it up.
+	const RenderJob* Job() const;
+
+private:
+	struct Render;
+	std::unique_ptr<Render> fRender;
 };
 
 // Renders what the kept command line asks for; answers one of RENDER_EXIT_*.

@@ -1,7 +1,8 @@
 // lib_vanu/vanulayer_render.cpp: the render hooks every layer kind shares.
 // BeginRender draws the motion blur of earlier frames and decides whether the
 // layer needs an off-screen buffer; EndRender applies the layer effects to
-// that buffer: hsv image, layer shading, layer shadow, blur and opacity.
+// that buffer: hsv image, layer shading, layer shadow, blur and opacity, and
+// leaves it in straight alpha.
 #include "lib_vanu/vanulayer.h"
 
 #include <algorithm>
@@ -358,6 +359,13 @@ VanuLayer::EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	const QE_BitmapInfo* p = offscreen->Bitmap();
 	if (p->fBytesPerPixel != 4)
 		return;
+	// Without layer effects a layer draws off-screen only when the render
+	// job needs its pixels for a PSD file: they become straight alpha like
+	// every finished layer's, and nothing else changes.
+	if (settings->fLayerEffects == 0) {
+		UnpremultiplyBitmap(p);
+		return;
+	}
 	float h = float(FrameHeight(doc, output));
 	if (h <= 0.0f)
 		return;

@@ -58,23 +58,35 @@ RenderJob::SetSettings(RenderSettings* settings)
 QE_Path
 RenderJob::NumberedPath(const RenderSettings& settings, int frame)
 {
-	long number = frame;
+	// 64 bits: the distance from the first frame may exceed the int range.
+	int64_t number = frame;
 	if (settings.fHalfFrameRate)
-		number = settings.fStartFrame + (frame - settings.fStartFrame) / 2;
+		number = settings.fStartFrame + (number - settings.fStartFrame) / 2;
 	char digits[32];
-	snprintf(digits, sizeof(digits), "%04ld", number);
+	snprintf(digits, sizeof(digits), "%04ld", long(number));
+	QE_String before;
+	QE_String after;
+	SplitNumberedPath(settings.fPath, before, after);
+	QE_Path numbered(before);
+	numbered.Append(digits);
+	numbered.Append(after);
+	return numbered;
+}
 
+void
+RenderJob::SplitNumberedPath(const QE_String& path, QE_String& before, QE_String& after)
+{
 	// Only a dot in the leaf name starts an extension: "out.d/walk" has none.
-	const QE_String& path = settings.fPath;
 	int dot = path.FindLast('.');
 	if (dot < path.FindLast('/'))
 		dot = -1;
-	if (dot < 0)
-		return QE_Path(path + digits);
-	QE_Path numbered(path.Left(dot));
-	numbered.Append(digits);
-	numbered.Append(path.Substring(dot, path.Length()));
-	return numbered;
+	if (dot < 0) {
+		before = path;
+		after.Set("");
+		return;
+	}
+	before = path.Left(dot);
+	after = path.Substring(dot, path.Length());
 }
 
 bool
@@ -116,7 +128,6 @@ RenderJob::StartFrame()
 	fLayerIndex = 0;
 	fPassIndex = 0;
 	fOffscreen = false;
-	fForcedOffscreen = false;
 	if (fStereoState >= 0)
 		SetEyeCamera();
 	if (settings.fFormat == kPsdFormatId)
@@ -157,8 +168,9 @@ RenderJob::AdvanceDocument()
 	VanuDoc* doc = fSettings->fDocument;
 	if (doc == nullptr)
 		return;
-	for (int frame = doc->CurFrame() + 1; frame <= fFrame; frame++)
-		doc->SetCurFrame(frame);
+	// 64 bits, so that a frame at the end of the int range ends the loop.
+	for (int64_t frame = int64_t(doc->CurFrame()) + 1; frame <= fFrame; frame++)
+		doc->SetCurFrame(int(frame));
 }
 
 bool
@@ -397,12 +409,12 @@ RenderJob::NextLayerWithItems()
 
 // The layer's own begin-render step decides whether it draws off-screen. A
 // PSD file needs every layer's pixels, so with a PSD writer a layer that did
-// not ask for the layer buffer gets one anyway.
+// not ask for the layer buffer gets one anyway; its end-render step then
+// turns the drawn pixels into straight alpha like those of any other layer.
 void
 RenderJob::BeginLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
-	fForcedOffscreen = false;
 	fOffscreen = layer->BeginRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
 		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
 	if (fOffscreen || settings.fPsdWriter == nullptr)
@@ -411,7 +423,6 @@ RenderJob::BeginLayer(VanuLayer* layer)
 		return;
 	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
 	fOffscreen = true;
-	fForcedOffscreen = true;
 }
 
 static blend_function
@@ -437,9 +448,8 @@ void
 RenderJob::FinishLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
-	if (!fForcedOffscreen)
-		layer->EndRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
-			&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
+	layer->EndRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
+		&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
 	int margin = settings.fMargin;
 	int width = settings.fOutput->Width();
 	int height = settings.fOutput->Height();
@@ -453,7 +463,6 @@ RenderJob::FinishLayer(VanuLayer* layer)
 		-margin, -margin, true);
 	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
 	fOffscreen = false;
-	fForcedOffscreen = false;
 }
 
 // Every layer is drawn: the eyes, the finishing of the pixels, the writer,
@@ -492,12 +501,12 @@ RenderJob::FinishFrame()
 		MakeNTSCSafe();
 	WriteFrame();
 
-	bool done = settings.fEndFrame <= settings.fStartFrame || fFrame >= settings.fEndFrame;
+	// The next frame is compared in 64 bits: a range may end at the largest int.
+	int64_t next = int64_t(fFrame) + (settings.fHalfFrameRate ? 2 : 1);
+	bool done = settings.fEndFrame <= settings.fStartFrame || fFrame >= settings.fEndFrame
+		|| next > settings.fEndFrame;
 	if (!done) {
-		fFrame += settings.fHalfFrameRate ? 2 : 1;
-		done = fFrame > settings.fEndFrame;
-	}
-	if (!done) {
+		fFrame = int32_t(next);
 		fNewFrame = true;
 		return true;
 	}

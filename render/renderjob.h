@@ -41,6 +41,9 @@ public:
 	// half frame rate) with "%04ld" before the extension of the path's leaf
 	// name, or after the path when the leaf has no extension.
 	static QE_Path NumberedPath(const RenderSettings& settings, int frame);
+	// Where NumberedPath puts the number: every numbered file of the path is
+	// before, the number's digits, after.
+	static void SplitNumberedPath(const QE_String& path, QE_String& before, QE_String& after);
 
 	// Frames whose file or movie frame could not be written since
 	// SetSettings, and the file of the last of them.
@@ -84,9 +87,6 @@ private:
 	QE_Vector3 fSavedCamera;
 	QE_Vector3 fEyeOffset;			// unit vector to the camera's right
 	QE_PixelBuffer fFirstEyeBuffer;	// the left eye's image
-	// The layer draws off-screen only because a PSD writer needs its pixels;
-	// its own end-render step is then skipped (it asked for nothing).
-	bool fForcedOffscreen = false;
 	// Draft drawing went into the work buffer, whose middle becomes the frame.
 	bool fDraftInWorkBuffer = false;
 	int fWriteFailures = 0;

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "gui/qe_startup.h"
+#include "render/renderjob.h"
 #include "tests/support/image_files.h"
 #include "tests/support/psd_report.h"
 #include "tests/support/temp_home.h"
@@ -177,6 +180,119 @@ TEST_F(CommandLineRender, PsdHasOneLayerRecordWithPixelsPerDrawnLayer)
 	EXPECT_EQ(1u, PsdLinesOf(report, "pixels").size());
 }
 
+// The straight-alpha pixels of one PSD layer, one word 0xAARRGGBB each.
+std::vector<uint32_t>
+PsdLayerPixels(const PsdReport& report, size_t layer)
+{
+	std::vector<uint32_t> words;
+	PsdReport pixels = PsdLinesOf(report, "pixels");
+	if (layer >= pixels.size() || pixels[layer].size() < 3)
+		return words;
+	std::istringstream text(pixels[layer][2]);
+	std::string word;
+	while (text >> word)
+		words.push_back(uint32_t(std::stoul(word, nullptr, 16)));
+	return words;
+}
+
+bool
+Within(uint32_t a, uint32_t b, int tolerance)
+{
+	for (int shift = 0; shift < 32; shift += 8) {
+		if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
+			return false;
+	}
+	return true;
+}
+
+// A half-transparent fill on a half-opaque layer: the layer's pixels in the
+// PSD file are straight alpha whether or not layer effects are on (a layer
+// without them used to reach the file premultiplied), and the layer's
+// opacity goes into its record, not into the pixels.
+TEST_F(CommandLineRender, PsdLayerPixelsAreStraightWithAndWithoutLayerEffects)
+{
+	std::string text = TempHome::ReadFile(fDoc);
+	text.replace(text.find("0.9 0.2 0.1 1"), 13, "0.9 0.2 0.1 0.5");
+	text.replace(text.find("\tname \"Square\"\n"), 15,
+		"\tname \"Square\"\n\talpha\n\t[\n\t\tkeys 1\n\t\t\t0 1 0 0 0.5\n\t]\n");
+	TempHome::WriteFile(fDoc, text);
+	ASSERT_EQ(0, Render({fDoc, "-f", "psd", "-end", "2", "-start", "2", "-layerfx", "no",
+		"-o", Path("plain.psd")})) << fOutput;
+	ASSERT_EQ(0, Render({fDoc, "-f", "psd", "-end", "2", "-start", "2", "-o", Path("fx.psd")}))
+		<< fOutput;
+
+	std::string error;
+	PsdReport plain = ReadPsdReport(Path("plain0002.psd"), &error);
+	ASSERT_FALSE(plain.empty()) << error;
+	PsdReport effects = ReadPsdReport(Path("fx0002.psd"), &error);
+	ASSERT_FALSE(effects.empty()) << error;
+	for (const PsdReport* report : {&plain, &effects}) {
+		PsdReport layers = PsdLinesOf(*report, "layer");
+		ASSERT_EQ(1u, layers.size());
+		EXPECT_EQ("128", layers[0][4]);
+	}
+	std::vector<uint32_t> without = PsdLayerPixels(plain, 0);
+	std::vector<uint32_t> with = PsdLayerPixels(effects, 0);
+	ASSERT_EQ(size_t(64 * 48), without.size());
+	ASSERT_EQ(without.size(), with.size());
+	int differing = 0;
+	for (size_t i = 0; i < with.size(); i++)
+		differing += Within(without[i], with[i], 1) ? 0 : 1;
+	EXPECT_EQ(0, differing);
+	// The middle of the square holds the fill colour itself, half transparent
+	// (premultiplied it would be 0x80731A0D), within the rounding of drawing at
+	// half alpha and straightening again.
+	uint32_t middle = without[size_t(24 * 64 + 32)];
+	EXPECT_TRUE(Within(0x80E6331Au, middle, 3)) << std::hex << middle;
+}
+
+// What a stepped render saw: the job's frame once frame 1 was finished.
+int sFrameAfterStop = 0;
+
+// Starts the command-line render of the kept command line, steps its job
+// until the first frame is finished, and stops it there.
+int
+RenderFirstFrameOnly()
+{
+	VanuApp app;
+	CommandLineRenderer renderer;
+	int status = renderer.Start();
+	if (status != RENDER_EXIT_OK)
+		return status;
+	int first = renderer.Job()->CurrentFrame();
+	while (renderer.Job()->CurrentFrame() == first && renderer.Step()) {
+	}
+	sFrameAfterStop = renderer.Job()->CurrentFrame();
+	return renderer.Finish();
+}
+
+class CommandLineLongRange : public CommandLineRender,
+	public ::testing::WithParamInterface<const char*> {};
+
+// A range up to the largest int: nothing is done per frame of the range
+// before the first frame renders, and the report counts the range in 64 bits.
+// A last frame beyond the int range is held at the largest int.
+TEST_P(CommandLineLongRange, StartsAtOnceAndCountsTheWholeRange)
+{
+	std::string doc = Path("ball_path.vanu");
+	std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/../../examples/ball_path.vanu",
+		doc);
+	std::string out = Path("h.png");
+	std::vector<const char*> argv = {"vanu", "-r", doc.c_str(), "-f", "png", "-o", out.c_str(),
+		"-end", GetParam(), "-v"};
+	sFrameAfterStop = 0;
+	testing::internal::CaptureStdout();
+	int status = ProgramMain(int(argv.size()), argv.data(), RenderFirstFrameOnly);
+	fOutput = testing::internal::GetCapturedStdout();
+	ASSERT_EQ(0, status) << fOutput;
+	EXPECT_EQ(2, sFrameAfterStop);
+	EXPECT_EQ("Frame 1 (1/2147483647)\n", fOutput);
+	EXPECT_EQ((std::vector<std::string>{"ball_path.vanu", "h0001.png", "square.vanu"}), Files());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CommandLineLongRange, ::testing::Values("2147483647",
+	"99999999999"));
+
 TEST_F(CommandLineRender, MoviesDeclareTheFramesTheyGet)
 {
 	if (!HaveProgram("ffprobe"))
@@ -271,15 +387,58 @@ TEST_F(CommandLineRender, SoundtrackOnlyWhenTheRenderStartsAtTheFirstFrame)
 	EXPECT_EQ("", audio("later.mov"));
 }
 
-TEST_F(CommandLineRender, NumberedPictureOverTheInputIsRefused)
+struct OverwriteCase {
+	const char* name;
+	std::vector<std::string> options;
+	int status;
+	std::vector<std::string> files;
+};
+
+void
+PrintTo(const OverwriteCase& c, std::ostream* out)
 {
+	*out << c.name;
+}
+
+class CommandLineOverwrite : public CommandLineRender,
+	public ::testing::WithParamInterface<OverwriteCase> {};
+
+// The document walk0002.vanu is refused as the output walk.vanu only while
+// the range gives some frame the number 2, and then before anything is written.
+TEST_P(CommandLineOverwrite, NumberedPictureOverTheInputIsRefused)
+{
+	const OverwriteCase& c = GetParam();
 	std::string doc = Path("walk0002.vanu");
 	std::filesystem::rename(fDoc, doc);
 	std::string before = TempHome::ReadFile(doc);
-	EXPECT_EQ(2, Render({doc, "-f", "png", "-o", Path("walk.vanu")}));
-	EXPECT_EQ("The output would overwrite the document: " + doc + "\n", fOutput);
+	std::vector<std::string> arguments = {doc, "-f", "png", "-o", Path("walk.vanu")};
+	arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+	EXPECT_EQ(c.status, Render(arguments));
+	if (c.status != 0) {
+		EXPECT_EQ("The output would overwrite the document: " + doc + "\n", fOutput);
+	}
 	EXPECT_EQ(before, TempHome::ReadFile(doc));
-	EXPECT_EQ(std::vector<std::string>{"walk0002.vanu"}, Files());
+	EXPECT_EQ(c.files, Files());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineOverwrite, ::testing::Values(
+	OverwriteCase{"InTheRange", {}, 2, {"walk0002.vanu"}},
+	OverwriteCase{"HalfRateNumberTwo", {"-start", "2", "-halffps", "yes"}, 2, {"walk0002.vanu"}},
+	OverwriteCase{"AfterTheRange", {"-start", "3"}, 0, {"walk0002.vanu", "walk0003.vanu"}},
+	OverwriteCase{"HalfRateStopsAtNumberOne", {"-end", "2", "-halffps", "yes"}, 0,
+		{"walk0001.vanu", "walk0002.vanu"}}),
+	[](const ::testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
+
+// A numbered name that links to the document stops the render before that
+// frame's file is written; the frames before it stay.
+TEST_F(CommandLineRender, NumberedPictureLinkedToTheInputStopsBeforeItsFrame)
+{
+	std::string before = TempHome::ReadFile(fDoc);
+	std::filesystem::create_symlink(fDoc, Path("x0002.png"));
+	EXPECT_EQ(2, Render({fDoc, "-f", "png", "-o", Path("x.png")}));
+	EXPECT_EQ("The output would overwrite the document: " + fDoc + "\n", fOutput);
+	EXPECT_EQ(before, TempHome::ReadFile(fDoc));
+	EXPECT_EQ((std::vector<std::string>{"square.vanu", "x0001.png", "x0002.png"}), Files());
 }
 
 struct RangeCase {

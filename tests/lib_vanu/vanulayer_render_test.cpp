@@ -478,6 +478,34 @@ TEST_F(RenderFrame, OpacityGoesToThePsdRecordOnlyForTopLevelLayers)
 	}
 }
 
+// Without layer effects a layer is off-screen only for a PSD file: its end
+// step makes the premultiplied drawing straight alpha and applies nothing of
+// its effects, not even its opacity.
+TEST_F(RenderFrame, WithoutLayerEffectsTheEndOnlyStraightensTheBuffer)
+{
+	VanuLayer parent;
+	VanuLayer sub;
+	sub.SetParent(&parent);
+	sub.fAlpha.SetValue(0, 0.5f);
+	sub.fBlur.SetValue(0, 0.2f);
+	sub.SetCurFrame(0);
+	struct Case { bool effects; uint32_t pixel; bool spread; };
+	for (const Case& c : {Case{false, 0x80804020u, false}, Case{true, 0, true}}) {
+		fSettings.fLayerEffects = c.effects;
+		ASSERT_EQ(QE_OK, fOffscreen.Allocate(8, 8, 32));
+		Clear(fOffscreen);
+		SetPixel(fOffscreen, 4, 4, 0x80402010u);	// premultiplied, half transparent
+		End(sub);
+		if (!c.effects) {
+			uint32_t pixel = PixelAt(fOffscreen, 4, 4);
+			for (int shift = 0; shift < 32; shift += 8)
+				EXPECT_NEAR(int((c.pixel >> shift) & 0xFF), int((pixel >> shift) & 0xFF), 1)
+					<< std::hex << pixel;
+		}
+		EXPECT_EQ(c.spread, AlphaAt(fOffscreen, 5, 4) > 0) << c.effects;
+	}
+}
+
 // Depth of field.
 
 namespace {

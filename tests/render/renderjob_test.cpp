@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -189,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, NumberedPathTest, ::testing::Values(
 	NumberCase{"a.b/c.tar.psd", 0, 0, false, "a.b/c.tar0000.psd"},
 	NumberCase{"x.png", 1, 12345, false, "x12345.png"},
 	NumberCase{"x.png", 1, 9, true, "x0005.png"},
-	NumberCase{"x.png", 4, 10, true, "x0007.png"}));
+	NumberCase{"x.png", 4, 10, true, "x0007.png"},
+	NumberCase{"x.png", INT_MIN, INT_MAX, true, "x-001.png"}));
 
 TEST_F(RenderJobTest, StepAnswersFalseWithoutSettings)
 {
@@ -249,6 +252,48 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RenderJobRange, ::testing::Values(
 	RangeCase{3, 2, false, {3}, {3}, 3},
 	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4},
 	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9}));
+
+struct IntLimitCase {
+	const char* name;
+	int start;
+	bool half;
+	std::vector<int> drawn;
+	std::vector<std::string> files;
+};
+
+class RenderJobIntLimit : public RenderJobTest,
+	public ::testing::WithParamInterface<IntLimitCase> {};
+
+// A range that ends at the largest int ends there: the next frame is never
+// formed by an int overflow, nor does the document step past the limit.
+TEST_P(RenderJobIntLimit, RangeEndingAtTheLargestIntEnds)
+{
+	const IntLimitCase& c = GetParam();
+	PaintLayer* layer = AddPaintLayer(rgb_color{200, 100, 50, 255}, PaintLayer::kAll);
+	fDoc.SetCurFrame(c.start - 1);
+	fSettings.fStartFrame = c.start;
+	fSettings.fEndFrame = INT_MAX;
+	fSettings.fHalfFrameRate = c.half;
+	fSettings.fFormat = gBmpFormat;
+	fSettings.fPath.Set(File("f.bmp").c_str());
+	EXPECT_LT(RunToEnd(), 100);
+
+	EXPECT_EQ(c.drawn, layer->fFramesDrawn);
+	EXPECT_EQ(c.drawn.back(), fDoc.CurFrame());
+	std::vector<std::string> files;
+	for (const auto& entry : std::filesystem::directory_iterator(fFolder))
+		files.push_back(entry.path().filename().string());
+	std::sort(files.begin(), files.end());
+	EXPECT_EQ(c.files, files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RenderJobIntLimit, ::testing::Values(
+	IntLimitCase{"EveryFrame", INT_MAX - 1, false, {INT_MAX - 1, INT_MAX},
+		{"f2147483646.bmp", "f2147483647.bmp"}},
+	IntLimitCase{"HalfRateStopsShort", INT_MAX - 1, true, {INT_MAX - 1}, {"f2147483646.bmp"}},
+	IntLimitCase{"HalfRateReachesTheEnd", INT_MAX - 2, true, {INT_MAX - 2, INT_MAX},
+		{"f2147483645.bmp", "f2147483646.bmp"}}),
+	[](const ::testing::TestParamInfo<IntLimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RenderJobTest, EachStepDrawsOnePassOfOneLayer)
 {
