@@ -17,7 +17,7 @@ LoadIntoBrushList(const QE_Path& path)
 	std::unique_ptr<M_Brush> brush(new (std::nothrow) M_Brush);
 	if (brush == nullptr || !brush->Load(path.CStr()))
 		return false;
-	BrushList().Add(brush.release());	// the list's owner frees it in FreeBrushes
+	BrushList().Add(brush.release());	// the list owns it; see FreeBrushList
 	return true;
 }
 

@@ -14,5 +14,6 @@ int LoadBrushesFrom(const QE_Path& folder, brush_loader loader);
 
 // The folder beside the program, through the document model's brush loader.
 int LoadBrushes();
-// Empties the brush list.
+// Empties the brush list; brushes that styles linked stay valid (see
+// FreeBrushList), so the list may be reloaded while documents are open.
 void FreeBrushes();

@@ -3,20 +3,38 @@
 
 #include <portaudio.h>
 
+#include "platform/host_quieterrors.h"
+
 bool gAudioAvailable = false;
+bool gAudioStartTried = false;
 
 int
 InitAudio()
 {
+	// Probing prints a line for every sound server and card it does not find;
+	// none of that is news to the user.
+	HostQuietErrors quiet;
 	PaError error = Pa_Initialize();
 	gAudioAvailable = error == paNoError;
+	gAudioStartTried = true;
 	return error;
+}
+
+bool
+StartAudioOnFirstUse()
+{
+	if (!gAudioStartTried)
+		InitAudio();
+	return gAudioAvailable;
 }
 
 void
 TerminateAudio()
 {
-	if (gAudioAvailable)
+	if (gAudioAvailable) {
+		HostQuietErrors quiet;
 		Pa_Terminate();	// the library ends when its start count reaches zero
+	}
 	gAudioAvailable = false;
+	gAudioStartTried = false;
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_status.h"
+#include "platform/host_file.h"
 
 static bool
 IsStreamSpace(int c)
@@ -38,6 +40,8 @@ QE_FileStream::Open(const char* path, bool forReading)
 	fIndent = 0;
 	fReadOnly = forReading;
 	fPath.Set(path);
+	std::string linked;
+	fLinkedPath.Set(HostFollowLinks(path, linked) ? linked.c_str() : path);
 	// Binary either way: WriteBytes itself turns LF into CR LF on disk.
 	fFile = std::fopen(path, forReading ? "rb" : "w+b");
 	if (fFile == nullptr)
@@ -66,6 +70,7 @@ QE_FileStream::Close()
 		fFile = nullptr;
 	}
 	fPath.Set("");
+	fLinkedPath.Set("");
 }
 
 void

@@ -18,6 +18,10 @@ public:
 	// be opened. Writing creates or truncates the file.
 	int Open(const char* path, bool forReading);
 	const QE_Path& FilePath() const { return fPath; }
+	// The file the path leads to, symbolic links followed: paths written in
+	// the file count from its folder, so that a document opened or saved
+	// through a link finds what lies beside the real file.
+	const QE_Path& LinkedPath() const { return fLinkedPath; }
 
 	bool IsFileStream() const override;
 	bool IsOpen() const override;
@@ -46,6 +50,7 @@ public:
 
 private:
 	QE_Path fPath;				// as given to Open, any length; empty when closed
+	QE_Path fLinkedPath;		// fPath with its links followed; empty when closed
 	FILE* fFile = nullptr;		// owned; null when closed
 	int64_t fMark = 0;			// file offset saved by Mark
 };

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/qe_color.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_point.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
-#include "platform/host_file.h"
 
 // ReadQuoted's buffer: with the quotes' terminator room, 254 characters fit.
 static const int kMaxQuoted = 256;
@@ -319,9 +319,11 @@ QE_Message::WriteFile(const char* path) const
 	if (!FormatText(*this, text))
 		return;
 
-	std::string temporary = std::string(path) + ".tmp";
+	QE_FileReplacement replacement(path);
+	if (replacement.InitCheck() != QE_OK)
+		return;
 	QE_FileStream file;
-	if (file.Open(temporary.c_str(), false) != QE_OK)
+	if (file.Open(replacement.TemporaryPath(), false) != QE_OK)
 		return;
 	int32_t written = file.WriteBytes(text.data(), int32_t(text.size()));
 	file.Close();
@@ -331,8 +333,6 @@ QE_Message::WriteFile(const char* path) const
 	int64_t lineFeeds = 0;
 	for (char c : text)
 		lineFeeds += c == '\n';
-	bool complete = written == int32_t(text.size())
-		&& HostFileSize(temporary.c_str()) == int64_t(text.size()) + lineFeeds;
-	if (!complete || !HostReplaceFile(temporary.c_str(), path))
-		std::remove(temporary.c_str());
+	if (written == int32_t(text.size()))
+		replacement.Commit(int64_t(text.size()) + lineFeeds);
 }

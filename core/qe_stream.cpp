@@ -272,7 +272,7 @@ QE_Stream::ReadPath(QE_Path& path)
 		path = read;
 		return true;
 	}
-	QE_Path resolved = static_cast<const QE_FileStream*>(this)->FilePath().Folder();
+	QE_Path resolved = static_cast<const QE_FileStream*>(this)->LinkedPath().Folder();
 	resolved.ToSlashes();
 	resolved.AddComponent(read);
 	path = resolved;
@@ -440,7 +440,7 @@ QE_Stream::WritePath(const char* path)
 		return;
 	}
 	QE_Path written(path);
-	QE_Path folder = static_cast<const QE_FileStream*>(this)->FilePath().Folder();
+	QE_Path folder = static_cast<const QE_FileStream*>(this)->LinkedPath().Folder();
 	if (LiesInFolder(written, folder))
 		written = written.Right(written.Length() - folder.Length() - 1);
 	written.ToSlashes();

@@ -4,6 +4,7 @@
 #include <portaudio.h>
 
 #include "core/audio.h"
+#include "platform/host_quieterrors.h"
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<float>::is_always_lock_free
 	&& std::atomic<double>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
@@ -14,7 +15,8 @@ static const float kNormalRate = 0.999999f;	// rates above this play at normal s
 
 SoundPlayer::SoundPlayer(const char* path)
 {
-	if (!gAudioAvailable)
+	// The first player starts the audio library; without it nothing loads.
+	if (!StartAudioOnFirstUse())
 		return;
 	fSamples = DecodeSoundFile(path, &fInfo, &fFramesRead);
 	if (fSamples != nullptr)
@@ -38,6 +40,7 @@ SoundPlayer::OpenStream()
 	if (fStream != nullptr)
 		return true;
 	PaStream* stream = nullptr;
+	HostQuietErrors quiet;	// opening the device may print the library's probing too
 	PaError error = Pa_OpenDefaultStream(&stream, 0, fInfo.fChannels, paFloat32,
 		double(fInfo.fSampleRate), kFramesPerBuffer, SoundPlayerCallback, this);
 	if (error != paNoError)

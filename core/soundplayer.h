@@ -15,7 +15,8 @@ struct PaStreamCallbackTimeInfo;
 
 class SoundPlayer {
 public:
-	// Decodes the file only when gAudioAvailable; rate 1, nothing playing.
+	// Starts the audio library when no player did yet (StartAudioOnFirstUse)
+	// and decodes the file only when it runs; rate 1, nothing playing.
 	explicit SoundPlayer(const char* path);
 	SoundPlayer(const SoundPlayer&) = delete;
 	SoundPlayer& operator=(const SoundPlayer&) = delete;

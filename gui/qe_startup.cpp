@@ -128,17 +128,17 @@ GlobalStartup()
 	StartImageCodecsHook();
 	sFontEngineStarted = StartFontLibrary() == QE_OK;
 	if (!sFontEngineStarted)
-		return;	// no built-in fonts, no movie service, no audio
+		return;	// no built-in fonts, no movie service
 	CreateToolkitFonts();
 	StartQuickTimeHook();
-	StartAudioHook();
+	// Audio starts with the first sound player, so that a run that plays no
+	// sound never probes the sound system.
 }
 
 void
 GlobalTeardown()
 {
-	if (sFontEngineStarted)
-		TerminateAudioHook();
+	TerminateAudioHook();	// nothing to end unless a player started it
 	DeleteToolkitFonts();
 	if (sFontEngineStarted)
 		EndFontLibrary();

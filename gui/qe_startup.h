@@ -2,7 +2,8 @@
 // start-up and teardown around the application's life: the kept command
 // line, the start-up path, and, in a fixed order, the random seed, blending
 // tables, standard cursors, image codecs, the font engine with the built-in
-// fonts, and the movie and audio services.
+// fonts and the movie service (the audio service starts with the first sound
+// player; teardown ends it).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Each hook calls the service's own start or end; global start-up keeps
-// the order (codecs, fonts, movie service, audio) and undoes it in reverse.
+// the order (codecs, fonts, movie service) and undoes it in reverse. Audio
+// starts later, with the first sound player; only its end is global.
 #include "gui/qe_startup_hooks.h"
 
 #include "core/audio.h"
@@ -22,14 +23,6 @@ void
 StartQuickTimeHook()
 {
 	InitQuickTime();
-}
-
-void
-StartAudioHook()
-{
-	// A program without a sound device runs silent; the code is not an error
-	// the user sees.
-	InitAudio();
 }
 
 void

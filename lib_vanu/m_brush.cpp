@@ -98,13 +98,46 @@ BrushList()
 	return sBrushes;
 }
 
+namespace {
+
+// The brushes taken off the list. Styles that linked their images draw with
+// them for as long as the styles live, and a render may be drawing with them
+// while the list is reloaded, so they are deleted only when the program ends.
+class RetiredBrushes {
+public:
+	RetiredBrushes() = default;
+	RetiredBrushes(const RetiredBrushes&) = delete;
+	RetiredBrushes& operator=(const RetiredBrushes&) = delete;
+	~RetiredBrushes()
+	{
+		for (int i = 0; i < fBrushes.Count(); i++)
+			delete static_cast<M_Brush*>(fBrushes.GetItem(i));
+	}
+
+	void Keep(M_Brush* brush) { fBrushes.Add(brush); }	// takes ownership
+
+private:
+	QE_PtrArray fBrushes;	// M_Brush*, owned: see ~RetiredBrushes
+};
+
+RetiredBrushes&
+Retired()
+{
+	static RetiredBrushes sRetired;
+	return sRetired;
+}
+
+}	// namespace
+
 void
 FreeBrushList()
 {
 	QE_PtrArray& list = BrushList();
-	for (int i = 0; i < list.Count(); i++)
-		delete static_cast<M_Brush*>(list.GetItem(i));
-	list.Clear();
+	RetiredBrushes& retired = Retired();	// made before the list empties
+	for (int i = list.Count() - 1; i >= 0; i--) {
+		retired.Keep(static_cast<M_Brush*>(list.GetItem(i)));
+		list.RemoveAt(i);
+	}
 }
 
 M_Brush*

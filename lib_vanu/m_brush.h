@@ -26,9 +26,12 @@ public:
 	QE_PixelBuffer fBrushWork;	// 32-bit copy of the mask for the drawing code
 };
 
-// The brushes the application loaded at start-up (M_Brush*). The application
-// owns them and frees them at quit with FreeBrushList.
+// The brushes the application loaded (M_Brush*), owned by the list.
 QE_PtrArray& BrushList();
+// Empties the list, last brush first, without deleting the brushes: styles
+// keep the images they linked (M_Style::ResolveBrush), so a reload of the
+// list never pulls images from under a style or a render that draws with
+// them. The brushes taken off are deleted when the program ends.
 void FreeBrushList();
 // The first brush of the list whose name equals name exactly, or null.
 M_Brush* FindBrush(const char* name);

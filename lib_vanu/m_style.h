@@ -38,8 +38,10 @@ public:
 	bool fDefineLineCol = true;
 	AnimColor fLineCol;
 	QE_String fBrushName;	// file name of the brush; empty for none
-	QE_PixelBuffer* fBrushMask = nullptr;	// the brush's mask image; not owned
-	QE_PixelBuffer* fBrushWork = nullptr;	// the brush's work image; not owned
+	// The linked brush's images; not owned. A brush lives until the program
+	// ends, even once taken off the brush list (FreeBrushList).
+	QE_PixelBuffer* fBrushMask = nullptr;	// the brush's mask image
+	QE_PixelBuffer* fBrushWork = nullptr;	// the brush's work image
 	bool fBrushAlign = false;
 	float fBrushJitter = 6.2831855f;	// radians
 	float fBrushSpacing = 0.25f;		// fraction of the brush size

@@ -4,17 +4,14 @@
 // reader as "vanudoc" with the number of the step.
 #include "lib_vanu/vanudoc.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
+#include <initializer_list>
 #include <memory>
 #include <new>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_status.h"
@@ -414,59 +411,23 @@ public:
 
 }	// namespace
 
-// The mode a new file at the path would get, or the mode of the file there.
-static mode_t
-FileModeFor(const char* path)
-{
-	struct stat info;
-	if (stat(path, &info) == 0)
-		return info.st_mode & 07777;
-	mode_t mask = umask(0);
-	umask(mask);
-	return 0666 & ~mask;
-}
-
-// Flushes the file at the path to the disk and checks that it holds size bytes.
-static bool
-SyncAndCheck(const char* path, int64_t size)
-{
-	int fd = open(path, O_RDONLY);
-	if (fd < 0)
-		return false;
-	struct stat info;
-	bool ok = fstat(fd, &info) == 0 && int64_t(info.st_size) == size && fsync(fd) == 0;
-	return close(fd) == 0 && ok;
-}
-
 int
 VanuDoc::WriteFile(const char* path, const char* creator)
 {
-	if (path == nullptr || path[0] == '\0')
+	// The temporary file lies in the folder of the real file, so paths are
+	// written relative to the folder the document is in and the rename stays
+	// on one file system.
+	QE_FileReplacement replacement(path);
+	if (replacement.InitCheck() != QE_OK)
 		return QE_WRITE_FAILED;
-	// The temporary file lies in the same folder, so paths are written relative
-	// to the same folder and the rename stays on one file system.
-	std::string temporary(path);
-	temporary += ".XXXXXX";
-	int fd = mkstemp(&temporary[0]);
-	if (fd < 0)
-		return QE_WRITE_FAILED;
-	bool ok = fchmod(fd, FileModeFor(path)) == 0;
-	close(fd);
-
 	CheckedFileStream stream;
-	ok = ok && stream.Open(temporary.c_str(), false) == QE_OK;
-	if (ok) {
-		Write(stream, creator);
-		stream.Close();
-		ok = !stream.fFailed && SyncAndCheck(temporary.c_str(), stream.fDiskBytes);
-	}
-	if (ok)
-		ok = std::rename(temporary.c_str(), path) == 0;
-	if (!ok) {
-		unlink(temporary.c_str());
+	if (stream.Open(replacement.TemporaryPath(), false) != QE_OK)
 		return QE_WRITE_FAILED;
-	}
-	return QE_OK;
+	Write(stream, creator);
+	stream.Close();
+	if (stream.fFailed)
+		return QE_WRITE_FAILED;
+	return replacement.Commit(stream.fDiskBytes);
 }
 
 int

@@ -1,9 +1,12 @@
 #include "platform/host_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -46,6 +49,114 @@ HostSameFile(const char* a, const char* b)
 	if (a == nullptr || b == nullptr || stat(a, &first) != 0 || stat(b, &second) != 0)
 		return false;
 	return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The most links one path may pass through, as the system counts them.
+static const int kMaxLinks = 40;
+
+// The folder part of a path, separator included ("" for a bare name).
+static std::string
+FolderOf(const std::string& path)
+{
+	size_t slash = path.rfind('/');
+	return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A link's relative target appended to the link's folder. A leading ".."
+// goes up one folder in the text only where the folder is a real one: after
+// a linked folder, ".." leads to the parent of the folder linked to, as the
+// system walks it, so it stays in the text.
+static std::string
+JoinRelative(std::string folder, std::string relative)
+{
+	for (;;) {
+		if (relative.compare(0, 2, "./") == 0) {
+			relative.erase(0, 2);
+			continue;
+		}
+		if (relative.compare(0, 3, "../") != 0 || folder.size() < 2)
+			break;
+		std::string bare = folder.substr(0, folder.size() - 1);	// without its "/"
+		std::string parent = FolderOf(bare);
+		std::string leaf = bare.substr(parent.size());
+		struct stat status;
+		if (leaf.empty() || leaf == "." || leaf == ".." || lstat(bare.c_str(), &status) != 0
+			|| !S_ISDIR(status.st_mode))
+			break;
+		folder = parent;
+		relative.erase(0, 3);
+	}
+	return folder + relative;
+}
+
+bool
+HostFollowLinks(const char* path, std::string& target)
+{
+	if (path == nullptr || path[0] == '\0')
+		return false;
+	std::string current(path);
+	for (int links = 0; links <= kMaxLinks; links++) {
+		struct stat status;
+		if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+			target = current;	// not a link, or nothing there yet
+			return true;
+		}
+		char buffer[PATH_MAX];
+		ssize_t length = readlink(current.c_str(), buffer, sizeof buffer);
+		if (length <= 0 || size_t(length) >= sizeof buffer)
+			return false;
+		std::string next(buffer, size_t(length));
+		current = next[0] == '/' ? next : JoinRelative(FolderOf(current), next);
+	}
+	return false;	// a loop, or a chain too long to be one the system follows
+}
+
+// Six characters of the name of a temporary file, from the system's
+// random source.
+static bool
+RandomSuffix(char* suffix)
+{
+	static const char kLetters[] =
+		"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+	unsigned char bytes[6];
+	if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+		return false;
+	for (int i = 0; i < 6; i++)
+		suffix[i] = kLetters[bytes[i] % (sizeof kLetters - 1)];
+	suffix[6] = '\0';
+	return true;
+}
+
+bool
+HostCreateTemporaryBeside(const char* target, std::string& temporary)
+{
+	if (target == nullptr || target[0] == '\0')
+		return false;
+	struct stat status;
+	bool replacing = stat(target, &status) == 0;
+	for (int attempt = 0; attempt < 100; attempt++) {
+		char suffix[7];
+		if (!RandomSuffix(suffix))
+			return false;
+		std::string name = std::string(target) + "." + suffix;
+		// O_EXCL never opens what is there, a link included; the mode a new
+		// file gets (0666 less the umask) is the system's to apply.
+		int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (fd < 0) {
+			if (errno == EEXIST)
+				continue;
+			return false;
+		}
+		bool ok = !replacing || fchmod(fd, status.st_mode & 07777) == 0;
+		ok = close(fd) == 0 && ok;
+		if (!ok) {
+			unlink(name.c_str());
+			return false;
+		}
+		temporary = name;
+		return true;
+	}
+	return false;
 }
 
 // Makes the data of the file or folder at the path durable.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The size in bytes of the file at the path, or -1 when it cannot be read.
 int64_t HostFileSize(const char* path);
@@ -18,6 +19,20 @@ bool HostPathExists(const char* path);
 
 // True when both paths name one existing file, whatever their spelling.
 bool HostSameFile(const char* a, const char* b);
+
+// The path that writing to path reaches: while the path names a symbolic
+// link, the link's target replaces it (a relative target counts from the
+// link's own folder). The result need not exist: a dangling link names the
+// file that a save creates. False when a link cannot be read or the chain
+// does not end (a loop, or more links than the system follows).
+bool HostFollowLinks(const char* path, std::string& target);
+
+// Creates a new, empty file beside target under a name nobody can predict
+// (target, a dot and six random characters), exclusively and never through
+// a link, with the permission bits of the file at target or, when there is
+// none, those a new file gets. Its path goes to temporary. False when it
+// cannot be created.
+bool HostCreateTemporaryBeside(const char* target, std::string& temporary);
 
 // Flushes the finished file at source to the disk and renames it onto target
 // in one step, so target is either the old file or the whole new one, even

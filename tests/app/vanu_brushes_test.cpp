@@ -9,12 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "core/qe_blendtables.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_ptrarray.h"
 #include "core/qe_status.h"
 #include "lib_vanu/m_brush.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_style.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanudoc.h"
+#include "render/layerrenderer.h"
+#include "render/xgraphics.h"
+#include "tests/support/bitmap32.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -96,6 +106,83 @@ TEST_F(ProgramBrushes, ImagesBesideTheProgramBecomeBrushesAndBrokenOnesAreDroppe
 	FreeBrushes();
 	EXPECT_EQ(0, BrushList().Count());
 	EXPECT_EQ(nullptr, FindBrush("round.png"));
+}
+
+// An open document with an outline brush, drawn before and after the brushes
+// are reloaded (as the document view's reload does): the style linked the
+// first load's images, and drawing with them after the reload must still be
+// drawing with live images, the same ones.
+class BrushReload : public ProgramBrushes {
+protected:
+	static constexpr int kSize = 32;
+
+	void SetUp() override
+	{
+		ProgramBrushes::SetUp();
+		BuildBlendTables();
+		InstallLayerRenderer();
+		fDoc.SetShape(kSize, kSize);
+		fDoc.SetAllow3D(false);
+		InitRenderSettings(fSettings);
+		fSettings.fQualityFlags = 0x3FE;	// brushes drawn
+		fSettings.fShapeEffects = 1;
+		const float h = 0.5f;
+		const float peaked = 0.001f;
+		ASSERT_TRUE(ReadMeshText(fLayer.Mesh(), MeshText({{-h, -h}, {h, -h}, {h, h}, {-h, h}},
+			{CurveText{{0, 1, 2, 3}, true, {peaked, peaked, peaked, peaked}}},
+			{ShapeText{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, false, true}})));
+		M_Style& style = Style();
+		style.fLineWidth = 4.0f / kSize;
+		style.fBrushName.Set("ink.png");
+		style.fBrushJitter = 0.0f;
+		fLayer.SetCurFrame(0);
+	}
+
+	M_Style& Style() { return fLayer.Mesh().GetShape(0)->fMyStyle; }
+
+	std::vector<uint32_t> Render()
+	{
+		Bitmap32 output(kSize, kSize, 0xFF000000u);
+		Bitmap32 work(kSize, kSize);
+		Bitmap32 pass(kSize, kSize);
+		XGraphics target;
+		EXPECT_EQ(QE_OK, target.SetBuffer(work.Info()));
+		target.SetViewMode(2);
+		target.BeginDraw();
+		fSettings.fMargin = 0;
+		fSettings.fGraphics = nullptr;
+		for (int i = 0; i < fLayer.CountRenderItems(); i++)
+			fLayer.RenderItem(&fDoc, &target, &output.fInfo, &pass.fInfo, i, &fSettings);
+		return output.fWords;
+	}
+
+	VanuDoc fDoc;
+	MeshLayer fLayer;
+	RenderSettings fSettings;
+};
+
+TEST_F(BrushReload, StylesDrawWithTheImagesTheyLinkedBeforeTheReload)
+{
+	WriteBrush("ink.png");
+	ASSERT_EQ(1, LoadBrushes());
+	std::vector<uint32_t> before = Render();
+	M_Brush* first = FindBrush("ink.png");
+	ASSERT_NE(nullptr, first);
+	ASSERT_EQ(&first->fBrushMask, Style().fBrushMask);	// linked while drawing
+
+	FreeBrushes();
+	ASSERT_EQ(1, LoadBrushes());
+	EXPECT_EQ(before, Render());
+	EXPECT_EQ(&first->fBrushMask, Style().fBrushMask);
+	EXPECT_TRUE(Style().fBrushMask->IsValid());
+
+	// A style that links after the reload finds the new brush.
+	M_Style fresh(0);
+	fresh.fBrushName.Set("ink.png");
+	fresh.ResolveBrush();
+	M_Brush* second = FindBrush("ink.png");
+	ASSERT_NE(nullptr, second);
+	EXPECT_EQ(&second->fBrushMask, fresh.fBrushMask);
 }
 
 TEST_F(ProgramBrushes, NoBrushesFolderLeavesTheListEmpty)

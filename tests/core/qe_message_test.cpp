@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/qe_color.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_point.h"
+#include "tests/support/link_layouts.h"
 
 namespace {
 
@@ -64,6 +66,19 @@ PutFile(const std::string& path, const std::string& bytes)
 {
 	std::ofstream file(path, std::ios::binary | std::ios::trunc);
 	file << bytes;
+}
+
+// The files beside path whose names continue its name after a dot: the
+// temporaries a save of path makes.
+int
+TemporariesBeside(const std::string& path)
+{
+	std::filesystem::path file(path);
+	std::string prefix = file.filename().string() + ".";
+	int count = 0;
+	for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+		count += entry.path().filename().string().rfind(prefix, 0) == 0;
+	return count;
 }
 
 }	// namespace
@@ -351,7 +366,7 @@ TEST_F(MessageWriteFile, WritesQuotedPairsWithCrLfAndReadsThemBack)
 	message.WriteFile(fPath.c_str());
 	EXPECT_EQ("\"AutoLockKeys\"\t\"TRUE\"\r\n\"DefaultInterp\"\t\"1\"\r\n"
 		"\"Path\"\t\"/tmp/with space\"\r\n", FileBytes(fPath));
-	EXPECT_FALSE(Exists(fPath + ".tmp"));
+	EXPECT_EQ(0, TemporariesBeside(fPath));
 
 	QE_Message back;
 	back.ReadFile(fPath.c_str());
@@ -369,7 +384,10 @@ TEST_F(MessageWriteFile, EmptyMessageNeitherCreatesNorTruncates)
 	EXPECT_EQ("\"old\"\t\"1\"\r\n", FileBytes(fPath));
 }
 
-TEST_F(MessageWriteFile, ReplacesTheOldFileAndAStaleTemporary)
+// Temporaries get names of their own, so a file left by a crash (here under
+// the fixed name older versions used) neither blocks the save nor takes its
+// place.
+TEST_F(MessageWriteFile, ReplacesTheOldFileWhateverLiesBesideIt)
 {
 	PutFile(fPath, "\"old\"\t\"1\"\r\n\"older\"\t\"2\"\r\n");
 	PutFile(fPath + ".tmp", "half a fi");	// left by a crash
@@ -377,7 +395,8 @@ TEST_F(MessageWriteFile, ReplacesTheOldFileAndAStaleTemporary)
 	message.SetString("new", "3");
 	message.WriteFile(fPath.c_str());
 	EXPECT_EQ("\"new\"\t\"3\"\r\n", FileBytes(fPath));
-	EXPECT_FALSE(Exists(fPath + ".tmp"));
+	EXPECT_EQ("half a fi", FileBytes(fPath + ".tmp"));
+	EXPECT_EQ(1, TemporariesBeside(fPath));	// only the crash's
 }
 
 // A value the reader would refuse must not cost the lines after it.
@@ -408,7 +427,7 @@ TEST_F(MessageWriteFile, FailedReplaceKeepsTheTargetAndRemovesTheTemporary)
 	message.SetString("a", "1");
 	message.WriteFile(fPath.c_str());
 	EXPECT_EQ("x", FileBytes(inside));
-	EXPECT_FALSE(Exists(fPath + ".tmp"));
+	EXPECT_EQ(0, TemporariesBeside(fPath));
 	unlink(inside.c_str());
 	rmdir(fPath.c_str());
 
@@ -416,3 +435,21 @@ TEST_F(MessageWriteFile, FailedReplaceKeepsTheTargetAndRemovesTheTemporary)
 	message.WriteFile(missingFolder.c_str());	// silently not written
 	EXPECT_FALSE(Exists(missingFolder));
 }
+
+// Saving the settings through a symbolic link writes the file the link leads
+// to and keeps the link.
+class MessageWriteThroughLinks : public ::testing::TestWithParam<LinkLayout> {};
+
+TEST_P(MessageWriteThroughLinks, KeepsTheLinksAndFillsTheRealFile)
+{
+	LinkLayoutFolder folder(GetParam(), VANU_TEST_TMP_DIR);
+	QE_Message message;
+	message.SetString("new", "3");
+	message.WriteFile(folder.SavePath().c_str());
+	bool saved = GetParam().real != nullptr
+		&& FileBytes(folder.Path(GetParam().real)) == "\"new\"\t\"3\"\r\n";
+	folder.CheckAfterSave(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MessageWriteThroughLinks, ::testing::ValuesIn(LinkLayouts()),
+	[](const ::testing::TestParamInfo<LinkLayout>& info) { return std::string(info.param.name); });

@@ -1,6 +1,10 @@
 // tests/core/soundplayer_test.cpp: what SoundPlayer's audio callback outputs
 // for plays, ranges, rates, loops and seeks (the stream replaced by a fake, so
 // no device is needed), and real playback with no output device.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,15 +35,21 @@ protected:
 	void StopStream() override { fStops++; }
 };
 
-// Players load only while audio is available; these tests pretend it is.
+// Players load only while audio is available; these tests pretend it started.
 class SoundPlayerTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
 		fSaved = gAudioAvailable;
+		fSavedTried = gAudioStartTried;
 		gAudioAvailable = true;
+		gAudioStartTried = true;
 	}
-	void TearDown() override { gAudioAvailable = fSaved; }
+	void TearDown() override
+	{
+		gAudioAvailable = fSaved;
+		gAudioStartTried = fSavedTried;
+	}
 
 	std::string Wav(const char* leaf, int rate, int channels, int frames)
 	{
@@ -69,6 +79,7 @@ protected:
 	}
 
 	bool fSaved = false;
+	bool fSavedTried = false;
 };
 
 TEST_F(SoundPlayerTest, PlayToEndThenSilence)
@@ -194,24 +205,53 @@ TEST_F(SoundPlayerTest, UnloadableOrUnavailableLoadsNothing)
 		player.Seek(1.0f);
 		EXPECT_EQ(0, player.Position()) << path;
 	}
-	gAudioAvailable = false;
+	gAudioAvailable = false;	// a start was tried and failed
 	FakeStreamPlayer silent(good.c_str());
 	EXPECT_FALSE(silent.IsLoaded());
 	EXPECT_FALSE(silent.Play(false));
 	EXPECT_EQ(0, silent.fStarts);
 }
 
-// The real library and the default device: with none (as on a build machine)
-// playing simply answers false; nothing fails or hangs.
-TEST(SoundPlayerDevice, PlayingWithoutDeviceReturns)
+// Everything written to the standard error while it lives, read back at the end.
+class CapturedErrors {
+public:
+	CapturedErrors() : fPath(TestTempPath("stderr.txt"))
+	{
+		std::fflush(stderr);
+		fSaved = dup(STDERR_FILENO);
+		int file = open(fPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+		dup2(file, STDERR_FILENO);
+		close(file);
+	}
+	std::string Finish()
+	{
+		std::fflush(stderr);
+		dup2(fSaved, STDERR_FILENO);
+		close(fSaved);
+		return ReadRawFile(fPath);
+	}
+
+private:
+	std::string fPath;
+	int fSaved = -1;
+};
+
+// The real library and the default device. The library is not running until
+// the first player starts it; without a device (as on a build machine)
+// playing simply answers false, nothing fails or hangs, and the library's
+// probing of sound servers and cards prints nothing.
+TEST(SoundPlayerDevice, FirstPlayerStartsTheLibraryQuietly)
 {
 	bool saved = gAudioAvailable;
+	bool savedTried = gAudioStartTried;
+	TerminateAudio();
+	ASSERT_FALSE(gAudioStartTried);
 	std::string path = TestTempPath("silence.wav");
 	WriteFloatWav(path, 8000, 1, std::vector<float>(800, 0.0f));
-	int status = InitAudio();
-	EXPECT_EQ(status == paNoError, gAudioAvailable);
+	CapturedErrors errors;
 	{
 		SoundPlayer player(path.c_str());
+		EXPECT_TRUE(gAudioStartTried);
 		EXPECT_EQ(gAudioAvailable, player.IsLoaded());
 		bool played = player.Play(false);
 		if (!gAudioAvailable || Pa_GetDefaultOutputDevice() == paNoDevice) {
@@ -223,8 +263,11 @@ TEST(SoundPlayerDevice, PlayingWithoutDeviceReturns)
 		EXPECT_FALSE(player.IsPlaying());
 	}
 	TerminateAudio();
+	EXPECT_EQ("", errors.Finish());
 	EXPECT_FALSE(gAudioAvailable);
+	EXPECT_FALSE(gAudioStartTried);
 	gAudioAvailable = saved;
+	gAudioStartTried = savedTried;
 }
 
 }	// namespace

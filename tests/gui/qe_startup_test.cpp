@@ -74,21 +74,27 @@ TEST(GlobalStartup, MakesFontsAndTextCursorAndTeardownRemovesThem)
 	EXPECT_EQ(nullptr, gFontSlots[FONT_LARGE_ITALIC]);
 }
 
-TEST(GlobalStartup, StartsTheCodecsMovieServiceAndAudioAndTeardownEndsThem)
+// Audio is left to the first sound player: a run that plays nothing never
+// probes the sound system. Teardown ends it when a player did start it.
+TEST(GlobalStartup, StartsTheCodecsAndMovieServiceButNotAudioAndTeardownEndsThem)
 {
 	GlobalStartup();
 	EXPECT_GT(gImageCodecCount, 0);
 	EXPECT_GT(CountImageWriteFormats(), 0);
 	EXPECT_TRUE(QuickTimeAvailableHook());
-	bool audioStarted = gAudioAvailable;	// false on a machine without a sound library
+	EXPECT_FALSE(gAudioStartTried);
+	EXPECT_FALSE(gAudioAvailable);
+	StartAudioOnFirstUse();	// what the first player does
+	EXPECT_TRUE(gAudioStartTried);
 	GlobalTeardown();
 	EXPECT_EQ(0, gImageCodecCount);
 	EXPECT_EQ(0, CountImageWriteFormats());
 	EXPECT_FALSE(gAudioAvailable);
+	EXPECT_FALSE(gAudioStartTried);
 	// A second run starts everything again rather than finding it half ended.
 	GlobalStartup();
 	EXPECT_GT(gImageCodecCount, 0);
-	EXPECT_EQ(audioStarted, gAudioAvailable);
+	EXPECT_FALSE(gAudioStartTried);
 	GlobalTeardown();
 }
 

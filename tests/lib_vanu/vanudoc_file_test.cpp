@@ -17,6 +17,7 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "tests/support/link_layouts.h"
 #include "tests/support/stream_helpers.h"
 
 namespace {
@@ -449,6 +450,45 @@ TEST(DocumentFile, FailedWriteKeepsTheOldFile)
 	EXPECT_EQ("the previous document", ReadRawFile(path));
 	// No temporary file is left beside it.
 	EXPECT_EQ(0, system(("test -z \"$(ls " + path + ".* 2>/dev/null)\"").c_str()));
+}
+
+// Saving through a symbolic link writes the file the link leads to and keeps
+// the link; a layout where nothing can be written fails and stays dirty.
+class DocumentSaveThroughLinks : public ::testing::TestWithParam<LinkLayout> {};
+
+TEST_P(DocumentSaveThroughLinks, KeepsTheLinksAndFillsTheRealFile)
+{
+	LinkLayoutFolder folder(GetParam(), VANU_TEST_TMP_DIR);
+	VanuDoc doc;
+	doc.SetPath(folder.SavePath().c_str());
+	doc.SetDirty();
+	int status = doc.Save("Vanu test");
+	bool saved = GetParam().real != nullptr
+		&& ReadRawFile(folder.Path(GetParam().real)).find("### Vanu test\r\n") != std::string::npos;
+	EXPECT_EQ(saved ? QE_OK : QE_WRITE_FAILED, status);
+	EXPECT_EQ(!saved, doc.IsDirty());
+	folder.CheckAfterSave(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DocumentSaveThroughLinks, ::testing::ValuesIn(LinkLayouts()),
+	[](const ::testing::TestParamInfo<LinkLayout>& info) { return std::string(info.param.name); });
+
+// Paths are written relative to the folder of the real file and read back
+// from there, so a document reached through a link in another folder finds
+// the files that lie beside it.
+TEST(DocumentFile, PathsThroughALinkCountFromTheRealFolder)
+{
+	LinkLayoutFolder folder(LinkLayouts()[1], VANU_TEST_TMP_DIR);	// home/doc -> ../real/doc
+	std::string sound = folder.Path("real/sound.wav");
+	VanuDoc doc;
+	doc.SetSoundtrack(sound.c_str());
+	doc.SetPath(folder.SavePath().c_str());
+	ASSERT_EQ(QE_OK, doc.Save(nullptr));
+	EXPECT_NE(std::string::npos, ReadRawFile(folder.Path("real/doc")).find("\"sound.wav\""));
+
+	VanuDoc back;
+	ASSERT_TRUE(ReadFile(back, folder.SavePath()));
+	EXPECT_EQ(sound, std::string(back.Soundtrack(false).CStr()));
 }
 
 // Every cut of every test document either reads or fails with a message, from

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,69 @@ TEST_F(HostFileKinds, SameFileWhateverTheSpelling)
 	EXPECT_FALSE(HostSameFile(Path("file").c_str(), Path("folder").c_str()));
 	EXPECT_FALSE(HostSameFile(Path("missing").c_str(), Path("missing").c_str()));
 	EXPECT_FALSE(HostSameFile(Path("file").c_str(), nullptr));
+}
+
+struct FollowCase {
+	const char* name;
+	std::vector<std::pair<const char*, const char*>> links;	// link, target text
+	const char* path;
+	const char* expected;	// inside the folder; null when it must fail
+};
+
+class HostFollowLinksTest : public HostFileKinds, public ::testing::WithParamInterface<FollowCase> {};
+
+// The texts the links lead to: ".." is taken out only after a real folder,
+// since after a linked folder it leads elsewhere.
+TEST_P(HostFollowLinksTest, EndsAtTheFirstPathThatIsNoLink)
+{
+	std::filesystem::create_directories(Path("a/b"));
+	std::filesystem::create_directories(Path("elsewhere/inner"));
+	std::filesystem::create_symlink(Path("elsewhere/inner"), Path("a/linked"));
+	for (const auto& link : GetParam().links)
+		std::filesystem::create_symlink(link.second, Path(link.first));
+	std::string target;
+	bool followed = HostFollowLinks(Path(GetParam().path).c_str(), target);
+	ASSERT_EQ(GetParam().expected != nullptr, followed);
+	if (followed) {
+		EXPECT_EQ(Path(GetParam().expected), target);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, HostFollowLinksTest, ::testing::Values(
+	FollowCase{"plain", {}, "file", "file"},
+	FollowCase{"missing", {}, "a/none", "a/none"},
+	FollowCase{"up_two", {{"a/b/l", "../../file"}}, "a/b/l", "file"},
+	FollowCase{"dot", {{"a/l", "./b/x"}}, "a/l", "a/b/x"},
+	FollowCase{"chain", {{"a/l", "b/m"}, {"a/b/m", "../../file"}}, "a/l", "file"},
+	FollowCase{"after_linked_folder", {{"elsewhere/inner/l", "../x"}}, "a/linked/l",
+		"a/linked/../x"},
+	FollowCase{"loop", {{"a/l", "m"}, {"a/m", "l"}}, "a/l", nullptr}),
+	[](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
+// A temporary takes the mode of the file it will replace, whatever the umask;
+// beside no file, the mode a new file gets.
+TEST_F(HostFileKinds, TemporaryBesideTakesTheReplacedFilesMode)
+{
+	chmod(Path("file").c_str(), 0640);
+	mode_t mask = umask(027);
+	std::string replacing;
+	std::string fresh;
+	ASSERT_TRUE(HostCreateTemporaryBeside(Path("file").c_str(), replacing));
+	ASSERT_TRUE(HostCreateTemporaryBeside(Path("new").c_str(), fresh));
+	umask(mask);
+	struct stat status;
+	ASSERT_EQ(0, stat(replacing.c_str(), &status));
+	EXPECT_EQ(0640u, status.st_mode & 07777);
+	EXPECT_EQ(0u, uint64_t(status.st_size));
+	ASSERT_EQ(0, stat(fresh.c_str(), &status));
+	EXPECT_EQ(0640u, status.st_mode & 07777);	// 0666 less 027
+	EXPECT_EQ(0u, replacing.find(Path("file") + "."));	// the name and six characters
+	EXPECT_EQ(Path("file").size() + 7, replacing.size());
+	EXPECT_NE(replacing, fresh);
+
+	std::string none;
+	EXPECT_FALSE(HostCreateTemporaryBeside(Path("missing/x").c_str(), none));
+	EXPECT_FALSE(HostCreateTemporaryBeside("", none));
 }
 
 }	// namespace

@@ -1,0 +1,44 @@
+#include "core/qe_filereplacement.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/qe_status.h"
+#include "platform/host_file.h"
+
+QE_FileReplacement::QE_FileReplacement(const char* path)
+	:
+	fStatus(QE_BAD_ARGUMENT)
+{
+	if (path == nullptr || path[0] == '\0')
+		return;
+	fStatus = QE_OPEN_FAILED;
+	std::string target;
+	std::string temporary;
+	if (!HostFollowLinks(path, target) || !HostCreateTemporaryBeside(target.c_str(), temporary))
+		return;
+	fTarget.Set(target.c_str());
+	fTemporary.Set(temporary.c_str());
+	fStatus = QE_OK;
+}
+
+QE_FileReplacement::~QE_FileReplacement()
+{
+	if (!fTemporary.IsEmpty())
+		std::remove(fTemporary.CStr());
+}
+
+int
+QE_FileReplacement::Commit(int64_t expectedSize)
+{
+	if (fStatus != QE_OK || fTemporary.IsEmpty())
+		return QE_WRITE_FAILED;
+	bool complete = expectedSize < 0 || HostFileSize(fTemporary.CStr()) == expectedSize;
+	if (!complete || !HostReplaceFile(fTemporary.CStr(), fTarget.CStr())) {
+		std::remove(fTemporary.CStr());
+		fTemporary.Set("");
+		return QE_WRITE_FAILED;
+	}
+	fTemporary.Set("");	// it is the target now
+	return QE_OK;
+}
