@@ -190,19 +190,22 @@ protected:
 	}
 
 	// Types the text into the window of that title, then presses the key
-	// (none for 0).
-	static std::function<void()> Type(const char* title, const char* text, SDL_Keycode key)
+	// (none for 0); waits for the window to be shown first.
+	static std::function<bool()> Type(const char* title, const char* text, SDL_Keycode key)
 	{
 		return [title, text, key] {
 			Uint32 id = WindowIdByTitle(title);
+			if (id == 0)
+				return false;
 			if (text != nullptr)
 				PushHostText(id, text);
 			if (key != 0)
 				PushHostKey(id, key);
+			return true;
 		};
 	}
 
-	void Open(std::vector<std::function<void()>> steps)
+	void Open(std::vector<std::function<bool()>> steps)
 	{
 		fDriver->Start(std::move(steps));
 		fApp->OpenFileDialog(fOwner, "Pick a scene", &fTarget, 77, "Scenes", "*.vanu",
@@ -211,7 +214,7 @@ protected:
 		fDriver->Stop();
 	}
 
-	void Save(std::vector<std::function<void()>> steps)
+	void Save(std::vector<std::function<bool()>> steps)
 	{
 		fDriver->Start(std::move(steps));
 		fApp->SaveFileDialog(fOwner, "Store the scene", &fTarget, 78, "Untitled.vanu",

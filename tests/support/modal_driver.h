@@ -30,9 +30,21 @@ public:
 
 	void Start(std::vector<std::function<void()>> steps)
 	{
+		std::vector<std::function<bool()>> always;
+		for (std::function<void()>& step : steps)
+			always.push_back([step] { step(); return true; });
+		Start(std::move(always));
+	}
+
+	// A step that answers false is not ready (its window is not up yet: a tick
+	// can be queued before the events of the previous step) and runs again at
+	// the next tick.
+	void Start(std::vector<std::function<bool()>> steps)
+	{
 		fSteps = std::move(steps);
 		fNext = 0;
 		fIdleTicks = 0;
+		fWaitTicks = 0;
 		fTimer = fClock->AddTimer(0.001f, this, 1);
 	}
 
@@ -46,7 +58,12 @@ public:
 	void Dispatch(int /*what*/) override
 	{
 		if (fNext < fSteps.size()) {
-			fSteps[fNext++]();
+			if (fSteps[fNext]()) {
+				fNext++;
+				fWaitTicks = 0;
+			} else if (fWaitTicks++ >= kIdleTicks) {
+				fNext = fSteps.size();	// never ready: let the loop be ended
+			}
 			return;
 		}
 		if (fIdleTicks++ < kIdleTicks)
@@ -64,8 +81,9 @@ private:
 
 	QE_Wnd* fClock;		// not owned
 	int fIdleTicks = 0;
+	int fWaitTicks = 0;		// ticks the current step has not been ready
 	int fTimer = 0;
-	std::vector<std::function<void()>> fSteps;
+	std::vector<std::function<bool()>> fSteps;
 	size_t fNext = 0;
 	bool fOverrun = false;
 };
