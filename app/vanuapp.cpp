@@ -11,8 +11,7 @@
 #include "gui/qe_startup.h"
 #include "platform/host_association.h"
 #include "platform/host_folders.h"
-#include "render/layerrenderer.h"
-#include "render/shapeeffectfactory.h"
+#include "render/documentseams.h"
 
 static const int kWorkingFolderSize = 4096;
 
@@ -47,8 +46,7 @@ VanuApp::VanuApp()
 	fPreviousServices = SetAppServices(&fServices);
 	// The document model makes its shape effects and draws its vector, image
 	// and 3D layers through the rendering library.
-	InstallShapeEffects();
-	InstallLayerRenderer();
+	InstallDocumentSeams();
 	ResetPreferences();
 	if (VanuScriptHost* host = ScriptHost())
 		fScriptManager = host->CreateScriptManager();

@@ -27,9 +27,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
-#include "render/layerrenderer.h"
+#include "render/documentseams.h"
 #include "render/renderjob.h"
-#include "render/shapeeffectfactory.h"
 
 static const int kWidth = 1920;
 static const int kHeight = 1080;
@@ -125,8 +124,7 @@ Setup()
 	done = true;
 	BuildBlendTables();
 	InitImageCodecs();
-	InstallShapeEffects();
-	InstallLayerRenderer();
+	InstallDocumentSeams();
 }
 
 static void

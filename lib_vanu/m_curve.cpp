@@ -377,11 +377,13 @@ M_Curve::Read(QE_Stream& stream, int pointOffset)
 	fClosed = closed;
 	for (int i = 0; i < count; i++) {
 		int32_t pointID = 0;
-		int32_t on = 0;
-		if (!stream.ReadInt(pointID) || !stream.ReadInt(on))
+		// Written as 1 or 0 here, as true or false by the old-file converter
+		// and other writers; the flag reader takes all four.
+		bool on = true;
+		if (!stream.ReadInt(pointID) || !stream.ReadBool(on))
 			return false;
 		fPointIDs[i] = ShiftIndex(pointID, pointOffset);
-		fSegmentOn[i] = on != 0 ? 1 : 0;
+		fSegmentOn[i] = on ? 1 : 0;
 		fCount = i + 1;
 		if (!fCurvature[i]->Read(stream))
 			return false;

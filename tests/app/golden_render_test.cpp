@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,16 @@
 #include "core/aviwriter.h"
 #include "core/moviewriter.h"
 #include "core/qe_bitmapops.h"
+#include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "gui/qe_startup.h"
+#include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
 #include "tests/support/image_files.h"
 #include "tests/support/temp_home.h"
 
@@ -224,6 +230,79 @@ TEST(ImageLayerRender, MovieLayerShowsTheFrameThatBelongsToEachDocumentFrame)
 			EXPECT_TRUE(NearColor(Rgba{expected.r, expected.g, expected.b, 255},
 				PixelAt(picture, spot.first, spot.second), 1));
 	}
+}
+
+// Reads the document file; the reader's message on failure.
+std::unique_ptr<VanuDoc>
+ReadDocumentFile(const std::string& path)
+{
+	QE_FileStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(path.c_str(), true)) << path;
+	std::unique_ptr<VanuDoc> doc(new VanuDoc);
+	doc->SetPath(path.c_str());
+	doc->Read(stream);
+	EXPECT_FALSE(doc->LoadFailed()) << stream.ErrorMessage().CStr();
+	return doc;
+}
+
+// The square's points, its curve's closed flag and segment flags, as text.
+std::string
+SquareOutline(VanuDoc& doc)
+{
+	VanuLayer* layer = doc.LayerByName("Square");
+	if (layer == nullptr || layer->LayerType() != LT_VECTOR)
+		return "no vector layer";
+	M_Mesh& mesh = static_cast<MeshLayer*>(layer)->Mesh();
+	if (mesh.GetNumCurves() != 1)
+		return "curves: " + std::to_string(mesh.GetNumCurves());
+	M_Curve* curve = mesh.GetCurve(0);
+	std::string text = curve->fClosed ? "closed" : "open";
+	for (int i = 0; i < curve->GetNumPoints(); i++) {
+		char point[64];
+		snprintf(point, sizeof(point), " (%g %g)%s", double(curve->GetPoint(i)->fPos.x),
+			double(curve->GetPoint(i)->fPos.y), curve->IsSegmentOn(i) ? "" : " off");
+		text += point;
+	}
+	return text;
+}
+
+// A document from another program gives its curve's segment flags as "true":
+// it opens, its square is filled and outlined all round, and a save writes the
+// flags as "1" and reads back to the same curve.
+TEST(ForeignDocument, CurveFlagsGivenAsWordsOpenRenderAndSaveAsNumbers)
+{
+	TempHome home;
+	std::string fixture = ProjectPath("tests/data/vanudoc/closed_true.vanu");
+	const std::string kSquare = "closed (-0.5 -0.5) (0.5 -0.5) (0.5 0.5) (-0.5 0.5)";
+	std::unique_ptr<VanuDoc> doc = ReadDocumentFile(fixture);
+	ASSERT_FALSE(doc->LoadFailed());
+	EXPECT_EQ(kSquare, SquareOutline(*doc));
+
+	// 24 pixels a unit about the centre of 64 x 48: the square spans 20..44 by
+	// 12..36, its outline 6 pixels wide along every side.
+	QE_PixelBuffer picture;
+	RenderToPicture(fixture, home.Root(), 1, picture);
+	ASSERT_EQ(64, picture.Width());
+	auto isFill = [](const Rgba& p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+	auto isOutline = [](const Rgba& p) { return p.b > 200 && p.r < 60 && p.g < 60; };
+	// Outside the square nothing is drawn: transparent, or the white background.
+	auto isBack = [](const Rgba& p) {
+		return p.a == 0 || (p.r > 240 && p.g > 240 && p.b > 240); };
+	EXPECT_TRUE(isFill(PixelAt(picture, 32, 24)));
+	for (auto spot : {std::make_pair(20, 24), std::make_pair(44, 24), std::make_pair(32, 12),
+			std::make_pair(32, 36)})
+		EXPECT_TRUE(isOutline(PixelAt(picture, spot.first, spot.second)))
+			<< spot.first << ", " << spot.second;
+	EXPECT_TRUE(isBack(PixelAt(picture, 4, 4)));
+
+	std::string saved = home.Root() + "/saved.vanu";
+	ASSERT_EQ(QE_OK, doc->WriteFile(saved.c_str(), nullptr));
+	std::vector<uint8_t> bytes = ReadFileBytes(saved);
+	std::string text(bytes.begin(), bytes.end());
+	EXPECT_NE(std::string::npos, text.find("\t4 true\r\n\t\t\t\t0 1\r\n")) << text;
+	EXPECT_EQ(std::string::npos, text.find("0 true\r\n")) << text;
+	std::unique_ptr<VanuDoc> again = ReadDocumentFile(saved);
+	EXPECT_EQ(kSquare, SquareOutline(*again));
 }
 
 }	// namespace

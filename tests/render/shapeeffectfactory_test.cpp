@@ -108,6 +108,31 @@ INSTANTIATE_TEST_SUITE_P(Types, EffectRecords, ::testing::Values(
 	RecordCase{7, "0.004167 ", "0.125 "},
 	RecordCase{8, "0.016667 0.785398 ", "0.25 1.5 "}));
 
+// The flag that ends the Shaded, Splotchy, Halo and Gradient records reads as
+// a word or as a number; it is written back as a word.
+TEST_F(EffectTest, EffectFlagsReadAsWordsOrNumbers)
+{
+	const struct {
+		const char* word;
+		const char* written;
+	} kWords[] = {{"true", "true "}, {"false", "false "}, {"1", "true "}, {"0", "false "}};
+	for (int type : {0, 1, 4, 5}) {
+		std::unique_ptr<ShapeEffect> defaults(CreateShapeEffect(type));
+		ASSERT_NE(nullptr, defaults);
+		std::string record = Record(*defaults);
+		size_t flag = record.find_last_of(" \t\n", record.size() - 2) + 1;
+		std::string head = record.substr(0, flag);
+		for (const auto& w : kWords) {
+			SCOPED_TRACE(std::to_string(type) + " " + w.word);
+			std::unique_ptr<ShapeEffect> effect(CreateShapeEffect(type));
+			QE_MemoryStream stream;
+			OpenMemoryOver(stream, head + w.word + " ");
+			ASSERT_TRUE(effect->Read(stream));
+			EXPECT_EQ(head + w.written, Record(*effect));
+		}
+	}
+}
+
 TEST_F(EffectTest, ShadedFieldsReadInRecordOrder)
 {
 	ShadedEffect effect;

@@ -50,6 +50,28 @@ got=$("$tool" points "$scratch/bones.vanu" Plain 24 | head -1)
 [ "$got" = "0.100000 0.100000" ] || fail "points of a vector layer in a group: $got"
 "$tool" points "$scratch/bones.vanu" Bones 0 > /dev/null 2>&1 && fail "points of a bone layer"
 
+# Styles holding shape effects (a document style with Halo and Soft Edge, a
+# shape's own style with Shaded) read and write back unchanged.
+cp "$fixtures/effects.vanu" "$scratch/effects.vanu"
+got=$("$tool" check "$scratch/effects.vanu")
+[ "$got" = "ok" ] || fail "check of styles with effects: $got"
+"$tool" cat "$scratch/effects.vanu" > "$scratch/effects-once.vanu" || fail "cat of effects exit"
+cmp -s "$scratch/effects-once.vanu" "$fixtures/effects.vanu" || fail "cat of effects differs"
+got=$("$tool" points "$scratch/effects.vanu" Square 0 | head -1)
+[ "$got" = "-0.500000 -0.500000" ] || fail "points of the effects document: $got"
+
+# Another program's document gives its curve's segment flags as "true"; a save
+# writes them as "1".
+cp "$fixtures/closed_true.vanu" "$scratch/closed_true.vanu"
+got=$("$tool" check "$scratch/closed_true.vanu")
+[ "$got" = "ok" ] || fail "check of segment flags given as words: $got"
+expected=$'-0.500000 -0.500000\n0.500000 -0.500000\n0.500000 0.500000\n-0.500000 0.500000'
+got=$("$tool" points "$scratch/closed_true.vanu" Square 0)
+[ "$got" = "$expected" ] || fail "points of segment flags given as words: $got"
+"$tool" cat "$scratch/closed_true.vanu" | tr -d '\r' > "$scratch/closed_true-once.vanu"
+[ "$(grep -c $'^\t\t\t\t[0-3] 1$' "$scratch/closed_true-once.vanu")" = 4 ] \
+	|| fail "segment flags are not written back as 1"
+
 got=$("$tool" check "$scratch/rich.vanu"); code=$?
 [ "$got" = "ok" ] && [ $code -eq 0 ] || fail "check of a good file: $got ($code)"
 printf 'application/x-vnd.qe_vanudoc\r\nversion 14\r\nbogus 1\r\n' > "$scratch/bad.vanu"

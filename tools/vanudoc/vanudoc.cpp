@@ -21,6 +21,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "render/documentseams.h"
 
 static int
 Usage()
@@ -249,6 +250,8 @@ Points(char** argv)
 int
 main(int argc, char** argv)
 {
+	// Documents are read here exactly as the program reads them.
+	InstallDocumentSeams();
 	if (argc == 3 && std::strcmp(argv[1], "check") == 0)
 		return Check(argv[2]);
 	if (argc == 3 && std::strcmp(argv[1], "cat") == 0)

@@ -1,0 +1,11 @@
+#include "render/documentseams.h"
+
+#include "render/layerrenderer.h"
+#include "render/shapeeffectfactory.h"
+
+void
+InstallDocumentSeams()
+{
+	InstallShapeEffects();
+	InstallLayerRenderer();
+}
