@@ -45,9 +45,16 @@ public:
 	QE_BitmapInfo* Bitmap() { return &fInfo; }
 	const QE_BitmapInfo* Bitmap() const { return &fInfo; }
 
+	// The bytes that the blocks of all buffers hold now, and the most they
+	// held at once since ResetPeakBytes: what a render really takes in pixels.
+	static size_t LiveBytes();
+	static size_t PeakBytes();
+	static void ResetPeakBytes();
+
 protected:
 	QE_BitmapInfo fInfo;				// fData is null while the buffer is empty
 	uint8_t* fOwnedData = nullptr;	// the block Allocate obtained, owned; a subclass
 									// with pixels from elsewhere sets fInfo and leaves
 									// this null
+	size_t fOwnedBytes = 0;			// the size of fOwnedData
 };
