@@ -322,7 +322,8 @@ SoundtrackFor(VanuDoc* doc, const RenderSettings& settings)
 	return sound;
 }
 
-// Steps the job to the end; RENDER_EXIT_FAILED after a write error.
+// Steps the job to the end; RENDER_EXIT_FAILED after a write error or a
+// frame that could not be rendered.
 static int
 RunJob(RenderJob& job, CommandLine& line, VanuDoc* doc)
 {
@@ -338,6 +339,10 @@ RunJob(RenderJob& job, CommandLine& line, VanuDoc* doc)
 	}
 	if (job.CountWriteFailures() > 0) {
 		printf("Error writing file: %s\n", job.FailedPath().CStr());
+		return RENDER_EXIT_FAILED;
+	}
+	if (job.Failed()) {
+		printf("%s\n", job.FailureMessage().CStr());
 		return RENDER_EXIT_FAILED;
 	}
 	return RENDER_EXIT_OK;

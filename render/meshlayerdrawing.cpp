@@ -25,6 +25,7 @@
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/shapeeffect.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -268,9 +269,10 @@ IsRegularFile(const char* path)
 
 // The red channel of the image at path into an 8-bit raster of its size.
 // Only regular files are opened: a path from a document must not make the
-// render wait on a device or a pipe.
+// render wait on a device or a pipe. A raster that cannot be allocated fails
+// the frame of the settings.
 bool
-LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
+LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, RenderSettings* settings)
 {
 	if (raster.IsValid())
 		return true;
@@ -279,8 +281,10 @@ LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
 	QE_PixelBuffer image;
 	if (LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
 		return false;
-	if (raster.Allocate(image.Width(), image.Height(), 8) != QE_OK)
+	if (raster.Allocate(image.Width(), image.Height(), 8) != QE_OK) {
+		NoteRenderFailure(settings, "texture", image.Width(), image.Height());
 		return false;
+	}
 	const QE_BitmapInfo* from = image.Bitmap();
 	const QE_BitmapInfo* to = raster.Bitmap();
 	for (int y = 0; y < from->fHeight; y++) {
@@ -308,6 +312,7 @@ struct OutlineStroke {
 	int fFillMode;				// set before every segment; -1 leaves it
 	M_Style* fBrush;			// null strokes bands
 	QE_PixelBuffer* fBrushImage;
+	RenderSettings* fSettings;	// told when the brush cannot be set up; may be null
 };
 
 void
@@ -319,8 +324,10 @@ StrokeOutline(const OutlineStroke& stroke, const M_Shape& shape)
 	int pen = stroke.fPenWidth < 1 ? 1 : stroke.fPenWidth;
 	g.SetPenWidth(pen);
 	int copies = layer.fNoisyLines && layer.fExtraLines > 0 ? layer.fExtraLines + 1 : 1;
-	if (stroke.fBrush != nullptr)
-		g.SetTexture(stroke.fBrushImage->Bitmap());
+	if (stroke.fBrush != nullptr && !g.SetTexture(stroke.fBrushImage->Bitmap())) {
+		NoteRenderFailure(stroke.fSettings, "brush texture", 0, 0);
+		return;
+	}
 	for (int k = 0; k < copies; k++) {
 		int offset = kCopySeedStep * k;
 		if (layer.fNoisyLines)
@@ -541,7 +548,7 @@ MeshLayerDrawing::DrawShape(int index, int mode, bool highlight)
 		OutlineStroke stroke{fTarget, &fLayer, index, look.fLineWidth, scale, docHeight,
 			RoundToInt(float(base) * scale), noiseAmplitude, noiseScale,
 			fSettings == nullptr || fSettings->fVariableWidths != 0, fillMode,
-			brush != nullptr ? look.fBrush : nullptr, brush};
+			brush != nullptr ? look.fBrush : nullptr, brush, fSettings};
 		StrokeOutline(stroke, *shape);
 	}
 	g.SetSmoothing(smoothing);
@@ -755,7 +762,7 @@ FinishPass(const PassFinish& finish, const ShapeLook& look,
 		MeshLayer& layer = *finish.fLayer;
 		const QE_Path& path = fillPass ? layer.fFillTexturePath : layer.fLineTexturePath;
 		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
-		if (!path.IsEmpty() && LoadTextureRaster(path, raster)) {
+		if (!path.IsEmpty() && LoadTextureRaster(path, raster, finish.fSettings)) {
 			int yOffset = NextRandom() % region.fHeight;
 			int xOffset = NextRandom() % region.fWidth;
 			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);
@@ -838,7 +845,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			M_Style* brush = effects ? look.fBrush : nullptr;
 			OutlineStroke stroke{&g, &fLayer, index, look.fLineWidth, scale, docHeight,
 				RoundToInt(float(base) * scale), noiseAmplitude, noiseScale, true, -1, brush,
-				brush != nullptr ? brush->fBrushMask : nullptr};
+				brush != nullptr ? brush->fBrushMask : nullptr, fSettings};
 			StrokeOutline(stroke, *shape);
 		}
 		g.SetTrackBounds(false);
