@@ -91,7 +91,6 @@ QE_PixelBuffer::Allocate(int width, int height, int depth)
 	if (block == nullptr)
 		return QE_NO_MEMORY;	// the size fields stay set, the buffer empty
 	fOwnedData = block;
-	fOwnedBytes = bytes;
 	CountAllocated(bytes);
 	fInfo.fData = block;
 	return QE_OK;
@@ -100,11 +99,9 @@ QE_PixelBuffer::Allocate(int width, int height, int depth)
 void
 QE_PixelBuffer::Free()
 {
-	if (fOwnedData != nullptr)
-		sLiveBytes.fetch_sub(fOwnedBytes);
+	sLiveBytes.fetch_sub(OwnedBytes());
 	delete[] fOwnedData;
 	fOwnedData = nullptr;
-	fOwnedBytes = 0;
 	fInfo.fData = nullptr;
 }
 

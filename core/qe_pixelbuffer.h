@@ -56,5 +56,10 @@ protected:
 	uint8_t* fOwnedData = nullptr;	// the block Allocate obtained, owned; a subclass
 									// with pixels from elsewhere sets fInfo and leaves
 									// this null
-	size_t fOwnedBytes = 0;			// the size of fOwnedData
+
+	// The size of fOwnedData, from the shape it was allocated at.
+	size_t OwnedBytes() const
+	{
+		return fOwnedData != nullptr ? size_t(fInfo.fRowBytes) * size_t(fInfo.fHeight) : 0;
+	}
 };

@@ -62,7 +62,7 @@ PooledPixelBuffer::Free()
 void
 PooledPixelBuffer::Release()
 {
-	size_t bytes = fOwnedBytes;
+	size_t bytes = OwnedBytes();
 	QE_PixelBuffer::Free();
 	fOwner.Uncharge(bytes);
 }

@@ -44,7 +44,7 @@ public:
 	void Free() override;
 	// Gives the block back for real; the buffer is empty afterwards.
 	void Release();
-	size_t HeldBytes() const { return fOwnedBytes; }
+	size_t HeldBytes() const { return OwnedBytes(); }
 
 private:
 	LayerBuffers& fOwner;
