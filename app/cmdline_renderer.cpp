@@ -539,6 +539,12 @@ CommandLineRenderer::Step()
 		render.fRunning = false;
 		return false;
 	}
+	if (render.fJob->Failed()) {	// a frame whose buffers could not be had
+		printf("%s\n", render.fJob->FailureMessage().CStr());
+		render.fStatus = RENDER_EXIT_FAILED;
+		render.fRunning = false;
+		return false;
+	}
 	if (!more) {
 		render.fRunning = false;
 		render.fDone = true;

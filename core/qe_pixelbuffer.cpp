@@ -1,5 +1,6 @@
 #include "core/qe_pixelbuffer.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -19,6 +20,36 @@ BytesPerPixelOf(int depth)
 		case 32: return 4;
 		default: return 0;
 	}
+}
+
+static std::atomic<size_t> sLiveBytes{0};
+static std::atomic<size_t> sPeakBytes{0};
+
+static void
+CountAllocated(size_t bytes)
+{
+	size_t live = sLiveBytes.fetch_add(bytes) + bytes;
+	size_t peak = sPeakBytes.load();
+	while (live > peak && !sPeakBytes.compare_exchange_weak(peak, live)) {
+	}
+}
+
+size_t
+QE_PixelBuffer::LiveBytes()
+{
+	return sLiveBytes.load();
+}
+
+size_t
+QE_PixelBuffer::PeakBytes()
+{
+	return sPeakBytes.load();
+}
+
+void
+QE_PixelBuffer::ResetPeakBytes()
+{
+	sPeakBytes.store(sLiveBytes.load());
 }
 
 QE_PixelBuffer::~QE_PixelBuffer()
@@ -55,10 +86,12 @@ QE_PixelBuffer::Allocate(int width, int height, int depth)
 	fInfo.fBytesPerPixel = bytesPerPixel;
 	fInfo.fRowBytes = int32_t(rowBytes);
 
-	uint8_t* block = new (std::nothrow) uint8_t[rowBytes * size_t(height)];
+	size_t bytes = rowBytes * size_t(height);
+	uint8_t* block = new (std::nothrow) uint8_t[bytes];
 	if (block == nullptr)
 		return QE_NO_MEMORY;	// the size fields stay set, the buffer empty
 	fOwnedData = block;
+	CountAllocated(bytes);
 	fInfo.fData = block;
 	return QE_OK;
 }
@@ -66,6 +99,7 @@ QE_PixelBuffer::Allocate(int width, int height, int depth)
 void
 QE_PixelBuffer::Free()
 {
+	sLiveBytes.fetch_sub(OwnedBytes());
 	delete[] fOwnedData;
 	fOwnedData = nullptr;
 	fInfo.fData = nullptr;

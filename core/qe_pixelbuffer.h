@@ -45,9 +45,21 @@ public:
 	QE_BitmapInfo* Bitmap() { return &fInfo; }
 	const QE_BitmapInfo* Bitmap() const { return &fInfo; }
 
+	// The bytes that the blocks of all buffers hold now, and the most they
+	// held at once since ResetPeakBytes: what a render really takes in pixels.
+	static size_t LiveBytes();
+	static size_t PeakBytes();
+	static void ResetPeakBytes();
+
 protected:
 	QE_BitmapInfo fInfo;				// fData is null while the buffer is empty
 	uint8_t* fOwnedData = nullptr;	// the block Allocate obtained, owned; a subclass
 									// with pixels from elsewhere sets fInfo and leaves
 									// this null
+
+	// The size of fOwnedData, from the shape it was allocated at.
+	size_t OwnedBytes() const
+	{
+		return fOwnedData != nullptr ? size_t(fInfo.fRowBytes) * size_t(fInfo.fHeight) : 0;
+	}
 };

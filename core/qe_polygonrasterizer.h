@@ -136,6 +136,9 @@ public:
 
 	// texture null removes it. The pixels are not owned and must outlive the draws.
 	void SetTexture(const QE_BitmapInfo* texture);
+	// False after SetTexture with a texture when its row table could not be
+	// allocated, as without one.
+	bool HasTexture() const { return fTexture.fData != nullptr; }
 	void SetTextureWrap(bool wrap) { fWrap = wrap; }
 	bool IsTextureWrap() const { return fWrap; }
 	// The bilinear texel of a 32-bit texture at 16.16 (u, v); channels are

@@ -118,6 +118,9 @@ protected:
 	// and the group has a mask; true when a plane was pushed (false when all
 	// planes are in use).
 	bool PushGroupMask(QE_Graphics* g, const RenderSettings* settings);
+	// The 8-bit group mask used while rendering: in a render job the one of
+	// the depth the sub-layers are drawn at, else fMaskBuffer.
+	QE_PixelBuffer& MaskBuffer(RenderSettings* settings);
 
 	QE_PtrArray fLayers;			// VanuLayer*, owned: see ~GroupLayer; file order
 	bool fExpanded = false;			// the Layers window shows the sub-layers
@@ -127,4 +130,5 @@ protected:
 	QE_PtrArray fDrawOrder;			// VanuLayer*, not owned; the members of fLayers
 	VanuDoc* fSortDoc = nullptr;	// not owned; the document of the last sort
 	QE_PixelBuffer fMaskBuffer;		// 8 bits, one byte per target pixel, while rendering
+									// outside a render job
 };

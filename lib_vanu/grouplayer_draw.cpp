@@ -8,6 +8,7 @@
 #include "core/qe_bitmapops.h"
 #include "core/qe_graphics.h"
 #include "core/qe_pixelaccess.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
@@ -111,14 +112,17 @@ void
 GroupLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 	QE_BitmapInfo* aux, int item, RenderSettings* settings)
 {
-	if (g == nullptr || target == nullptr || settings == nullptr)
+	if (g == nullptr || target == nullptr || settings == nullptr || RenderFailed(settings))
 		return;
+	QE_PixelBuffer& mask = MaskBuffer(settings);
 	if (fGroupMask != GROUP_MASK_NONE && item == 0) {
-		if (fMaskBuffer.Allocate(target->fWidth, target->fHeight, 8) == QE_OK) {
-			int fill = fGroupMask == GROUP_MASK_SHOW_ALL ? 255 : 0;
-			for (int y = 0; y < target->fHeight; y++)
-				std::memset(fMaskBuffer.PixelAddress(0, y), fill, size_t(target->fWidth));
+		if (mask.Allocate(target->fWidth, target->fHeight, 8) != QE_OK) {
+			NoteRenderFailure(settings, "group mask", target->fWidth, target->fHeight);
+			return;
 		}
+		int fill = fGroupMask == GROUP_MASK_SHOW_ALL ? 255 : 0;
+		for (int y = 0; y < target->fHeight; y++)
+			std::memset(mask.PixelAddress(0, y), fill, size_t(target->fWidth));
 	}
 	if (item < 0 || item >= fDrawOrder.Count())
 		return;
@@ -126,6 +130,17 @@ GroupLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 	if (!sub->IsVisible() || !sub->fVisibility.value || sub->IsEditOnly())
 		return;
 	RenderSubLayer(sub, doc, g, target, aux, settings, fGroupMask != GROUP_MASK_NONE);
+}
+
+// In a render job the mask is the one of the depth the sub-layers are drawn
+// at, shared by the groups drawn there one after the other; elsewhere the
+// group's own.
+QE_PixelBuffer&
+GroupLayer::MaskBuffer(RenderSettings* settings)
+{
+	if (settings != nullptr && settings->fLayerBuffers != nullptr)
+		return *settings->fLayerBuffers->NextMask();
+	return fMaskBuffer;
 }
 
 // The part of the layer buffer that lies over the mask: all of it when both
@@ -194,10 +209,20 @@ void
 GroupLayer::RenderSubLayer(VanuLayer* sub, VanuDoc* doc, QE_Graphics* g,
 	QE_BitmapInfo* target, QE_BitmapInfo* aux, RenderSettings* settings, bool masked)
 {
-	QE_PixelBuffer offscreen;
+	// The mask is that of this group's depth: taken before entering the next.
+	QE_PixelBuffer& mask = MaskBuffer(settings);
+	LayerBufferScope scope(settings);
+	QE_PixelBuffer& offscreen = scope.Buffer();
 	bool own = sub->BeginRender(doc, g, target, aux, &offscreen, settings);
-	if (!own && masked && offscreen.Allocate(target->fWidth, target->fHeight, 32) == QE_OK)
+	if (RenderFailed(settings))
+		return;
+	if (!own && masked) {
+		if (offscreen.Allocate(target->fWidth, target->fHeight, 32) != QE_OK) {
+			NoteRenderFailure(settings, "layer buffer", target->fWidth, target->fHeight);
+			return;
+		}
 		FillBitmap(offscreen.Bitmap(), rgb_color{0, 0, 0, 0});
+	}
 	QE_BitmapInfo* drawTarget = offscreen.IsValid() ? offscreen.Bitmap() : target;
 
 	g->Push();
@@ -221,15 +246,15 @@ GroupLayer::RenderSubLayer(VanuLayer* sub, VanuDoc* doc, QE_Graphics* g,
 	else if (context != nullptr)
 		context->Pop();
 
-	if (offscreen.IsValid()) {
+	if (offscreen.IsValid() && !RenderFailed(settings)) {
 		QE_BitmapInfo* buffer = offscreen.Bitmap();
 		if (own)
 			sub->EndRender(doc, g, target, &offscreen, aux, settings);
 		else
 			UnpremultiplyBitmap(buffer);
 		int mode = sub->MaskingMode();
-		if (masked && fMaskBuffer.IsValid()) {
-			ApplyGroupMask(*buffer, *fMaskBuffer.Bitmap(), mode);
+		if (masked && mask.IsValid()) {
+			ApplyGroupMask(*buffer, *mask.Bitmap(), mode);
 			if (mode == MM_ADD_MASK_INVIS || mode == MM_SUB_MASK_INVIS) {
 				g->Pop();
 				return;	// the layer only shapes the mask

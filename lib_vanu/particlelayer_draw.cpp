@@ -9,6 +9,7 @@
 #include "core/qe_bitmapops.h"
 #include "core/qe_graphics.h"
 #include "core/qe_pixelbuffer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -183,6 +184,8 @@ ParticleLayer::RenderParticle(VanuLayer* sub, const Particle& p, float heading, 
 	RenderSettings* settings)
 {
 	bool off = sub->BeginRender(doc, g, target, aux, &buffer, settings);
+	if (RenderFailed(settings))
+		return;
 	QE_BitmapInfo* into = buffer.IsValid() ? buffer.Bitmap() : target;
 	QE_Graphics* context = settings->fGraphics;
 	QE_Graphics* shared = off ? nullptr : context;
@@ -200,7 +203,7 @@ ParticleLayer::RenderParticle(VanuLayer* sub, const Particle& p, float heading, 
 	if (shared != nullptr)
 		shared->Pop();
 	g->Pop();
-	if (!buffer.IsValid())
+	if (!buffer.IsValid() || RenderFailed(settings))
 		return;
 	if (off)
 		sub->EndRender(doc, g, target, &buffer, aux, settings);
@@ -236,8 +239,10 @@ ParticleLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 			context->ApplyMatrix(inverse);
 	}
 
-	QE_PixelBuffer buffer;	// shared by the particles, cleared after each
-	for (int slot = 0; slot < fNumParticles; slot++) {
+	// One buffer of the next depth for all the particles, cleared after each.
+	LayerBufferScope scope(settings);
+	QE_PixelBuffer& buffer = scope.Buffer();
+	for (int slot = 0; slot < fNumParticles && !RenderFailed(settings); slot++) {
 		Particle& p = fParticles[slot];
 		VanuLayer* sub = p.fSubLayer;
 		if (!p.fAlive || (settings->fReducedParticles != 0 && !p.fPreview))

@@ -8,6 +8,7 @@
 
 #include "core/qe_string.h"
 
+class LayerBuffers;
 class MovieWriter;
 class PsdWriter;
 class QE_DepthRasterizer;
@@ -48,6 +49,13 @@ struct RenderSettings {
 	// The display quality flags the layers draw with during this render (a
 	// draft render sets its own); 0 means the application's preference.
 	int32_t fQualityFlags = 0;
+	// The off-screen buffers of nested layers, one set per depth within the
+	// render's memory budget; the render job's. Null outside a job: a nested
+	// layer then gets a buffer of its own.
+	LayerBuffers* fLayerBuffers = nullptr;
+	// Why the frame being rendered failed (NoteRenderFailure); empty while it
+	// goes well. The job clears it at every new frame.
+	QE_String fFailure;
 };
 
 // The initial values of every member; fPath becomes the empty text.

@@ -23,6 +23,7 @@
 #include "core/qe_pixelaccess.h"
 #include "core/qe_round.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -141,13 +142,14 @@ DrawMotionBlurCopy(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_Graphics* 
 {
 	doc->SetCurFrame(w);
 	bool own = layer.BeginRender(doc, q, output, aux, offscreen, settings);
-	if (!own)
-		offscreen->Allocate(g->Width(), g->Height(), 32);
-	QE_BitmapInfo* target = output;
-	if (offscreen->IsValid()) {
-		FillBitmap(offscreen->Bitmap(), rgb_color{0, 0, 0, 0});
-		target = offscreen->Bitmap();
+	if (RenderFailed(settings))
+		return;
+	if (!own && offscreen->Allocate(g->Width(), g->Height(), 32) != QE_OK) {
+		NoteRenderFailure(settings, "motion blur buffer", g->Width(), g->Height());
+		return;
 	}
+	FillBitmap(offscreen->Bitmap(), rgb_color{0, 0, 0, 0});
+	QE_BitmapInfo* target = offscreen->Bitmap();
 	q->BeginDraw();
 	q->Push();
 	QE_Matrix parent;
@@ -162,7 +164,7 @@ DrawMotionBlurCopy(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_Graphics* 
 	settings->fGraphics = context;
 	q->Pop();
 	q->EndDraw();
-	if (!offscreen->IsValid())
+	if (RenderFailed(settings))
 		return;
 	QE_BitmapInfo* buffer = offscreen->Bitmap();
 	if (own) {
@@ -188,8 +190,10 @@ DrawMotionBlur(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* ou
 	QE_BitmapInfo* aux, QE_PixelBuffer* offscreen, RenderSettings* settings, int h)
 {
 	std::unique_ptr<QE_Graphics> q(NewLayerGraphics());
-	if (q == nullptr)
+	if (q == nullptr) {
+		NoteRenderFailure(settings, "motion blur drawing target", 0, 0);
 		return;
+	}
 	q->SetBitmap(g->Bitmap());
 	q->SetViewMode(2);
 	q->SetZoom(g->GetZoom());
@@ -204,7 +208,7 @@ DrawMotionBlur(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* ou
 		MotionBlurPass pass(layer, doc, settings);
 		int64_t v = layer.CurFrame();
 		int64_t w = v - int64_t(n) * s;	// 64 bits: a large skip cannot overflow
-		for (int i = 0; w < v; w += s, i++) {
+		for (int i = 0; w < v && !RenderFailed(settings); w += s, i++) {
 			if (w <= 0)
 				continue;
 			float alpha = n > 1 ? end + (start - end) * float(i) / float(n - 1) : start;
@@ -238,8 +242,11 @@ VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		return false;
 	if (offscreen->IsValid())
 		return true;
-	if (offscreen->Allocate(g->Width(), g->Height(), 32) != QE_OK)
+	if (offscreen->Allocate(g->Width(), g->Height(), 32) != QE_OK) {
+		// Drawn without its buffer the layer would come out wrong: the frame fails.
+		NoteRenderFailure(settings, "layer buffer", g->Width(), g->Height());
 		return false;
+	}
 	FillBitmap(offscreen->Bitmap(), rgb_color{0, 0, 0, 0});
 	return true;
 }
@@ -278,13 +285,16 @@ ApplyHsvImage(const QE_BitmapInfo& picture, const QE_BitmapInfo& hsv)
 // The alpha of x grown (amount > 0, dilate) or shrunk (erode) by |amount|
 // pixels through a temporary copy; nothing below half a pixel.
 static void
-GrowAlpha(const QE_BitmapInfo* x, float amount)
+GrowAlpha(const QE_BitmapInfo* x, float amount, RenderSettings* settings)
 {
 	if (std::fabs(amount) < 0.5f)
 		return;
-	QE_PixelBuffer temporary;
-	if (temporary.Allocate(x->fWidth, x->fHeight, 32) != QE_OK)
+	LayerBufferScope scope(settings);	// the depth below the layer's: its sub-layers are done
+	QE_PixelBuffer& temporary = scope.Buffer();
+	if (temporary.Allocate(x->fWidth, x->fHeight, 32) != QE_OK) {
+		NoteRenderFailure(settings, "effect buffer", x->fWidth, x->fHeight);
 		return;
+	}
 	if (amount > 0.0f)
 		DilateAlpha(x, temporary.Bitmap(), RoundToInt(amount));
 	else
@@ -306,10 +316,11 @@ ShiftedCopy(const QE_BitmapInfo* p, const QE_BitmapInfo* x, float angle, float o
 // its shape and leaves p's alpha as it is. scale turns fractions of the frame
 // height into pixels.
 static void
-ApplyShading(VanuLayer& layer, const QE_BitmapInfo* p, const QE_BitmapInfo* x, float scale)
+ApplyShading(VanuLayer& layer, const QE_BitmapInfo* p, const QE_BitmapInfo* x, float scale,
+	RenderSettings* settings)
 {
 	ShiftedCopy(p, x, layer.fShadingAngle.value + kPi, scale * layer.fShadingOffset.value);
-	GrowAlpha(x, -scale * layer.fShadingContraction.value);
+	GrowAlpha(x, -scale * layer.fShadingContraction.value, settings);
 	rgb_color color = layer.fShadingColor.value;
 	TintBitmap(x, rgb_color{color.r, color.g, color.b, 255});
 	float blur = scale * layer.fShadingBlur.value;
@@ -321,10 +332,11 @@ ApplyShading(VanuLayer& layer, const QE_BitmapInfo* p, const QE_BitmapInfo* x, f
 
 // EndRender step 6: p laid over its own shadow.
 static void
-ApplyShadow(VanuLayer& layer, const QE_BitmapInfo* p, const QE_BitmapInfo* x, float scale)
+ApplyShadow(VanuLayer& layer, const QE_BitmapInfo* p, const QE_BitmapInfo* x, float scale,
+	RenderSettings* settings)
 {
 	ShiftedCopy(p, x, layer.fShadowAngle.value, scale * layer.fShadowOffset.value);
-	GrowAlpha(x, scale * layer.fShadowExpansion.value);
+	GrowAlpha(x, scale * layer.fShadowExpansion.value, settings);
 	float blur = scale * layer.fShadowBlur.value;
 	if (blur >= 0.5f)
 		BoxBlurAlpha(x, RoundToInt(blur));
@@ -354,7 +366,8 @@ void
 VanuLayer::EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	QE_PixelBuffer* offscreen, QE_BitmapInfo* aux, RenderSettings* settings)
 {
-	if (g == nullptr || offscreen == nullptr || !offscreen->IsValid() || settings == nullptr)
+	if (g == nullptr || offscreen == nullptr || !offscreen->IsValid() || settings == nullptr
+			|| RenderFailed(settings))
 		return;
 	const QE_BitmapInfo* p = offscreen->Bitmap();
 	if (p->fBytesPerPixel != 4)
@@ -383,9 +396,9 @@ VanuLayer::EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		ApplyHsvImage(*p, *fHsvRaster.Bitmap());
 	bool scratch = IsUsableScratch(aux, p);
 	if (fLayerShading.value && scratch)
-		ApplyShading(*this, p, aux, scale);
+		ApplyShading(*this, p, aux, scale, settings);
 	if (fLayerShadow.value && scratch)
-		ApplyShadow(*this, p, aux, scale);
+		ApplyShadow(*this, p, aux, scale, settings);
 	if (blurRadius > kNoBlur)
 		BoxBlurBitmap(p, RoundToInt(blurRadius));
 	UnpremultiplyBitmap(p);

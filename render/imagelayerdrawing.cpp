@@ -18,6 +18,7 @@
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/m_skeleton.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
@@ -298,20 +299,29 @@ ImageLayerDrawing::PrepareRaster(int depth)
 		return;
 	raster.Free();
 	if (fLayer.OpenMovie()) {
-		if (raster.Allocate(fLayer.fMovie.Width(), fLayer.fMovie.Height(), depth) == QE_OK)
+		int width = fLayer.fMovie.Width();
+		int height = fLayer.fMovie.Height();
+		if (raster.Allocate(width, height, depth) == QE_OK)
 			FillBitmap(raster.Bitmap(), rgb_color{0, 0, 0, 0});
+		else if (width > 0 && height > 0)
+			NoteRenderFailure(fSettings, "movie frame", width, height);
 	} else if (depth == 32) {
 		fLayer.LoadImage(&raster);
 	} else {
 		QE_PixelBuffer picture;
-		if (fLayer.LoadImage(&picture) == QE_OK && picture.Depth() == 32)
-			ConvertPicture(*picture.Bitmap(), raster, depth);
+		if (fLayer.LoadImage(&picture) == QE_OK && picture.Depth() == 32
+				&& ConvertPicture(*picture.Bitmap(), raster, depth) == QE_NO_MEMORY)
+			NoteRenderFailure(fSettings, "picture", picture.Width(), picture.Height());
 	}
 	if (raster.IsValid())
 		return;
 	QE_PixelBuffer placeholder;
-	if (PaintPlaceholderPicture(placeholder) == QE_OK)
-		ConvertPicture(*placeholder.Bitmap(), raster, depth);
+	int status = PaintPlaceholderPicture(placeholder);
+	if (status == QE_OK)
+		status = ConvertPicture(*placeholder.Bitmap(), raster, depth);
+	if (status == QE_NO_MEMORY)
+		NoteRenderFailure(fSettings, "placeholder picture", placeholder.Width(),
+			placeholder.Height());
 }
 
 void
@@ -411,7 +421,11 @@ ImageLayerDrawing::DrawPicture()
 	QE_PixelBuffer& raster = fLayer.Raster();
 	if (raster.IsValid() && (flags & (kQualityImages | kQualitySmoothImages)) != 0) {
 		UpdateMovieFrame();
-		g.SetTexture(raster.Bitmap());
+		if (!g.SetTexture(raster.Bitmap())) {
+			NoteRenderFailure(fSettings, "picture texture", 0, 0);
+			g.SetFillMode(FILL_PAINT);
+			return;
+		}
 		int kind = (flags & kQualitySmoothImages) != 0 ? RK_TEXTURE_BILINEAR
 			: RK_TEXTURE_TRANSPARENT;
 		PictureRect rect{0.5f * fLayer.fShapeWidth, 0.5f * fLayer.fShapeHeight};
@@ -432,8 +446,12 @@ ImageLayerDrawing::PrepareSuperSampling(const QE_BitmapInfo& target, QE_BitmapIn
 		return 1;
 	int factor = fSettings->fExtraSmooth ? 4 : 2;
 	QE_PixelBuffer& spare = *fSettings->fSpareBuffer;
-	if (spare.Allocate(factor * target.fWidth, factor * target.fHeight, 32) != QE_OK)
-		return 1;	// drawn without super-sampling
+	if (spare.Allocate(factor * target.fWidth, factor * target.fHeight, 32) != QE_OK) {
+		// Drawn without super-sampling the picture would differ: the frame fails.
+		NoteRenderFailure(fSettings, "super-sampling buffer", factor * target.fWidth,
+			factor * target.fHeight);
+		return 1;
+	}
 	FillBitmap(spare.Bitmap(), rgb_color{0, 0, 0, 0});
 	*drawing = *spare.Bitmap();
 	return factor;
@@ -462,6 +480,7 @@ ImageLayerDrawing::RenderItem(QE_BitmapInfo* target)
 	const QE_BitmapInfo* texture = fLayer.Raster().Bitmap();
 	if (!fLayer.Raster().IsValid()) {
 		if (PaintPlaceholderPicture(placeholder) != QE_OK) {
+			NoteRenderFailure(fSettings, "placeholder picture", 0, 0);
 			g.Pop();
 			return;
 		}
@@ -470,6 +489,11 @@ ImageLayerDrawing::RenderItem(QE_BitmapInfo* target)
 	QE_PolygonRasterizer rasterizer;
 	rasterizer.SetTarget(drawing, nullptr);
 	rasterizer.SetTexture(texture);
+	if (!rasterizer.HasTexture()) {
+		NoteRenderFailure(fSettings, "picture texture", 0, 0);
+		g.Pop();
+		return;
+	}
 
 	float halfWidth = 0.5f * float(drawing.fWidth);
 	float halfHeight = 0.5f * float(drawing.fHeight);

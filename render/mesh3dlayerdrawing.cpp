@@ -20,6 +20,7 @@
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/regularfile.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
@@ -181,7 +182,7 @@ MaterialAt(const M_Mesh3D& mesh, int index)
 // the texture empty, when it cannot be read. Only regular files are opened: a
 // document's path must not make the drawing wait on a device or a pipe.
 bool
-ReadTexture(const QE_Path& path, int depth, QE_PixelBuffer& texture)
+ReadTexture(const QE_Path& path, int depth, QE_PixelBuffer& texture, RenderSettings* settings)
 {
 	texture.Free();
 	if (!IsRegularFile(path.CStr()))
@@ -195,8 +196,10 @@ ReadTexture(const QE_Path& path, int depth, QE_PixelBuffer& texture)
 	QE_PixelBuffer image;
 	if (::LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
 		return false;
-	if (texture.Allocate(image.Width(), image.Height(), depth) != QE_OK)
+	if (texture.Allocate(image.Width(), image.Height(), depth) != QE_OK) {
+		NoteRenderFailure(settings, "texture", image.Width(), image.Height());
 		return false;
+	}
 	int status;
 	if (depth == 8)
 		status = DitherToPalette(image.Bitmap(), texture.Bitmap(), true, nullptr);
@@ -300,7 +303,7 @@ Mesh3DLayerDrawing::LoadTextures(int depth)
 		if (material->fTexture.IsValid() && material->fTexture.Depth() == depth)
 			continue;
 		// A texture that does not read leaves its faces in the material colour.
-		ReadTexture(material->fTexturePath, depth, material->fTexture);
+		ReadTexture(material->fTexturePath, depth, material->fTexture, fSettings);
 	}
 }
 
@@ -395,8 +398,11 @@ Mesh3DLayerDrawing::DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& lay
 			previous = face->matID;
 			if (material != nullptr) {
 				renderer.SetColor(material->color.r, material->color.g, material->color.b);
-				if (HasPixels(material))
+				if (HasPixels(material)) {
 					renderer.SetTexture(material->fTexture.Bitmap());
+					if (!renderer.HasTexture())
+						NoteRenderFailure(fSettings, "texture", 0, 0);
+				}
 			}
 		}
 		// Only three or four corners that name points can be drawn: a corner
@@ -501,21 +507,30 @@ Mesh3DLayerDrawing::RenderItem(QE_BitmapInfo* target)
 	QE_PixelBuffer* spare = fSettings->fSpareBuffer;
 	if (fSettings->fAntialias && target->fDepth == 32 && spare != nullptr) {
 		int k = fSettings->fExtraSmooth ? 4 : 2;
-		if (spare->Allocate(target->fWidth * k, target->fHeight * k, 32) == QE_OK) {
-			factor = k;
-			drawing = *spare->Bitmap();
-			FillBitmap(&drawing, rgb_color{0, 0, 0, 0});
+		if (spare->Allocate(target->fWidth * k, target->fHeight * k, 32) != QE_OK) {
+			NoteRenderFailure(fSettings, "super-sampling buffer", target->fWidth * k,
+				target->fHeight * k);
+			return;
 		}
+		factor = k;
+		drawing = *spare->Bitmap();
+		FillBitmap(&drawing, rgb_color{0, 0, 0, 0});
 	}
 
 	QE_DepthRasterizer* renderer = fSettings->fDepthRasterizer;
 	if (renderer == nullptr) {
 		renderer = new (std::nothrow) QE_DepthRasterizer;
-		if (renderer == nullptr)
+		if (renderer == nullptr) {
+			NoteRenderFailure(fSettings, "depth renderer", drawing.fWidth, drawing.fHeight);
 			return;
+		}
 		fSettings->fDepthRasterizer = renderer;	// the settings' owner deletes it
 	}
 	renderer->SetTarget(drawing, true, nullptr);
+	if (!renderer->HasDepthBuffer()) {
+		NoteRenderFailure(fSettings, "depth buffer", drawing.fWidth, drawing.fHeight);
+		return;
+	}
 	if (fLayer.ResetZ())
 		renderer->ClearDepth();
 

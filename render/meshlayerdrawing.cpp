@@ -31,6 +31,7 @@
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/shapeeffect.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -274,9 +275,10 @@ IsRegularFile(const char* path)
 
 // The red channel of the image at path into an 8-bit raster of its size.
 // Only regular files are opened: a path from a document must not make the
-// render wait on a device or a pipe.
+// render wait on a device or a pipe. A raster that cannot be allocated fails
+// the frame of the settings.
 bool
-LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
+LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, RenderSettings* settings)
 {
 	if (raster.IsValid())
 		return true;
@@ -285,8 +287,10 @@ LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
 	QE_PixelBuffer image;
 	if (LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
 		return false;
-	if (raster.Allocate(image.Width(), image.Height(), 8) != QE_OK)
+	if (raster.Allocate(image.Width(), image.Height(), 8) != QE_OK) {
+		NoteRenderFailure(settings, "texture", image.Width(), image.Height());
 		return false;
+	}
 	const QE_BitmapInfo* from = image.Bitmap();
 	const QE_BitmapInfo* to = raster.Bitmap();
 	for (int y = 0; y < from->fHeight; y++) {
@@ -314,6 +318,7 @@ struct OutlineStroke {
 	int fFillMode;				// set before every segment; -1 leaves it
 	M_Style* fBrush;			// null strokes bands
 	QE_PixelBuffer* fBrushImage;
+	RenderSettings* fSettings;	// told when the brush cannot be set up; may be null
 };
 
 void
@@ -325,8 +330,10 @@ StrokeOutline(const OutlineStroke& stroke, const M_Shape& shape)
 	int pen = stroke.fPenWidth < 1 ? 1 : stroke.fPenWidth;
 	g.SetPenWidth(pen);
 	int copies = layer.fNoisyLines && layer.fExtraLines > 0 ? layer.fExtraLines + 1 : 1;
-	if (stroke.fBrush != nullptr)
-		g.SetTexture(stroke.fBrushImage->Bitmap());
+	if (stroke.fBrush != nullptr && !g.SetTexture(stroke.fBrushImage->Bitmap())) {
+		NoteRenderFailure(stroke.fSettings, "brush texture", 0, 0);
+		return;
+	}
 	for (int k = 0; k < copies; k++) {
 		int offset = kCopySeedStep * k;
 		if (layer.fNoisyLines)
@@ -547,7 +554,7 @@ MeshLayerDrawing::DrawShape(int index, int mode, bool highlight)
 		OutlineStroke stroke{fTarget, &fLayer, index, look.fLineWidth, scale, docHeight,
 			RoundToInt(float(base) * scale), noiseAmplitude, noiseScale,
 			fSettings == nullptr || fSettings->fVariableWidths != 0, fillMode,
-			brush != nullptr ? look.fBrush : nullptr, brush};
+			brush != nullptr ? look.fBrush : nullptr, brush, fSettings};
 		StrokeOutline(stroke, *shape);
 	}
 	g.SetSmoothing(smoothing);
@@ -701,7 +708,8 @@ HasPassEffect(const ShapeLook& look, bool fillPass)
 // The fill effects in the fill pass, the line effect in the outline pass, of
 // the first applied, second applied and own style in turn.
 void
-RunShapeEffects(const PassFinish& finish, const ShapeLook& look, bool fillPass, const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
+RunShapeEffects(const PassFinish& finish, const ShapeLook& look, bool fillPass,
+	const QE_BitmapInfo& region, const QE_Rect& bounds, const QE_BitmapInfo* pass)
 {
 	if (pass == nullptr || pass->fData == nullptr || pass->fBytesPerPixel != 4
 			|| pass->fWidth < region.fWidth || pass->fHeight < region.fHeight)
@@ -965,7 +973,7 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 		RemapBitmapAlpha(&region, 0, 255, color.a);
 	if (finish.fEffects) {
 		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
-		if (!texturePath.IsEmpty() && LoadTextureRaster(texturePath, raster)) {
+		if (!texturePath.IsEmpty() && LoadTextureRaster(texturePath, raster, finish.fSettings)) {
 			int yOffset = NextRandom() % region.fHeight;
 			int xOffset = NextRandom() % region.fWidth;
 			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);
@@ -1053,7 +1061,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			M_Style* brush = effects ? look.fBrush : nullptr;
 			OutlineStroke stroke{&g, &fLayer, index, look.fLineWidth, scale, docHeight,
 				RoundToInt(float(base) * scale), noiseAmplitude, noiseScale, true, -1, brush,
-				brush != nullptr ? brush->fBrushMask : nullptr};
+				brush != nullptr ? brush->fBrushMask : nullptr, fSettings};
 			StrokeOutline(stroke, *shape);
 		}
 		g.SetTrackBounds(false);

@@ -53,6 +53,7 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
 	fWriteFailures = 0;
 	fFailedPath.Set("");
+	fFailure.Set("");
 }
 
 QE_Path
@@ -92,13 +93,51 @@ RenderJob::SplitNumberedPath(const QE_String& path, QE_String& before, QE_String
 bool
 RenderJob::Step()
 {
-	if (fSettings == nullptr)
+	if (fSettings == nullptr || Failed())
 		return false;
 	if (fNewFrame && !StartFrame())
-		return false;
+		return FailFrame();
 	if (RenderLayerPass())
-		return true;
+		return RenderFailed(fSettings) ? FailFrame() : true;
+	if (RenderFailed(fSettings))
+		return FailFrame();
 	return FinishFrame();
+}
+
+// A buffer of the frame could not be had: the frame is not finished or
+// written, the camera of a stereo eye is put back, and the range ends here.
+bool
+RenderJob::FailFrame()
+{
+	RenderSettings& settings = *fSettings;
+	char text[64];
+	snprintf(text, sizeof(text), "Frame %d could not be rendered: ", int(fFrame));
+	fFailure.Set(text);
+	fFailure = fFailure + (settings.fFailure.IsEmpty() ? "out of memory" : settings.fFailure.CStr());
+	if (fStereoState == 0 || fStereoState == 1) {
+		RestoreCamera();
+		fStereoState = 2;
+	}
+	delete settings.fPsdWriter;	// the frame's file stays unfinished
+	settings.fPsdWriter = nullptr;
+	fOffscreen = false;
+	fForcedOffscreen = false;
+	fLayerBuffer.Free();	// half drawn: the next layer must not find it ready
+	EndRange();
+	return false;
+}
+
+// The range is over: the drawing target over the output goes, and so do the
+// blocks of the nested layers' buffers.
+void
+RenderJob::EndRange()
+{
+	RenderSettings& settings = *fSettings;
+	delete settings.fGraphics;
+	settings.fGraphics = nullptr;
+	if (settings.fLayerBuffers == &fLayerBuffers)
+		settings.fLayerBuffers = nullptr;
+	fLayerBuffers.ReleaseAll();
 }
 
 // Everything a frame needs before its first layer pass; false when a work
@@ -109,6 +148,9 @@ RenderJob::StartFrame()
 	RenderSettings& settings = *fSettings;
 	VanuDoc* doc = settings.fDocument;
 	fNewFrame = false;
+	settings.fFailure.Set("");
+	settings.fLayerBuffers = &fLayerBuffers;
+	fLayerBuffers.ClearRefusal();
 	if (settings.fFormat == gPngFormat)
 		settings.fNoPremultiply = 1;
 	if (settings.fFormat == kPsdFormatId) {
@@ -177,8 +219,10 @@ bool
 RenderJob::PrepareTargets()
 {
 	RenderSettings& settings = *fSettings;
-	if (settings.fOutput == nullptr || !settings.fOutput->IsValid())
+	if (settings.fOutput == nullptr || !settings.fOutput->IsValid()) {
+		settings.fFailure.Set("there is no output picture");
 		return false;
+	}
 	int width = settings.fOutput->Width();
 	int height = settings.fOutput->Height();
 	bool effects = settings.fShapeEffects || settings.fLayerEffects;
@@ -188,6 +232,7 @@ RenderJob::PrepareTargets()
 		fGraphics.SetBuffer(settings.fOutput->Bitmap());
 		fGraphics.SetZoom(1.0f);
 		fGraphics.SetViewMode(kCentredViewMode);
+		SetBudget(width, height);
 	} else {
 		int margin = kPlainMargin;
 		if (effects)
@@ -196,8 +241,11 @@ RenderJob::PrepareTargets()
 		int workWidth = width + 2 * margin;
 		int workHeight = height + 2 * margin;
 		if (fWorkBuffer.Allocate(workWidth, workHeight, 32) != QE_OK
-				|| fPassBuffer.Allocate(workWidth, workHeight, 32) != QE_OK)
+				|| fPassBuffer.Allocate(workWidth, workHeight, 32) != QE_OK) {
+			NoteRenderFailure(&settings, "work buffer", workWidth, workHeight);
 			return false;
+		}
+		SetBudget(workWidth, workHeight);
 		fGraphics.SetBuffer(fWorkBuffer.Bitmap());
 		fGraphics.SetZoom(float(height) / float(workHeight));
 		fGraphics.SetViewMode(kCentredViewMode);
@@ -235,6 +283,14 @@ RenderJob::PrepareTargets()
 		fGraphics.SetSWFItemCount(0);
 	}
 	return true;
+}
+
+// The nested layers may hold this many bytes in buffers of width x height.
+void
+RenderJob::SetBudget(int width, int height)
+{
+	fLayerBuffers.SetBudget(fBudgetOverride != 0 ? fBudgetOverride
+		: LayerBufferBudget(width, height));
 }
 
 // The camera moved half the stereo separation to the side of this eye and
@@ -419,8 +475,10 @@ RenderJob::BeginLayer(VanuLayer* layer)
 		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
 	if (fOffscreen || settings.fPsdWriter == nullptr)
 		return;
-	if (fLayerBuffer.Allocate(fWorkBuffer.Width(), fWorkBuffer.Height(), 32) != QE_OK)
+	if (fLayerBuffer.Allocate(fWorkBuffer.Width(), fWorkBuffer.Height(), 32) != QE_OK) {
+		NoteRenderFailure(&settings, "layer buffer", fWorkBuffer.Width(), fWorkBuffer.Height());
 		return;
+	}
 	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
 	fOffscreen = true;
 }
@@ -485,9 +543,9 @@ RenderJob::FinishFrame()
 			fNewFrame = true;
 			return true;
 		}
-		// Without room for the left eye the frame stays a single image.
-		RestoreCamera();
-		fStereoState = 2;
+		NoteRenderFailure(&settings, "left-eye picture", settings.fOutput->Width(),
+			settings.fOutput->Height());
+		return FailFrame();
 	} else if (fStereoState == 1) {
 		CombineEyes();
 		fStereoState = 2;
@@ -510,8 +568,7 @@ RenderJob::FinishFrame()
 		fNewFrame = true;
 		return true;
 	}
-	delete settings.fGraphics;
-	settings.fGraphics = nullptr;
+	EndRange();
 	return false;
 }
 

@@ -9,7 +9,9 @@
 
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/qe_string.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/layerbuffers.h"
 #include "render/xgraphics.h"
 
 class VanuLayer;
@@ -27,8 +29,17 @@ public:
 	// job may be reused for another record.
 	void SetSettings(RenderSettings* settings);
 	// One bounded step; true while work remains. False without settings,
-	// when a work buffer cannot be allocated, or when the range is done.
+	// when the range is done, or when a frame failed (Failed).
 	bool Step();
+	// A frame could not be rendered: a buffer it needed could not be had, or
+	// its nested layers needed more than the memory budget. The job stops at
+	// that frame, which is not written; the message names the frame and why.
+	bool Failed() const { return !fFailure.IsEmpty(); }
+	const QE_String& FailureMessage() const { return fFailure; }
+	// The budget of the nested layers' off-screen buffers in bytes; 0 (the
+	// default) takes LayerBufferBudget of the frame's work buffer.
+	void SetLayerBufferBudget(size_t bytes) { fBudgetOverride = bytes; }
+	const LayerBuffers& NestedLayerBuffers() const { return fLayerBuffers; }
 	// One pass of the next layer that draws; false when the frame has no
 	// more layers to draw.
 	bool RenderLayerPass();
@@ -59,6 +70,7 @@ private:
 	void ClearOutput();
 	void AdvanceDocument();
 	bool PrepareTargets();
+	void SetBudget(int width, int height);
 	void SetEyeCamera();
 	void RestoreCamera();
 	void OpenPsdFrame();
@@ -66,6 +78,8 @@ private:
 	void CombineEyes();
 	void WriteFrame();
 	void NoteWriteFailure(const QE_Path& path);
+	bool FailFrame();
+	void EndRange();
 	bool Qualifies(VanuLayer* layer) const;
 	bool NextLayerWithItems();
 	void BeginLayer(VanuLayer* layer);
@@ -91,4 +105,8 @@ private:
 	bool fDraftInWorkBuffer = false;
 	int fWriteFailures = 0;
 	QE_Path fFailedPath;
+	// The off-screen buffers of nested layers, lent to the settings.
+	LayerBuffers fLayerBuffers;
+	size_t fBudgetOverride = 0;
+	QE_String fFailure;				// empty while no frame failed
 };

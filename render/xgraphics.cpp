@@ -94,7 +94,7 @@ XGraphics::DrawGrid(float spacing)
 	}
 }
 
-void
+bool
 XGraphics::SetTexture(const QE_BitmapInfo* texture)
 {
 	bool rebuild = false;
@@ -112,17 +112,18 @@ XGraphics::SetTexture(const QE_BitmapInfo* texture)
 		fTextureRowCount = 0;
 	}
 	if (fTexture.fData == nullptr)
-		return;
+		return true;
 	if (fTextureRows == nullptr) {
 		fTextureRows = new (std::nothrow) uint8_t*[size_t(fTexture.fHeight) + 1];
 		if (fTextureRows == nullptr) {
 			fTexture.fData = nullptr;	// no texture rather than rows that are not there
-			return;
+			return false;
 		}
 		fTextureRowCount = fTexture.fHeight;
 	}
 	for (int i = 0; i < fTexture.fHeight; i++)
 		fTextureRows[i] = fTexture.fData + ptrdiff_t(i) * fTexture.fRowBytes;
+	return true;
 }
 
 QE_DepthRasterizer*

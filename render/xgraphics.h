@@ -38,8 +38,9 @@ public:
 	void DrawGrid(float spacing);
 
 	// The texture of the next textured drawing; null removes it. The pixels
-	// are not owned and must outlive the drawing.
-	void SetTexture(const QE_BitmapInfo* texture);
+	// are not owned and must outlive the drawing. False when the texture's
+	// row table cannot be allocated: there is no texture then.
+	bool SetTexture(const QE_BitmapInfo* texture);
 	// A convex polygon of kind RK_TEXTURE_TRANSPARENT (8: texels with the top
 	// bit copied) or RK_TEXTURE_BILINEAR (9: composited on 32-bit targets),
 	// textured with the current texture, by the current fill mode. Without

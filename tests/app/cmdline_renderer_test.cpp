@@ -21,7 +21,10 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "core/qe_blendmodes.h"
 #include "gui/qe_startup.h"
+#include "lib_vanu/grouplayer.h"
+#include "lib_vanu/vanudoc.h"
 #include "render/renderjob.h"
 #include "tests/support/image_files.h"
 #include "tests/support/psd_report.h"
@@ -550,3 +553,31 @@ TEST_F(CommandLineRender, NtscSafeKeepsEveryChannelInRange)
 }
 
 }	// namespace
+
+// Sixty groups nested in one another, each multiplying onto its parent, need
+// more off-screen buffers at 1000 x 1000 than the render allows: the frame
+// fails with its message, nothing is written, and the exit status is 1.
+TEST_F(CommandLineRender, AFrameThatCannotBeRenderedExitsOneWithItsMessage)
+{
+	std::string deep = Path("deep.vanu");
+	{
+		VanuDoc doc;
+		doc.SetShape(1000, 1000);
+		GroupLayer* parent = nullptr;
+		for (int i = 0; i < 60; i++) {
+			GroupLayer* group = new GroupLayer;
+			group->SetBlendingMode(BM_MULTIPLY);
+			if (parent == nullptr)
+				doc.AddLayer(group);
+			else
+				parent->AddLayer(group);
+			parent = group;
+		}
+		ASSERT_EQ(QE_OK, doc.WriteFile(deep.c_str(), "test"));
+	}
+	EXPECT_EQ(RENDER_EXIT_FAILED, Render({deep, "-f", "png", "-start", "2", "-end", "3"}));
+	EXPECT_EQ("Frame 2 could not be rendered: its layers nest too deep for the 256 MB that this"
+		" frame size allows their off-screen buffers\n", fOutput);
+	EXPECT_FALSE(Exists("deep0002.png"));
+	EXPECT_FALSE(Exists("deep0003.png"));
+}

@@ -155,3 +155,25 @@ TEST(PixelBuffer, SubclassFreeRunsThroughVirtualSlot)
 	EXPECT_EQ(QE_BAD_ARGUMENT, buffer.Allocate(2, 2, 7));
 	EXPECT_EQ(2, buffer.fFrees);
 }
+
+TEST(PixelBuffer, LiveBytesCountEveryBlockAndThePeakStays)
+{
+	size_t before = QE_PixelBuffer::LiveBytes();
+	QE_PixelBuffer::ResetPeakBytes();
+	{
+		QE_PixelBuffer a;
+		QE_PixelBuffer b;
+		ASSERT_EQ(QE_OK, a.Allocate(5, 3, 16));	// rows of 12 bytes
+		EXPECT_EQ(before + 36, QE_PixelBuffer::LiveBytes());
+		ASSERT_EQ(QE_OK, b.Allocate(2, 2, 32));
+		EXPECT_EQ(before + 52, QE_PixelBuffer::LiveBytes());
+		ASSERT_EQ(QE_OK, a.Allocate(5, 3, 16));	// kept, not counted again
+		EXPECT_EQ(before + 52, QE_PixelBuffer::LiveBytes());
+		EXPECT_EQ(QE_BAD_ARGUMENT, a.Allocate(10, 10, 12));	// the old block goes
+		EXPECT_EQ(before + 16, QE_PixelBuffer::LiveBytes());
+	}
+	EXPECT_EQ(before, QE_PixelBuffer::LiveBytes());
+	EXPECT_EQ(before + 52, QE_PixelBuffer::PeakBytes());
+	QE_PixelBuffer::ResetPeakBytes();
+	EXPECT_EQ(before, QE_PixelBuffer::PeakBytes());
+}

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qe_blendmodes.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_graphics.h"
 #include "core/qe_pixelaccess.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
@@ -459,3 +461,71 @@ TEST_F(GroupRender, ABufferLargerThanTheMaskIsReadFromItsMiddle)
 	EXPECT_EQ(".....#####..........", Coverage());
 	EXPECT_NEAR(255, int(At(7) >> 24), 1);
 }
+
+// Groups nested depth deep, each blending onto its parent with another mode
+// and beside a box of its own; every second one at 80 % opacity, and the one
+// in the middle masked by an invisible box. Rendered with the depth buffers
+// of a render job they give the same bytes as with a buffer of each
+// sub-layer's own, also when the depth buffers come back holding the pixels
+// of the render before.
+class NestedGroupRender : public GroupRender, public ::testing::WithParamInterface<int> {
+protected:
+	void Nest(int depth)
+	{
+		static const int kModes[] = {BM_MULTIPLY, BM_SCREEN, BM_DIFFERENCE, BM_OVERLAY,
+			BM_NORMAL, BM_ADD, BM_LUMINOSITY};
+		GroupLayer* parent = &fGroup;
+		for (int level = 0; level < depth; level++) {
+			uint32_t word = 0xFF000000u | (uint32_t(40 * level + 30) & 0xFFu) << 16
+				| (uint32_t(200 + 236 * level) & 0xFFu) << 8 | 0x60u;
+			parent->AddLayer(new BoxLayer(level, level + 7, word, MM_MASKED));
+			GroupLayer* group = new GroupLayer;
+			group->SetBlendingMode(kModes[level % 7]);
+			if (level % 2 == 1)
+				group->fAlpha.SetValue(0, 0.8f);
+			if (level == depth / 2) {
+				group->SetGroupMask(GROUP_MASK_HIDE_ALL);
+				group->AddLayer(new BoxLayer(2, 16, 0xFF808080u, MM_ADD_MASK_INVIS));
+			}
+			parent->AddLayer(group);
+			parent = group;
+		}
+		parent->AddLayer(new BoxLayer(4, 18, 0xFF20C0E0u, MM_MASKED));
+		fGroup.SetCurFrame(0);
+	}
+
+	std::vector<uint32_t> Picture() const
+	{
+		std::vector<uint32_t> words;
+		for (int y = 0; y < fTarget.Height(); y++) {
+			for (int x = 0; x < fTarget.Width(); x++)
+				words.push_back(LoadPixel32(fTarget.PixelAddress(x, y)));
+		}
+		return words;
+	}
+
+	std::vector<uint32_t> RenderedWith(LayerBuffers* buffers)
+	{
+		Clear(fTarget);
+		fSettings.fLayerBuffers = buffers;
+		Render();
+		fSettings.fLayerBuffers = nullptr;
+		return Picture();
+	}
+};
+
+TEST_P(NestedGroupRender, DepthBuffersGiveTheBytesOfBuffersOfTheirOwn)
+{
+	Nest(GetParam());
+	std::vector<uint32_t> own = RenderedWith(nullptr);
+	LayerBuffers buffers;
+	std::vector<uint32_t> shared = RenderedWith(&buffers);
+	EXPECT_EQ(own, shared);
+	EXPECT_GT(buffers.HeldBytes(), 0u);	// the sub-layers did draw into them
+	EXPECT_EQ(0, buffers.Depth());
+	EXPECT_EQ(own, RenderedWith(&buffers));	// reused blocks with stale pixels
+	EXPECT_NE(std::vector<uint32_t>(own.size(), 0u), own);
+	EXPECT_TRUE(fSettings.fFailure.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, NestedGroupRender, ::testing::Values(1, 2, 3, 6, 12));

@@ -20,6 +20,8 @@
 #include "core/qe_random.h"
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
+#include "lib_vanu/grouplayer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -603,3 +605,102 @@ TEST_F(RenderJobTest, MovieWriterGetsEveryFrame)
 }
 
 }	// namespace
+
+// Nested layers against the memory budget: a document of groups inside
+// groups, each compositing by a blend mode, needs one off-screen buffer per
+// depth while the innermost layer draws.
+class RenderJobNesting : public RenderJobTest {
+protected:
+	// count groups nested in one another at the top of the document, each
+	// blending onto its parent by mode, the innermost holding one painted layer.
+	PaintLayer* Nest(int count, int mode = BM_MULTIPLY)
+	{
+		GroupLayer* parent = nullptr;
+		for (int i = 0; i < count; i++) {
+			GroupLayer* group = new GroupLayer;
+			group->SetBlendingMode(mode);
+			if (parent == nullptr)
+				fDoc.AddLayer(group);
+			else
+				parent->AddLayer(group);
+			parent = group;
+		}
+		PaintLayer* leaf = new PaintLayer(rgb_color{200, 40, 20, 255}, PaintLayer::kAll);
+		parent->AddLayer(leaf);
+		return leaf;
+	}
+
+	void UseFrame(int width, int height)
+	{
+		fDoc.SetShape(width, height);
+		ASSERT_EQ(QE_OK, fOutput.Allocate(width, height, 32));
+		fSettings.fFormat = gPngFormat;
+		fSettings.fPath.Set(File("nested.png").c_str());
+	}
+
+	// The bytes of one 32-bit work buffer of the frame with the effects margin.
+	size_t WorkBytes() const
+	{
+		return size_t(fOutput.Width() + 128) * size_t(fOutput.Height() + 128) * 4;
+	}
+};
+
+TEST_F(RenderJobNesting, DeepNestingAtALargeFrameIsRefusedWithinTheBudget)
+{
+	UseFrame(4000, 4000);
+	Nest(255);
+	size_t before = QE_PixelBuffer::LiveBytes();
+	QE_PixelBuffer::ResetPeakBytes();
+	RunToEnd();
+	ASSERT_TRUE(fJob.Failed());
+	EXPECT_EQ(QE_String("Frame 1 could not be rendered: its layers nest too deep for the 520 MB"
+		" that this frame size allows their off-screen buffers"), fJob.FailureMessage());
+	EXPECT_FALSE(std::filesystem::exists(File("nested0001.png")));
+	EXPECT_EQ(kLayerBufferBudgetFrames * WorkBytes(), fJob.NestedLayerBuffers().Budget());
+	// The work, pass and top-level layer buffers, and the nested layers
+	// within their budget: not a buffer per depth.
+	EXPECT_LE(QE_PixelBuffer::PeakBytes() - before,
+		3 * WorkBytes() + fJob.NestedLayerBuffers().Budget());
+	EXPECT_EQ(0u, fJob.NestedLayerBuffers().HeldBytes());	// given back at the failure
+	EXPECT_FALSE(fJob.Step());
+}
+
+TEST_F(RenderJobNesting, DeepNestingAtASmallFrameRendersWithOneBufferPerDepth)
+{
+	UseFrame(8, 4);
+	PaintLayer* leaf = Nest(255, BM_SCREEN);
+	size_t before = QE_PixelBuffer::LiveBytes();
+	QE_PixelBuffer::ResetPeakBytes();
+	RunToEnd();
+	EXPECT_FALSE(fJob.Failed()) << fJob.FailureMessage().CStr();
+	EXPECT_EQ(1, leaf->fItemsDrawn);
+	EXPECT_LE(QE_PixelBuffer::PeakBytes() - before, (3 + 255) * WorkBytes());
+	EXPECT_LE(QE_PixelBuffer::PeakBytes() - before,
+		3 * WorkBytes() + fJob.NestedLayerBuffers().Budget());
+	// Screened onto nothing through every depth: the layer's own colour.
+	EXPECT_TRUE(NearColor(Rgba{200, 40, 20, 255}, PixelAt(fOutput, 3, 2), 1));
+	EXPECT_TRUE(std::filesystem::exists(File("nested0001.png")));
+}
+
+TEST_F(RenderJobNesting, ABufferBeyondTheBudgetFailsTheFrameAndNothingIsWritten)
+{
+	UseFrame(8, 4);
+	PaintLayer* leaf = Nest(2);
+	fSettings.fEndFrame = 3;
+	fJob.SetLayerBufferBudget(16);
+	RunToEnd();
+	ASSERT_TRUE(fJob.Failed());
+	EXPECT_EQ(QE_String("Frame 1 could not be rendered: its layers nest too deep for the 16 bytes"
+		" that this frame size allows their off-screen buffers"), fJob.FailureMessage());
+	EXPECT_EQ(0, leaf->fItemsDrawn);	// not drawn into the wrong buffer
+	EXPECT_TRUE(std::filesystem::is_empty(fFolder));
+	EXPECT_EQ(nullptr, fSettings.fGraphics);
+	EXPECT_EQ(nullptr, fSettings.fLayerBuffers);
+
+	// The job starts over with a budget that has room.
+	fJob.SetLayerBufferBudget(0);
+	RunToEnd();
+	EXPECT_FALSE(fJob.Failed());
+	EXPECT_EQ(3, leaf->fItemsDrawn);
+	EXPECT_TRUE(std::filesystem::exists(File("nested0003.png")));
+}
