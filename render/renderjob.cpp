@@ -121,7 +121,6 @@ RenderJob::FailFrame()
 	delete settings.fPsdWriter;	// the frame's file stays unfinished
 	settings.fPsdWriter = nullptr;
 	fOffscreen = false;
-	fForcedOffscreen = false;
 	fLayerBuffer.Free();	// half drawn: the next layer must not find it ready
 	EndRange();
 	return false;
