@@ -1,15 +1,243 @@
 #include "core/qe_filestream.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_status.h"
+
+// A stream belongs to one thread at a time, so the bytes are taken from the
+// runtime's buffer without its per-call lock. Numbers and words are scanned
+// here exactly as the formatted input "%ld", "%f" and "%Ns" of the C library
+// scans them in the "C" locale (which bytes are consumed, which one is left
+// for the next read, when the end indicator is set), and the text is then
+// converted with the C library's own strtol and strtof in the "C" locale, so
+// the values are those formatted input gives, without its cost and without
+// switching the thread's locale for every number.
 
 static bool
 IsStreamSpace(int c)
 {
 	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+static bool
+IsDigit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+static bool
+IsHexDigit(int c)
+{
+	return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+static int
+ToLower(int c)
+{
+	return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// Leaves c to be read again; nothing for the end of the file.
+static void
+PutBack(int c, FILE* file)
+{
+	if (c != EOF)
+		std::ungetc(c, file);
+}
+
+// Consumes white space; answers the first other byte, consumed, or EOF.
+static int
+SkipSpace(FILE* file)
+{
+	int c;
+	do {
+		c = getc_unlocked(file);
+	} while (c != EOF && IsStreamSpace(c));
+	return c;
+}
+
+// The characters of one number as they are scanned: in the stream's token
+// buffer while they fit, on the heap beyond it (a number may have any length).
+class ScanText {
+public:
+	explicit ScanText(char* buffer) : fBuffer(buffer) {}
+
+	void Add(int c)
+	{
+		if (fLong.empty() && fLength < QE_Stream::kTokenSize - 1) {
+			fBuffer[fLength++] = char(c);
+			return;
+		}
+		if (fLong.empty())
+			fLong.assign(fBuffer, size_t(fLength));
+		fLong.push_back(char(c));
+		fLength++;
+	}
+
+	int Length() const { return fLength; }
+	char Last() const
+	{
+		if (fLength == 0)
+			return '\0';
+		return fLong.empty() ? fBuffer[fLength - 1] : fLong.back();
+	}
+	const char* Text()
+	{
+		if (!fLong.empty())
+			return fLong.c_str();
+		fBuffer[fLength] = '\0';
+		return fBuffer;
+	}
+
+private:
+	char* fBuffer;		// kTokenSize bytes; not owned
+	int fLength = 0;
+	std::string fLong;	// all of the text once it outgrows the buffer
+};
+
+// Scans one integer as "%ld": white space, an optional sign, the digits.
+// False when there is no digit; the sign, if any, stays consumed.
+static bool
+ScanInteger(FILE* file, ScanText& text)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	bool sign = c == '-' || c == '+';
+	if (sign) {
+		text.Add(c);
+		c = getc_unlocked(file);
+	}
+	while (IsDigit(c)) {
+		text.Add(c);
+		c = getc_unlocked(file);
+	}
+	PutBack(c, file);
+	return text.Length() > (sign ? 1 : 0);
+}
+
+// Matches the letters of word (lower case) after the first, which is taken;
+// a byte that does not match stays consumed.
+static bool
+ScanLetters(FILE* file, ScanText& text, const char* word)
+{
+	for (const char* p = word + 1; *p != '\0'; p++) {
+		int c = getc_unlocked(file);
+		if (ToLower(c) != *p)
+			return false;
+		text.Add(c);
+	}
+	return true;
+}
+
+// "nan", "inf" or "infinity" in any letter case, c being its first letter.
+static bool
+ScanSpecialFloat(FILE* file, ScanText& text, int c)
+{
+	text.Add(c);
+	if (ToLower(c) == 'n')
+		return ScanLetters(file, text, "nan");
+	if (!ScanLetters(file, text, "inf"))
+		return false;
+	c = getc_unlocked(file);
+	if (ToLower(c) != 'i') {
+		PutBack(c, file);
+		return true;
+	}
+	text.Add(c);
+	return ScanLetters(file, text, "inity");
+}
+
+// Scans one float as "%f" does, the sign apart: decimal digits with one point
+// and an exponent that needs a digit before it, or "0x" and hexadecimal digits
+// with a "p" exponent, or nan and infinity. The first byte that cannot
+// continue the number stays unread. False when no number can begin; what was
+// taken up to there stays consumed.
+static bool
+ScanFloat(FILE* file, ScanText& text, bool& negative)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	negative = c == '-';
+	if (c == '-' || c == '+') {
+		c = getc_unlocked(file);
+		if (c == EOF)
+			return false;
+	}
+	if (ToLower(c) == 'n' || ToLower(c) == 'i')
+		return ScanSpecialFloat(file, text, c);
+
+	bool hex = false;
+	bool gotDigit = false;
+	bool gotDot = false;
+	bool gotExponent = false;
+	char exponent = 'e';
+	if (c == '0') {
+		text.Add(c);
+		c = getc_unlocked(file);
+		if (ToLower(c) == 'x') {
+			text.Add(c);
+			hex = true;
+			exponent = 'p';
+			c = getc_unlocked(file);
+		} else {
+			gotDigit = true;
+		}
+	}
+	for (;;) {
+		if (IsDigit(c) || (hex && !gotExponent && IsHexDigit(c))) {
+			text.Add(c);
+			gotDigit = true;
+		} else if (gotExponent && text.Last() == exponent && (c == '-' || c == '+')) {
+			text.Add(c);
+		} else if (gotDigit && !gotExponent && ToLower(c) == exponent) {
+			text.Add(exponent);
+			gotExponent = true;
+			gotDot = true;
+		} else if (!gotDot && c == '.') {
+			text.Add(c);
+			gotDot = true;
+		} else {
+			PutBack(c, file);
+			break;
+		}
+		c = getc_unlocked(file);
+		if (c == EOF)
+			break;
+	}
+	return text.Length() > (hex ? 2 : 0);
+}
+
+// Scans a word as "%Ns" with N = limit: white space, then up to limit bytes
+// before the next white space, which stays unread. False at the end of the
+// file before any byte.
+static bool
+ScanWord(FILE* file, int limit, char* word)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	int count = 0;
+	for (;;) {
+		if (IsStreamSpace(c)) {
+			std::ungetc(c, file);
+			break;
+		}
+		word[count++] = char(c);
+		if (count >= limit)
+			break;
+		c = getc_unlocked(file);
+		if (c == EOF)
+			break;
+	}
+	word[count] = '\0';
+	return true;
 }
 
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
@@ -43,6 +271,13 @@ QE_FileStream::Open(const char* path, bool forReading)
 	if (fFile == nullptr)
 		return QE_OPEN_FAILED;
 	fMark = 0;
+	// A file opened for reading keeps its size; readers ask for it before
+	// every count they read, and seeking to the end each time would throw
+	// the read buffer away.
+	fReadSize = -1;
+	struct stat status;
+	if (forReading && fstat(fileno(fFile), &status) == 0 && S_ISREG(status.st_mode))
+		fReadSize = int64_t(status.st_size);
 	return QE_OK;
 }
 
@@ -66,6 +301,7 @@ QE_FileStream::Close()
 		fFile = nullptr;
 	}
 	fPath.Set("");
+	fReadSize = -1;
 }
 
 void
@@ -94,6 +330,8 @@ QE_FileStream::Size() const
 {
 	if (fFile == nullptr)
 		return 0;
+	if (fReadSize >= 0)
+		return fReadSize;
 	bool wasAtEnd = std::feof(fFile) != 0;
 	off_t position = ftello(fFile);
 	fseeko(fFile, 0, SEEK_END);
@@ -138,7 +376,7 @@ QE_FileStream::SkipLine()
 	if (fFile == nullptr)
 		return false;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 		if (c == '\r' || c == '\n')
@@ -152,7 +390,7 @@ QE_FileStream::SkipTo(char target)
 	if (fFile == nullptr)
 		return false;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 		if (char(c) == target)
@@ -165,7 +403,7 @@ QE_FileStream::ReadChar(char& c)
 {
 	if (fFile == nullptr)
 		return false;
-	int read = std::getc(fFile);
+	int read = getc_unlocked(fFile);
 	if (read == EOF)
 		return false;
 	c = char(read);
@@ -177,14 +415,13 @@ QE_FileStream::ReadInt(int32_t& value)
 {
 	if (fFile == nullptr)
 		return false;
-	long read = 0;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%ld", &read);
-	}
+	ScanText text(fToken);
+	if (!ScanInteger(fFile, text))
+		return false;
+	char* end = nullptr;
+	long read = strtol_l(text.Text(), &end, 10, QE_CLocaleScope::CLocale());
 	// A number beyond 32 bits is refused rather than wrapped.
-	if (converted != 1 || read < INT32_MIN || read > INT32_MAX)
+	if (end == text.Text() || read < INT32_MIN || read > INT32_MAX)
 		return false;
 	value = int32_t(read);
 	return true;
@@ -195,31 +432,24 @@ QE_FileStream::ReadFloat(float& value)
 {
 	if (fFile == nullptr)
 		return false;
-	float read = 0.0f;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%f", &read);
-	}
+	ScanText text(fToken);
+	bool negative = false;
+	if (!ScanFloat(fFile, text, negative))
+		return false;
+	char* end = nullptr;
+	float read = strtof_l(text.Text(), &end, QE_CLocaleScope::CLocale());
 	// "nan", "inf" and values too large for a float would poison every
 	// computation downstream; they count as unreadable.
-	if (converted != 1 || !std::isfinite(read))
+	if (end == text.Text() || !std::isfinite(read))
 		return false;
-	value = read;
+	value = negative ? -read : read;
 	return true;
 }
 
 bool
 QE_FileStream::ReadBool(bool& value)
 {
-	if (fFile == nullptr)
-		return false;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%255s", fToken);
-	}
-	if (converted != 1)
+	if (fFile == nullptr || !ScanWord(fFile, kTokenSize - 1, fToken))
 		return false;
 	if (std::strcmp(fToken, "true") == 0 || std::strcmp(fToken, "1") == 0) {
 		value = true;
@@ -237,12 +467,7 @@ QE_FileStream::ReadWord(int maxLength, char* buffer)
 {
 	if (fFile == nullptr || maxLength < 1 || buffer == nullptr)
 		return false;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%254s", fToken);	// longer words come in pieces
-	}
-	if (converted != 1)
+	if (!ScanWord(fFile, kTokenSize - 2, fToken))	// longer words come in pieces
 		return false;
 	CopyCut(fToken, maxLength, buffer);
 	return true;
@@ -256,7 +481,7 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 	buffer[0] = '\0';
 	int c;
 	do {
-		c = std::getc(fFile);
+		c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 	} while (IsStreamSpace(c));
@@ -265,7 +490,7 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 
 	int count = 0;
 	for (;;) {
-		c = std::getc(fFile);
+		c = getc_unlocked(fFile);
 		if (c == EOF) {
 			buffer[0] = '\0';
 			return false;	// unterminated
@@ -290,7 +515,7 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 	// Only the one CR or LF is consumed, so CR LF leaves an empty line behind.
 	int count = 0;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;	// a last line without its line end
 		if (c == '\r' || c == '\n')
