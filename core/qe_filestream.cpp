@@ -1,8 +1,10 @@
 #include "core/qe_filestream.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 
@@ -65,16 +67,16 @@ SkipSpace(FILE* file)
 // buffer while they fit, on the heap beyond it (a number may have any length).
 class ScanText {
 public:
-	explicit ScanText(char* buffer) : fBuffer(buffer) {}
+	explicit ScanText(char* buffer) : fShort(buffer) {}
 
 	void Add(int c)
 	{
 		if (fLong.empty() && fLength < QE_Stream::kTokenSize - 1) {
-			fBuffer[fLength++] = char(c);
+			fShort[fLength++] = char(c);
 			return;
 		}
 		if (fLong.empty())
-			fLong.assign(fBuffer, size_t(fLength));
+			fLong.assign(fShort, size_t(fLength));
 		fLong.push_back(char(c));
 		fLength++;
 	}
@@ -84,18 +86,18 @@ public:
 	{
 		if (fLength == 0)
 			return '\0';
-		return fLong.empty() ? fBuffer[fLength - 1] : fLong.back();
+		return fLong.empty() ? fShort[fLength - 1] : fLong.back();
 	}
 	const char* Text()
 	{
 		if (!fLong.empty())
 			return fLong.c_str();
-		fBuffer[fLength] = '\0';
-		return fBuffer;
+		fShort[fLength] = '\0';
+		return fShort;
 	}
 
 private:
-	char* fBuffer;		// kTokenSize bytes; not owned
+	char* fShort;		// kTokenSize bytes; not owned
 	int fLength = 0;
 	std::string fLong;	// all of the text once it outgrows the buffer
 };
@@ -119,6 +121,51 @@ ScanInteger(FILE* file, ScanText& text)
 	}
 	PutBack(c, file);
 	return text.Length() > (sign ? 1 : 0);
+}
+
+// The scanned integer text as strtol in the "C" locale converts it (a value
+// beyond 64 bits saturates); false when it holds no number. Short texts, all
+// that files hold, are added up directly.
+static bool
+ConvertInteger(ScanText& text, int64_t& value)
+{
+	const char* digits = text.Text();
+	bool negative = digits[0] == '-';
+	if (digits[0] == '-' || digits[0] == '+')
+		digits++;
+	int length = text.Length() - int(digits - text.Text());
+	if (length < 1)
+		return false;
+	if (length <= 18) {	// 10^18 - 1 fits a 64-bit integer
+		int64_t sum = 0;
+		for (int i = 0; i < length; i++)
+			sum = sum * 10 + (digits[i] - '0');
+		value = negative ? -sum : sum;
+		return true;
+	}
+	char* end = nullptr;
+	long converted = strtol_l(text.Text(), &end, 10, QE_CLocaleScope::CLocale());
+	value = converted;
+	return end != text.Text();
+}
+
+// The scanned float text, without its sign, as strtof in the "C" locale
+// converts it; false when it holds no number. from_chars rounds decimal text
+// exactly as strtof does and is much faster; any text it does not take whole
+// and in range (hexadecimal, nan and infinity, an exponent without digits,
+// overflow and underflow) goes to strtof itself.
+static bool
+ConvertFloat(ScanText& text, float& value)
+{
+	const char* begin = text.Text();
+	const char* end = begin + text.Length();
+	std::from_chars_result result = std::from_chars(begin, end, value,
+		std::chars_format::general);
+	if (result.ec == std::errc() && result.ptr == end)
+		return true;
+	char* converted = nullptr;
+	value = strtof_l(begin, &converted, QE_CLocaleScope::CLocale());
+	return converted != begin;
 }
 
 // Matches the letters of word (lower case) after the first, which is taken;
@@ -240,6 +287,8 @@ ScanWord(FILE* file, int limit, char* word)
 	return true;
 }
 
+static constexpr size_t kBufferSize = 64 * 1024;
+
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
 static void
 CopyCut(const char* text, int maxLength, char* buffer)
@@ -270,14 +319,23 @@ QE_FileStream::Open(const char* path, bool forReading)
 	fFile = std::fopen(path, forReading ? "rb" : "w+b");
 	if (fFile == nullptr)
 		return QE_OPEN_FAILED;
+	// Documents run to megabytes; a larger buffer than the runtime's few
+	// kilobytes saves most of the system calls.
+	fBuffer = new (std::nothrow) char[kBufferSize];
+	if (fBuffer != nullptr)
+		setvbuf(fFile, fBuffer, _IOFBF, kBufferSize);
 	fMark = 0;
 	// A file opened for reading keeps its size; readers ask for it before
 	// every count they read, and seeking to the end each time would throw
 	// the read buffer away.
 	fReadSize = -1;
 	struct stat status;
-	if (forReading && fstat(fileno(fFile), &status) == 0 && S_ISREG(status.st_mode))
+	if (forReading && fstat(fileno(fFile), &status) == 0 && S_ISREG(status.st_mode)) {
 		fReadSize = int64_t(status.st_size);
+		// Until its first seek the runtime does not know the file offset, and
+		// every Position would then ask the system for it.
+		fseeko(fFile, 0, SEEK_SET);
+	}
 	return QE_OK;
 }
 
@@ -300,6 +358,8 @@ QE_FileStream::Close()
 		std::fclose(fFile);
 		fFile = nullptr;
 	}
+	delete[] fBuffer;	// only after the file that used it is closed
+	fBuffer = nullptr;
 	fPath.Set("");
 	fReadSize = -1;
 }
@@ -418,11 +478,9 @@ QE_FileStream::ReadInt(int32_t& value)
 	ScanText text(fToken);
 	if (!ScanInteger(fFile, text))
 		return false;
-	char* end = nullptr;
-	long read = strtol_l(text.Text(), &end, 10, QE_CLocaleScope::CLocale());
-	// A number beyond 32 bits is refused rather than wrapped.
-	if (end == text.Text() || read < INT32_MIN || read > INT32_MAX)
-		return false;
+	int64_t read = 0;
+	if (!ConvertInteger(text, read) || read < INT32_MIN || read > INT32_MAX)
+		return false;	// beyond 32 bits: refused rather than wrapped
 	value = int32_t(read);
 	return true;
 }
@@ -436,11 +494,10 @@ QE_FileStream::ReadFloat(float& value)
 	bool negative = false;
 	if (!ScanFloat(fFile, text, negative))
 		return false;
-	char* end = nullptr;
-	float read = strtof_l(text.Text(), &end, QE_CLocaleScope::CLocale());
+	float read = 0.0f;
 	// "nan", "inf" and values too large for a float would poison every
 	// computation downstream; they count as unreadable.
-	if (end == text.Text() || !std::isfinite(read))
+	if (!ConvertFloat(text, read) || !std::isfinite(read))
 		return false;
 	value = negative ? -read : read;
 	return true;
@@ -534,8 +591,12 @@ QE_FileStream::WriteBytes(const void* buffer, int32_t count)
 {
 	if (fFile == nullptr || fReadOnly || buffer == nullptr || count <= 0)
 		return 0;
-	// Every LF goes to disk as CR LF, as the files have always had.
+	// Every LF goes to disk as CR LF, as the files have always had. Records
+	// are written a few bytes at a time, so the runtime's buffer is filled
+	// without its per-call lock (the stream belongs to one thread).
 	const char* bytes = static_cast<const char*>(buffer);
+	if (count == 1 && bytes[0] != '\n')
+		return putc_unlocked(bytes[0], fFile) == EOF ? 0 : 1;
 	const char* end = bytes + count;
 	const char* run = bytes;
 	int32_t written = 0;
@@ -544,14 +605,14 @@ QE_FileStream::WriteBytes(const void* buffer, int32_t count)
 		const char* runEnd = lineFeed != nullptr ? lineFeed : end;
 		size_t runLength = size_t(runEnd - run);
 		if (runLength > 0) {
-			size_t done = std::fwrite(run, 1, runLength, fFile);
+			size_t done = fwrite_unlocked(run, 1, runLength, fFile);
 			written += int32_t(done);
 			if (done != runLength)
 				return written;
 		}
 		if (lineFeed == nullptr)
 			break;
-		if (std::fwrite("\r\n", 1, 2, fFile) != 2)
+		if (fwrite_unlocked("\r\n", 1, 2, fFile) != 2)
 			return written;
 		written++;
 		run = lineFeed + 1;

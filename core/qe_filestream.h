@@ -48,6 +48,7 @@ public:
 private:
 	QE_Path fPath;				// as given to Open, any length; empty when closed
 	FILE* fFile = nullptr;		// owned; null when closed
+	char* fBuffer = nullptr;	// owned; the file's buffer while it is open
 	int64_t fMark = 0;			// file offset saved by Mark
 	int64_t fReadSize = -1;		// size of a regular file opened for reading; -1 otherwise
 };

@@ -258,6 +258,33 @@ TEST_P(NumberLocale, RandomTextReadsAsTheCLibraryReadsIt)
 	ExpectSameReads(text, false);
 }
 
+// Seeded decimal numbers of up to 30 digits, with and without an exponent,
+// from overflow down to the subnormals, where rounding is hardest.
+TEST_P(NumberLocale, RandomDecimalsRoundAsTheCLibraryRoundsThem)
+{
+	std::mt19937 random(7321u);
+	std::uniform_int_distribution<int> digit(0, 9);
+	std::uniform_int_distribution<int> digits(1, 30);
+	std::uniform_int_distribution<int> exponent(-60, 45);
+	std::uniform_int_distribution<int> form(0, 3);
+	std::string text;
+	for (int i = 0; i < 3000; i++) {
+		if (form(random) == 0)
+			text += '-';
+		int count = digits(random);
+		int point = std::uniform_int_distribution<int>(0, count)(random);
+		for (int k = 0; k < count; k++) {
+			if (k == point)
+				text += '.';
+			text += char('0' + digit(random));
+		}
+		if (form(random) != 0)
+			text += "e" + std::to_string(exponent(random));
+		text += i % 7 == 0 ? "\r\n" : " ";
+	}
+	ExpectSameReads(text, true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, ::testing::Values("C", "de_DE.UTF-8"),
 	[](const ::testing::TestParamInfo<const char*>& info) {
 		return std::string(info.param[0] == 'C' ? "C" : "DecimalComma");
