@@ -289,6 +289,35 @@ ScanWord(FILE* file, int limit, char* word)
 
 static constexpr size_t kBufferSize = 64 * 1024;
 
+// Gathers the bytes of a line into the string a token-sized piece at a time,
+// leaving out NUL bytes, which would end the text early.
+class LineText {
+public:
+	explicit LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
+	~LineText() { Flush(); }
+
+	void Add(char c)
+	{
+		if (c == '\0')
+			return;
+		fPiece[fUsed++] = c;
+		if (fUsed == int(sizeof fPiece) - 1)
+			Flush();
+	}
+
+private:
+	void Flush()
+	{
+		fPiece[fUsed] = '\0';
+		fLine.Append(fPiece);
+		fUsed = 0;
+	}
+
+	QE_String& fLine;
+	char fPiece[QE_Stream::kTokenSize];
+	int fUsed = 0;
+};
+
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
 static void
 CopyCut(const char* text, int maxLength, char* buffer)
@@ -583,6 +612,32 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 	}
 	fToken[count] = '\0';
 	CopyCut(fToken, maxLength, buffer);
+	return true;
+}
+
+bool
+QE_FileStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
+{
+	LineText text(line);
+	if (fFile == nullptr)
+		return false;
+	int c = getc_unlocked(fFile);
+	if (c == EOF)
+		return false;
+	for (int32_t count = 0; c != EOF && c != '\n'; count++) {
+		if (c == '\r') {
+			int next = getc_unlocked(fFile);
+			if (next != '\n')
+				PutBack(next, fFile);
+			break;
+		}
+		if (count == maxLength) {
+			std::ungetc(c, fFile);
+			return FailLongLine(maxLength);
+		}
+		text.Add(char(c));
+		c = getc_unlocked(fFile);
+	}
 	return true;
 }
 
