@@ -1,18 +1,323 @@
 #include "core/qe_filestream.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <sys/stat.h>
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_status.h"
 #include "platform/host_file.h"
+
+// A stream belongs to one thread at a time, so the bytes are taken from the
+// runtime's buffer without its per-call lock. Numbers and words are scanned
+// here exactly as the formatted input "%ld", "%f" and "%Ns" of the C library
+// scans them in the "C" locale (which bytes are consumed, which one is left
+// for the next read, when the end indicator is set), and the text is then
+// converted with the C library's own strtol and strtof in the "C" locale, so
+// the values are those formatted input gives, without its cost and without
+// switching the thread's locale for every number.
 
 static bool
 IsStreamSpace(int c)
 {
 	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+static bool
+IsDigit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+static bool
+IsHexDigit(int c)
+{
+	return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+static int
+ToLower(int c)
+{
+	return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// Leaves c to be read again; nothing for the end of the file.
+static void
+PutBack(int c, FILE* file)
+{
+	if (c != EOF)
+		std::ungetc(c, file);
+}
+
+// Consumes white space; answers the first other byte, consumed, or EOF.
+static int
+SkipSpace(FILE* file)
+{
+	int c;
+	do {
+		c = getc_unlocked(file);
+	} while (c != EOF && IsStreamSpace(c));
+	return c;
+}
+
+// The characters of one number as they are scanned: in the stream's token
+// buffer while they fit, on the heap beyond it (a number may have any length).
+class ScanText {
+public:
+	explicit ScanText(char* buffer) : fShort(buffer) {}
+
+	void Add(int c)
+	{
+		if (fLong.empty() && fLength < QE_Stream::kTokenSize - 1) {
+			fShort[fLength++] = char(c);
+			return;
+		}
+		if (fLong.empty())
+			fLong.assign(fShort, size_t(fLength));
+		fLong.push_back(char(c));
+		fLength++;
+	}
+
+	int Length() const { return fLength; }
+	char Last() const
+	{
+		if (fLength == 0)
+			return '\0';
+		return fLong.empty() ? fShort[fLength - 1] : fLong.back();
+	}
+	const char* Text()
+	{
+		if (!fLong.empty())
+			return fLong.c_str();
+		fShort[fLength] = '\0';
+		return fShort;
+	}
+
+private:
+	char* fShort;		// kTokenSize bytes; not owned
+	int fLength = 0;
+	std::string fLong;	// all of the text once it outgrows the buffer
+};
+
+// Scans one integer as "%ld": white space, an optional sign, the digits.
+// False when there is no digit; the sign, if any, stays consumed.
+static bool
+ScanInteger(FILE* file, ScanText& text)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	bool sign = c == '-' || c == '+';
+	if (sign) {
+		text.Add(c);
+		c = getc_unlocked(file);
+	}
+	while (IsDigit(c)) {
+		text.Add(c);
+		c = getc_unlocked(file);
+	}
+	PutBack(c, file);
+	return text.Length() > (sign ? 1 : 0);
+}
+
+// The scanned integer text as strtol in the "C" locale converts it (a value
+// beyond 64 bits saturates); false when it holds no number. Short texts, all
+// that files hold, are added up directly.
+static bool
+ConvertInteger(ScanText& text, int64_t& value)
+{
+	const char* digits = text.Text();
+	bool negative = digits[0] == '-';
+	if (digits[0] == '-' || digits[0] == '+')
+		digits++;
+	int length = text.Length() - int(digits - text.Text());
+	if (length < 1)
+		return false;
+	if (length <= 18) {	// 10^18 - 1 fits a 64-bit integer
+		int64_t sum = 0;
+		for (int i = 0; i < length; i++)
+			sum = sum * 10 + (digits[i] - '0');
+		value = negative ? -sum : sum;
+		return true;
+	}
+	char* end = nullptr;
+	long converted = strtol_l(text.Text(), &end, 10, QE_CLocaleScope::CLocale());
+	value = converted;
+	return end != text.Text();
+}
+
+// The scanned float text, without its sign, as strtof in the "C" locale
+// converts it; false when it holds no number. from_chars rounds decimal text
+// exactly as strtof does and is much faster; any text it does not take whole
+// and in range (hexadecimal, nan and infinity, an exponent without digits,
+// overflow and underflow) goes to strtof itself.
+static bool
+ConvertFloat(ScanText& text, float& value)
+{
+	const char* begin = text.Text();
+	const char* end = begin + text.Length();
+	std::from_chars_result result = std::from_chars(begin, end, value,
+		std::chars_format::general);
+	if (result.ec == std::errc() && result.ptr == end)
+		return true;
+	char* converted = nullptr;
+	value = strtof_l(begin, &converted, QE_CLocaleScope::CLocale());
+	return converted != begin;
+}
+
+// Matches the letters of word (lower case) after the first, which is taken;
+// a byte that does not match stays consumed.
+static bool
+ScanLetters(FILE* file, ScanText& text, const char* word)
+{
+	for (const char* p = word + 1; *p != '\0'; p++) {
+		int c = getc_unlocked(file);
+		if (ToLower(c) != *p)
+			return false;
+		text.Add(c);
+	}
+	return true;
+}
+
+// "nan", "inf" or "infinity" in any letter case, c being its first letter.
+static bool
+ScanSpecialFloat(FILE* file, ScanText& text, int c)
+{
+	text.Add(c);
+	if (ToLower(c) == 'n')
+		return ScanLetters(file, text, "nan");
+	if (!ScanLetters(file, text, "inf"))
+		return false;
+	c = getc_unlocked(file);
+	if (ToLower(c) != 'i') {
+		PutBack(c, file);
+		return true;
+	}
+	text.Add(c);
+	return ScanLetters(file, text, "inity");
+}
+
+// Scans one float as "%f" does, the sign apart: decimal digits with one point
+// and an exponent that needs a digit before it, or "0x" and hexadecimal digits
+// with a "p" exponent, or nan and infinity. The first byte that cannot
+// continue the number stays unread. False when no number can begin; what was
+// taken up to there stays consumed.
+static bool
+ScanFloat(FILE* file, ScanText& text, bool& negative)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	negative = c == '-';
+	if (c == '-' || c == '+') {
+		c = getc_unlocked(file);
+		if (c == EOF)
+			return false;
+	}
+	if (ToLower(c) == 'n' || ToLower(c) == 'i')
+		return ScanSpecialFloat(file, text, c);
+
+	bool hex = false;
+	bool gotDigit = false;
+	bool gotDot = false;
+	bool gotExponent = false;
+	char exponent = 'e';
+	if (c == '0') {
+		text.Add(c);
+		c = getc_unlocked(file);
+		if (ToLower(c) == 'x') {
+			text.Add(c);
+			hex = true;
+			exponent = 'p';
+			c = getc_unlocked(file);
+		} else {
+			gotDigit = true;
+		}
+	}
+	for (;;) {
+		if (IsDigit(c) || (hex && !gotExponent && IsHexDigit(c))) {
+			text.Add(c);
+			gotDigit = true;
+		} else if (gotExponent && text.Last() == exponent && (c == '-' || c == '+')) {
+			text.Add(c);
+		} else if (gotDigit && !gotExponent && ToLower(c) == exponent) {
+			text.Add(exponent);
+			gotExponent = true;
+			gotDot = true;
+		} else if (!gotDot && c == '.') {
+			text.Add(c);
+			gotDot = true;
+		} else {
+			PutBack(c, file);
+			break;
+		}
+		c = getc_unlocked(file);
+		if (c == EOF)
+			break;
+	}
+	return text.Length() > (hex ? 2 : 0);
+}
+
+// Scans a word as "%Ns" with N = limit: white space, then up to limit bytes
+// before the next white space, which stays unread. False at the end of the
+// file before any byte.
+static bool
+ScanWord(FILE* file, int limit, char* word)
+{
+	int c = SkipSpace(file);
+	if (c == EOF)
+		return false;
+	int count = 0;
+	for (;;) {
+		if (IsStreamSpace(c)) {
+			std::ungetc(c, file);
+			break;
+		}
+		word[count++] = char(c);
+		if (count >= limit)
+			break;
+		c = getc_unlocked(file);
+		if (c == EOF)
+			break;
+	}
+	word[count] = '\0';
+	return true;
+}
+
+static constexpr size_t kBufferSize = 64 * 1024;
+
+// Gathers the bytes of a line into the string a token-sized piece at a time,
+// leaving out NUL bytes, which would end the text early.
+class LineText {
+public:
+	explicit LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
+	~LineText() { Flush(); }
+
+	void Add(char c)
+	{
+		if (c == '\0')
+			return;
+		fPiece[fUsed++] = c;
+		if (fUsed == int(sizeof fPiece) - 1)
+			Flush();
+	}
+
+private:
+	void Flush()
+	{
+		fPiece[fUsed] = '\0';
+		fLine.Append(fPiece);
+		fUsed = 0;
+	}
+
+	QE_String& fLine;
+	char fPiece[QE_Stream::kTokenSize];
+	int fUsed = 0;
+};
 
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
 static void
@@ -46,7 +351,23 @@ QE_FileStream::Open(const char* path, bool forReading)
 	fFile = std::fopen(path, forReading ? "rb" : "w+b");
 	if (fFile == nullptr)
 		return QE_OPEN_FAILED;
+	// Documents run to megabytes; a larger buffer than the runtime's few
+	// kilobytes saves most of the system calls.
+	fBuffer = new (std::nothrow) char[kBufferSize];
+	if (fBuffer != nullptr)
+		setvbuf(fFile, fBuffer, _IOFBF, kBufferSize);
 	fMark = 0;
+	// A file opened for reading keeps its size; readers ask for it before
+	// every count they read, and seeking to the end each time would throw
+	// the read buffer away.
+	fReadSize = -1;
+	struct stat status;
+	if (forReading && fstat(fileno(fFile), &status) == 0 && S_ISREG(status.st_mode)) {
+		fReadSize = int64_t(status.st_size);
+		// Until its first seek the runtime does not know the file offset, and
+		// every Position would then ask the system for it.
+		fseeko(fFile, 0, SEEK_SET);
+	}
 	return QE_OK;
 }
 
@@ -69,8 +390,11 @@ QE_FileStream::Close()
 		std::fclose(fFile);
 		fFile = nullptr;
 	}
+	delete[] fBuffer;	// only after the file that used it is closed
+	fBuffer = nullptr;
 	fPath.Set("");
 	fLinkedPath.Set("");
+	fReadSize = -1;
 }
 
 void
@@ -99,6 +423,8 @@ QE_FileStream::Size() const
 {
 	if (fFile == nullptr)
 		return 0;
+	if (fReadSize >= 0)
+		return fReadSize;
 	bool wasAtEnd = std::feof(fFile) != 0;
 	off_t position = ftello(fFile);
 	fseeko(fFile, 0, SEEK_END);
@@ -143,7 +469,7 @@ QE_FileStream::SkipLine()
 	if (fFile == nullptr)
 		return false;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 		if (c == '\r' || c == '\n')
@@ -157,7 +483,7 @@ QE_FileStream::SkipTo(char target)
 	if (fFile == nullptr)
 		return false;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 		if (char(c) == target)
@@ -170,7 +496,7 @@ QE_FileStream::ReadChar(char& c)
 {
 	if (fFile == nullptr)
 		return false;
-	int read = std::getc(fFile);
+	int read = getc_unlocked(fFile);
 	if (read == EOF)
 		return false;
 	c = char(read);
@@ -182,15 +508,12 @@ QE_FileStream::ReadInt(int32_t& value)
 {
 	if (fFile == nullptr)
 		return false;
-	long read = 0;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%ld", &read);
-	}
-	// A number beyond 32 bits is refused rather than wrapped.
-	if (converted != 1 || read < INT32_MIN || read > INT32_MAX)
+	ScanText text(fToken);
+	if (!ScanInteger(fFile, text))
 		return false;
+	int64_t read = 0;
+	if (!ConvertInteger(text, read) || read < INT32_MIN || read > INT32_MAX)
+		return false;	// beyond 32 bits: refused rather than wrapped
 	value = int32_t(read);
 	return true;
 }
@@ -200,31 +523,23 @@ QE_FileStream::ReadFloat(float& value)
 {
 	if (fFile == nullptr)
 		return false;
+	ScanText text(fToken);
+	bool negative = false;
+	if (!ScanFloat(fFile, text, negative))
+		return false;
 	float read = 0.0f;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%f", &read);
-	}
 	// "nan", "inf" and values too large for a float would poison every
 	// computation downstream; they count as unreadable.
-	if (converted != 1 || !std::isfinite(read))
+	if (!ConvertFloat(text, read) || !std::isfinite(read))
 		return false;
-	value = read;
+	value = negative ? -read : read;
 	return true;
 }
 
 bool
 QE_FileStream::ReadBool(bool& value)
 {
-	if (fFile == nullptr)
-		return false;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%255s", fToken);
-	}
-	if (converted != 1)
+	if (fFile == nullptr || !ScanWord(fFile, kTokenSize - 1, fToken))
 		return false;
 	if (std::strcmp(fToken, "true") == 0 || std::strcmp(fToken, "1") == 0) {
 		value = true;
@@ -242,12 +557,7 @@ QE_FileStream::ReadWord(int maxLength, char* buffer)
 {
 	if (fFile == nullptr || maxLength < 1 || buffer == nullptr)
 		return false;
-	int converted;
-	{
-		QE_CLocaleScope cLocale;
-		converted = std::fscanf(fFile, "%254s", fToken);	// longer words come in pieces
-	}
-	if (converted != 1)
+	if (!ScanWord(fFile, kTokenSize - 2, fToken))	// longer words come in pieces
 		return false;
 	CopyCut(fToken, maxLength, buffer);
 	return true;
@@ -261,7 +571,7 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 	buffer[0] = '\0';
 	int c;
 	do {
-		c = std::getc(fFile);
+		c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;
 	} while (IsStreamSpace(c));
@@ -270,7 +580,7 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 
 	int count = 0;
 	for (;;) {
-		c = std::getc(fFile);
+		c = getc_unlocked(fFile);
 		if (c == EOF) {
 			buffer[0] = '\0';
 			return false;	// unterminated
@@ -295,7 +605,7 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 	// Only the one CR or LF is consumed, so CR LF leaves an empty line behind.
 	int count = 0;
 	for (;;) {
-		int c = std::getc(fFile);
+		int c = getc_unlocked(fFile);
 		if (c == EOF)
 			return false;	// a last line without its line end
 		if (c == '\r' || c == '\n')
@@ -309,13 +619,43 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 	return true;
 }
 
+bool
+QE_FileStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
+{
+	LineText text(line);
+	if (fFile == nullptr)
+		return false;
+	int c = getc_unlocked(fFile);
+	if (c == EOF)
+		return false;
+	for (int32_t count = 0; c != EOF && c != '\n'; count++) {
+		if (c == '\r') {
+			int next = getc_unlocked(fFile);
+			if (next != '\n')
+				PutBack(next, fFile);
+			break;
+		}
+		if (count == maxLength) {
+			std::ungetc(c, fFile);
+			return FailLongLine(maxLength);
+		}
+		text.Add(char(c));
+		c = getc_unlocked(fFile);
+	}
+	return true;
+}
+
 int32_t
 QE_FileStream::WriteBytes(const void* buffer, int32_t count)
 {
 	if (fFile == nullptr || fReadOnly || buffer == nullptr || count <= 0)
 		return 0;
-	// Every LF goes to disk as CR LF, as the files have always had.
+	// Every LF goes to disk as CR LF, as the files have always had. Records
+	// are written a few bytes at a time, so the runtime's buffer is filled
+	// without its per-call lock (the stream belongs to one thread).
 	const char* bytes = static_cast<const char*>(buffer);
+	if (count == 1 && bytes[0] != '\n')
+		return putc_unlocked(bytes[0], fFile) == EOF ? 0 : 1;
 	const char* end = bytes + count;
 	const char* run = bytes;
 	int32_t written = 0;
@@ -324,14 +664,14 @@ QE_FileStream::WriteBytes(const void* buffer, int32_t count)
 		const char* runEnd = lineFeed != nullptr ? lineFeed : end;
 		size_t runLength = size_t(runEnd - run);
 		if (runLength > 0) {
-			size_t done = std::fwrite(run, 1, runLength, fFile);
+			size_t done = fwrite_unlocked(run, 1, runLength, fFile);
 			written += int32_t(done);
 			if (done != runLength)
 				return written;
 		}
 		if (lineFeed == nullptr)
 			break;
-		if (std::fwrite("\r\n", 1, 2, fFile) != 2)
+		if (fwrite_unlocked("\r\n", 1, 2, fFile) != 2)
 			return written;
 		written++;
 		run = lineFeed + 1;

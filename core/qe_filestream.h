@@ -1,6 +1,7 @@
 // core/qe_filestream.h: QE_FileStream, a QE_Stream over a buffered file on
-// disk. Numbers and words are read with the runtime's formatted input in the
-// "C" locale; lines are written with CR LF ends, and both CR LF and LF are read.
+// disk. Numbers and words are read as the runtime's formatted input reads them
+// in the "C" locale; lines are written with CR LF ends, and both CR LF and LF
+// are read.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
 	bool ReadWord(int maxLength, char* buffer) override;
 	bool ReadQuoted(int maxLength, char* buffer) override;
 	bool ReadLine(int maxLength, char* buffer) override;
+	bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength) override;
 	int32_t WriteBytes(const void* buffer, int32_t count) override;
 
 	using QE_Stream::ReadQuoted;
@@ -52,5 +54,7 @@ private:
 	QE_Path fPath;				// as given to Open, any length; empty when closed
 	QE_Path fLinkedPath;		// fPath with its links followed; empty when closed
 	FILE* fFile = nullptr;		// owned; null when closed
+	char* fBuffer = nullptr;	// owned; the file's buffer while it is open
 	int64_t fMark = 0;			// file offset saved by Mark
+	int64_t fReadSize = -1;		// size of a regular file opened for reading; -1 otherwise
 };

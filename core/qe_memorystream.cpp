@@ -60,6 +60,35 @@ CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, ch
 	return count > 0;
 }
 
+// Gathers the bytes of a line into the string a token-sized piece at a time,
+// leaving out NUL bytes, which would end the text early.
+class LineText {
+public:
+	explicit LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
+	~LineText() { Flush(); }
+
+	void Add(char c)
+	{
+		if (c == '\0')
+			return;
+		fPiece[fUsed++] = c;
+		if (fUsed == int(sizeof fPiece) - 1)
+			Flush();
+	}
+
+private:
+	void Flush()
+	{
+		fPiece[fUsed] = '\0';
+		fLine.Append(fPiece);
+		fUsed = 0;
+	}
+
+	QE_String& fLine;
+	char fPiece[QE_Stream::kTokenSize];
+	int fUsed = 0;
+};
+
 static bool
 StartsWith(const char* text, const char* prefix)
 {
@@ -307,6 +336,28 @@ QE_MemoryStream::ReadLine(int maxLength, char* buffer)
 	int length = count < maxLength - 1 ? count : maxLength - 1;
 	std::memcpy(buffer, fToken, size_t(length));
 	buffer[length] = '\0';
+	return true;
+}
+
+bool
+QE_MemoryStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
+{
+	LineText text(line);
+	if (fData == nullptr || fPosition >= fLength)
+		return false;
+	for (int32_t count = 0; fPosition < fLength; count++) {
+		char c = fData[fPosition];
+		if (c == '\n' || c == '\r') {
+			fPosition++;
+			if (c == '\r' && fPosition < fLength && fData[fPosition] == '\n')
+				fPosition++;
+			break;
+		}
+		if (count == maxLength)
+			return FailLongLine(maxLength);
+		text.Add(c);
+		fPosition++;
+	}
 	return true;
 }
 

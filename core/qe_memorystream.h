@@ -40,6 +40,7 @@ public:
 	bool ReadWord(int maxLength, char* buffer) override;
 	bool ReadQuoted(int maxLength, char* buffer) override;
 	bool ReadLine(int maxLength, char* buffer) override;
+	bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength) override;
 	int32_t WriteBytes(const void* buffer, int32_t count) override;
 
 	using QE_Stream::ReadQuoted;

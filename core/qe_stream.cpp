@@ -163,10 +163,27 @@ QE_Stream::ReadLine(int, char*)
 	return false;
 }
 
+bool
+QE_Stream::ReadRestOfLine(QE_String& line, int32_t)
+{
+	line.Set("");
+	return false;
+}
+
 int32_t
 QE_Stream::WriteBytes(const void*, int32_t)
 {
 	return 0;
+}
+
+bool
+QE_Stream::FailLongLine(int32_t maxLength)
+{
+	QE_String message("Line ");
+	message.AppendInt(LineNumber());
+	message.Append(" is longer than ").AppendInt(maxLength).Append(" characters.");
+	SetError(message.CStr());
+	return false;
 }
 
 void

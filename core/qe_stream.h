@@ -20,6 +20,9 @@ class QE_Stream {
 public:
 	// Size of the token buffer; the usual maximum length of the text reads.
 	static constexpr int kTokenSize = 256;
+	// The longest line ReadRestOfLine takes by default from files made
+	// outside the program, such as switch data files.
+	static constexpr int32_t kMaxLineLength = 64 * 1024;
 
 	QE_Stream() = default;
 	virtual ~QE_Stream();
@@ -48,6 +51,13 @@ public:
 	virtual bool ReadWord(int maxLength, char* buffer);
 	virtual bool ReadQuoted(int maxLength, char* buffer);
 	virtual bool ReadLine(int maxLength, char* buffer);
+	// The rest of the current line, without its line end, which is consumed
+	// (CR, LF or CR LF); the end of the data ends a last line without one.
+	// NUL bytes count towards the length but are left out of the text. False
+	// at the end of the data with nothing left, and for a line longer than
+	// maxLength bytes: reading stops after maxLength bytes and the error
+	// "Line N is longer than M characters." is set.
+	virtual bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength);
 	virtual int32_t WriteBytes(const void* buffer, int32_t count);	// returns the bytes written
 
 	void SetVersion(int32_t version) { fVersion = version; }
@@ -101,6 +111,8 @@ public:
 	void Write(const QE_ColorVector& color) { WriteColorVector(color); }
 
 protected:
+	bool FailLongLine(int32_t maxLength);	// sets the error of ReadRestOfLine; false
+
 	bool fReadOnly = false;		// while set, every write does nothing
 	int32_t fVersion = 1;		// format version of the data read or written
 	int32_t fIndent = 0;		// TABs written by WriteIndent

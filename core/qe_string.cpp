@@ -191,6 +191,19 @@ QE_String::Grow(int n)
 	fCapacity = n + 1;
 }
 
+void
+QE_String::GrowForAppend(int n)
+{
+	if (fText != nullptr && fCapacity > n)
+		return;
+	// At least double the buffer, so that text built up a character or a
+	// word at a time costs time in proportion to its length.
+	int doubled = fCapacity > kMaxLength / 2 ? kMaxLength : 2 * fCapacity - 1;
+	Grow(n > doubled ? n : doubled);
+	if (fText == nullptr || fCapacity <= n)
+		Grow(n);	// no room for the doubled buffer: try the exact size
+}
+
 char
 QE_String::CharAt(int position) const
 {
@@ -216,7 +229,7 @@ QE_String::InsertChar(int position, char c)
 	if (position > fLength)
 		position = fLength;
 	int newLength = fLength + 1;
-	Grow(newLength);
+	GrowForAppend(newLength);
 	if (fText == nullptr || fCapacity <= newLength)
 		return;
 	memmove(fText + position + 1, fText + position, size_t(fLength - position) + 1);
@@ -301,7 +314,7 @@ QE_String::AppendBytes(const char* bytes, int count)
 	bool inside = PointsInto(bytes, fText, fCapacity);
 	size_t offset = inside ? size_t(bytes - fText) : 0;
 	int newLength = fLength + count;
-	Grow(newLength);
+	GrowForAppend(newLength);
 	if (fText == nullptr || fCapacity <= newLength)
 		return;
 	if (inside)

@@ -1,6 +1,7 @@
 // core/qe_string.h: QE_String, the byte string that holds every piece of text
 // in the program. Characters are single bytes; the buffer is always
-// NUL-terminated and is grown to exactly the size needed, never more.
+// NUL-terminated. Setting and copying size it exactly; appending and inserting
+// at least double it when it is full, so that growing text stays linear.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
 
 	void Free();
 	void Reserve(int n);	// room for n characters; the text is not kept
-	void Grow(int n);		// room for n characters; text and length are kept
+	void Grow(int n);		// room for exactly n characters; text and length are kept
 
 	char CharAt(int position) const;	// 0 outside 0..length-1
 	void SetCharAt(int position, char c);
@@ -58,6 +59,7 @@ public:
 private:
 	QE_String(const char* bytes, int count);	// copies count bytes and adds the NUL
 	void AppendBytes(const char* bytes, int count);
+	void GrowForAppend(int n);	// room for n characters, at least doubling a full buffer
 
 	int32_t fLength = 0;
 	int32_t fCapacity = 0;		// bytes of fText; at least fLength + 1 while fText is set

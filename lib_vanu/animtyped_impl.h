@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -478,27 +479,29 @@ AnimTyped<T>::Read(QE_Stream& stream)
 {
 	TruncateKeys(1);	// the first key stays as it was until a "keys" line replaces it
 	ClearActions();
-	QE_String word;
 	for (;;) {
-		if (!stream.ReadWord(word))
+		// The stream's token buffer: every channel block has a few words, and
+		// a string for them would be one more allocation per channel read.
+		const char* word = stream.NextWord();
+		if (word == nullptr)
 			return FailRead(stream, 42);
-		if (word == "[")
+		if (std::strcmp(word, "[") == 0)
 			continue;
-		if (word == "]" || word.IsEmpty())
+		if (std::strcmp(word, "]") == 0 || word[0] == '\0')
 			break;
-		if (word == "keys") {
+		if (std::strcmp(word, "keys") == 0) {
 			if (!ReadKeys(stream))
 				return false;
 			continue;
 		}
-		if (word == "actions") {
+		if (std::strcmp(word, "actions") == 0) {
 			if (!ReadActions(stream))
 				return false;
 			continue;
 		}
 		if (T::kSkipUnknownWords)
 			continue;
-		ReportUnknownKeyword(stream, word.CStr());
+		ReportUnknownKeyword(stream, word);
 		return FailRead(stream, 42);
 	}
 	if (CountOwnKeys() > 0)

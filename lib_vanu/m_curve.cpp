@@ -30,6 +30,9 @@ M_Curve::~M_Curve()
 	ReplaceSlots(0);
 }
 
+// Slots get their curvature channel when a position first uses them: a curve
+// is read with room for twice its positions, and most of that room, like the
+// 16 slots of a new curve, is never used.
 bool
 M_Curve::ReplaceSlots(int capacity)
 {
@@ -40,20 +43,15 @@ M_Curve::ReplaceSlots(int capacity)
 		channels = new (std::nothrow) AnimVal*[capacity]();
 		ids = new (std::nothrow) int32_t[capacity];
 		on = new (std::nothrow) uint8_t[capacity];
-		bool ok = channels != nullptr && ids != nullptr && on != nullptr;
-		for (int i = 0; ok && i < capacity; i++) {
-			channels[i] = new (std::nothrow) AnimVal;
-			ok = channels[i] != nullptr;
-			ids[i] = -1;
-			on[i] = 1;
-		}
-		if (!ok) {
-			for (int i = 0; channels != nullptr && i < capacity; i++)
-				delete channels[i];
+		if (channels == nullptr || ids == nullptr || on == nullptr) {
 			delete[] channels;
 			delete[] ids;
 			delete[] on;
 			return false;
+		}
+		for (int i = 0; i < capacity; i++) {
+			ids[i] = -1;
+			on[i] = 1;
 		}
 	}
 	for (int i = 0; i < fCapacity; i++)
@@ -78,25 +76,17 @@ M_Curve::Grow(int n)
 	AnimVal** channels = new (std::nothrow) AnimVal*[capacity]();
 	int32_t* ids = new (std::nothrow) int32_t[capacity];
 	uint8_t* on = new (std::nothrow) uint8_t[capacity];
-	bool ok = channels != nullptr && ids != nullptr && on != nullptr;
-	for (int i = fCapacity; ok && i < capacity; i++) {
-		channels[i] = new (std::nothrow) AnimVal;
-		ok = channels[i] != nullptr;
-		ids[i] = -1;
-		on[i] = 1;
-	}
-	if (!ok) {
-		for (int i = fCapacity; channels != nullptr && i < capacity; i++)
-			delete channels[i];
+	if (channels == nullptr || ids == nullptr || on == nullptr) {
 		delete[] channels;
 		delete[] ids;
 		delete[] on;
 		return;
 	}
-	for (int i = 0; i < fCapacity; i++) {
-		channels[i] = fCurvature[i];
-		ids[i] = fPointIDs[i];
-		on[i] = fSegmentOn[i];
+	for (int i = 0; i < capacity; i++) {
+		bool kept = i < fCapacity;
+		channels[i] = kept ? fCurvature[i] : nullptr;
+		ids[i] = kept ? fPointIDs[i] : -1;
+		on[i] = kept ? fSegmentOn[i] : 1;
 	}
 	delete[] fCurvature;
 	delete[] fPointIDs;
@@ -105,6 +95,17 @@ M_Curve::Grow(int n)
 	fPointIDs = ids;
 	fSegmentOn = on;
 	fCapacity = capacity;
+}
+
+// The channel of the first spare slot, made when the slot has none yet.
+AnimVal*
+M_Curve::SpareChannel()
+{
+	if (fCount >= fCapacity)
+		return nullptr;
+	if (fCurvature[fCount] == nullptr)
+		fCurvature[fCount] = new (std::nothrow) AnimVal;
+	return fCurvature[fCount];
 }
 
 M_Point*
@@ -278,7 +279,8 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 		return false;
 	if (fCount >= fCapacity)
 		Grow(fCapacity > 0 ? fCapacity : 2);	// a curve read empty has no slots to double
-	if (fCount >= fCapacity)
+	AnimVal* spare = SpareChannel();
+	if (spare == nullptr)
 		return false;
 
 	int curveID = fMesh->CurveID(this);
@@ -291,7 +293,6 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 				moved->SetMembership(m, curveID, k + 1);
 		}
 	}
-	AnimVal* spare = fCurvature[fCount];
 	for (int k = fCount; k > pos; k--) {
 		fPointIDs[k] = fPointIDs[k - 1];
 		fSegmentOn[k] = fSegmentOn[k - 1];
@@ -382,10 +383,13 @@ M_Curve::Read(QE_Stream& stream, int pointOffset)
 		bool on = true;
 		if (!stream.ReadInt(pointID) || !stream.ReadBool(on))
 			return false;
+		AnimVal* channel = SpareChannel();
+		if (channel == nullptr)
+			return false;
 		fPointIDs[i] = ShiftIndex(pointID, pointOffset);
 		fSegmentOn[i] = on ? 1 : 0;
 		fCount = i + 1;
-		if (!fCurvature[i]->Read(stream))
+		if (!channel->Read(stream))
 			return false;
 	}
 	return true;

@@ -60,9 +60,12 @@ public:
 
 private:
 	bool ReplaceSlots(int capacity);	// new empty slots, old channels deleted
+	AnimVal* SpareChannel();			// slot fCount's channel, made if needed; null when full
 	QE_Vector2 PosAt(int i) const;		// fPos of the point at position i, wrapped
 
-	AnimVal** fCurvature = nullptr;	// owned array of owned channels, one per slot
+	// Owned array of owned channels, one per slot: every used slot has one; a
+	// spare slot has none until it is first used, or the one parked there.
+	AnimVal** fCurvature = nullptr;
 	int32_t fCount = 0;
 	int32_t fCapacity = 0;
 	int32_t* fPointIDs = nullptr;	// owned, one per slot

@@ -96,15 +96,14 @@ SwitchLayer::WriteOwnValues(QE_Stream& stream)
 
 // The switch data file.
 
-// The rest of the line up to its CR or LF, which is consumed, or up to the
-// end of the file, so that a last line without its line end still counts.
+// A line too long to be a switch data line stops the reading; the keys read
+// up to there stay.
 static void
-ReadRestOfLine(QE_Stream& stream, QE_String& text)
+ReportLongLine(const QE_Path& path, const QE_Stream& file)
 {
-	text.Set("");
-	char c;
-	while (stream.ReadChar(c) && c != '\r' && c != '\n')
-		text.AppendChar(c);
+	QE_String message("Switch data file ");
+	message.Append(path).Append(": ").Append(file.ErrorMessage());
+	ReportScriptError(message.CStr());
 }
 
 void
@@ -124,8 +123,9 @@ SwitchLayer::LoadSwitchData()
 	if (file.Open(fSwitchDataPath.CStr(), true) != QE_OK)
 		return;
 	QE_String line;
-	ReadRestOfLine(file, line);
-	if (line != kSwitchMagic) {
+	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
+		if (!file.ErrorMessage().IsEmpty())
+			ReportLongLine(fSwitchDataPath, file);
 		file.Close();
 		return;
 	}
@@ -136,7 +136,13 @@ SwitchLayer::LoadSwitchData()
 				break;
 			continue;
 		}
-		ReadRestOfLine(file, line);
+		if (!file.ReadRestOfLine(line)) {
+			if (!file.ErrorMessage().IsEmpty()) {
+				ReportLongLine(fSwitchDataPath, file);
+				break;
+			}
+			line.Set("");	// the number ended the file
+		}
 		line.TrimLeading();
 		line.TrimTrailing();
 		// An over-long name is passed over; reading goes on at the next line.

@@ -117,6 +117,18 @@ TEST(FileStream, PositioningAndEnd)
 	EXPECT_EQ(std::string("alph"), std::string(bytes, 4));
 }
 
+// A device that never ends and holds no line end: the line reader stops at
+// its limit instead of reading for ever.
+TEST(FileStream, EndlessNulBytesStopAtTheLineLimit)
+{
+	QE_FileStream stream;
+	ASSERT_EQ(QE_OK, stream.Open("/dev/zero", true));
+	QE_String line;
+	EXPECT_FALSE(stream.ReadRestOfLine(line));
+	EXPECT_EQ(0, line.Length());
+	EXPECT_STREQ("Line 1 is longer than 65536 characters.", stream.ErrorMessage().CStr());
+}
+
 TEST(FileStream, LongPathIsNotCut)
 {
 	// Nested folders make a path far past 255 characters; a cut path would

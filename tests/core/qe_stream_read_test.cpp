@@ -297,6 +297,69 @@ TEST_P(BothStreams, CompoundReadsAreAllOrNothing)
 	EXPECT_EQ(4, keptColor.a);
 }
 
+// The lines ReadRestOfLine gives, "|" after each, and "!" for the failure
+// that ends the reading, with the error it set (empty for the end of the data).
+struct RestOfLineCase {
+	const char* label;
+	std::string input;
+	int32_t limit;
+	const char* lines;
+	const char* error;
+	const char* rest;	// what the next reads see
+};
+
+const RestOfLineCase kRestOfLineCases[] = {
+	{"Empty", "", 8, "!", "", ""},
+	{"OneLineFeed", "\n", 8, "|!", "", ""},
+	{"LineFeeds", "ab\ncd\n", 8, "ab|cd|!", "", ""},
+	{"CrLfIsOneLineEnd", "ab\r\ncd\r\n\r\n", 8, "ab|cd||!", "", ""},
+	{"CrAlone", "ab\rcd\r", 8, "ab|cd|!", "", ""},
+	{"NoFinalLineEnd", "ab\ncd", 8, "ab|cd|!", "", ""},
+	{"AtTheLimit", "12345678\n12345678", 8, "12345678|12345678|!", "", ""},
+	{"OverTheLimit", "ok\n123456789\nnext\n", 8, "ok|!",
+		"Line 2 is longer than 8 characters.", "9\nnext\n"},
+	{"NulBytesLeftOut", std::string("a\0b\0\n", 5), 8, "ab|!", "", ""},
+	{"NulBytesCount", std::string(8, '\0') + "x\n", 8, "!",
+		"Line 1 is longer than 8 characters.", "x\n"},
+};
+
+TEST_P(BothStreams, RestOfLineEdges)
+{
+	for (const RestOfLineCase& c : kRestOfLineCases) {
+		SCOPED_TRACE(c.label);
+		QE_Stream& stream = Over(c.input);
+		stream.ClearError();	// reopening a memory stream keeps its message
+		std::string lines;
+		QE_String line("old");
+		for (int i = 0; i < 10; i++) {
+			if (!stream.ReadRestOfLine(line, c.limit)) {
+				lines += "!";
+				break;
+			}
+			lines += std::string(line.CStr()) + "|";
+		}
+		EXPECT_EQ(c.lines, lines);
+		EXPECT_STREQ(c.error, stream.ErrorMessage().CStr());
+		EXPECT_EQ(c.rest, RestOf(stream));
+	}
+}
+
+// One line far longer than any limit costs time in proportion to its length.
+TEST_P(BothStreams, RestOfAVeryLongLine)
+{
+	std::string longLine(400000, 'n');
+	QE_Stream& stream = Over(longLine + "\nshort\n");
+	QE_String line;
+	ASSERT_TRUE(stream.ReadRestOfLine(line, int32_t(longLine.size())));
+	EXPECT_EQ(int32_t(longLine.size()), line.Length());
+	ASSERT_TRUE(stream.ReadRestOfLine(line));
+	EXPECT_EQ("short", line);
+
+	stream.Rewind();
+	EXPECT_FALSE(stream.ReadRestOfLine(line));
+	EXPECT_STREQ("Line 1 is longer than 65536 characters.", stream.ErrorMessage().CStr());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BothStreams, ::testing::Values(FILE_STREAM, MEMORY_STREAM),
 	[](const ::testing::TestParamInfo<Kind>& info) {
 		return std::string(info.param == FILE_STREAM ? "File" : "Memory");

@@ -102,7 +102,7 @@ TEST(QE_StringStorage, SetFromItsOwnText)
 	EXPECT_STREQ("value", s.CStr());
 }
 
-TEST(QE_StringStorage, AppendingGrowsToExactlyTheNewLength)
+TEST(QE_StringStorage, AppendingAtLeastDoublesAFullBuffer)
 {
 	QE_String s;
 	for (int i = 0; i < 31; i++)
@@ -111,15 +111,34 @@ TEST(QE_StringStorage, AppendingGrowsToExactlyTheNewLength)
 	EXPECT_EQ(32, s.Capacity());	// 31 characters and the NUL fill the first buffer
 
 	s.AppendChar('b');
-	EXPECT_EQ(33, s.Capacity());
+	EXPECT_EQ(64, s.Capacity());
 	s.AppendChar('c');
-	EXPECT_EQ(34, s.Capacity());
 	s.Append("de");
-	EXPECT_EQ(36, s.Capacity());
+	EXPECT_EQ(64, s.Capacity());
+	s.Append(std::string(100, 'f').c_str());	// past double the buffer: the exact size
+	EXPECT_EQ(135, s.Length());
+	EXPECT_EQ(136, s.Capacity());
 	s.InsertChar(0, 'z');
-	EXPECT_EQ(37, s.Capacity());
-	EXPECT_EQ(36, s.Length());
-	EXPECT_EQ(std::string("z") + std::string(31, 'a') + "bcde", s.CStr());
+	EXPECT_EQ(272, s.Capacity());
+	EXPECT_EQ(136, s.Length());
+	EXPECT_EQ(std::string("z") + std::string(31, 'a') + "bcde" + std::string(100, 'f'), s.CStr());
+}
+
+TEST(QE_StringStorage, ALongTextBuiltACharacterAtATimeReallocatesRarely)
+{
+	QE_String s;
+	int reallocations = 0;
+	const int length = 400000;
+	for (int i = 0; i < length; i++) {
+		int before = s.Capacity();
+		s.AppendChar(char('a' + i % 26));
+		if (s.Capacity() != before)
+			reallocations++;
+	}
+	EXPECT_EQ(length, s.Length());
+	EXPECT_LE(reallocations, 20);	// doubling from 32 reaches 400,000 in 14 steps
+	EXPECT_EQ('a', s.CharAt(0));
+	EXPECT_EQ(char('a' + (length - 1) % 26), s.CharAt(length - 1));
 }
 
 TEST(QE_StringStorage, ReserveMakesRoomWithoutKeepingTheText)

@@ -18,6 +18,7 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/layer_text.h"
+#include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
@@ -354,6 +355,28 @@ TEST(SwitchDataFileLines, OverLongNameIsSkippedAndReadingGoesOn)
 	SwitchLayer layer;
 	layer.SetSourceFile(path.c_str());
 	EXPECT_EQ("0: 2:" + longest + " 5:open", KeysOf(layer.fSwitchValues));
+}
+
+// A line longer than any switch data line stops the reading with a report;
+// the keys read before it stay.
+TEST(SwitchDataFileLines, LineBeyondTheLimitStopsTheReading)
+{
+	struct LongLine { const char* label; std::string bytes; const char* keys; int line; };
+	const std::string huge = LongName('z', 400000);
+	for (const LongLine& c : {LongLine{"SingleLine", huge, "0:", 1},
+			LongLine{"AfterAKey", "VanuSwitch1\n1 rest\n2 " + huge + "\n3 open\n", "0: 1:rest",
+				3}}) {
+		SCOPED_TRACE(c.label);
+		std::string path = TestTempPath("huge.txt");
+		WriteRawFile(path, c.bytes);
+		ScriptSinkCapture reports;
+		SwitchLayer layer;
+		layer.SetSourceFile(path.c_str());
+		EXPECT_EQ(c.keys, KeysOf(layer.fSwitchValues));
+		std::string expected = "Switch data file " + path + ": Line " + std::to_string(c.line)
+			+ " is longer than 65536 characters.";
+		EXPECT_TRUE(reports.Contains(expected.c_str())) << expected;
+	}
 }
 
 TEST(SwitchDataFileLines, FileThatCannotBeOpenedClearsTheKeys)

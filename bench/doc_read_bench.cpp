@@ -1,0 +1,168 @@
+// bench/doc_read_bench.cpp: a document of one vector layer holding N filled and
+// outlined triangles, each a closed curve of its own with its own style, built
+// in memory and written to a file; then the file is read back into a new
+// document, and the document written to a file again. Run at 1,000 and 10,000
+// shapes, the times should grow linearly with N.
+#include <cstdio>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "core/qe_colorvector.h"
+#include "core/qe_filestream.h"
+#include "core/qe_status.h"
+#include "core/qe_vector2.h"
+#include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
+
+static void
+BuildTriangles(VanuDoc& doc, int shapes)
+{
+	MeshLayer* layer = new MeshLayer;
+	layer->SetName("triangles");
+	M_Mesh& mesh = layer->Mesh();
+	mesh.fAutoCleanup = false;
+	for (int i = 0; i < shapes; i++) {
+		// Coordinates with decimals, so the numbers take their long form.
+		float x = float(i % 100) * 0.0137f - 0.7f;
+		float y = float(i / 100) * 0.0113f - 0.55f;
+		QE_Vector2 start(x, y);
+		mesh.AddPoint(start, -1, 0);
+		mesh.AppendPoint(QE_Vector2(x + 0.0091f, y + 0.0017f), 0);
+		mesh.AppendPoint(QE_Vector2(x + 0.0043f, y + 0.0089f), 0);
+		int curveID = mesh.GetNumCurves() - 1;
+		mesh.GetCurve(curveID)->fClosed = true;
+		M_Shape* shape = new M_Shape(0);
+		for (int segment = 0; segment < 3; segment++)
+			shape->AddEdge(curveID, segment);
+		shape->fHasOutline = true;
+		shape->fMyStyle.fDefineFillCol = true;
+		QE_ColorVector fill;
+		fill.r = float(i % 7) / 7.0f;
+		fill.g = 0.25f;
+		fill.b = float(i % 11) / 11.0f;
+		shape->fMyStyle.fFillCol.SetValue(0, fill);
+		mesh.AddShape(shape);
+	}
+	doc.AddLayer(layer);
+}
+
+// A scratch file that goes when the benchmark ends.
+class ScratchFile {
+public:
+	ScratchFile()
+	{
+		char folder[] = "/tmp/doc-read-bench-XXXXXX";
+		if (mkdtemp(folder) != nullptr) {
+			fFolder = folder;
+			fPath = fFolder + "/doc.vanu";
+		}
+	}
+	~ScratchFile()
+	{
+		if (fFolder.empty())
+			return;
+		unlink(fPath.c_str());
+		rmdir(fFolder.c_str());
+	}
+	bool IsValid() const { return !fFolder.empty(); }
+	const char* Path() const { return fPath.c_str(); }
+
+private:
+	std::string fFolder;
+	std::string fPath;
+};
+
+static bool
+WriteToFile(VanuDoc& doc, const char* path)
+{
+	QE_FileStream file;
+	if (file.Open(path, false) != QE_OK)
+		return false;
+	return doc.Write(file, nullptr) == QE_OK;
+}
+
+static bool
+ReadFromFile(const char* path, int expectedShapes)
+{
+	QE_FileStream file;
+	if (file.Open(path, true) != QE_OK)
+		return false;
+	VanuDoc doc(&file);
+	if (doc.LoadFailed() || doc.CountLayers() != 1)
+		return false;
+	MeshLayer* layer = static_cast<MeshLayer*>(doc.Layer(0));
+	return layer->Mesh().GetNumShapes() == expectedShapes;
+}
+
+static void
+WriteDocument(benchmark::State& state)
+{
+	int shapes = int(state.range(0));
+	ScratchFile scratch;
+	VanuDoc doc;
+	BuildTriangles(doc, shapes);
+	for (auto _ : state) {
+		if (!scratch.IsValid() || !WriteToFile(doc, scratch.Path())) {
+			state.SkipWithError("cannot write the document file");
+			return;
+		}
+	}
+	state.counters["shapes"] = shapes;
+}
+BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+static void
+ReadDocument(benchmark::State& state)
+{
+	int shapes = int(state.range(0));
+	ScratchFile scratch;
+	{
+		VanuDoc doc;
+		BuildTriangles(doc, shapes);
+		if (!scratch.IsValid() || !WriteToFile(doc, scratch.Path())) {
+			state.SkipWithError("cannot write the document file");
+			return;
+		}
+	}
+	for (auto _ : state) {
+		if (!ReadFromFile(scratch.Path(), shapes)) {
+			state.SkipWithError("the document did not read back");
+			return;
+		}
+	}
+	state.counters["shapes"] = shapes;
+}
+BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The round after the document is built: write the file, read it into a new
+// document and write that one.
+static void
+WriteReadWrite(benchmark::State& state)
+{
+	int shapes = int(state.range(0));
+	ScratchFile scratch;
+	VanuDoc doc;
+	BuildTriangles(doc, shapes);
+	for (auto _ : state) {
+		QE_FileStream file;
+		bool ok = scratch.IsValid() && WriteToFile(doc, scratch.Path())
+			&& file.Open(scratch.Path(), true) == QE_OK;
+		if (!ok) {
+			state.SkipWithError("cannot write the document file");
+			return;
+		}
+		VanuDoc copy(&file);
+		file.Close();
+		if (copy.LoadFailed() || !WriteToFile(copy, scratch.Path())) {
+			state.SkipWithError("the document did not read back");
+			return;
+		}
+	}
+	state.counters["shapes"] = shapes;
+}
+BENCHMARK(WriteReadWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
