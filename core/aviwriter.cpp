@@ -12,6 +12,7 @@
 #include "core/qe_seams.h"
 #include "core/qe_status.h"
 #include "core/qe_wavfile.h"
+#include "platform/host_file.h"
 #include "platform/host_movie.h"
 
 // Written by the dialog path on the window thread and read by a later Open on
@@ -151,8 +152,8 @@ static std::unique_ptr<uint8_t[]>
 ReadWholeFile(const char* path, int32_t* size)
 {
 	QE_FileStream file;
-	if (file.Open(path, true) != QE_OK)
-		return nullptr;
+	if (!HostIsRegularFile(path) || file.Open(path, true) != QE_OK)
+		return nullptr;	// a pipe would block the open, a device never end
 	int64_t length = file.Size();
 	if (length <= 0 || length > INT32_MAX)
 		return nullptr;

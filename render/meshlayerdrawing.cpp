@@ -1,7 +1,5 @@
 #include "render/meshlayerdrawing.h"
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -17,6 +15,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_round.h"
 #include "lib_vanu/bonelayer.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
@@ -25,6 +24,7 @@
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/shapeeffect.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -259,22 +259,13 @@ BonePreview::~BonePreview()
 	}
 }
 
-bool
-IsRegularFile(const char* path)
-{
-	struct stat info;
-	return stat(path, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The red channel of the image at path into an 8-bit raster of its size.
 // Only regular files are opened: a path from a document must not make the
 // render wait on a device or a pipe.
 bool
-LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
+ReadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
 {
-	if (raster.IsValid())
-		return true;
-	if (path.IsEmpty() || !IsRegularFile(path.CStr()))
+	if (!IsRegularFile(path.CStr()))
 		return false;
 	QE_PixelBuffer image;
 	if (LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
@@ -290,6 +281,25 @@ LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster)
 			target[x] = uint8_t(LoadPixel32(source + 4 * x) >> 16);
 	}
 	return true;
+}
+
+// The texture raster, read on first use. A texture that does not read is
+// reported once and not read again for every shape while it stays as it was.
+bool
+LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, FailedFile& failure)
+{
+	if (raster.IsValid())
+		return true;
+	if (failure.IsKnownFailure(path.CStr()))
+		return false;
+	if (ReadTextureRaster(path, raster)) {
+		failure.Forget();
+		return true;
+	}
+	raster.Free();
+	failure.Remember(path.CStr());
+	ReportUnusableFile(FILE_TEXTURE, path.CStr());
+	return false;
 }
 
 // How an outline is stroked: N noisy copies of every segment that is on, each
@@ -755,7 +765,8 @@ FinishPass(const PassFinish& finish, const ShapeLook& look,
 		MeshLayer& layer = *finish.fLayer;
 		const QE_Path& path = fillPass ? layer.fFillTexturePath : layer.fLineTexturePath;
 		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
-		if (!path.IsEmpty() && LoadTextureRaster(path, raster)) {
+		FailedFile& failure = fillPass ? layer.fFillTextureFailure : layer.fLineTextureFailure;
+		if (!path.IsEmpty() && LoadTextureRaster(path, raster, failure)) {
 			int yOffset = NextRandom() % region.fHeight;
 			int xOffset = NextRandom() % region.fWidth;
 			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);
