@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/cmdline_filereport.h"
 #include "app/vanu_brushes.h"
 #include "app/vanuapp.h"
 #include "core/movieformats.h"
@@ -20,6 +21,7 @@
 #include "core/qe_stopwatch.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_file.h"
@@ -317,8 +319,12 @@ SoundtrackFor(VanuDoc* doc, const RenderSettings& settings)
 	if (settings.fStartFrame != doc->StartFrame())
 		return QE_Path();
 	QE_Path sound = doc->Soundtrack(true);
-	if (sound.IsEmpty() || !HostIsRegularFile(sound.CStr()))
+	if (sound.IsEmpty())
 		return QE_Path();
+	if (!HostIsRegularFile(sound.CStr())) {
+		ReportUnusableFile(FILE_SOUND, sound.CStr());
+		return QE_Path();
+	}
 	return sound;
 }
 
@@ -347,6 +353,7 @@ static int
 Render(CommandLine& line)
 {
 	RenderSettings& settings = line.fSettings;
+	CommandLineFileReport unusableFiles;	// from the document's loading on
 	if (IsSwfFormat(line.fFormat)) {
 		printf("SWF output is not available in this version of the program.\n");
 		return RENDER_EXIT_FAILED;
