@@ -403,8 +403,8 @@ Render(CommandLine& line)
 	int status = RunJob(job, line, doc.get());
 	if (movie != nullptr) {
 		QE_Path sound = SoundtrackFor(doc.get(), settings);
-		if (!sound.IsEmpty())
-			movie->AddSound(sound.CStr());
+		if (!sound.IsEmpty() && !movie->AddSound(sound.CStr()))
+			ReportUnusableFile(FILE_SOUND, sound.CStr());
 		if (movie->Close() != QE_OK && status == RENDER_EXIT_OK) {
 			printf("Error writing file: %s\n", settings.fPath.CStr());
 			status = RENDER_EXIT_FAILED;

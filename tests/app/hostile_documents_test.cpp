@@ -87,8 +87,9 @@ RunWatched(const std::function<int()>& body, std::string& output)
 	return kHung;
 }
 
-// What a hostile case names: a pipe, the endless device, or nothing at all.
-enum Target { kPipe, kZero, kMissing };
+// What a hostile case names: a pipe, the endless device, nothing at all, or
+// a regular file that is not what its name says.
+enum Target { kPipe, kZero, kMissing, kGarbage };
 
 // Where a case puts the path in the document.
 enum Place { kPicture, kMovie, kSoundtrack, kSoundtrackTwin, kSwitchData, kModel,
@@ -126,6 +127,8 @@ protected:
 		std::string path = Path(leaf);
 		if (target == kPipe) {
 			EXPECT_EQ(0, mkfifo(path.c_str(), 0600)) << path;
+		} else if (target == kGarbage) {
+			TempHome::WriteFile(path, "RIFF and nothing of what should follow");
 		}
 		return path;
 	}
@@ -229,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(NamedFiles, HostileDocuments, ::testing::Values(
 	HostileCase{"MoviePipe", kMovie, kPipe, "pipe.mov", "png", "movie", nullptr},
 	HostileCase{"SoundtrackPipe", kSoundtrack, kPipe, "pipe.wav", "qt", "sound", nullptr},
 	HostileCase{"SoundtrackZero", kSoundtrack, kZero, "", "qt", "sound", nullptr},
+	HostileCase{"SoundtrackGarbage", kSoundtrack, kGarbage, "noise.wav", "qt", "sound", nullptr},
+	HostileCase{"PictureGarbage", kPicture, kGarbage, "noise.png", "png", "picture", nullptr},
 	HostileCase{"SoundtrackTwinPipe", kSoundtrackTwin, kPipe, "tone.mp3", "qt", "sound",
 		"tone.wav"},
 	HostileCase{"SwitchDataPipe", kSwitchData, kPipe, "pipe.txt", "png", "switch data",
