@@ -204,8 +204,8 @@ TEST_P(HostileDocuments, RenderCompletesAndNamesTheFileOnce)
 	if (c.place == kModelTexture) {
 		TempHome::WriteFile(model, "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
 			"usemtl skin\nf 1 2 3\n");
-		TempHome::WriteFile(Path("model.mtl"), "newmtl skin\nKd 1 0 0\nmap_Kd " + std::string(c.leaf)
-			+ "\n");
+		TempHome::WriteFile(Path("model.mtl"),
+			std::string("newmtl skin\nKd 1 0 0\nmap_Kd ") + c.leaf + "\n");
 	}
 	std::string named = c.place == kModelTexture ? model : path;
 	std::string doc = Path("hostile.vanu");
