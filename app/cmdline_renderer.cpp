@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/cmdline_filereport.h"
 #include "app/vanu_brushes.h"
 #include "app/vanuapp.h"
 #include "core/movieformats.h"
@@ -23,6 +24,7 @@
 #include "core/qe_stopwatch.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_file.h"
@@ -357,8 +359,12 @@ SoundtrackFor(VanuDoc* doc, const RenderSettings& settings)
 	if (settings.fStartFrame != doc->StartFrame())
 		return QE_Path();
 	QE_Path sound = doc->Soundtrack(true);
-	if (sound.IsEmpty() || !HostIsRegularFile(sound.CStr()))
+	if (sound.IsEmpty())
 		return QE_Path();
+	if (!HostIsRegularFile(sound.CStr())) {
+		ReportUnusableFile(FILE_SOUND, sound.CStr());
+		return QE_Path();
+	}
 	return sound;
 }
 
@@ -369,6 +375,7 @@ struct CommandLineRenderer::Render {
 	QE_PixelBuffer fSpare;
 	std::unique_ptr<RenderJob> fJob;
 	std::unique_ptr<MovieWriter> fMovie;
+	std::unique_ptr<CommandLineFileReport> fUnusableFiles;	// from the document's loading on
 	QE_Stopwatch fStopwatch;
 	int fLastFrame = -1;			// the last frame reported
 	int64_t fCompleted = 0;			// frames finished, for the report
@@ -395,6 +402,7 @@ CommandLineRenderer::Render::SetUp()
 		printf("SWF output is not available in this version of the program.\n");
 		return RENDER_EXIT_FAILED;
 	}
+	fUnusableFiles.reset(new CommandLineFileReport);
 	fDoc.reset(LoadDocument(fLine.fInput));
 	if (fDoc == nullptr)
 		return RENDER_EXIT_FAILED;
@@ -566,8 +574,8 @@ CommandLineRenderer::Finish()
 	RenderSettings& settings = render.fLine.fSettings;
 	if (render.fMovie != nullptr) {
 		QE_Path sound = SoundtrackFor(render.fDoc.get(), settings);
-		if (!sound.IsEmpty())
-			render.fMovie->AddSound(sound.CStr());
+		if (!sound.IsEmpty() && !render.fMovie->AddSound(sound.CStr()))
+			ReportUnusableFile(FILE_SOUND, sound.CStr());
 		if (render.fMovie->Close() != QE_OK && render.fStatus == RENDER_EXIT_OK) {
 			printf("Error writing file: %s\n", settings.fPath.CStr());
 			render.fStatus = RENDER_EXIT_FAILED;
@@ -586,6 +594,7 @@ CommandLineRenderer::Finish()
 	render.fJob.reset();
 	render.fDoc.reset();
 	settings.fDocument = nullptr;
+	render.fUnusableFiles.reset();
 	if (render.fBrushes)
 		FreeBrushes();
 	render.fBrushes = false;

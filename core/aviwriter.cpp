@@ -12,6 +12,7 @@
 #include "core/qe_seams.h"
 #include "core/qe_status.h"
 #include "core/qe_wavfile.h"
+#include "platform/host_file.h"
 #include "platform/host_movie.h"
 
 // Written by the dialog path on the window thread and read by a later Open on
@@ -151,8 +152,8 @@ static std::unique_ptr<uint8_t[]>
 ReadWholeFile(const char* path, int32_t* size)
 {
 	QE_FileStream file;
-	if (file.Open(path, true) != QE_OK)
-		return nullptr;
+	if (!HostIsRegularFile(path) || file.Open(path, true) != QE_OK)
+		return nullptr;	// a pipe would block the open, a device never end
 	int64_t length = file.Size();
 	if (length <= 0 || length > INT32_MAX)
 		return nullptr;
@@ -163,26 +164,27 @@ ReadWholeFile(const char* path, int32_t* size)
 	return bytes;
 }
 
-void
+bool
 AviWriter::AddSound(const char* path)
 {
 	if (fWriter == nullptr || path == nullptr || QE_Path(path).MimeType() != "audio/x-wav")
-		return;
+		return false;
 	int32_t size = 0;
 	std::unique_ptr<uint8_t[]> bytes = ReadWholeFile(path, &size);
 	QE_WavSound sound;
 	if (bytes == nullptr || !ParseWavFile(bytes.get(), size_t(size), &sound))
-		return;
+		return false;
 	// Without bits or block align there are no whole samples to count.
 	if (sound.fBitsPerSample == 0 || sound.fBlockAlign == 0)
-		return;
+		return false;
 	HostPcmFormat format;
 	format.fFormatTag = sound.fFormatTag;
 	format.fChannels = sound.fChannels;
 	format.fSampleRate = sound.fSamplesPerSecond;
 	format.fBitsPerSample = sound.fBitsPerSample;
 	format.fBlockAlign = sound.fBlockAlign;
-	HostMovieAddPcm(fWriter, &format, bytes.get() + sound.fDataOffset, int64_t(sound.fDataBytes));
+	return HostMovieAddPcm(fWriter, &format, bytes.get() + sound.fDataOffset,
+		int64_t(sound.fDataBytes));
 }
 
 int

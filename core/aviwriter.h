@@ -51,8 +51,9 @@ public:
 	// 8-bit file) and answers the frames written so far.
 	int AddFrame(const QE_BitmapInfo* bitmap);
 	// Adds the samples of a WAV file ("audio/x-wav") as the sound stream;
-	// other files, and formats without bits or block align, are ignored.
-	void AddSound(const char* path);
+	// other files, and formats without bits or block align, are ignored
+	// (false).
+	bool AddSound(const char* path);
 	// Completes the file: QE_OK, or QE_WRITE_FAILED.
 	int Close();
 

@@ -68,11 +68,12 @@ MovieWriter::AddFrame(const QE_BitmapInfo* frame)
 	return true;
 }
 
-void
+bool
 MovieWriter::AddSound(const char* path)
 {
 	if (fAvi != nullptr)
-		fAvi->AddSound(path);
-	else if (fQuickTime != nullptr)
-		fQuickTime->AddSound(path);
+		return fAvi->AddSound(path);
+	if (fQuickTime != nullptr)
+		return fQuickTime->AddSound(path);
+	return false;
 }

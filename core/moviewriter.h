@@ -21,7 +21,7 @@ public:
 		const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered);
 	int Close();							// QE_OK or the back end's failure
 	bool AddFrame(const QE_BitmapInfo* frame);	// 4 bytes per pixel
-	void AddSound(const char* path);
+	bool AddSound(const char* path);		// false when the sound is not taken
 
 private:
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set

@@ -10,6 +10,7 @@
 #include "core/qe_pngcodec.h"
 #include "core/qe_round.h"
 #include "core/qe_status.h"
+#include "platform/host_file.h"
 
 QE_String gImageFilter;
 int gJpegFormat = 0;
@@ -204,7 +205,10 @@ LoadImage(const QE_Path& path, QE_PixelBuffer* buffer, int maxSize)
 	int width = 0;
 	int height = 0;
 	bool hasAlpha = false;
-	if (!codec->Open(readIndex, path.CStr(), maxSize, &handle, &width, &height, &hasAlpha))
+	// The codecs open what they are given; a pipe or a device would block or
+	// never end, so only a regular file reaches them.
+	if (!HostIsRegularFile(path.CStr())
+			|| !codec->Open(readIndex, path.CStr(), maxSize, &handle, &width, &height, &hasAlpha))
 		return QE_OPEN_FAILED;
 	if (!(buffer->IsValid() && buffer->Depth() == 32 && buffer->Width() == width
 			&& buffer->Height() == height))

@@ -68,12 +68,12 @@ QuickTimeWriter::AddFrame(const QE_BitmapInfo* bitmap)
 	return ++fFramesAdded;
 }
 
-void
+bool
 QuickTimeWriter::AddSound(const char* path)
 {
 	if (fWriter == nullptr || path == nullptr || path[0] == '\0')
-		return;
-	HostMovieAddSoundFile(fWriter, path);
+		return false;
+	return HostMovieAddSoundFile(fWriter, path);
 }
 
 int

@@ -23,8 +23,8 @@ public:
 	// A 32-bit bitmap of the frame size: the frames added so far, or -1.
 	int AddFrame(const QE_BitmapInfo* bitmap);
 	// The first sound track of the file, cut to the video's length; an empty
-	// path or a file without sound adds nothing.
-	void AddSound(const char* path);
+	// path or a file without sound adds nothing (false).
+	bool AddSound(const char* path);
 	// Completes the file: QE_OK or QE_WRITE_FAILED; QE_OK when not open.
 	int Finish();
 

@@ -8,13 +8,15 @@
 #include <sndfile.h>
 
 #include "core/qe_round.h"
+#include "platform/host_file.h"
 
 float*
 DecodeSoundFile(const char* path, SoundInfo* info, int64_t* framesRead)
 {
 	*info = SoundInfo();
 	*framesRead = 0;
-	if (path == nullptr)
+	// libsndfile opens what it is given: a pipe would block, a device never end.
+	if (path == nullptr || !HostIsRegularFile(path))
 		return nullptr;
 	SF_INFO sfInfo = {};
 	SNDFILE* file = sf_open(path, SFM_READ, &sfInfo);

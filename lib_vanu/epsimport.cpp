@@ -19,6 +19,7 @@
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanudoc.h"
 
 // A path's ends closer than this count as one point.
@@ -474,10 +475,10 @@ EPSImporter::Paint(char kind)
 		return;	// fewer than three points make no region or outline worth a shape
 
 	// The mesh deletes shapes whose curves it deletes; a shape that has gone
-	// cannot be extended.
+	// cannot be extended. It is looked for from the end, where it was added.
 	bool current = false;
-	for (int i = 0; i < fMesh->GetNumShapes() && fCurrentShape != nullptr; i++)
-		current = current || fMesh->ShapeAt(i) == fCurrentShape;
+	for (int i = fMesh->GetNumShapes() - 1; i >= 0 && fCurrentShape != nullptr && !current; i--)
+		current = fMesh->ShapeAt(i) == fCurrentShape;
 	if (!current)
 		fCurrentShape = nullptr;
 
@@ -499,10 +500,9 @@ EPSImporter::Paint(char kind)
 
 	M_Point* first = fMesh->PointAt(fPathStart);
 	if (first != nullptr && first->GetNumCurves() > 0) {
-		int index = 0;
-		M_Curve* curve = first->GetCurve(0, &index);
-		int curveID = fMesh->CurveID(curve);
-		for (int seg = 0; curveID >= 0 && seg < curve->GetNumSegments(); seg++)
+		int curveID = first->CurveIDAt(0);
+		M_Curve* curve = fMesh->CurveAt(curveID);
+		for (int seg = 0; curve != nullptr && seg < curve->GetNumSegments(); seg++)
 			shape->AddEdge(curveID, seg);
 	}
 	if (created != nullptr) {
@@ -595,7 +595,7 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 {
 	QE_FileStream stream;
 	std::unique_ptr<MeshLayer> layer;
-	if (path != nullptr && stream.Open(path, true) == QE_OK)
+	if (IsRegularFile(path) && stream.Open(path, true) == QE_OK)
 		layer.reset(new (std::nothrow) MeshLayer());
 	if (layer == nullptr) {
 		if (progress != nullptr)

@@ -151,7 +151,13 @@ M_Mesh::PointID(const M_Point* point) const
 int
 M_Mesh::CurveID(const M_Curve* curve) const
 {
-	return curve != nullptr ? fCurves.IndexOf(const_cast<M_Curve*>(curve)) : -1;
+	if (curve == nullptr)
+		return -1;
+	// The curve being drawn is the last one; each curve is held once.
+	int last = fCurves.Count() - 1;
+	if (last >= 0 && fCurves.GetItem(last) == curve)
+		return last;
+	return fCurves.IndexOf(const_cast<M_Curve*>(curve));
 }
 
 void

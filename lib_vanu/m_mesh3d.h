@@ -14,6 +14,7 @@
 #include "core/qe_string.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/regularfile.h"
 
 class QE_Stream;
 
@@ -47,6 +48,7 @@ public:
 	rgb_color color{255, 255, 255, 255};
 	QE_Path fTexturePath;
 	QE_PixelBuffer fTexture;	// loaded from fTexturePath by the drawing code
+	FailedFile fTextureFailure;	// fTexturePath when it did not load
 };
 
 class M_Mesh3D {

@@ -14,6 +14,7 @@
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_round.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/regularfile.h"
 
 // Lines longer than this are skipped whole rather than held in memory; no
@@ -257,8 +258,11 @@ M_Mesh3D::ImportOBJ(const char* path)
 		} else if (keyword == "f") {
 			ParseFaceLine(rest.c_str(), material);
 		} else if (keyword == "mtllib") {
-			if (!rest.empty())
-				ImportMTL(FindBesideModel(modelPath, ModelName(rest)).CStr());
+			if (rest.empty())
+				continue;
+			QE_Path library = FindBesideModel(modelPath, ModelName(rest));
+			if (!ImportMTL(library.CStr()))
+				ReportUnusableFile(FILE_MODEL, library.CStr());
 		} else if (keyword == "usemtl") {
 			for (int i = 0; i < fMaterials.Count(); i++) {
 				if (static_cast<M_Material3D*>(fMaterials.GetItem(i))->fName == rest.c_str()) {

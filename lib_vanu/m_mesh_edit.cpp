@@ -34,6 +34,22 @@ EndMembership(const M_Mesh& mesh, const M_Point* point)
 	return -1;
 }
 
+// The curve's points after index k move down one place: each membership at an
+// index above k follows. Only the curve's own points are visited, in rising
+// order, so a point that appears twice is moved once at each place, and
+// erasing from a large drawing costs the length of one curve.
+static void
+ShiftMembershipsDown(M_Mesh& mesh, int curveID, int k)
+{
+	const M_Curve* curve = mesh.CurveAt(curveID);
+	for (int j = k + 1; j < curve->GetNumPoints(); j++) {
+		M_Point* point = mesh.PointAt(curve->PointIDAt(j));
+		int m = point != nullptr ? point->FindMembership(curveID, j) : -1;
+		if (m >= 0)
+			point->SetMembership(m, curveID, j - 1);
+	}
+}
+
 static void
 RemoveMembership(M_Point* point, int curveID, int index)
 {
@@ -233,13 +249,7 @@ M_Mesh::ErasePoint(int i, int keepCurve)
 			point->DeleteCurve(0);
 			continue;
 		}
-		for (int p = 0; p < fPoints.Count(); p++) {
-			M_Point* other = PointAt(p);
-			for (int m = 0; m < other->GetNumCurves(); m++) {
-				if (other->CurveIDAt(m) == curveID && other->CurveIndexAt(m) > k)
-					other->SetMembership(m, curveID, other->CurveIndexAt(m) - 1);
-			}
-		}
+		ShiftMembershipsDown(*this, curveID, k);
 		if (curveID != keepCurve) {
 			for (int s = 0; s < fShapes.Count(); s++)
 				ShapeAt(s)->PointDeleted(curveID, k);

@@ -6,6 +6,7 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
@@ -122,8 +123,8 @@ Mesh3DLayer::SetSourceMesh(const char* path)
 {
 	QE_Path copy(path);	// path may be fModelPath itself
 	fModelPath = copy;
-	if (!fModelPath.IsEmpty())
-		fMesh3D.ImportOBJ(fModelPath.CStr());
+	if (!fModelPath.IsEmpty() && !fMesh3D.ImportOBJ(fModelPath.CStr()))
+		ReportUnusableFile(FILE_MODEL, fModelPath.CStr());
 }
 
 float*

@@ -126,6 +126,8 @@ MeshLayer::Read(QE_Stream& stream)
 	ClearActions();
 	fFillTexture.Free();
 	fLineTexture.Free();
+	fFillTextureFailure.Forget();
+	fLineTextureFailure.Forget();
 	fMesh.Empty();
 	return VanuLayer::Read(stream);
 }

@@ -9,6 +9,7 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/m_mesh.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanulayer.h"
 
 class M_Point;
@@ -53,6 +54,8 @@ public:
 	QE_PixelBuffer fFillTexture;	// loaded by the renderer on first use
 	QE_Path fLineTexturePath;
 	QE_PixelBuffer fLineTexture;	// loaded by the renderer on first use
+	FailedFile fFillTextureFailure;	// the texture paths when they did not load
+	FailedFile fLineTextureFailure;
 
 protected:
 	bool IsOwnKeyword(const char* keyword) const override;

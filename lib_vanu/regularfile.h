@@ -1,7 +1,30 @@
 // lib_vanu/regularfile.h: the check that paths taken from documents and model
 // files pass before they are opened: only regular files are read, so a path
-// naming a folder, a device or a pipe cannot block or flood a reader.
+// naming a folder, a device or a pipe cannot block or flood a reader. And the
+// memory of a file that failed to load, so that it is not read again and
+// again while it stays as it was.
 #pragma once
+
+#include <cstdint>
+
+#include "core/qe_string.h"
 
 // True when the path names an existing regular file (links are followed).
 bool IsRegularFile(const char* path);
+
+// Remembers the one file that last failed to load with its modification time
+// and size (or that it was no regular file), so that a loader called for every
+// frame tries it again only once it has changed.
+class FailedFile {
+public:
+	// True when the path is the remembered one and has not changed since.
+	bool IsKnownFailure(const char* path) const;
+	void Remember(const char* path);
+	void Forget();
+
+private:
+	QE_String fPath;
+	int64_t fTime = -1;		// nanoseconds; -1 when it was no regular file
+	int64_t fSize = -1;
+	bool fRemembered = false;
+};

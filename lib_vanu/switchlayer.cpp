@@ -7,9 +7,11 @@
 #include "core/qe_matrix.h"
 #include "core/qe_status.h"
 #include "lib_vanu/channelicons.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
@@ -119,14 +121,20 @@ SwitchLayer::LoadSwitchData()
 	if (fSwitchDataPath.IsEmpty())
 		return;
 	fSwitchValues.Clear();
+	// Only a regular file is opened: a pipe or a device named by a downloaded
+	// document would block the reading or never end.
 	QE_FileStream file;
-	if (file.Open(fSwitchDataPath.CStr(), true) != QE_OK)
+	const char* path = fSwitchDataPath.CStr();
+	if (!IsRegularFile(path) || file.Open(path, true) != QE_OK) {
+		ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
+	}
 	QE_String line;
 	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
 		if (!file.ErrorMessage().IsEmpty())
 			ReportLongLine(fSwitchDataPath, file);
 		file.Close();
+		ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
 	}
 	while (!file.AtEnd()) {

@@ -8,6 +8,7 @@
 #include "core/qe_memorystream.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
 
@@ -145,9 +146,13 @@ VanuDoc::SetDepthOfField(bool on, float distance, float range, float blur)
 	fMaxBlur = blur;
 }
 
+// Only a regular file counts: opening a pipe named like the soundtrack would
+// wait for a writer that never comes.
 static bool
 CanOpen(const QE_String& path)
 {
+	if (!IsRegularFile(path.CStr()))
+		return false;
 	FILE* file = fopen(path.CStr(), "rb");
 	if (file == nullptr)
 		return false;

@@ -277,6 +277,7 @@ VanuLayer::SetHsvImage(const char* path)
 {
 	fHsvImage = path;
 	fHsvRaster.Free();
+	fHsvFailure.Forget();
 }
 
 void

@@ -18,6 +18,7 @@
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/regularfile.h"
 
 class AnimChannel;
 class M_Skeleton;
@@ -257,6 +258,7 @@ public:
 	VanuLayer* fParent = nullptr;	// not owned
 	bool fInMotionBlur = false;
 	QE_PixelBuffer fHsvRaster;
+	FailedFile fHsvFailure;		// fHsvImage when it did not load
 
 protected:
 	// A kind's own keywords, tried before the generic ones; ReadOwnValue reads

@@ -23,7 +23,9 @@
 #include "core/qe_pixelaccess.h"
 #include "core/qe_round.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/layerbuffers.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -219,6 +221,24 @@ DrawMotionBlur(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* ou
 	offscreen->Free();
 }
 
+// The hsv picture is a file the document names: only a regular file is read,
+// and one that failed is not read again for every frame while it stays as it
+// was. A failure leaves no hsv picture.
+static void
+LoadHsvRaster(const QE_Path& path, QE_PixelBuffer& raster, FailedFile& failure)
+{
+	if (failure.IsKnownFailure(path.CStr()))
+		return;
+	if (IsRegularFile(path.CStr()) && LoadImage(path, &raster, 0) == QE_OK
+			&& raster.Depth() == 32) {
+		failure.Forget();
+		return;
+	}
+	raster.Free();
+	failure.Remember(path.CStr());
+	ReportUnusableFile(FILE_HSV_IMAGE, path.CStr());
+}
+
 bool
 VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	QE_BitmapInfo* aux, QE_PixelBuffer* offscreen, RenderSettings* settings)
@@ -232,7 +252,7 @@ VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	float blur = fBlur.value + DepthOfFieldBlur(doc);
 	float opacity = std::min(std::max(fAlpha.value * 255.0f, 0.0f), 255.0f);
 	if (!fHsvImage.IsEmpty() && !fHsvRaster.IsValid())
-		LoadImage(fHsvImage, &fHsvRaster, 0);	// a failure leaves no hsv picture
+		LoadHsvRaster(fHsvImage, fHsvRaster, fHsvFailure);
 	if (settings->fLayerEffects == 0)
 		return false;
 	bool plain = blur <= kNoBlur && opacity >= 255.0f && !fLayerShadow.value

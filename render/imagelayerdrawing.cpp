@@ -15,6 +15,7 @@
 #include "core/qe_status.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/m_skeleton.h"
@@ -315,6 +316,9 @@ ImageLayerDrawing::PrepareRaster(int depth)
 	}
 	if (raster.IsValid())
 		return;
+	QE_Path source(fLayer.SourceImage());
+	bool movie = source.MimeType().Left(6) == "video/";
+	ReportUnusableFile(movie ? FILE_MOVIE : FILE_PICTURE, source.CStr());
 	QE_PixelBuffer placeholder;
 	int status = PaintPlaceholderPicture(placeholder);
 	if (status == QE_OK)

@@ -15,6 +15,7 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_polygonrasterizer.h"
 #include "core/qe_status.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_mesh3d.h"
 #include "lib_vanu/m_skeleton.h"
@@ -302,8 +303,17 @@ Mesh3DLayerDrawing::LoadTextures(int depth)
 			continue;
 		if (material->fTexture.IsValid() && material->fTexture.Depth() == depth)
 			continue;
-		// A texture that does not read leaves its faces in the material colour.
-		ReadTexture(material->fTexturePath, depth, material->fTexture, fSettings);
+		// A texture that does not read leaves its faces in the material colour;
+		// it is reported once and not read again while it stays as it was.
+		const char* path = material->fTexturePath.CStr();
+		if (material->fTextureFailure.IsKnownFailure(path))
+			continue;
+		if (ReadTexture(material->fTexturePath, depth, material->fTexture, fSettings)) {
+			material->fTextureFailure.Forget();
+		} else {
+			material->fTextureFailure.Remember(path);
+			ReportUnusableFile(FILE_TEXTURE, path);
+		}
 	}
 }
 

@@ -1,7 +1,5 @@
 #include "render/meshlayerdrawing.h"
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +21,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_round.h"
 #include "lib_vanu/bonelayer.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
@@ -32,6 +31,7 @@
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/layerbuffers.h"
+#include "lib_vanu/regularfile.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/shapeeffect.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -266,23 +266,14 @@ BonePreview::~BonePreview()
 	}
 }
 
-bool
-IsRegularFile(const char* path)
-{
-	struct stat info;
-	return stat(path, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The red channel of the image at path into an 8-bit raster of its size.
 // Only regular files are opened: a path from a document must not make the
 // render wait on a device or a pipe. A raster that cannot be allocated fails
 // the frame of the settings.
 bool
-LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, RenderSettings* settings)
+ReadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, RenderSettings* settings)
 {
-	if (raster.IsValid())
-		return true;
-	if (path.IsEmpty() || !IsRegularFile(path.CStr()))
+	if (!IsRegularFile(path.CStr()))
 		return false;
 	QE_PixelBuffer image;
 	if (LoadImage(path, &image, 0) != QE_OK || image.Depth() != 32)
@@ -300,6 +291,26 @@ LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, RenderSettings* s
 			target[x] = uint8_t(LoadPixel32(source + 4 * x) >> 16);
 	}
 	return true;
+}
+
+// The texture raster, read on first use. A texture that does not read is
+// reported once and not read again for every shape while it stays as it was.
+bool
+LoadTextureRaster(const QE_Path& path, QE_PixelBuffer& raster, FailedFile& failure,
+	RenderSettings* settings)
+{
+	if (raster.IsValid())
+		return true;
+	if (failure.IsKnownFailure(path.CStr()))
+		return false;
+	if (ReadTextureRaster(path, raster, settings)) {
+		failure.Forget();
+		return true;
+	}
+	raster.Free();
+	failure.Remember(path.CStr());
+	ReportUnusableFile(FILE_TEXTURE, path.CStr());
+	return false;
 }
 
 // How an outline is stroked: N noisy copies of every segment that is on, each
@@ -973,7 +984,9 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 		RemapBitmapAlpha(&region, 0, 255, color.a);
 	if (finish.fEffects) {
 		QE_PixelBuffer& raster = fillPass ? layer.fFillTexture : layer.fLineTexture;
-		if (!texturePath.IsEmpty() && LoadTextureRaster(texturePath, raster, finish.fSettings)) {
+		FailedFile& failure = fillPass ? layer.fFillTextureFailure : layer.fLineTextureFailure;
+		if (!texturePath.IsEmpty()
+				&& LoadTextureRaster(texturePath, raster, failure, finish.fSettings)) {
 			int yOffset = NextRandom() % region.fHeight;
 			int xOffset = NextRandom() % region.fWidth;
 			TileAlphaMask(raster.Bitmap(), &region, xOffset, yOffset);

@@ -665,6 +665,49 @@ TEST(EpsDrawing, ImportsEveryShapeWithItsColours)
 	EXPECT_NEAR(0.0f, min.y + max.y, 1e-5);
 }
 
+// Many closed paths: each square becomes one closed curve of four corner
+// points and one filled shape of four edges, however many came before.
+TEST(EpsDrawing, ManyClosedSquaresEachMakeOneClosedCurveAndShape)
+{
+	const int kSquares = 3000;
+	std::string text = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 1000 1000\n"
+		"%%BeginSetup\n%%EndSetup\n";
+	for (int i = 0; i < kSquares; i++) {
+		int x = (i % 60) * 16;
+		int y = (i / 60) * 16;
+		char lines[160];
+		std::snprintf(lines, sizeof lines, "%d %d m\n%d %d l\n%d %d l\n%d %d l\nf\n", x, y,
+			x + 10, y, x + 10, y + 10, x, y + 10);
+		text += lines;
+	}
+	QE_MemoryStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(0));
+	stream.WriteBytes(text.data(), int32_t(text.size()));
+	stream.Seek(0);
+	M_Mesh mesh;
+	mesh.SetAutoCleanup(false);
+	EPSImporter importer(&mesh, kDocHeight);
+	importer.ReadAll(stream, nullptr);
+	mesh.SetAutoCleanup(true);
+	ASSERT_EQ(4 * kSquares, mesh.GetNumPoints());
+	ASSERT_EQ(kSquares, mesh.GetNumCurves());
+	ASSERT_EQ(kSquares, mesh.GetNumShapes());
+	for (int s = 0; s < kSquares; s++) {
+		const M_Curve* curve = mesh.CurveAt(s);
+		ASSERT_TRUE(curve->fClosed) << "curve " << s;
+		ASSERT_EQ(4, curve->GetNumPoints()) << "curve " << s;
+		for (int k = 0; k < 4; k++) {
+			int id = curve->PointIDAt(k);
+			ASSERT_EQ(4 * s + k, id) << "curve " << s;
+			M_Point* point = mesh.PointAt(id);
+			ASSERT_EQ(1, point->GetNumCurves());
+			EXPECT_EQ(s, point->CurveIDAt(0));
+			EXPECT_EQ(k, point->CurveIndexAt(0));
+		}
+		EXPECT_EQ(4, mesh.GetShape(s)->GetNumEdges()) << "shape " << s;
+	}
+}
+
 TEST(EpsDrawing, FileWithoutSetupImportsNothing)
 {
 	M_Mesh mesh;
