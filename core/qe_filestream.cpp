@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/qe_clocalescope.h"
+#include "core/qe_linetext.h"
 #include "core/qe_status.h"
 #include "platform/host_file.h"
 
@@ -289,35 +290,6 @@ ScanWord(FILE* file, int limit, char* word)
 }
 
 static constexpr size_t kBufferSize = 64 * 1024;
-
-// Gathers the bytes of a line into the string a token-sized piece at a time,
-// leaving out NUL bytes, which would end the text early.
-class LineText {
-public:
-	explicit LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
-	~LineText() { Flush(); }
-
-	void Add(char c)
-	{
-		if (c == '\0')
-			return;
-		fPiece[fUsed++] = c;
-		if (fUsed == int(sizeof fPiece) - 1)
-			Flush();
-	}
-
-private:
-	void Flush()
-	{
-		fPiece[fUsed] = '\0';
-		fLine.Append(fPiece);
-		fUsed = 0;
-	}
-
-	QE_String& fLine;
-	char fPiece[QE_Stream::kTokenSize];
-	int fUsed = 0;
-};
 
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
 static void
@@ -622,7 +594,7 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 bool
 QE_FileStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
 {
-	LineText text(line);
+	QE_LineText text(line);
 	if (fFile == nullptr)
 		return false;
 	int c = getc_unlocked(fFile);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/qe_clocalescope.h"
+#include "core/qe_linetext.h"
 #include "core/qe_status.h"
 
 static constexpr int64_t kDefaultCapacity = 2048;
@@ -59,35 +60,6 @@ CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, ch
 	token[count] = '\0';
 	return count > 0;
 }
-
-// Gathers the bytes of a line into the string a token-sized piece at a time,
-// leaving out NUL bytes, which would end the text early.
-class LineText {
-public:
-	explicit LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
-	~LineText() { Flush(); }
-
-	void Add(char c)
-	{
-		if (c == '\0')
-			return;
-		fPiece[fUsed++] = c;
-		if (fUsed == int(sizeof fPiece) - 1)
-			Flush();
-	}
-
-private:
-	void Flush()
-	{
-		fPiece[fUsed] = '\0';
-		fLine.Append(fPiece);
-		fUsed = 0;
-	}
-
-	QE_String& fLine;
-	char fPiece[QE_Stream::kTokenSize];
-	int fUsed = 0;
-};
 
 static bool
 StartsWith(const char* text, const char* prefix)
@@ -342,7 +314,7 @@ QE_MemoryStream::ReadLine(int maxLength, char* buffer)
 bool
 QE_MemoryStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
 {
-	LineText text(line);
+	QE_LineText text(line);
 	if (fData == nullptr || fPosition >= fLength)
 		return false;
 	for (int32_t count = 0; fPosition < fLength; count++) {

@@ -113,6 +113,17 @@ ReadLayerFlag(QE_Stream& stream, int type, bool (Layer::*getter)() const, bool& 
 	return true;
 }
 
+// A vector layer's flag that is a plain member.
+bool
+ReadMeshLayerMember(QE_Stream& stream, bool MeshLayer::*member, bool& value)
+{
+	std::unique_ptr<VanuLayer> layer(VanuLayer::CreateLayer(LT_VECTOR));
+	if (!layer->Read(stream))
+		return false;
+	value = static_cast<MeshLayer&>(*layer).*member;
+	return true;
+}
+
 bool
 ReadDocFlag(QE_Stream& stream, bool (*getter)(VanuDoc&), bool& value)
 {
@@ -243,30 +254,13 @@ const FlagCase kCases[] = {
 		v = layer->fVisibility.GetValue(0);
 		return true; }},
 	{"vector layer", "noisy_shapes", 14, LayerBlock("noisy_shapes"), [](QE_Stream& s, bool& v) {
-		std::unique_ptr<VanuLayer> layer(VanuLayer::CreateLayer(LT_VECTOR));
-		if (!layer->Read(s))
-			return false;
-		v = static_cast<MeshLayer&>(*layer).fNoisyShapes;
-		return true; }},
+		return ReadMeshLayerMember(s, &MeshLayer::fNoisyShapes, v); }},
 	{"vector layer", "noisy_lines", 14, LayerBlock("noisy_lines"), [](QE_Stream& s, bool& v) {
-		std::unique_ptr<VanuLayer> layer(VanuLayer::CreateLayer(LT_VECTOR));
-		if (!layer->Read(s))
-			return false;
-		v = static_cast<MeshLayer&>(*layer).fNoisyLines;
-		return true; }},
-	{"vector layer", "animated_noise", 14, LayerBlock("animated_noise"),
-		[](QE_Stream& s, bool& v) {
-		std::unique_ptr<VanuLayer> layer(VanuLayer::CreateLayer(LT_VECTOR));
-		if (!layer->Read(s))
-			return false;
-		v = static_cast<MeshLayer&>(*layer).fAnimatedNoise;
-		return true; }},
+		return ReadMeshLayerMember(s, &MeshLayer::fNoisyLines, v); }},
+	{"vector layer", "animated_noise", 14, LayerBlock("animated_noise"), [](QE_Stream& s, bool& v) {
+		return ReadMeshLayerMember(s, &MeshLayer::fAnimatedNoise, v); }},
 	{"vector layer", "gap_filling", 14, LayerBlock("gap_filling"), [](QE_Stream& s, bool& v) {
-		std::unique_ptr<VanuLayer> layer(VanuLayer::CreateLayer(LT_VECTOR));
-		if (!layer->Read(s))
-			return false;
-		v = static_cast<MeshLayer&>(*layer).fGapFilling;
-		return true; }},
+		return ReadMeshLayerMember(s, &MeshLayer::fGapFilling, v); }},
 	{"image layer", "avi_alpha", 14, LayerBlock("avi_alpha"), [](QE_Stream& s, bool& v) {
 		return ReadLayerFlag(s, LT_IMAGE, &ImageLayer::AviAlpha, v); }},
 	{"group layer", "expanded", 14, LayerBlock("expanded"), [](QE_Stream& s, bool& v) {
