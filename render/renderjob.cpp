@@ -113,7 +113,8 @@ RenderJob::FailFrame()
 	char text[64];
 	snprintf(text, sizeof(text), "Frame %d could not be rendered: ", int(fFrame));
 	fFailure.Set(text);
-	fFailure = fFailure + (settings.fFailure.IsEmpty() ? "out of memory" : settings.fFailure.CStr());
+	const char* cause = settings.fFailure.IsEmpty() ? "out of memory" : settings.fFailure.CStr();
+	fFailure = fFailure + cause;
 	if (fStereoState == 0 || fStereoState == 1) {
 		RestoreCamera();
 		fStereoState = 2;
