@@ -310,21 +310,23 @@ FormatText(const QE_Message& message, std::string& text)
 	return memory.ReadBytes(&text[0], int32_t(size)) == int32_t(size);
 }
 
-void
+bool
 QE_Message::WriteFile(const char* path) const
 {
-	if (path == nullptr || fCount == 0)
-		return;
+	if (path == nullptr)
+		return false;
+	if (fCount == 0)
+		return true;
 	std::string text;
 	if (!FormatText(*this, text))
-		return;
+		return false;
 
 	QE_FileReplacement replacement(path);
 	if (replacement.InitCheck() != QE_OK)
-		return;
+		return false;
 	QE_FileStream file;
 	if (file.Open(replacement.TemporaryPath(), false) != QE_OK)
-		return;
+		return false;
 	int32_t written = file.WriteBytes(text.data(), int32_t(text.size()));
 	file.Close();
 
@@ -333,6 +335,6 @@ QE_Message::WriteFile(const char* path) const
 	int64_t lineFeeds = 0;
 	for (char c : text)
 		lineFeeds += c == '\n';
-	if (written == int32_t(text.size()))
-		replacement.Commit(int64_t(text.size()) + lineFeeds);
+	return written == int32_t(text.size())
+		&& replacement.Commit(int64_t(text.size()) + lineFeeds) == QE_OK;
 }

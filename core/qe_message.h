@@ -58,7 +58,8 @@ public:
 	// Writes through a temporary file beside the target and renames it over
 	// the target, so the target is never half written. An empty message
 	// writes nothing and leaves an existing file alone; so does any failure.
-	void WriteFile(const char* path) const;
+	// False when the file could not be written (an empty message is no failure).
+	bool WriteFile(const char* path) const;
 
 	int32_t fWhat = 0;	// the message code; 0 for a settings store
 

@@ -1,5 +1,7 @@
 #include "gui/qe_app.h"
 
+#include <cstdio>
+
 #include "core/qe_status.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_filechooser.h"
@@ -194,13 +196,22 @@ QE_App::ReadSettings()
 	fAppSettings.ReadFile(appFile.CStr());
 }
 
+// A store that cannot be written is said once on standard error: the
+// settings of this run are lost, and the user should know why.
+static void
+WriteSettingsFile(const QE_Message& store, const QE_Path& path)
+{
+	if (!store.WriteFile(path.CStr()))
+		fprintf(stderr, "Could not write the settings file %s\n", path.CStr());
+}
+
 void
 QE_App::WriteSettings()
 {
-	fUserSettings.WriteFile(fUserSettingsPath.CStr());
+	WriteSettingsFile(fUserSettings, fUserSettingsPath);
 	QE_Path appFile = AppFolder();
 	appFile.AddComponent(fName + ".app.settings");
-	fAppSettings.WriteFile(appFile.CStr());
+	WriteSettingsFile(fAppSettings, appFile);
 }
 
 int

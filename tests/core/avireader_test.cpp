@@ -101,8 +101,9 @@ TEST_P(AviTwoBytes, ReducesToTheDestinationsForm)
 	EXPECT_NEAR(r >> 3, (pixel >> (5 + c.greenBits)) & 0x1F, 1);
 	EXPECT_NEAR(g >> (8 - c.greenBits), (pixel >> 5) & greenMask, 2);
 	EXPECT_NEAR(b >> 3, pixel & 0x1F, 1);
-	if (c.depth == 15)
+	if (c.depth == 15) {
 		EXPECT_EQ(c.opaqueBit, (pixel & 0x8000) != 0);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, AviTwoBytes, ::testing::Values(

@@ -363,7 +363,7 @@ TEST_F(MessageWriteFile, WritesQuotedPairsWithCrLfAndReadsThemBack)
 	message.SetBool("AutoLockKeys", true);
 	message.SetInt("DefaultInterp", 1);
 	message.SetString("Path", "/tmp/with space");
-	message.WriteFile(fPath.c_str());
+	EXPECT_TRUE(message.WriteFile(fPath.c_str()));
 	EXPECT_EQ("\"AutoLockKeys\"\t\"TRUE\"\r\n\"DefaultInterp\"\t\"1\"\r\n"
 		"\"Path\"\t\"/tmp/with space\"\r\n", FileBytes(fPath));
 	EXPECT_EQ(0, TemporariesBeside(fPath));
@@ -377,7 +377,7 @@ TEST_F(MessageWriteFile, WritesQuotedPairsWithCrLfAndReadsThemBack)
 TEST_F(MessageWriteFile, EmptyMessageNeitherCreatesNorTruncates)
 {
 	QE_Message empty;
-	empty.WriteFile(fPath.c_str());
+	EXPECT_TRUE(empty.WriteFile(fPath.c_str()));	// nothing to store is no failure
 	EXPECT_FALSE(Exists(fPath));
 	PutFile(fPath, "\"old\"\t\"1\"\r\n");
 	empty.WriteFile(fPath.c_str());
@@ -425,14 +425,14 @@ TEST_F(MessageWriteFile, FailedReplaceKeepsTheTargetAndRemovesTheTemporary)
 	PutFile(inside, "x");
 	QE_Message message;
 	message.SetString("a", "1");
-	message.WriteFile(fPath.c_str());
+	EXPECT_FALSE(message.WriteFile(fPath.c_str()));
 	EXPECT_EQ("x", FileBytes(inside));
 	EXPECT_EQ(0, TemporariesBeside(fPath));
 	unlink(inside.c_str());
 	rmdir(fPath.c_str());
 
 	std::string missingFolder = std::string(VANU_TEST_TMP_DIR) + "/no-such-folder/a.settings";
-	message.WriteFile(missingFolder.c_str());	// silently not written
+	EXPECT_FALSE(message.WriteFile(missingFolder.c_str()));
 	EXPECT_FALSE(Exists(missingFolder));
 }
 

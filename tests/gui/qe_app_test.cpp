@@ -100,6 +100,26 @@ TEST_F(QE_AppRun, QuitFromReadyToRunSkipsTheLoopButStoresEverything)
 	EXPECT_NE(std::string::npos, written.find("\"SliderGradient2\"\t\"104 155 184 255\""));
 }
 
+// The user is told, once, that the settings of this run could not be kept;
+// a folder in the way of the file cannot be replaced by it.
+TEST_F(QE_AppRun, AStoreThatCannotBeWrittenIsSaidOnceOnStandardError)
+{
+	std::string path = fHome.UserFolder() + "/Vanu.user.settings";
+	std::filesystem::create_directories(path);
+	class StoringApp : public RecordingApp {
+		void ReadyToRun(const QE_String&) override
+		{
+			UserSettings().SetString("A", "1");
+			Quit();
+		}
+	} app;
+	::testing::internal::CaptureStderr();
+	app.Run();
+	std::string said = ::testing::internal::GetCapturedStderr();
+	EXPECT_EQ("Could not write the settings file " + path + "\n", said);
+	EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
 TEST_F(QE_AppRun, EmptyStoreWritesNoFile)
 {
 	RecordingApp app;

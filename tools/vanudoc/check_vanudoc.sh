@@ -16,6 +16,14 @@ cmp -s "$scratch/once.vanu" "$fixtures/rich.vanu" || fail "cat differs from the 
 "$tool" cat "$scratch/once.vanu" > "$scratch/twice.vanu" || fail "second cat exit"
 cmp -s "$scratch/once.vanu" "$scratch/twice.vanu" || fail "cat of its own output differs"
 
+# A write that fails says why and exits 1: with the file size limit at 0 (and
+# its signal ignored) every write to a regular file is refused.
+said=$( (trap '' XFSZ; ulimit -f 0; "$tool" cat "$scratch/rich.vanu" 2>&1 >/dev/null; echo "exit $?") )
+case "$said" in
+	"Cannot write $scratch/rich.vanu again: File too large"$'\n'"exit 1") ;;
+	*) fail "cat of an unwritable copy: $said" ;;
+esac
+
 # translation keys (0: 0 0 0 smooth), (12: 0.5 0.25 0), (24: 1 0 0): values at keys.
 expected=$'0.000000 0.000000 0.000000\n0.500000 0.250000 0.000000\n1.000000 0.000000 0.000000'
 got=$("$tool" eval "$scratch/rich.vanu" Body translation 0 12 24)

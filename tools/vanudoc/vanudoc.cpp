@@ -2,6 +2,7 @@
 // ".vanu" document: "cat" writes it back as a save would, "eval" prints channel
 // values at frames, "points" the points of a vector layer at any depth at a
 // frame, "check" reports whether it reads.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,9 +98,17 @@ Cat(const char* path)
 		return 1;
 	}
 	close(fd);
-	bool ok = doc.WriteFile(temporary.c_str(), nullptr) == QE_OK && CopyToStdout(temporary.c_str());
+	errno = 0;
+	int status = doc.WriteFile(temporary.c_str(), nullptr);
+	int cause = errno;	// of the call that failed, when one did
+	bool copied = status == QE_OK && CopyToStdout(temporary.c_str());
 	unlink(temporary.c_str());
-	return ok ? 0 : 1;
+	if (status != QE_OK)
+		std::fprintf(stderr, "Cannot write %s again: %s\n", path,
+			cause != 0 ? std::strerror(cause) : "the write failed");
+	else if (!copied)
+		std::fprintf(stderr, "Cannot copy %s to standard output\n", path);
+	return copied ? 0 : 1;
 }
 
 static void
