@@ -1,6 +1,8 @@
 #include "platform/host_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -127,18 +130,65 @@ RandomSuffix(char* suffix)
 	return true;
 }
 
+// What stands between the target's name and the saving process's id in the
+// name of a temporary.
+static const char kSaveMark[] = ".save-";
+
+// The id of the process that made the temporary called name, a temporary of
+// the file called leaf; 0 when name is no such temporary.
+static pid_t
+SaverOf(const char* name, const std::string& leaf)
+{
+	std::string prefix = leaf + kSaveMark;
+	if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0)
+		return 0;
+	const char* digits = name + prefix.size();
+	char* end = nullptr;
+	long pid = std::strtol(digits, &end, 10);
+	if (end == digits || *end != '-' || std::strlen(end + 1) != 6 || pid <= 0 || pid > INT_MAX)
+		return 0;
+	return pid_t(pid);
+}
+
+// Removes the temporaries of target that a save which never finished left
+// behind: those whose process has ended. A temporary of a save still running
+// (this process's or another's) is left alone, and so is anything that is
+// not a plain file.
+static void
+RemoveLeftoverTemporaries(const std::string& target)
+{
+	size_t slash = target.rfind('/');
+	std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+	std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+	DIR* dir = opendir(folder.c_str());
+	if (dir == nullptr)
+		return;
+	while (struct dirent* entry = readdir(dir)) {
+		pid_t saver = SaverOf(entry->d_name, leaf);
+		if (saver == 0 || saver == getpid() || kill(saver, 0) == 0 || errno != ESRCH)
+			continue;
+		std::string path = (slash == std::string::npos ? "" : folder) + entry->d_name;
+		struct stat status;
+		if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+			unlink(path.c_str());
+	}
+	closedir(dir);
+}
+
 bool
 HostCreateTemporaryBeside(const char* target, std::string& temporary)
 {
 	if (target == nullptr || target[0] == '\0')
 		return false;
+	RemoveLeftoverTemporaries(target);
 	struct stat status;
 	bool replacing = stat(target, &status) == 0;
 	for (int attempt = 0; attempt < 100; attempt++) {
 		char suffix[7];
 		if (!RandomSuffix(suffix))
 			return false;
-		std::string name = std::string(target) + "." + suffix;
+		std::string name = std::string(target) + kSaveMark + std::to_string(getpid()) + "-"
+			+ suffix;
 		// O_EXCL never opens what is there, a link included; the mode a new
 		// file gets (0666 less the umask) is the system's to apply.
 		int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

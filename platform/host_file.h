@@ -28,10 +28,11 @@ bool HostSameFile(const char* a, const char* b);
 bool HostFollowLinks(const char* path, std::string& target);
 
 // Creates a new, empty file beside target under a name nobody can predict
-// (target, a dot and six random characters), exclusively and never through
-// a link, with the permission bits of the file at target or, when there is
-// none, those a new file gets. Its path goes to temporary. False when it
-// cannot be created.
+// (target, ".save-", this process's id, "-" and six random characters),
+// exclusively and never through a link, with the permission bits of the file
+// at target or, when there is none, those a new file gets. Its path goes to
+// temporary. Temporaries of target left by processes that have ended (a save
+// that was killed) are removed first. False when it cannot be created.
 bool HostCreateTemporaryBeside(const char* target, std::string& temporary);
 
 // Flushes the finished file at source to the disk and renames it onto target

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,13 +114,54 @@ TEST_F(HostFileKinds, TemporaryBesideTakesTheReplacedFilesMode)
 	EXPECT_EQ(0u, uint64_t(status.st_size));
 	ASSERT_EQ(0, stat(fresh.c_str(), &status));
 	EXPECT_EQ(0640u, status.st_mode & 07777);	// 0666 less 027
-	EXPECT_EQ(0u, replacing.find(Path("file") + "."));	// the name and six characters
-	EXPECT_EQ(Path("file").size() + 7, replacing.size());
+	std::string mark = Path("file") + ".save-" + std::to_string(getpid()) + "-";
+	EXPECT_EQ(0u, replacing.find(mark));	// then six random characters
+	EXPECT_EQ(mark.size() + 6, replacing.size());
 	EXPECT_NE(replacing, fresh);
 
 	std::string none;
 	EXPECT_FALSE(HostCreateTemporaryBeside(Path("missing/x").c_str(), none));
 	EXPECT_FALSE(HostCreateTemporaryBeside("", none));
+}
+
+// The id of a process that has ended.
+pid_t
+EndedProcess()
+{
+	pid_t child = fork();
+	if (child == 0)
+		_exit(0);
+	int status = 0;
+	waitpid(child, &status, 0);
+	return child;
+}
+
+// A save killed half way leaves its temporary; the next save of the same file
+// removes it, and only what is surely such a leftover.
+TEST_F(HostFileKinds, TemporariesOfEndedSavesAreRemovedByTheNextOne)
+{
+	std::string ended = std::to_string(EndedProcess());
+	std::string self = std::to_string(getpid());
+	struct Entry { std::string name; bool folder; bool kept; };
+	std::vector<Entry> entries = {
+		{"file.save-" + ended + "-abcdef", false, false},	// a killed save's
+		{"file.save-" + self + "-abcdef", false, true},		// a save under way here
+		{"file.save-1-abcdef", false, true},				// a running process's
+		{"other.save-" + ended + "-abcdef", false, true},	// another file's
+		{"file.save-" + ended + "-abc", false, true},		// not the pattern
+		{"file.save-" + ended + "-folder", true, true},		// not a plain file
+	};
+	for (const Entry& e : entries) {
+		if (e.folder)
+			std::filesystem::create_directory(Path(e.name.c_str()));
+		else
+			std::ofstream(Path(e.name.c_str())) << "half";
+	}
+	std::string temporary;
+	ASSERT_TRUE(HostCreateTemporaryBeside(Path("file").c_str(), temporary));
+	for (const Entry& e : entries)
+		EXPECT_EQ(e.kept, std::filesystem::exists(Path(e.name.c_str()))) << e.name;
+	EXPECT_TRUE(std::filesystem::exists(temporary));
 }
 
 }	// namespace
