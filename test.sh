@@ -2,8 +2,9 @@
 # Installs what is missing, builds, checks the include directions and runs every test.
 #   ./test.sh          the normal build, in build/
 #   ./test.sh --asan   the same tests built with address and undefined-behaviour sanitizers
-#   ./test.sh --fuzz   the image and document reader fuzz targets built with clang in build-fuzz/, each
-#                      run for FUZZ_SECONDS (default 60) on a corpus seeded from the fixtures
+#   ./test.sh --fuzz   the file reader fuzz targets (images, models, EPS, switch data, settings, string
+#                      tables, WAV, documents) built with clang in build-fuzz/, each run for
+#                      FUZZ_SECONDS (default 60) on a corpus seeded from the fixtures
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -25,14 +26,28 @@ if [ "${1:-}" = "--fuzz" ]; then
 	ninja -C build-fuzz vanu_fuzzers
 	export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 	export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-	for pair in bmp:bmp gif:gif targa:tga jpeg:jpg png:png vanudoc:vanu; do
-		reader=${pair%%:*} extension=${pair##*:}
+	for reader in bmp gif targa jpeg png obj eps switchdata settings strings wav vanudoc vanufolder; do
 		corpus=build-fuzz/corpus/$reader
 		mkdir -p "$corpus" build-fuzz/crashes
-		cp -n tests/data/images/*."$extension" tests/data/vanudoc/*."$extension" "$corpus"/ 2>/dev/null || true
+		case $reader in
+		bmp|gif|png) seeds=(tests/data/images/*."$reader") ;;
+		targa) seeds=(tests/data/images/*.tga) ;;
+		jpeg) seeds=(tests/data/images/*.jpg) ;;
+		obj) seeds=(tests/data/render/*.obj tests/data/render/*.mtl) ;;
+		eps) seeds=(tests/data/eps/*.eps) ;;
+		switchdata) seeds=(tests/data/fuzz/*.dat) ;;
+		settings) seeds=(tests/data/settings/*.settings) ;;
+		strings) seeds=(tests/data/fuzz/*.strings) ;;
+		wav) seeds=(tests/data/fuzz/*.wav) ;;
+		vanudoc|vanufolder) seeds=(tests/data/vanudoc/*.vanu tests/data/render/*.vanu) ;;
+		esac
+		cp -n "${seeds[@]}" "$corpus"/ 2>/dev/null || true
+		# Documents only get interesting past the first few hundred bytes.
+		extra=()
+		case $reader in vanudoc|vanufolder) extra=(-len_control=0) ;; esac
 		echo "== fuzz_$reader for ${FUZZ_SECONDS:-60} s"
 		build-fuzz/tests/fuzz/fuzz_"$reader" -max_total_time="${FUZZ_SECONDS:-60}" \
-			-max_len=65536 -artifact_prefix=build-fuzz/crashes/"$reader"- "$corpus" 2>&1 \
+			-max_len=65536 "${extra[@]}" -artifact_prefix=build-fuzz/crashes/"$reader"- "$corpus" 2>&1 \
 			| grep -E '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Done [0-9]+ runs' || true
 	done
 	ls build-fuzz/crashes

@@ -11,9 +11,9 @@
 #include "core/qe_pngcodec.h"
 #include "core/qe_status.h"
 
-// Images above this size are opened but not decoded, to keep runs fast; the
-// readers' own limits are far higher.
-static const long kDecodeLimit = 1L << 18;
+// Images above this size are opened but not decoded, so one input's buffer
+// stays at 64 MB at most; the readers' own limits are far higher.
+static const long kDecodeLimit = 1L << 24;
 
 static std::string
 InputPath(const char* extension)
