@@ -1,8 +1,5 @@
 #include "tests/fuzz/fuzz_image.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -10,18 +7,11 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_pngcodec.h"
 #include "core/qe_status.h"
+#include "tests/fuzz/fuzz_files.h"
 
 // Images above this size are opened but not decoded, so one input's buffer
 // stays at 64 MB at most; the readers' own limits are far higher.
 static const long kDecodeLimit = 1L << 24;
-
-static std::string
-InputPath(const char* extension)
-{
-	const char* folder = getenv("TMPDIR");
-	return std::string(folder != nullptr ? folder : "/tmp") + "/vanu-fuzz-"
-		+ std::to_string(getpid()) + extension;
-}
 
 int
 FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readIndex,
@@ -30,13 +20,7 @@ FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readInd
 	// Progressive JPEG coefficient buffers beyond this fail inside the library
 	// instead of exhausting the fuzzer's memory.
 	setenv("JPEGMEM", "256M", 0);
-	static const std::string path = InputPath(extension);
-	FILE* file = fopen(path.c_str(), "wb");
-	if (file == nullptr)
-		abort();
-	if (size > 0 && fwrite(data, 1, size, file) != size)
-		abort();
-	fclose(file);
+	const std::string path = FuzzWriteFile((std::string("input") + extension).c_str(), data, size);
 
 	auto open = module == kFuzzBuiltin ? BuiltinCodecOpen : PngCodecOpen;
 	auto read = module == kFuzzBuiltin ? BuiltinCodecRead : PngCodecRead;
