@@ -8,6 +8,7 @@
 #include "core/qe_status.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
+#include "tests/fuzz/fuzz_roundtrip.h"
 
 extern "C" int
 LLVMFuzzerInitialize(int*, char***)
@@ -30,13 +31,6 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	if (doc.LoadFailed())
 		return 0;
 
-	QE_MemoryStream copy;
-	if (copy.Open(0) != QE_OK)
-		return 0;
-	doc.Write(copy, nullptr);
-	copy.Rewind();
-	VanuDoc again(&copy);
-	if (again.LoadFailed())
-		std::abort();	// what the writer wrote must read back
+	RequireRoundTrip(doc);
 	return 0;
 }

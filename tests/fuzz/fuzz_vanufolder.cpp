@@ -18,6 +18,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
 #include "tests/fuzz/fuzz_files.h"
+#include "tests/fuzz/fuzz_roundtrip.h"
 
 static std::string
 ReadFixture(const char* name)
@@ -89,13 +90,6 @@ LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	input.Close();
 	doc.SetPath(path.c_str());
 
-	QE_MemoryStream copy;
-	if (copy.Open(0) != QE_OK)
-		return 0;
-	doc.Write(copy, nullptr);
-	copy.Rewind();
-	VanuDoc again(&copy);
-	if (again.LoadFailed())
-		std::abort();	// what the writer wrote must read back
+	RequireRoundTrip(doc);
 	return 0;
 }
