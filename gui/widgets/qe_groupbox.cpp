@@ -2,35 +2,13 @@
 
 #include "core/qe_font.h"
 #include "core/qe_graphics.h"
-#include "core/qe_round.h"
-#include "core/qe_status.h"
-#include "core/qe_vector2.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
+#include "gui/widgets/qe_widgetclip.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 
 // Pixels between the frame and the child on each side, below the title line.
 static const int kInset = 8;
-
-// Clips to the rectangle (view coordinates) where it meets the target. False,
-// with the clip untouched, when nothing of it is there: the graphics would
-// otherwise pin a clip that lies off the target to the target's edge.
-static bool
-SetVisibleClip(QE_Graphics& graphics, QE_Rect clip)
-{
-	if (clip.right < clip.left || clip.bottom < clip.top || graphics.Width() <= 0)
-		return false;
-	QE_Vector2 first;
-	QE_Vector2 last;
-	graphics.ScreenToWorld(QE_Point(0, 0), first);
-	graphics.ScreenToWorld(QE_Point(graphics.Width() - 1, graphics.Height() - 1), last);
-	QE_Rect target(RoundToInt(first.x), RoundToInt(first.y), RoundToInt(last.x),
-		RoundToInt(last.y));
-	if (!target.ClipRect(clip))
-		return false;
-	return graphics.SetClip(float(clip.left), float(clip.top), float(clip.right),
-		float(clip.bottom)) == QE_OK;
-}
 
 QE_GroupBox::QE_GroupBox(const char* title, int followFlags)
 	:
