@@ -5,6 +5,7 @@
 #include <thread>
 
 static std::atomic<host_tick_source> sTickSource{nullptr};
+static std::atomic<host_sleep_hook> sSleepHook{nullptr};
 
 uint32_t
 HostTickCount()
@@ -26,9 +27,20 @@ HostSetTickSource(host_tick_source source)
 void
 HostSleep(int milliseconds)
 {
+	host_sleep_hook hook = sSleepHook.load();
+	if (hook != nullptr) {
+		hook(milliseconds);
+		return;
+	}
 	if (milliseconds <= 0) {
 		std::this_thread::yield();
 		return;
 	}
 	std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void
+HostSetSleepHook(host_sleep_hook hook)
+{
+	sSleepHook.store(hook);
 }

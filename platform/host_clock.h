@@ -12,5 +12,11 @@ uint32_t HostTickCount();
 // nullptr restores the host clock.
 void HostSetTickSource(host_tick_source source);
 
+typedef void (*host_sleep_hook)(int milliseconds);
+
 // Suspends the calling thread; a negative or zero time only yields.
 void HostSleep(int milliseconds);
+
+// Replaces the wait behind HostSleep, so tests see each wait (and what is
+// shown during it) without waiting; nullptr restores the host's sleep.
+void HostSetSleepHook(host_sleep_hook hook);
