@@ -53,3 +53,9 @@ vanu_link_external(core PkgConfig::VANU_SNDFILE PkgConfig::VANU_PORTAUDIO)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VANU_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 vanu_link_external(platform PkgConfig::VANU_SDL2)
+
+# Xlib with XInput2 (libxi-dev) for the pen pressure of platform/host_tablet.cpp,
+# which SDL does not report. Only that file calls it; it opens a display only
+# under SDL's X11 driver.
+pkg_check_modules(VANU_XI REQUIRED IMPORTED_TARGET x11 xi)
+vanu_link_external(platform PkgConfig::VANU_XI)

@@ -15,7 +15,9 @@
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
+#include "gui/qe_startup.h"
 #include "platform/host_events.h"
+#include "platform/host_tablet.h"
 #include "platform/host_window.h"
 
 namespace {
@@ -144,6 +146,10 @@ QE_Wnd::CreateSystemWindow(const char* title, const QE_Rect& clientRect)
 	if (fHandle == nullptr)
 		return;	// no display: the window still works as a toolkit object
 	HostSetWindowData(fHandle, this);
+	// The display is known once the first window exists: a pen found on it
+	// feeds the pressure of every window's pointer events from then on.
+	if (!HostTabletOpen())
+		gTabletPresent = HostOpenTablet();
 	sWindowList.Add(fHandle);
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/host_tablet.h"
+
 static bool sEventsStarted = false;
 static bool sVideoStarted = false;
 
@@ -41,6 +43,7 @@ HostStopEvents()
 {
 	if (!sEventsStarted && !sVideoStarted)
 		return;
+	HostCloseTablet();
 	SDL_Quit();
 	sEventsStarted = false;
 	sVideoStarted = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_tablet.h"
 
 // The key under which every SDL window of ours keeps its HostWindow.
 static const char* const kWindowDataKey = "host_window";
@@ -809,6 +810,8 @@ DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int 
 	event.y = press.y;
 	event.button = button;
 	event.modifiers = HeldModifiers();
+	if (press.type == SDL_MOUSEBUTTONDOWN)
+		event.pressure = HostPenPressure();
 	return Add(decoded, 0, capacity, event);
 }
 
@@ -832,6 +835,7 @@ DecodeWheel(const SDL_MouseWheelEvent& wheel, host_window_event* decoded, int ca
 #endif
 	event.wheel = notches;
 	event.modifiers = HeldModifiers();
+	event.pressure = HostPenPressure();
 	return Add(decoded, 0, capacity, event);
 }
 
@@ -957,6 +961,7 @@ HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int c
 			move.x = sdl.motion.x;
 			move.y = sdl.motion.y;
 			move.modifiers = HeldModifiers();
+			move.pressure = HostPenPressure();
 			return Add(decoded, 0, capacity, move);
 		}
 		case SDL_MOUSEBUTTONDOWN:
