@@ -34,10 +34,13 @@ QE_AngleWidget::~QE_AngleWidget() = default;
 void
 QE_AngleWidget::SetValue(float radians)
 {
-	if (!std::isfinite(radians))
-		radians = 0.0f;
+	// Near the top of the float range the degrees overflow even where the
+	// radians did not.
+	float degrees = radians * kDegreesPerRadian;
+	if (!std::isfinite(degrees))
+		radians = degrees = 0.0f;
 	fDial->SetAngle(radians);
-	fField->SetValue(radians * kDegreesPerRadian);
+	fField->SetValue(degrees);
 }
 
 float

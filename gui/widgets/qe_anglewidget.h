@@ -27,7 +27,7 @@ public:
 	void MessageReceived(const QE_Message& message) override;
 
 	// The dial wraps the angle, the field shows it unwrapped in degrees;
-	// sends nothing. Infinities and NaN are taken as 0.
+	// sends nothing. An angle that is not finite in degrees is taken as 0.
 	void SetValue(float radians);
 	float Value() const;	// radians in [0, 2 pi)
 

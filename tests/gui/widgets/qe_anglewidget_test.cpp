@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleWidgetSetValue, ::testing::Values(
 	SetValueCase{3.0f * kPi, kPi, "540"},
 	SetValueCase{std::numeric_limits<float>::infinity(), 0.0f, "0"},
 	SetValueCase{-std::numeric_limits<float>::infinity(), 0.0f, "0"},
-	SetValueCase{std::numeric_limits<float>::quiet_NaN(), 0.0f, "0"}));
+	SetValueCase{std::numeric_limits<float>::quiet_NaN(), 0.0f, "0"},
+	SetValueCase{3e38f, 0.0f, "0"}));		// finite, but not in degrees
 
 // Whole turns of 1e30 radians are beyond float precision; the value must
 // still come back at once, in range.
