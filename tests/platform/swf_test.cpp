@@ -260,7 +260,8 @@ TEST(SwfShapes, WriteStylesAndEdges)
 	SwfReport shapes = SwfLinesOf(report, "shape");
 	ASSERT_EQ(1u, shapes.size());
 	// one style change, the curve and two lines; a 3-pixel line is 60 twips
-	EXPECT_EQ((std::vector<std::string>{"shape", "1", "1", "1", "4", "60"}), shapes[0]);
+	EXPECT_EQ((std::vector<std::string>{"shape", "1", "1", "1", "4", "60", "-30", "32797",
+		"-32798", "230"}), shapes[0]);
 	SwfReport fills = SwfLinesOf(report, "fill");
 	ASSERT_EQ(1u, fills.size());
 	EXPECT_EQ((std::vector<std::string>{"fill", "1", "0", "1", "2", "3", "128"}), fills[0]);

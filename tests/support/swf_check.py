@@ -23,8 +23,9 @@ Output, one line per fact, fields split by tabs:
     place   FRAME DEPTH CHARACTER A B C D TX TY ALPHAMULT
     move    FRAME DEPTH
     remove  FRAME DEPTH
-    shape   ID FILLS LINES RECORDS LINEWIDTHS(comma-separated)
+    shape   ID FILLS LINES RECORDS LINEWIDTHS(comma-separated) XMIN XMAX YMIN YMAX
     fill    SHAPEID TYPE R G B A         (solid: the colour; others: -)
+    gradient SHAPEID TYPE R,G,B,A ...    (one field per entry)
     sprite  ID FRAMECOUNT LABEL PLACES
     bitmap  ID KIND WIDTH HEIGHT
     sound   RATECODE STEREO BLOCKS CODEC
@@ -209,12 +210,17 @@ def check_tags(parsed, removed_every_frame, lines, failures):
             fills = shape.FillStyles.FillStyles
             widths = [str(line.Width) for line in shape.LineStyles.LineStyles]
             lines.append(["shape", tag.ShapeId, len(fills), len(widths),
-                          len(shape.ShapeRecords), ",".join(widths) or "-"])
+                          len(shape.ShapeRecords), ",".join(widths) or "-"]
+                         + list(SHAPE_BOUNDS.get(tag.ShapeId, ("-",) * 4)))
             for fill in fills:
                 if fill.FillStyleType == 0:
                     lines.append(["fill", tag.ShapeId, 0] + list(fill.Color))
                 else:
                     lines.append(["fill", tag.ShapeId, fill.FillStyleType, "-", "-", "-", "-"])
+                if fill.FillStyleType in (0x10, 0x12):
+                    records = fill.Gradient.GradientRecords
+                    lines.append(["gradient", tag.ShapeId, fill.FillStyleType]
+                                 + [",".join(str(c) for c in r.Color) for r in records])
                 if fill.FillStyleType in (0x40, 0x41, 0x42, 0x43) and fill.BitmapId not in defined:
                     failures.append("shape %d fills with undefined bitmap %d"
                                     % (tag.ShapeId, fill.BitmapId))
@@ -273,6 +279,17 @@ def check_tags(parsed, removed_every_frame, lines, failures):
     return show_frames
 
 
+# Shape id to its bounds in twips, read from the raw tags: yaswfp reads the
+# RECT fields as unsigned numbers.
+SHAPE_BOUNDS = {}
+
+
+def read_rect(payload, at):
+    bits = "".join(format(b, "08b") for b in payload[at:at + 18])
+    n = int(bits[0:5], 2)
+    return tuple(signed(int(bits[5 + i * n:5 + (i + 1) * n], 2), n) for i in range(4))
+
+
 def bitmap_ids(raw_list):
     return [int.from_bytes(payload[0:2], "little") for code, payload in raw_list
             if code in (21, 36)]
@@ -322,6 +339,9 @@ def main():
     check_sound(raw_list, lines, failures)
     # The bitmaps count as defined where they come in the tag order: yaswfp
     # does not read Lossless2, so its ids come from the raw tags.
+    for code, payload in raw_list:
+        if code == 32:
+            SHAPE_BOUNDS[int.from_bytes(payload[0:2], "little")] = read_rect(payload, 2)
     ids = iter(bitmap_ids(raw_list))
     for tag in parsed.tags:
         if tag.name in ("DefineBitsJPEG2", "DefineBitsLossless2"):
