@@ -241,23 +241,24 @@ LookOf(M_Shape& shape, rgb_color& fill, float& lineWidth, rgb_color& line,
 }
 
 // The edges of the shape with their flags and widths in pixels (divided back
-// to the layer's scale without compensation). False when an edge's segment
-// does not exist.
-bool
-MeshLayerSWF::GatherEdges(M_Shape& shape, const Look& look, Edge* edges, int count,
-	bool* special, bool* variable)
+// to the layer's scale without compensation); an edge whose segment does not
+// exist is left out, as the renderer leaves it out. Answers the edges taken.
+int
+MeshLayerSWF::GatherEdges(M_Shape& shape, const Look& look, Edge* edges, bool* special,
+	bool* variable)
 {
 	M_Mesh& mesh = fLayer.Mesh();
 	*variable = false;
 	*special = false;
-	for (int i = 0; i < count; i++) {
+	int count = 0;
+	for (int i = 0; i < shape.GetNumEdges(); i++) {
 		int curveID = -1;
 		int segment = -1;
 		shape.GetEdge(i, &curveID, &segment);
 		M_Curve* curve = mesh.CurveAt(curveID);
 		if (curve == nullptr || segment < 0 || segment >= curve->GetNumSegments())
-			return false;
-		Edge& edge = edges[i];
+			continue;
+		Edge& edge = edges[count++];
 		QE_Vector2* p = edge.fPoints;
 		curve->GetControlPoints(segment, &p[0], &p[1], &p[2], &p[3]);
 		edge.fFlags = 0;
@@ -291,7 +292,7 @@ MeshLayerSWF::GatherEdges(M_Shape& shape, const Look& look, Edge* edges, int cou
 	}
 	if (*variable)
 		*special = true;
-	return true;
+	return count;
 }
 
 // Each edge is followed by the first later edge, not dangling, that starts or
@@ -374,7 +375,8 @@ MeshLayerSWF::WriteShape(M_Shape& shape)
 	std::vector<Edge> edges(static_cast<size_t>(count));
 	bool special = false;
 	bool variable = false;
-	if (!GatherEdges(shape, look, edges.data(), count, &special, &variable))
+	count = GatherEdges(shape, look, edges.data(), &special, &variable);
+	if (count == 0)
 		return;
 	ChainEdges(edges.data(), count);
 	OrientRuns(edges.data(), count);

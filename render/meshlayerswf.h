@@ -51,7 +51,7 @@ private:
 	};
 
 	void WriteShape(M_Shape& shape);
-	bool GatherEdges(M_Shape& shape, const Look& look, Edge* edges, int count, bool* special,
+	int GatherEdges(M_Shape& shape, const Look& look, Edge* edges, bool* special,
 		bool* variable);
 	void ChainEdges(Edge* edges, int count);
 	void OrientRuns(Edge* edges, int count);
