@@ -59,6 +59,15 @@ vanu_install_missing
 PY=python3; [ -x /usr/bin/python3 ] && PY=/usr/bin/python3
 "$PY" tools/check-layers
 vanu_build "$build" "${options[@]}"
+# The npm SWF parsers that the SWF tests check their files with as well, in a
+# test-tool folder of the build; without npm or its registry the tests say so
+# and check with yaswfp alone.
+if [ ! -f "$build/swf-tools/node_modules/swf-parser/lib/index.mjs" ]; then
+	if ! command -v npm >/dev/null || ! timeout 300 npm install --prefix "$build/swf-tools" \
+			--no-audit --no-fund --silent swf-parser@0.14.1 swf-types@0.14.0 >/dev/null 2>&1; then
+		echo "SWF checks: swf-parser and swf-types could not be installed; yaswfp alone checks SWF files"
+	fi
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -20,17 +20,25 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/qe_round.h"
 #include "core/qe_status.h"
 #include "core/qe_stopwatch.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
 #include "lib_vanu/filereport.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
+#include "platform/swf/swf.h"
 #include "render/renderjob.h"
 
 static const char* const kDocumentType = "application/x-vnd.qe_vanudoc";
+static const char* const kMp3Type = "audio/mpeg";
+// SWF movies are held to this many pixels on their longer side.
+static const int kSwfMaxSide = 1024;
+static const int kSwfCompression = 9;
 
 // Everything the command line chose.
 struct CommandLine {
@@ -375,6 +383,9 @@ struct CommandLineRenderer::Render {
 	QE_PixelBuffer fSpare;
 	std::unique_ptr<RenderJob> fJob;
 	std::unique_ptr<MovieWriter> fMovie;
+	std::unique_ptr<SWFMovieData, void (*)(SWFMovie)> fSwf{nullptr, destroySWFMovie};
+	std::unique_ptr<SWFSoundStreamData, void (*)(SWFSoundStream)> fSound{nullptr,
+		destroySWFSoundStream};
 	std::unique_ptr<CommandLineFileReport> fUnusableFiles;	// from the document's loading on
 	QE_Stopwatch fStopwatch;
 	int fLastFrame = -1;			// the last frame reported
@@ -389,6 +400,7 @@ struct CommandLineRenderer::Render {
 	int fStatus = RENDER_EXIT_OK;
 
 	int SetUp();
+	int OpenSwf(rgb_color background);
 	bool RefusesFrameFile();
 	void PrintProgress();
 };
@@ -398,10 +410,6 @@ int
 CommandLineRenderer::Render::SetUp()
 {
 	RenderSettings& settings = fLine.fSettings;
-	if (IsSwfFormat(fLine.fFormat)) {
-		printf("SWF output is not available in this version of the program.\n");
-		return RENDER_EXIT_FAILED;
-	}
 	fUnusableFiles.reset(new CommandLineFileReport);
 	fDoc.reset(LoadDocument(fLine.fInput));
 	if (fDoc == nullptr)
@@ -441,6 +449,46 @@ CommandLineRenderer::Render::SetUp()
 			return RENDER_EXIT_FAILED;
 		settings.fMovieWriter = fMovie.get();
 	}
+	if (IsSwfFormat(fLine.fFormat))
+		return OpenSwf(background);
+	return RENDER_EXIT_OK;
+}
+
+// The SWF movie at the size PrepareSWFLayers leaves, with the document's rate
+// and background and, for a render from the document's first frame, its MP3
+// soundtrack as a sound stream.
+int
+CommandLineRenderer::Render::OpenSwf(rgb_color background)
+{
+	RenderSettings& settings = fLine.fSettings;
+	float rate = fDoc->Fps();
+	if (settings.fHalfFrameRate)
+		rate *= 0.5f;
+	int64_t count = MovieFrameCount(settings);
+	PrepareSWFLayers(settings, nullptr);
+	fSwf.reset(newSWFMovie());
+	if (fSwf == nullptr) {
+		printf("Error creating output movie.\n");
+		return RENDER_EXIT_FAILED;
+	}
+	SWFMovie movie = fSwf.get();
+	SWFMovie_setRate(movie, rate);
+	SWFMovie_setDimension(movie, float(fOutput.Width()), float(fOutput.Height()));
+	SWFMovie_setNumberOfFrames(movie, count > INT_MAX ? INT_MAX : int(count));
+	SWFMovie_setBackground(movie, background.r, background.g, background.b);
+	QE_Path sound = SoundtrackFor(fDoc.get(), settings);
+	if (!sound.IsEmpty() && sound.MimeType() == kMp3Type) {
+		int why = SWFSOUND_OK;
+		fSound.reset(newSWFSoundStreamFromPath(sound.CStr(), &why));
+		if (fSound != nullptr)
+			SWFMovie_setSoundStream(movie, fSound.get());
+		else if (why == SWFSOUND_RATE)
+			fprintf(stderr, "%s: an SWF movie cannot carry this sample rate; the movie "
+				"has no sound\n", sound.CStr());
+		else
+			ReportUnusableFile(FILE_SOUND, sound.CStr());
+	}
+	settings.fSwfMovie = movie;
 	return RENDER_EXIT_OK;
 }
 
@@ -451,8 +499,8 @@ CommandLineRenderer::Render::SetUp()
 bool
 CommandLineRenderer::Render::RefusesFrameFile()
 {
-	if (IsMovieFormat(fLine.fFormat))
-		return false;
+	if (IsMovieFormat(fLine.fFormat) || IsSwfFormat(fLine.fFormat))
+		return false;	// one file, checked by Start
 	int frame = fJob->CurrentFrame();
 	if (fFrameChecked && frame == fCheckedFrame)
 		return false;
@@ -583,6 +631,16 @@ CommandLineRenderer::Finish()
 		settings.fMovieWriter = nullptr;
 		render.fMovie.reset();
 	}
+	if (render.fSwf != nullptr) {
+		if (SWFMovie_save(render.fSwf.get(), settings.fPath.CStr(), kSwfCompression) < 0
+				&& render.fStatus == RENDER_EXIT_OK) {
+			printf("Error writing file: %s\n", settings.fPath.CStr());
+			render.fStatus = RENDER_EXIT_FAILED;
+		}
+		settings.fSwfMovie = nullptr;
+		render.fSwf.reset();
+		render.fSound.reset();
+	}
 	if (render.fLine.fVerbose && render.fDone && render.fStatus == RENDER_EXIT_OK)
 		printf("Done!\n");
 	delete settings.fGraphics;
@@ -606,6 +664,60 @@ const RenderJob*
 CommandLineRenderer::Job() const
 {
 	return fRender->fJob.get();
+}
+
+// Reduced particles keep the preview count; otherwise a particle layer gets
+// its full count and starts its simulation again from frame 0.
+static void
+PrepareSWFLayer(RenderSettings& settings, VanuLayer* layer)
+{
+	if (layer->LayerType() == LT_PARTICLE && !settings.fReducedParticles) {
+		ParticleLayer* particles = static_cast<ParticleLayer*>(layer);
+		int32_t count = 0;
+		int32_t preview = 0;
+		particles->GetNumParticles(count, preview);
+		particles->SetNumParticles(count, count);
+		layer->SetCurFrame(0);
+	}
+	if (layer->IsGroupType()) {
+		for (int i = 0; i < layer->CountSubLayers(); i++) {
+			if (VanuLayer* sub = layer->SubLayerAt(i))
+				PrepareSWFLayer(settings, sub);
+		}
+	}
+}
+
+void
+PrepareSWFLayers(RenderSettings& settings, VanuLayer* layer)
+{
+	VanuDoc* doc = settings.fDocument;
+	if (layer != nullptr) {
+		PrepareSWFLayer(settings, layer);
+		return;
+	}
+	if (doc == nullptr)
+		return;
+	int width = doc->Width();
+	int height = doc->Height();
+	if (width > kSwfMaxSide || height > kSwfMaxSide) {
+		if (width >= height) {
+			height = RoundToInt(double(height) * kSwfMaxSide / width);
+			width = kSwfMaxSide;
+		} else {
+			width = RoundToInt(double(width) * kSwfMaxSide / height);
+			height = kSwfMaxSide;
+		}
+		doc->SetShape(width, height);
+		if (settings.fOutput != nullptr && settings.fOutput->Allocate(width, height, 32) == QE_OK) {
+			rgb_color background;
+			doc->GetBackColor(background);
+			FillBitmap(settings.fOutput->Bitmap(), background);
+		}
+	}
+	for (int i = 0; i < doc->CountLayers(); i++) {
+		if (VanuLayer* top = doc->Layer(i))
+			PrepareSWFLayer(settings, top);
+	}
 }
 
 int

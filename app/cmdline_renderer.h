@@ -6,6 +6,8 @@
 #include <memory>
 
 class RenderJob;
+class VanuLayer;
+struct RenderSettings;
 
 // The process exit status of a command-line render.
 enum {
@@ -45,3 +47,11 @@ private:
 
 // Renders what the kept command line asks for; answers one of RENDER_EXIT_*.
 int RenderFromCommandLine();
+
+// Prepares the settings' document for SWF output. With a null layer, the whole
+// document: one longer than 1024 pixels is scaled to 1024 on its longer side
+// (the other rounded half away from zero), the output buffer re-allocated at
+// that size and cleared to the background; then every top-level layer. A
+// particle layer gets its full particle count and starts again at frame 0,
+// unless particles are reduced; group-type layers prepare their sub-layers.
+void PrepareSWFLayers(RenderSettings& settings, VanuLayer* layer);

@@ -25,6 +25,8 @@ find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
 vanu_link_external(core JPEG::JPEG PNG::PNG ZLIB::ZLIB)
+# The SWF writer of platform/swf reads JPEG and PNG files and deflates its tags.
+vanu_link_external(platform JPEG::JPEG PNG::PNG ZLIB::ZLIB)
 
 # AGG's scanline sweep left-shifts negative cell covers, which GCC defines as an
 # arithmetic shift (and C++20 makes standard). The sweep is a template that any

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/moviereader.h"
 #include "core/qe_color.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
+#include "lib_vanu/swfclipcache.h"
 #include "lib_vanu/vanulayer.h"
 
 class ImageLayer : public VanuLayer {
@@ -67,6 +69,9 @@ public:
 	float fShapeWidth = -1.0f;		// document units; negative: from the picture
 	float fShapeHeight = -1.0f;
 	QE_PixelBuffer fRaster;			// the picture or the current movie frame
+	// The one-frame clip of the picture that the SWF output wrote; owned; null
+	// until the first SWF export.
+	std::unique_ptr<SwfClipCache> fSwfClip;
 
 protected:
 	bool IsOwnKeyword(const char* keyword) const override;

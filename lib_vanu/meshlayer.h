@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/regularfile.h"
+#include "lib_vanu/swfclipcache.h"
 #include "lib_vanu/vanulayer.h"
 
 class M_Point;
@@ -56,6 +58,9 @@ public:
 	QE_PixelBuffer fLineTexture;	// loaded by the renderer on first use
 	FailedFile fFillTextureFailure;	// the texture paths when they did not load
 	FailedFile fLineTextureFailure;
+	// The one-frame clip a flat layer's SWF output wrote, with the target's
+	// matrix it was built under; owned; null until the first SWF export.
+	std::unique_ptr<SwfClipCache> fSwfClip;
 
 protected:
 	bool IsOwnKeyword(const char* keyword) const override;

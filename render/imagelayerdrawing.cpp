@@ -23,6 +23,7 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/imagelayerswf.h"
 #include "render/placeholderpicture.h"
 #include "render/maskingfillmode.h"
 #include "render/xgraphics.h"
@@ -380,10 +381,13 @@ ImageLayerDrawing::Draw(int mode, VanuLayer* current)
 		case 9:
 			DrawEdges(mode);
 			break;
-		case 5:
+		case 5: {
 			// SWF output writes the layer into the target's movie, not into
-			// its pixels; that writer is not part of the renderer yet.
+			// its pixels.
+			ImageLayerSWF swf(fLayer, fDoc, fTarget);
+			swf.WriteSWF();
 			break;
+		}
 		default:
 			DrawPicture();
 			break;

@@ -37,6 +37,7 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/maskingfillmode.h"
+#include "render/meshlayerswf.h"
 #include "render/xgraphics.h"
 
 // Display quality bits; a feature is on when the display flags and the
@@ -453,10 +454,13 @@ MeshLayerDrawing::Draw(int mode, VanuLayer* current)
 		case 4:
 			DrawShapes(mode);
 			break;
-		case 5:
+		case 5: {
 			// SWF output writes the layer into the target's movie, not into
-			// its pixels; that writer is not part of the renderer yet.
+			// its pixels.
+			MeshLayerSWF swf(fLayer, fDoc, fTarget, fSettings);
+			swf.WriteSWF();
 			break;
+		}
 		case 2:
 		case 8:
 			break;

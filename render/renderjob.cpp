@@ -22,6 +22,7 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/swf/swf.h"
 
 static const int kPlainMargin = 2;
 static const int kEffectMargin = 64;
@@ -596,8 +597,18 @@ RenderJob::WriteFrame()
 		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
 			NoteWriteFailure(QE_Path(settings.fPath));
 	} else if (settings.fSwfMovie != nullptr) {
-		// SWF frames are written by the SWF output of the layers, which this
-		// program does not have yet.
+		// The layers added this frame's items; each is taken off after the
+		// frame, so that the next shows only its own (and the depths restart).
+		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
+		SWFMovie_nextFrame(movie);
+		QE_PtrArray* items = fGraphics.SWFDisplayItems();
+		for (int i = 0; i < items->Count(); i++)
+			SWFMovie_remove(movie, static_cast<SWFDisplayItem>(items->GetItem(i)));
+		items->Clear();
+		fGraphics.SetSWFItemCount(0);
+		VanuDoc* doc = settings.fDocument;
+		if (fFrame == settings.fEndFrame && doc != nullptr && doc->HasExtraSwfFrame())
+			SWFMovie_nextFrame(movie);
 	} else if (settings.fFormat == kPsdFormatId) {
 		if (settings.fPsdWriter != nullptr) {
 			settings.fPsdWriter->Finish();

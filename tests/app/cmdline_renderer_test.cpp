@@ -349,8 +349,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
 		"Error loading document: Unknown keyword: bogus at line 3\n", 1},
 	MessageCase{"NoFolder", {"DOC", "-f", "png", "-o", "@none/x.png"},
 		"Error writing file: @none/x0001.png\n", 1},
-	MessageCase{"Swf", {"DOC", "-f", "swf"},
-		"SWF output is not available in this version of the program.\n", 1},
 	MessageCase{"MovieOverInput", {"DOC", "-f", "qt", "-o", "@square.vanu"},
 		"The output would overwrite the document: @square.vanu\n", 2}),
 	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
