@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_bitmapops.h"
@@ -112,27 +113,39 @@ struct WindowSums {
 	int64_t weight = 0;
 };
 
+// A cell of the kernel that weighs anything: most of a motion kernel's
+// cells weigh 0 and add nothing to a sum, so only these are visited.
+struct KernelCell {
+	int dx;
+	int dy;
+	int64_t weight;
+	ptrdiff_t offset;	// bytes from the centre pixel in the source
+};
+
 }	// namespace
 
+// channels 4 sums A, R, G and B, 1 the alpha alone.
 static void
-SumWindow(const QE_BitmapInfo& src, const QE_Kernel& kernel, int x, int y, WindowSums* sums)
+SumWindow(const QE_BitmapInfo& src, const std::vector<KernelCell>& cells, int x, int y,
+	bool interior, int channels, WindowSums* sums)
 {
-	int r = kernel.fRadius;
-	int top = y - r < 0 ? r - y : 0;
-	int bottom = y + r >= src.fHeight ? r + src.fHeight - 1 - y : 2 * r;
-	int left = x - r < 0 ? r - x : 0;
-	int right = x + r >= src.fWidth ? r + src.fWidth - 1 - x : 2 * r;
-	for (int i = top; i <= bottom; i++) {
-		const uint8_t* pixel = RowAddress(src, y + i - r) + ptrdiff_t(x + left - r) * 4;
-		for (int j = left; j <= right; j++, pixel += 4) {
-			int64_t w = kernel.fWeights[i][j];
-			uint32_t word = LoadPixel32(pixel);
-			sums->channel[0] += w * int64_t(word >> 24);
+	const uint8_t* centre = RowAddress(src, y) + ptrdiff_t(x) * 4;
+	for (const KernelCell& cell : cells) {
+		if (!interior) {
+			int cx = x + cell.dx;
+			int cy = y + cell.dy;
+			if (cx < 0 || cy < 0 || cx >= src.fWidth || cy >= src.fHeight)
+				continue;
+		}
+		int64_t w = cell.weight;
+		uint32_t word = LoadPixel32(centre + cell.offset);
+		sums->channel[0] += w * int64_t(word >> 24);
+		if (channels == 4) {
 			sums->channel[1] += w * int64_t((word >> 16) & 0xFF);
 			sums->channel[2] += w * int64_t((word >> 8) & 0xFF);
 			sums->channel[3] += w * int64_t(word & 0xFF);
-			sums->weight += w;
 		}
+		sums->weight += w;
 	}
 }
 
@@ -161,12 +174,24 @@ ConvolveBitmap(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	// At the borders the divisor loses the weights of the cells left out.
 	int64_t total = SumWeights(*kernel);
 	uint32_t keptMask = (color ? 0u : 0x00FFFFFFu) | (alpha ? 0u : 0xFF000000u);
+	int r = kernel->fRadius;
+	std::vector<KernelCell> cells;
+	for (int i = 0; i <= 2 * r; i++) {
+		for (int j = 0; j <= 2 * r; j++) {
+			if (kernel->fWeights[i][j] != 0)
+				cells.push_back(KernelCell{j - r, i - r, kernel->fWeights[i][j],
+					ptrdiff_t(i - r) * src.fRowBytes + ptrdiff_t(j - r) * 4});
+		}
+	}
+	int channels = color ? 4 : 1;	// colours not convolved are copied
 	for (int y = 0; y < src.fHeight; y++) {
 		const uint8_t* from = RowAddress(src, y);
 		uint8_t* to = RowAddress(dst, y);
+		bool rowInside = y - r >= 0 && y + r < src.fHeight;
 		for (int x = 0; x < src.fWidth; x++, from += 4, to += 4) {
 			WindowSums sums;
-			SumWindow(src, *kernel, x, y, &sums);
+			SumWindow(src, cells, x, y, rowInside && x - r >= 0 && x + r < src.fWidth, channels,
+				&sums);
 			int64_t divisor = kernel->fSum - (total - sums.weight);
 			if (divisor < 1)
 				divisor = 1;

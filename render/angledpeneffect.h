@@ -6,7 +6,7 @@
 
 class AngledPenEffect : public ShapeEffect {
 public:
-	AngledPenEffect() = default;
+	AngledPenEffect();	// builds the ramp shared by every Angled Pen effect, once
 
 	int EffectType() const override;
 	bool Read(QE_Stream& stream) override;

@@ -2,6 +2,9 @@
 // the inside of the shape's edge, softened by a blur.
 #pragma once
 
+#include <cstdint>
+
+#include "core/qe_bitmapinfo.h"
 #include "core/qe_color.h"
 #include "lib_vanu/shapeeffect.h"
 
@@ -22,3 +25,9 @@ public:
 	rgb_color fHaloColor{255, 255, 0, 255};	// its alpha scales the halo
 	bool fHaloOnly = false;	// the shape is replaced by its halo
 };
+
+// Step one of the halo: every pixel of halo (shape's size) gets the colour rgb
+// (0x00RRGGBB) and the alpha 255 less the smallest alpha of shape in the
+// square of side 2 inset + 1 around it, or 255 where that square does not lie
+// inside shape. A negative inset counts as 0.
+void HaloRaster(const QE_BitmapInfo& shape, int inset, const QE_BitmapInfo& halo, uint32_t rgb);

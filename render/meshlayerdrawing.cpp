@@ -1,5 +1,6 @@
 #include "render/meshlayerdrawing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,7 @@
 #include "lib_vanu/shapeeffect.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/effectpixels.h"
 #include "render/maskingfillmode.h"
 #include "render/meshlayerswf.h"
 #include "render/xgraphics.h"
@@ -162,6 +164,25 @@ ApplyingEffects(const M_Shape& shape, const ShapeLook& look, bool* blurring)
 	if (blurring != nullptr)
 		*blurring = blur;
 	return any;
+}
+
+// How far beyond the shape's bounds the applying effects need the raster
+// they work on to reach, in pixels at the shape's scale.
+int
+EffectsReach(const M_Shape& shape, const ShapeLook& look, const VanuDoc* doc, float scale)
+{
+	int reach = 0;
+	for (M_Style* style : look.fStyles) {
+		if (style == nullptr)
+			continue;
+		for (int slot = 0; slot < M_Style::kEffectSlots; slot++) {
+			ShapeEffect* effect = style->GetEffect(slot);
+			bool applies = slot < 2 ? shape.fHasFill : HasOutline(look);
+			if (effect != nullptr && applies)
+				reach = std::max(reach, ShapeEffectReach(*effect, doc, scale));
+		}
+	}
+	return reach;
 }
 
 uint8_t
@@ -692,6 +713,7 @@ struct PassFinish {
 	float fScale;
 	bool fEffects;
 	bool fBlurring;
+	int fEffectReach;			// pixels the effects need around the bounds
 };
 
 float
@@ -753,6 +775,8 @@ PassMargin(const PassFinish& finish)
 		margin = finish.fSettings->fMargin;
 		if (finish.fBlurring && margin < kBlurRegionMargin)
 			margin = kBlurRegionMargin;
+		if (margin < finish.fEffectReach)
+			margin = finish.fEffectReach;
 		if (margin < kMinRegionMargin)
 			margin = kMinRegionMargin;
 	}
@@ -1043,6 +1067,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 	int noiseScale = RoundToInt(scale * docHeight * fLayer.fNoiseScale);
 
 	int passes = shape->fHasFill ? (outline ? 2 : 1) : (outline ? 1 : 0);
+	int reach = effects && applying ? EffectsReach(*shape, look, fDoc, scale) : 0;
 	// The tracked bounds hold every drawn pixel, give or take the guard, for
 	// plain fills and bands under a transform that keeps every point in front
 	// of the eye. Noise and brushes stray further; they clear the whole buffer.
@@ -1083,7 +1108,8 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		}
 		g.SetTrackBounds(false);
 		if (!straight) {
-			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring};
+			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring,
+				reach};
 			int reach = FinishPass(finish, look, fillPass, bounded, color, target, pass);
 			// The next pass is this shape's outline, or the next shape's fill.
 			int next = p + 1 < passes ? index : index + 1;

@@ -6,7 +6,7 @@
 
 class SketchyEffect : public ShapeEffect {
 public:
-	SketchyEffect() = default;
+	SketchyEffect();	// builds the ramp shared by every Sketchy effect, once
 
 	int EffectType() const override;
 	bool Read(QE_Stream& stream) override;

@@ -1,6 +1,11 @@
 #include "render/softedgeeffect.h"
 
+#include "core/qe_bitmapops.h"
+#include "core/qe_filters.h"
+#include "core/qe_rect.h"
+#include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "render/effectpixels.h"
 
 SoftEdgeEffect::SoftEdgeEffect(float radius)
 	:
@@ -27,11 +32,21 @@ SoftEdgeEffect::Write(QE_Stream& stream)
 	stream.WriteSpace();
 }
 
-// Drawn with the rendering of shape effects; until then the shape is left as it is.
+// Only the alpha of the bounds grown by the radius is blurred; the blur
+// widens a radius below one pixel to its smallest box.
 void
-SoftEdgeEffect::Render(const QE_BitmapInfo*, const QE_Rect*, const QE_BitmapInfo*, VanuDoc*,
-	float)
+SoftEdgeEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE_BitmapInfo*,
+	VanuDoc* document, float scale)
 {
+	QE_BitmapInfo shape;
+	if (document == nullptr || !EffectRasters(dst, nullptr, &shape, nullptr))
+		return;
+	int d = RoundEffectPixels(fRadius, document, scale);
+	QE_Rect area;
+	QE_BitmapInfo blurred;
+	if (GrownBounds(bounds, d > 0 ? d : 0, shape, &area)
+			&& GetSubBitmap(&shape, &area, &blurred) == QE_OK)
+		BoxBlurAlpha(&blurred, d);
 }
 
 // The settings dialog comes with the effect dialogs; until then nothing is edited.

@@ -31,7 +31,11 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/angledpeneffect.h"
+#include "render/haloeffect.h"
 #include "render/layerrenderer.h"
+#include "render/sketchyeffect.h"
+#include "render/softedgeeffect.h"
 #include "render/xgraphics.h"
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
@@ -457,6 +461,99 @@ INSTANTIATE_TEST_SUITE_P(Types, MeshLayerEffectMargin, ::testing::Values(
 	MarginCase{SHAPE_EFFECT_SPLOTCHY, 64, 64},
 	MarginCase{SHAPE_EFFECT_GRADIENT, 2, 4},
 	MarginCase{SHAPE_EFFECT_SOFT_EDGE, 300, 300}));
+
+// A real effect that also records the region it is handed.
+template <class Effect>
+class RecordingRegion : public Effect {
+public:
+	void Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE_BitmapInfo* work,
+		VanuDoc* doc, float scale) override
+	{
+		fRegion = *dst;
+		fBounds = *bounds;
+		Effect::Render(dst, bounds, work, doc, scale);
+	}
+
+	QE_BitmapInfo fRegion;
+	QE_Rect fBounds;
+};
+
+struct ReachCase {
+	const char* name;
+	int margin;		// of the settings
+	int expected;	// of the region around the shape
+};
+
+void
+PrintTo(const ReachCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class MeshLayerEffectReach : public MeshLayerDrawingTest,
+	public ::testing::WithParamInterface<ReachCase> {
+protected:
+	// One pixel of the 600-pixel document is 1/600, two pixels of the output.
+	ShapeEffect* MakeEffect(const std::string& name)
+	{
+		if (name == "pen") {
+			auto* pen = new RecordingRegion<AngledPenEffect>;
+			pen->fRadius = 10.0f / 600.0f;
+			fRegion = &pen->fRegion;
+			fBounds = &pen->fBounds;
+			return pen;
+		}
+		if (name == "sketchy") {
+			auto* sketchy = new RecordingRegion<SketchyEffect>;
+			sketchy->fRadius = 20.0f / 600.0f;
+			fRegion = &sketchy->fRegion;
+			fBounds = &sketchy->fBounds;
+			return sketchy;
+		}
+		if (name == "soft") {
+			auto* soft = new RecordingRegion<SoftEdgeEffect>;
+			soft->fRadius = 200.0f / 600.0f;
+			fRegion = &soft->fRegion;
+			fBounds = &soft->fBounds;
+			return soft;
+		}
+		auto* halo = new RecordingRegion<HaloEffect>;
+		halo->fInsetRadius = 40.0f / 600.0f;
+		fRegion = &halo->fRegion;
+		fBounds = &halo->fBounds;
+		return halo;
+	}
+
+	QE_BitmapInfo* fRegion = nullptr;
+	QE_Rect* fBounds = nullptr;
+};
+
+// The region reaches as far as the effect's spread needs at the render's
+// scale (here 2), beyond the settings' margin and the 256 of the blurring
+// effects.
+TEST_P(MeshLayerEffectReach, RegionCoversTheEffectsSpread)
+{
+	const ReachCase& c = GetParam();
+	const int size = 1200;
+	fDoc.SetShape(600, 600);
+	ReadSquare(0.05f, true, false);	// 60 pixels across in the middle
+	SetLook(0, MakeColor(255, 0, 0, 255), MakeColor(0, 0, 0, 255), 0.0f);
+	Shape(0)->fMyStyle.SetEffect(0, MakeEffect(c.name));
+	MakeTargets(64, kBlack, size);
+	fDoc.SetShape(600, 600);
+	fSettings.fMargin = c.margin;
+	RenderAll();
+	ASSERT_NE(nullptr, fRegion->fData);
+	EXPECT_NEAR(c.expected - 1, fBounds->left, 1);
+	EXPECT_NEAR(c.expected - 1, fBounds->top, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, MeshLayerEffectReach, ::testing::Values(
+	ReachCase{"pen", 4, 40},		// 20 pixels, twice
+	ReachCase{"sketchy", 4, 20},	// the two passes of a box of 21
+	ReachCase{"soft", 64, 400},
+	ReachCase{"halo", 4, 4}),
+	[](const ::testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 class MeshLayerTexture : public MeshLayerDrawingTest {
 protected:
