@@ -1,5 +1,6 @@
 #include "render/textureeffect.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/qe_bitmapinfo.h"
@@ -14,14 +15,20 @@
 #include "lib_vanu/vanudoc.h"
 #include "render/texturecache.h"
 
-// Paths keep their "/" separators. A relative path (one that a reader without
-// a file left as written) names a file in the document's folder.
+// Paths keep their "/" separators. A relative path names a file in the
+// document's folder: a document reader leaves it as written when it reads
+// from memory, and a file reader puts the folder in front, which a relative
+// document path keeps relative; such a path already starts with the folder.
 static QE_Path
 TexturePath(const QE_Path& path, const VanuDoc& document)
 {
 	bool relative = path.CharAt(0) != '/' && path.CharAt(1) != ':';
 	QE_Path folder = QE_Path(document.Path()).Folder();
 	if (!relative || folder.IsEmpty())
+		return path;
+	bool inFolder = path.Length() > folder.Length() && path.CharAt(folder.Length()) == '/'
+		&& std::strncmp(path.CStr(), folder.CStr(), size_t(folder.Length())) == 0;
+	if (inFolder)
 		return path;
 	folder.AddComponent(path);
 	return folder;
