@@ -26,7 +26,8 @@ const int kHeight = 7;
 uint32_t
 ShapePixel(int x, int y)
 {
-	return (x * 3 + y) % 7 == 0 ? Argb(0, 9, 9, 9) : Argb(60 + (x * 29 + y * 13) % 196, 200, 80, 40);
+	return (x * 3 + y) % 7 == 0 ? Argb(0, 9, 9, 9)
+		: Argb(60 + (x * 29 + y * 13) % 196, 200, 80, 40);
 }
 
 // Three by two texels, one of them half transparent.
