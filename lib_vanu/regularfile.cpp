@@ -11,18 +11,17 @@ IsRegularFile(const char* path)
 	return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// The modification time and size of the regular file at the path; both -1
-// when it is missing or no regular file.
-static void
-StampOf(const char* path, int64_t* time, int64_t* size)
+bool
+RegularFileStamp(const char* path, int64_t* time, int64_t* size)
 {
 	*time = -1;
 	*size = -1;
 	struct stat status;
 	if (path == nullptr || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
-		return;
+		return false;
 	*time = int64_t(status.st_mtim.tv_sec) * 1000000000 + int64_t(status.st_mtim.tv_nsec);
 	*size = int64_t(status.st_size);
+	return true;
 }
 
 bool
@@ -32,7 +31,7 @@ FailedFile::IsKnownFailure(const char* path) const
 		return false;
 	int64_t time;
 	int64_t size;
-	StampOf(path, &time, &size);
+	RegularFileStamp(path, &time, &size);
 	return time == fTime && size == fSize;
 }
 
@@ -40,7 +39,7 @@ void
 FailedFile::Remember(const char* path)
 {
 	fPath.Set(path != nullptr ? path : "");
-	StampOf(path, &fTime, &fSize);
+	RegularFileStamp(path, &fTime, &fSize);
 	fRemembered = true;
 }
 

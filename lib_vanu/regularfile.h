@@ -11,6 +11,10 @@
 
 // True when the path names an existing regular file (links are followed).
 bool IsRegularFile(const char* path);
+// The modification time (nanoseconds) and size of the regular file at the
+// path; false, with both -1, when it is missing or no regular file. Loaders
+// that keep what they read compare it to tell when the file has changed.
+bool RegularFileStamp(const char* path, int64_t* time, int64_t* size);
 
 // Remembers the one file that last failed to load with its modification time
 // and size (or that it was no regular file), so that a loader called for every

@@ -2,12 +2,17 @@
 // of elliptical spots of one colour over the shape.
 #pragma once
 
+#include <cstdint>
+
 #include "core/qe_color.h"
 #include "lib_vanu/shapeeffect.h"
 
 class SpotsEffect : public ShapeEffect {
 public:
-	SpotsEffect() = default;
+	SpotsEffect();	// the first one builds the alpha ramp shared by all
+
+	// The 256 alpha levels the blurred spots are mapped through; built once.
+	static const uint8_t* Ramp();
 
 	int EffectType() const override;
 	bool Read(QE_Stream& stream) override;
