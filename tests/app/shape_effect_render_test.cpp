@@ -93,7 +93,7 @@ TEST_P(ShapeEffectRender, MatchesTheCommittedPictureAndRepeatsExactly)
 // lengths no dialog makes (0, negative, 3e38, below the smallest float).
 INSTANTIATE_TEST_SUITE_P(Documents, ShapeEffectRender, ::testing::Values(
 	"fx_shaded", "fx_halo", "fx_softedge", "fx_sketchy", "fx_angledpen", "fx_two_fills",
-	"fx_degenerate"),
+	"fx_degenerate", "fx_noise", "fx_textures", "fx_degenerate_noise"),
 	[](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // "-shapefx no" draws the shapes without their effects: the heptagon of the
