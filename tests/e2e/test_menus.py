@@ -1,6 +1,6 @@
 """Menus in a real window: a title of the menu bar clicked, the pointer moved into a submenu
 and an item of it clicked; how the open menu and its submenu look; a Ctrl shortcut; a choice
-from a show-checked popup-menu button."""
+from a show-checked popup-menu button; how checked items look."""
 
 import re
 
@@ -10,6 +10,8 @@ FILE_TITLE = (12, 8)
 ROW = 15               # the line height of the small bold and regular fonts
 OPEN_RECENT = 3        # File: New, Open..., -, Open Recent, -, Quit
 STORYBOARD = 2         # Recent: walk-cycle, title-card, storyboard
+VIEW_TITLE = (100, 8)
+RULERS = 1             # View: Grid (checked, Ctrl+G), Rulers, Onion Skin (checked)
 QUALITY_BUTTON = (360, 209)
 FINAL = 2              # Quality: Draft, Medium, Final
 
@@ -43,6 +45,12 @@ def main(t):
 
     t.key(win, "ctrl+z")
     t.expect_line(app, r"^menu 201$")
+
+    t.click(win, *VIEW_TITLE)
+    view = shown(t, app, "View")
+    t.move(win, *item_point(view, RULERS))
+    t.compare(win, "menus_checked", tolerance=0.002, fuzz="10%", crop=(0, 0, 260, 80))
+    t.click(win, 200, 250)             # outside: the menu closes and nothing is chosen
 
     t.click(win, *QUALITY_BUTTON)
     quality = shown(t, app, "Quality")
