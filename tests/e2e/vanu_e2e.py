@@ -152,8 +152,17 @@ class Session:
 
     # The mouse and the keyboard ------------------------------------------------------------
 
+    def pointer(self):
+        """Where the pointer is, in screen coordinates."""
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
     def move(self, win, x, y):
         sx, sy = win.to_screen(x, y)
+        # --sync waits for the pointer to move, which it never does when it is there already.
+        if self.pointer() == (sx, sy):
+            return
         self.xdotool("mousemove", "--sync", sx, sy)
 
     def press(self, win, x, y, button=1):
