@@ -110,10 +110,10 @@ PositionedEvent(lua_State* state)
 	return lua_error(state);
 }
 
-// The events whose bindings the runtime calls from C: member assignment and
-// the operators.
+// The events whose bindings the runtime calls from C: member reads and
+// assignments, and the operators.
 static const char* const kPositionedEvents[] = {
-	"__newindex", "__add", "__sub", "__mul", "__div", "__lt", "__le", "__eq"
+	"__index", "__newindex", "__add", "__sub", "__mul", "__div", "__lt", "__le", "__eq"
 };
 
 void

@@ -22,7 +22,8 @@ int32_t NumberToInt32Bits(double value);
 // memory; the collector no longer owns it either.
 void InvalidateHandles(lua_State* state, const void* object);
 
-// Run once every module is registered: member assignments on handles report
+// Run once every module is registered: member reads, assignments and
+// operators on handles report
 // their errors with the script position ("chunk:line:"), as every binding
 // called straight from a script does. The runtime's own assignment goes
 // through a C function that Lua's error position would otherwise name.
