@@ -308,8 +308,11 @@ GifReader::LoadInterlaced()
 	fImage.reset(new (std::nothrow) uint8_t[total]);
 	if (fImage == nullptr)
 		return false;
-	for (size_t i = 0; i < total; i++)
-		fImage[i] = PixelIndex();
+	size_t i = 0;
+	while (i < total && !fEnded)
+		fImage[i++] = PixelIndex();
+	// After the end every index is 0; a large image with little data costs a memset.
+	memset(fImage.get() + i, 0, total - i);
 	return true;
 }
 
@@ -338,8 +341,11 @@ GifReader::NextRow(uint8_t* row)
 	if (y < 0 || y >= Height())
 		return false;
 	if (!fInterlaced) {
-		for (int x = 0; x < Width(); x++, row += 3)
+		int x = 0;
+		for (; x < Width() && !fEnded; x++, row += 3)
 			memcpy(row, fMap[PixelIndex()], 3);
+		for (; x < Width(); x++, row += 3)
+			memcpy(row, fMap[0], 3);
 		return true;
 	}
 	if (fImage == nullptr && !LoadInterlaced())

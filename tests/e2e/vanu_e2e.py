@@ -1,0 +1,336 @@
+"""End-to-end tests on a real X server.
+
+A test script runs under its own X server (started by ctest through `xvfb-run -a`), starts a
+program built in the tree with the SDL x11 video driver, drives it with xdotool as a user would,
+and compares screenshots with golden pictures:
+
+    import vanu_e2e as e2e
+
+    def main(t):
+        app = t.start([t.program, "scene"])
+        win = t.wait_window("Window Title")
+        t.click(win, 20, 10)
+        t.expect_line(app, r"^menu 1234$")
+        t.compare(win, "menus_open")
+
+    e2e.run(main)
+
+Every step has a time limit and the whole test has a watchdog, so a stuck window fails the test
+instead of hanging. VANU_WRITE_GOLDENS=1 writes the golden pictures instead of comparing.
+"""
+
+import argparse
+import os
+import queue
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+import traceback
+
+STEP_SECONDS = 10        # any single xdotool / ImageMagick call
+WINDOW_SECONDS = 15      # a window appearing
+LINE_SECONDS = 5         # a line of the program's output
+TEST_SECONDS = 90        # the whole test
+SETTLE_SECONDS = 3       # the screen coming to rest before a screenshot
+POLL_SECONDS = 0.05
+
+
+class Failure(Exception):
+    pass
+
+
+class Window:
+    """A top-level X window found by its name; positions are relative to its top-left."""
+
+    def __init__(self, session, wid, name):
+        self.session = session
+        self.id = wid
+        self.name = name
+
+    def geometry(self):
+        out = self.session.xdotool("getwindowgeometry", "--shell", self.id)
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+
+    def to_screen(self, x, y):
+        left, top, _, _ = self.geometry()
+        return left + x, top + y
+
+
+class App:
+    """A started program: its process and the lines it printed so far."""
+
+    def __init__(self, args, env):
+        self.args = args
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        stdin=subprocess.DEVNULL, env=env, text=True, bufsize=1,
+                                        start_new_session=True)
+        self.lines = []
+        self.unread = queue.Queue()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            line = line.rstrip("\n")
+            self.lines.append(line)
+            self.unread.put(line)
+        self.unread.put(None)
+
+    def kill(self):
+        if self.process.poll() is None:
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.process.wait(timeout=STEP_SECONDS)
+
+
+class Session:
+    def __init__(self, program, golden, out, name):
+        self.program = program
+        self.golden = golden
+        self.out = out
+        self.name = name
+        self.apps = []
+        os.makedirs(out, exist_ok=True)
+
+    # Running commands --------------------------------------------------------------------
+
+    def run_tool(self, args, timeout=STEP_SECONDS, check=True):
+        try:
+            done = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("timed out after %g s: %s" % (timeout, " ".join(map(str, args))))
+        if check and done.returncode != 0:
+            raise Failure("%s failed (%d): %s" % (" ".join(map(str, args)), done.returncode,
+                                                 done.stderr.strip()))
+        return done
+
+    def xdotool(self, *args, check=True):
+        return self.run_tool(["xdotool"] + [str(a) for a in args], check=check).stdout
+
+    # Programs and windows ----------------------------------------------------------------
+
+    def start(self, args, env=None):
+        full = dict(os.environ)
+        full["SDL_VIDEODRIVER"] = "x11"
+        full.setdefault("SDL_AUDIODRIVER", "dummy")
+        if env:
+            full.update(env)
+        app = App([str(a) for a in args], full)
+        self.apps.append(app)
+        return app
+
+    def wait_window(self, name, timeout=WINDOW_SECONDS):
+        """The visible window whose name is exactly the one given."""
+        pattern = "^" + re.escape(name) + "$"
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            out = self.xdotool("search", "--onlyvisible", "--name", pattern, check=False)
+            ids = out.split()
+            if ids:
+                return Window(self, ids[-1], name)
+            for app in self.apps:
+                if app.process.poll() is not None:
+                    raise Failure("%s exited with %d before window \"%s\" appeared:\n%s" % (
+                        app.args[0], app.process.returncode, name, "\n".join(app.lines)))
+            time.sleep(POLL_SECONDS * 2)
+        raise Failure("no window \"%s\" within %g s" % (name, timeout))
+
+    def wait_window_gone(self, name, timeout=WINDOW_SECONDS):
+        pattern = "^" + re.escape(name) + "$"
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.xdotool("search", "--onlyvisible", "--name", pattern, check=False).split():
+                return
+            time.sleep(POLL_SECONDS * 2)
+        raise Failure("window \"%s\" still open after %g s" % (name, timeout))
+
+    # The mouse and the keyboard ------------------------------------------------------------
+
+    def move(self, win, x, y):
+        sx, sy = win.to_screen(x, y)
+        self.xdotool("mousemove", "--sync", sx, sy)
+
+    def press(self, win, x, y, button=1):
+        self.move(win, x, y)
+        self.xdotool("mousedown", button)
+
+    def release(self, win, x, y, button=1):
+        self.move(win, x, y)
+        self.xdotool("mouseup", button)
+
+    def click(self, win, x, y, button=1):
+        self.move(win, x, y)
+        self.xdotool("click", button)
+
+    def drag(self, win, x0, y0, x1, y1, steps=8, button=1):
+        self.press(win, x0, y0, button)
+        for i in range(1, steps + 1):
+            self.move(win, x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+            time.sleep(POLL_SECONDS / 2)
+        self.xdotool("mouseup", button)
+
+    def scroll(self, win, x, y, notches):
+        """Positive notches scroll up (wheel button 4), negative ones down (button 5)."""
+        self.move(win, x, y)
+        button = 4 if notches > 0 else 5
+        for _ in range(abs(notches)):
+            self.xdotool("click", button)
+
+    def focus(self, win):
+        self.xdotool("windowfocus", "--sync", win.id, check=False)
+
+    def key(self, win, *keys):
+        """Keys in xdotool's names, e.g. "ctrl+z", "Return", "Escape"."""
+        self.focus(win)
+        self.xdotool("key", "--delay", 30, *keys)
+
+    def type(self, win, text):
+        self.focus(win)
+        self.xdotool("type", "--delay", 30, text)
+
+    # The program's output ------------------------------------------------------------------
+
+    def expect_line(self, app, pattern, timeout=LINE_SECONDS):
+        """Waits for the next line matching pattern; lines before it are passed over."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                break
+            try:
+                line = app.unread.get(timeout=left)
+            except queue.Empty:
+                break
+            if line is None:
+                app.unread.put(None)
+                raise Failure("%s exited (%s) without printing a line matching %r; it printed:\n%s"
+                              % (app.args[0], app.process.poll(), pattern, "\n".join(app.lines)))
+            if regex.search(line):
+                return line
+        raise Failure("no line matching %r within %g s; the program printed:\n%s"
+                      % (pattern, timeout, "\n".join(app.lines)))
+
+    def expect_exit(self, app, code=0, timeout=LINE_SECONDS):
+        try:
+            app.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s still running after %g s" % (app.args[0], timeout))
+        if app.process.returncode != code:
+            raise Failure("%s exited with %d, not %d; it printed:\n%s" % (
+                app.args[0], app.process.returncode, code, "\n".join(app.lines)))
+
+    def close(self, app):
+        app.kill()
+
+    # Screenshots ---------------------------------------------------------------------------
+
+    def screenshot(self, win, path, crop=None):
+        """What the user sees of the window (popups above it included), from the root window.
+        crop is (x, y, width, height) relative to the window's top-left."""
+        left, top, width, height = win.geometry()
+        if crop is not None:
+            left, top, width, height = left + crop[0], top + crop[1], crop[2], crop[3]
+        self.run_tool(["import", "-window", "root", "-crop",
+                       "%dx%d+%d+%d" % (width, height, left, top), "+repage", path])
+
+    def settle(self, win=None, crop=None, timeout=SETTLE_SECONDS):
+        """Waits until two screenshots a moment apart are the same (or the time is up)."""
+        if win is None:
+            time.sleep(0.3)
+            return
+        first = os.path.join(self.out, ".settle-a.png")
+        second = os.path.join(self.out, ".settle-b.png")
+        deadline = time.monotonic() + timeout
+        self.screenshot(win, first, crop)
+        while time.monotonic() < deadline:
+            time.sleep(0.15)
+            self.screenshot(win, second, crop)
+            if differing_pixels(self, first, second, "0%", None) == 0:
+                return
+            os.replace(second, first)
+
+    def compare(self, win, name, tolerance=0.002, fuzz="10%", crop=None):
+        """Compares a screenshot with golden/NAME.png: fails when more than tolerance (a
+        fraction of the pixels) differ by more than fuzz. On failure the screenshot and the
+        difference image are written to the output folder."""
+        self.settle(win, crop)
+        actual = os.path.join(self.out, name + ".png")
+        golden = os.path.join(self.golden, name + ".png")
+        self.screenshot(win, actual, crop)
+        if os.environ.get("VANU_WRITE_GOLDENS") == "1":
+            os.makedirs(self.golden, exist_ok=True)
+            self.run_tool(["convert", actual, "-strip", golden])
+            print("wrote golden", golden)
+            return
+        if not os.path.exists(golden):
+            raise Failure("no golden picture %s (run with VANU_WRITE_GOLDENS=1); the screenshot is %s"
+                          % (golden, actual))
+        diff = os.path.join(self.out, name + "-diff.png")
+        size_a = image_size(self, actual)
+        size_g = image_size(self, golden)
+        if size_a != size_g:
+            raise Failure("%s is %dx%d, the golden %dx%d; the screenshot is %s"
+                          % (name, size_a[0], size_a[1], size_g[0], size_g[1], actual))
+        count = differing_pixels(self, golden, actual, fuzz, diff)
+        allowed = tolerance * size_a[0] * size_a[1]
+        if count > allowed:
+            raise Failure("%s: %d pixels differ by more than %s (allowed %d); see %s and %s"
+                          % (name, count, fuzz, allowed, actual, diff))
+        os.remove(actual)
+        if os.path.exists(diff):
+            os.remove(diff)
+
+
+def image_size(session, path):
+    out = session.run_tool(["identify", "-format", "%w %h", path]).stdout.split()
+    return int(out[0]), int(out[1])
+
+
+def differing_pixels(session, a, b, fuzz, diff):
+    """compare -metric AE: the number of pixels that differ by more than fuzz."""
+    done = session.run_tool(["compare", "-metric", "AE", "-fuzz", fuzz, a, b,
+                             diff if diff else "null:"], check=False)
+    if done.returncode not in (0, 1):
+        raise Failure("compare failed: " + done.stderr.strip())
+    text = done.stderr.strip().split()[0]
+    return int(float(text))
+
+
+def _watchdog(signum, frame):
+    raise Failure("the test took longer than %d s" % TEST_SECONDS)
+
+
+def run(main, timeout=TEST_SECONDS):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--golden", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        print("no DISPLAY: run under xvfb-run", file=sys.stderr)
+        sys.exit(2)
+    name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    session = Session(os.path.abspath(args.program), args.golden, args.out, name)
+    signal.signal(signal.SIGALRM, _watchdog)
+    signal.alarm(timeout)
+    status = 0
+    try:
+        main(session)
+    except Failure as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        status = 1
+    except Exception:
+        traceback.print_exc()
+        status = 1
+    finally:
+        signal.alarm(0)
+        for app in session.apps:
+            app.kill()
+    sys.exit(status)
