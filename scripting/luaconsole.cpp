@@ -20,11 +20,6 @@
 
 static LuaConsole* sConsole = nullptr;	// not owned: the window deletes itself
 
-enum {
-	kFlushMessage = -20100	// the console's timer: print what other threads queued
-};
-static const float kFlushSeconds = 0.25f;
-
 namespace {
 struct QueuedLine {
 	std::string fText;
@@ -156,7 +151,6 @@ LuaConsole::CreateContents()
 	fLineView = new LuaConsoleView();
 	fScrollView->SetView(fLineView);
 	AddLayer(layer);
-	AddTimer(kFlushSeconds, this, kFlushMessage);
 }
 
 void
@@ -165,16 +159,6 @@ LuaConsole::GetSizeLimits(QE_Point* minimum, QE_Point* maximum)
 	QE_Wnd::GetSizeLimits(minimum, maximum);
 	minimum->x = 128;
 	minimum->y = 100;
-}
-
-void
-LuaConsole::MessageReceived(const QE_Message& message)
-{
-	if (message.fWhat == kFlushMessage) {
-		FlushConsoleQueue();
-		return;
-	}
-	QE_Wnd::MessageReceived(message);
 }
 
 void

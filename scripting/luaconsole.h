@@ -50,8 +50,6 @@ public:
 
 	void CreateContents() override;
 	void GetSizeLimits(QE_Point* minimum, QE_Point* maximum) override;
-	// The flush timer's message prints lines queued by other threads.
-	void MessageReceived(const QE_Message& message) override;
 
 	QE_ScrollView* ScrollView() const { return fScrollView; }
 	LuaConsoleView* LineView() const { return fLineView; }
@@ -76,5 +74,6 @@ LuaConsole* TheLuaConsole();	// null while there is none
 // does, when the first LuaHost is made).
 void NoteWindowThread();
 bool OnWindowThread();
-// Prints the lines other threads queued; nothing off the window thread.
+// Prints the lines other threads queued; nothing off the window thread. The
+// host calls it after each script call and file run on the window thread.
 void FlushConsoleQueue();
