@@ -61,3 +61,17 @@ vanu_link_external(platform PkgConfig::VANU_SDL2)
 # under SDL's X11 driver.
 pkg_check_modules(VANU_XI REQUIRED IMPORTED_TARGET x11 xi)
 vanu_link_external(platform PkgConfig::VANU_XI)
+# Lua 5.1 (liblua5.1-0-dev) and the tolua++ binding runtime (libtolua++5.1-dev)
+# for the script host in scripting/.
+pkg_check_modules(VANU_LUA REQUIRED IMPORTED_TARGET lua5.1)
+find_library(VANU_TOLUA_LIBRARY NAMES libtolua++5.1.a tolua++5.1 REQUIRED)
+find_path(VANU_TOLUA_INCLUDE_DIR tolua++.h REQUIRED)
+add_library(vanu_tolua STATIC IMPORTED)
+set_target_properties(vanu_tolua PROPERTIES
+	IMPORTED_LOCATION ${VANU_TOLUA_LIBRARY}
+	INTERFACE_INCLUDE_DIRECTORIES "${VANU_TOLUA_INCLUDE_DIR}"
+	INTERFACE_LINK_LIBRARIES PkgConfig::VANU_LUA)
+vanu_link_external(scripting vanu_tolua PkgConfig::VANU_LUA)
+# The generated bindings are not ours to tidy: their warnings stay quiet.
+file(GLOB vanu_generated_bindings ${PROJECT_SOURCE_DIR}/scripting/bindings/*_bindings.cpp)
+set_source_files_properties(${vanu_generated_bindings} PROPERTIES COMPILE_OPTIONS -w)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/qe_scripthandles.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/channelicons.h"
 #include "lib_vanu/grouplayer.h"
@@ -75,6 +76,7 @@ VanuLayer::VanuLayer()
 
 VanuLayer::~VanuLayer()
 {
+	ScriptObjectDestroyed(this);	// a script's handle to the layer stops here
 	for (int i = fActions.Count() - 1; i >= 0; i--)
 		delete static_cast<QE_String*>(fActions.GetItem(i));
 }

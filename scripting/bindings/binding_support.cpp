@@ -1,0 +1,159 @@
+#include "scripting/bindings/binding_support.h"
+
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+void
+RaiseMemberSelfError(lua_State* state, const char* name)
+{
+	luaL_where(state, 1);
+	lua_pushfstring(state, "invalid 'self' in accessing variable '%s'", name);
+	lua_concat(state, 2);
+	lua_error(state);
+	for (;;) {}	// lua_error does not return
+}
+
+void
+RaiseAssignmentError(lua_State* state, tolua_Error* error)
+{
+	tolua_error(state, "#vinvalid type in variable assignment.", error);
+	for (;;) {}
+}
+
+int32_t
+NumberToInt32Bits(double value)
+{
+	if (!std::isfinite(value))
+		return 0;
+	double truncated = std::trunc(value);
+	double wrapped = std::fmod(truncated, 4294967296.0);	// exact for doubles
+	if (wrapped < 0)
+		wrapped += 4294967296.0;
+	return int32_t(uint32_t(wrapped));
+}
+
+// Clears ubox[object] of one handle table, emptying the handle found there.
+static void
+ClearFromUbox(lua_State* state, int ubox, const void* object)
+{
+	lua_pushlightuserdata(state, const_cast<void*>(object));
+	lua_rawget(state, ubox);
+	if (lua_isuserdata(state, -1) && !lua_islightuserdata(state, -1))
+		*static_cast<void**>(lua_touserdata(state, -1)) = nullptr;
+	lua_pop(state, 1);
+	lua_pushlightuserdata(state, const_cast<void*>(object));
+	lua_pushnil(state);
+	lua_rawset(state, ubox);
+}
+
+void
+InvalidateHandles(lua_State* state, const void* object)
+{
+	if (state == nullptr || object == nullptr)
+		return;
+	int top = lua_gettop(state);
+	// The runtime keeps one table of handles per root class (in the class
+	// metatable) and a shared one in the registry.
+	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
+	if (lua_istable(state, -1))
+		ClearFromUbox(state, lua_gettop(state), object);
+	lua_pop(state, 1);
+	lua_pushnil(state);
+	while (lua_next(state, LUA_REGISTRYINDEX) != 0) {
+		if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1)) {
+			lua_pushstring(state, "tolua_ubox");
+			lua_rawget(state, -2);
+			if (lua_istable(state, -1))
+				ClearFromUbox(state, lua_gettop(state), object);
+			lua_pop(state, 1);
+		}
+		lua_pop(state, 1);
+	}
+	// The collector must never delete an object the program destroyed, nor a
+	// later object at the same address.
+	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+	if (lua_istable(state, -1)) {
+		lua_pushlightuserdata(state, const_cast<void*>(object));
+		lua_pushnil(state);
+		lua_rawset(state, -3);
+	}
+	lua_settop(state, top);
+}
+
+// One of the runtime's class events (its first upvalue) called protected; an
+// error it raises without a position gets the position of the script line
+// that assigned or computed.
+static int
+PositionedEvent(lua_State* state)
+{
+	lua_pushvalue(state, lua_upvalueindex(1));
+	lua_insert(state, 1);
+	if (lua_pcall(state, lua_gettop(state) - 1, LUA_MULTRET, 0) == 0)
+		return lua_gettop(state);
+	if (lua_type(state, -1) == LUA_TSTRING) {
+		luaL_where(state, 1);
+		size_t whereLength = 0;
+		const char* where = lua_tolstring(state, -1, &whereLength);
+		const char* message = lua_tostring(state, -2);
+		if (whereLength > 0 && strncmp(message, where, whereLength) != 0) {
+			lua_insert(state, -2);
+			lua_concat(state, 2);
+		} else {
+			lua_pop(state, 1);
+		}
+	}
+	return lua_error(state);
+}
+
+// The events whose bindings the runtime calls from C: member reads and
+// assignments, and the operators.
+static const char* const kPositionedEvents[] = {
+	"__index", "__newindex", "__add", "__sub", "__mul", "__div", "__lt", "__le", "__eq"
+};
+
+void
+FinishBindingRuntime(lua_State* state)
+{
+	int top = lua_gettop(state);
+	// Every class metatable shares the runtime's assignment event; the
+	// metatable of QE_Point, registered first of all, shows which it is.
+	luaL_getmetatable(state, "QE_Point");
+	lua_pushstring(state, "__newindex");
+	lua_rawget(state, -2);
+	lua_CFunction runtimeNewIndex = lua_tocfunction(state, -1);
+	if (runtimeNewIndex == PositionedEvent && lua_getupvalue(state, -1, 1) != nullptr)
+		runtimeNewIndex = lua_tocfunction(state, -1);	// wrapped by an earlier module
+	lua_settop(state, top);
+	if (runtimeNewIndex == nullptr)
+		return;
+	lua_pushnil(state);
+	while (lua_next(state, LUA_REGISTRYINDEX) != 0) {
+		if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1)) {
+			lua_pushstring(state, "__newindex");
+			lua_rawget(state, -2);
+			bool isClass = lua_tocfunction(state, -1) == runtimeNewIndex;
+			lua_pop(state, 1);
+			for (const char* name : kPositionedEvents) {
+				if (!isClass)
+					break;
+				lua_pushstring(state, name);
+				lua_rawget(state, -2);
+				lua_CFunction event = lua_tocfunction(state, -1);
+				lua_pop(state, 1);
+				if (event == nullptr)
+					continue;
+				lua_pushstring(state, name);
+				lua_pushcfunction(state, event);
+				lua_pushcclosure(state, PositionedEvent, 1);
+				lua_rawset(state, -3);
+			}
+		}
+		lua_pop(state, 1);
+	}
+	lua_settop(state, top);
+}

@@ -1,0 +1,30 @@
+// scripting/bindings/binding_support.h: what the hand-written parts of the
+// bindings share with the generated ones: the runtime's error texts, number
+// conversions without undefined casts, and the invalidation of the handles of
+// objects the program destroys.
+#pragma once
+
+#include <cstdint>
+
+#include <tolua++.h>
+
+// "invalid 'self' in accessing variable '<name>'"; does not return.
+[[noreturn]] void RaiseMemberSelfError(lua_State* state, const char* name);
+// "#vinvalid type in variable assignment." with the failed check; does not return.
+[[noreturn]] void RaiseAssignmentError(lua_State* state, tolua_Error* error);
+
+// The number truncated toward zero, then its low 32 bits; 0 for infinities
+// and not a number.
+int32_t NumberToInt32Bits(double value);
+
+// Every handle of the object in the state points to nothing from now on, so
+// a script that still holds one gets "invalid 'self'" instead of freed
+// memory; the collector no longer owns it either.
+void InvalidateHandles(lua_State* state, const void* object);
+
+// Run once every module is registered: member reads, assignments and
+// operators on handles report
+// their errors with the script position ("chunk:line:"), as every binding
+// called straight from a script does. The runtime's own assignment goes
+// through a C function that Lua's error position would otherwise name.
+void FinishBindingRuntime(lua_State* state);

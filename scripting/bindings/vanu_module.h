@@ -1,0 +1,13 @@
+// scripting/bindings/vanu_module.h: the script module VANU, the scripts' door
+// to the program: class tables with their bases and collectors, the event and
+// preference records, and the module's constants. Generated from vanu.pkg;
+// what the generator cannot say is added by hand in vanu_module.cpp.
+#pragma once
+
+struct lua_State;
+
+enum { MSG_BASE = -10000 };	// message numbers of the widgets scripts make
+
+// Opens the binding runtime (once per state), declares the types and
+// registers the table VANU. Answers 1.
+int OpenVanuModule(lua_State* state);

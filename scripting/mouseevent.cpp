@@ -1,0 +1,8 @@
+#include "scripting/mouseevent.h"
+
+#include "core/qe_scripthandles.h"
+
+MouseEvent::~MouseEvent()
+{
+	ScriptObjectDestroyed(this);
+}

@@ -1,0 +1,3 @@
+-- a file that fails while it runs
+local t = nil
+error("at run time")

@@ -1,0 +1,2 @@
+-- a file that does not parse
+local x = = 1

@@ -1,0 +1,73 @@
+-- Module VANU: class tables, constants, static construction, handles; and
+-- what a new state offers.
+
+eq(type(loadlib), "function", "loadlib")
+eq(loadlib, package.loadlib, "loadlib is package.loadlib")
+eq(os, nil, "the os library stays closed")
+eq(io.popen, nil, "io.popen is removed")
+eq(type(io.open), "function", "the rest of io is there")
+
+cases({
+	{"LT_3D", 8}, {"LT_UNKNOWN", 0}, {"LT_NOTE", 7}, {"MSG_BASE", -10000},
+	{"SMOOTH", 0.30000001192092896}, {"PEAKED", 0.0010000000474974513},
+	{"CHANNEL_VEC3", 6}, {"INTERP_POSE", 6}, {"MM_CLEAR_ADD_MASK", 6},
+	{"BM_LUMINOSITY", 9}, {"GROUP_MASK_HIDE_ALL", 2}, {"FLEXI_BINDING", 1},
+	{"REGION_BINDING", 2},
+}, function(c) eq(VANU[c[1]], c[2], c[1]) end)
+
+local constants, classes = 0, 0
+for name, value in pairs(VANU) do
+	if type(value) == "number" then constants = constants + 1 end
+	if type(value) == "table" then classes = classes + 1 end
+end
+eq(constants, 48, "number of constants")
+eq(classes, 33, "number of class tables")
+cases({"XGraphics", "VanuView", "MouseEvent", "KeyEvent", "QE_FontPreview", "QE_MeshPreview",
+	"AnimChannel", "AnimVec3", "VanuLayer", "ImageLayer", "GroupLayer", "SwitchLayer",
+	"ParticleLayer", "Mesh3DLayer", "VanuDoc", "M_Point", "M_Mesh", "M_Skeleton", "M_Mesh3D",
+	"ScriptInterface", "ScriptPrefs"}, function(name)
+	eq(type(VANU[name]), "table", "class table " .. name)
+end)
+
+cases({"type", "takeownership", "releaseownership", "cast"}, function(name)
+	eq(type(tolua[name]), "function", "tolua." .. name)
+end)
+
+-- Only VanuLayer's own class table makes layers.
+local expectedLayer = "\n     argument #1 is 'class %s'; 'VanuLayer' expected.\n"
+cases({"GroupLayer", "SwitchLayer", "ParticleLayer", "ImageLayer", "Mesh3DLayer"}, function(name)
+	raises(function() return VANU[name]:new() end,
+		"error in function 'new'." .. string.format(expectedLayer, name), name .. ":new()")
+	raises(function() return VANU[name]:new_local() end,
+		"error in function 'new'." .. string.format(expectedLayer, name), name .. ":new_local()")
+end)
+raises(function() return VANU.MouseEvent:new() end, "attempt to call method 'new' (a nil value)",
+	"MouseEvent has no new")
+
+local layer = VANU.VanuLayer:new()
+eq(tolua.type(layer), "VanuLayer", "new makes a VanuLayer")
+
+-- One handle per object; a cast to a subclass relabels that same handle,
+-- a cast back to the base leaves the label.
+local asGroup = tolua.cast(layer, "GroupLayer")
+eq(rawequal(asGroup, layer), true, "the cast gives the same handle")
+eq(tolua.type(layer), "GroupLayer", "relabelled to the subclass")
+tolua.cast(layer, "VanuLayer")
+eq(tolua.type(layer), "GroupLayer", "a cast to the base keeps the subclass label")
+eq(layer == asGroup, true, "handles of one object are equal")
+
+-- Private fields live as long as the handle.
+layer.myData = {1, 2, 3}
+eq(layer.myData[3], 3, "private field on a layer handle")
+
+-- A deleted layer's handle no longer reaches it.
+layer:delete()
+raises(function() layer:delete() end, "invalid 'self' in function 'delete'",
+	"delete of a deleted layer")
+raises(function() VANU.VanuLayer.delete(nil) end, "invalid 'self' in function 'delete'",
+	"delete of nil")
+
+-- new_local hands the layer to the collector.
+local owned = VANU.VanuLayer:new_local()
+owned = nil
+collectgarbage("collect")
