@@ -38,11 +38,14 @@ if(VANU_SANITIZE)
 		-fno-sanitize=shift-base)
 endif()
 
-# FFmpeg: movie reading and writing in platform/host_movie*.
+# FFmpeg: movie reading and writing in platform/host_movie*. Only its headers
+# are built against: platform/host_ffmpeg.cpp loads the libraries on the first
+# movie, so that a run without one does not load them at start.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
-	libavformat libavcodec libavutil libswscale libswresample)
-vanu_link_external(platform PkgConfig::FFMPEG)
+pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil libswscale)
+target_include_directories(vanu_platform SYSTEM PRIVATE ${FFMPEG_INCLUDE_DIRS})
+target_compile_options(vanu_platform PRIVATE ${FFMPEG_CFLAGS_OTHER})
+vanu_link_external(platform ${CMAKE_DL_LIBS})
 
 # libsndfile (libsndfile1-dev) decodes sound clips; PortAudio v19
 # (portaudio19-dev) plays them. Both found through pkg-config.

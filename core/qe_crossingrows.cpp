@@ -21,6 +21,8 @@ QE_CrossingRows::Free()
 	delete[] fRows;
 	fRows = nullptr;
 	fRowCount = 0;
+	fUsedFirst = 0;
+	fUsedLast = -1;
 }
 
 bool
@@ -72,8 +74,10 @@ QE_CrossingRows::Reserve(int rows)
 void
 QE_CrossingRows::Empty()
 {
-	for (int i = 0; i < fRowCount; i++)
+	for (int i = fUsedFirst; i <= fUsedLast; i++)
 		fRows[i].count = 0;
+	fUsedFirst = 0;
+	fUsedLast = -1;
 }
 
 bool
@@ -99,5 +103,26 @@ QE_CrossingRows::Insert(int row, int centreX, int leftX, int rightX)
 	list.left[index] = leftX;
 	list.right[index] = rightX;
 	list.count++;
+	NoteUsed(row);
 	return true;
+}
+
+void
+QE_CrossingRows::Tally(int row)
+{
+	fRows[row].count++;
+	NoteUsed(row);
+}
+
+void
+QE_CrossingRows::NoteUsed(int row)
+{
+	if (fUsedFirst > fUsedLast) {
+		fUsedFirst = row;
+		fUsedLast = row;
+	} else if (row < fUsedFirst) {
+		fUsedFirst = row;
+	} else if (row > fUsedLast) {
+		fUsedLast = row;
+	}
 }

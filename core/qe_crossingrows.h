@@ -19,11 +19,16 @@ public:
 	// crossings; false without memory, leaving no lists at all.
 	bool Reserve(int rows);
 	int CountRows() const { return fRowCount; }
-	void Empty();	// every list empty, arrays kept
+	// Every list empty, arrays kept; only the rows that took a crossing since the
+	// last Empty are visited.
+	void Empty();
 
 	// Inserts after every crossing whose centre x is smaller, so a crossing
 	// equal to an older one goes before it. False (nothing stored) without memory.
 	bool Insert(int row, int centreX, int leftX, int rightX);
+	// Counts a crossing without keeping it, for a shape whose spans are not
+	// painted from the lists; only Count then tells about the row.
+	void Tally(int row);
 
 	int Count(int row) const { return fRows[row].count; }
 	const int32_t* Centre(int row) const { return fRows[row].centre; }
@@ -40,8 +45,11 @@ private:
 	};
 
 	void Free();
+	void NoteUsed(int row);
 	static bool Grow(Row& row, int capacity);
 
 	Row* fRows = nullptr;	// fRowCount rows, owned
 	int fRowCount = 0;
+	int fUsedFirst = 0;		// rows that may hold crossings: fUsedFirst to fUsedLast
+	int fUsedLast = -1;
 };

@@ -150,7 +150,6 @@ void
 QE_Graphics::SetRGBColor(const rgb_color& color)
 {
 	fColor = color;
-	fColorIndex = ColorToIndex8(color);
 	fColor555 = ColorTo555(color);
 	fColor565 = ColorTo565(color);
 	fColorARGB = ColorTo32(color);

@@ -48,6 +48,18 @@ enum {
 	FILL_MASK_CLEAR = 16	// clear the current plane's bit inside the shape
 };
 
+// How the anti-aliased fill lays its colour over fDestination, pixel (x, y) of
+// the target onto (x - fOffset, y - fOffset): as if the fill had painted white
+// over opaque black and that coverage, coloured fColor with the alpha
+// fAlphaOf[red], had then been composited (accumulating) onto the picture.
+// The same bytes, without the round trip, for a pass that is a single fill.
+struct QE_CoverageComposite {
+	const QE_BitmapInfo* fDestination = nullptr;	// 32-bit; not owned
+	int fOffset = 0;
+	uint32_t fColor = 0;							// 0x00RRGGBB
+	const uint8_t* fAlphaOf = nullptr;				// 256 alphas; not owned
+};
+
 class QE_Graphics {
 public:
 	QE_Graphics();
@@ -94,6 +106,10 @@ public:
 	void SetAntialiasedFill(bool on);
 	bool GetAntialiasedFill() const { return fAntialiasedFill; }
 	void SetStrokeFillEdges(bool on) { fStrokeFillEdges = on; }
+	// While set (not null; not owned), the anti-aliased fill leaves the target
+	// as it is and lays its colour straight over another picture instead.
+	void SetCoverageComposite(const QE_CoverageComposite* composite)
+		{ fCoverageComposite = composite; }
 
 	// The corners are world points; QE_NO_PIXELS without a target.
 	int SetClip(float left, float top, float right, float bottom);
@@ -258,7 +274,6 @@ protected:
 	QE_BitmapInfo fTarget;				// not owned
 	QE_BitmapInfo fClipBitmap;			// the part of fTarget inside fClip
 	rgb_color fColor{0, 0, 0, 255};
-	uint8_t fColorIndex = 0;			// nearest default-palette index
 	uint16_t fColor555 = 0;
 	uint16_t fColor565 = 0;
 	uint32_t fColorARGB = 0xFF000000;
@@ -294,6 +309,9 @@ protected:
 		QE_Vector2 p[4];	// world coordinates
 	};
 	QE_CrossingRows fRows;				// one list per target row
+	// Set by BeginShape for a plain anti-aliased paint: its spans come from the
+	// rasterizer, so the rows only count their crossings (for EndShape's answer).
+	bool fTallyRows = false;
 	int fRowMin = 0;					// rows that received a crossing
 	int fRowMax = -1;
 	bool fShapeClipped = false;			// an edge was cut at the eye plane
@@ -316,6 +334,7 @@ protected:
 	// On only while the three objects below exist over the current target.
 	bool fAntialiasedFill = false;
 	bool fStrokeFillEdges = false;
+	const QE_CoverageComposite* fCoverageComposite = nullptr;	// not owned
 	QE_AggRenderBuffer* fRenderBuffer = nullptr;	// owned, over fTarget's pixels
 	QE_AggPixelFormat* fPixelFormat = nullptr;		// owned, over fRenderBuffer
 	QE_AggRasterizer* fRasterizer = nullptr;		// owned

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/qe_compositerows.h"
 #include "core/qe_graphics_agg.h"
 #include "core/qe_graphics_raster.h"
 #include "core/qe_noise.h"
+#include "core/qe_palette.h"
 
 bool gFillFailed = false;
 
@@ -36,7 +38,9 @@ QE_Graphics::TargetColor() const
 {
 	switch (fTarget.fBytesPerPixel) {
 		case 1:
-			return fColorIndex;
+			// Looked up here, not when the colour is set: the palette's inverse
+			// table is built on its first use, which only 8-bit targets make.
+			return ColorToIndex8(fColor);
 		case 2:
 			return fTarget.fDepth == 15 ? fColor555 : fColor565;
 		default:
@@ -91,6 +95,20 @@ QE_Graphics::AddEdge(QE_Vector2& a, QE_Vector2& b)
 	if (row < fClip.top - 1)
 		row = fClip.top - 1;
 	int end = int(std::floor(yHi + 0.5f));
+	if (fTallyRows) {
+		// The rows the loop below would give a crossing, counted only.
+		int first = row < 0 ? 0 : row;
+		int last = end - 1 < fClip.bottom ? end - 1 : fClip.bottom;
+		if (first > last)
+			return;
+		if (first < fRowMin)
+			fRowMin = first;
+		if (last > fRowMax)
+			fRowMax = last;
+		for (row = first; row <= last; row++)
+			fRows.Tally(row);
+		return;
+	}
 	for (; row < end && row <= fClip.bottom; row++) {
 		if (row < 0)
 			continue;
@@ -196,6 +214,9 @@ WalkRowSpans(const QE_CrossingRows& rows, int row, const QE_Rect& clip, bool cen
 static void
 FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
 	agg::scanline_u8& scanline, rgb_color color);
+static void
+CompositeAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
+	agg::scanline_u8& scanline, const QE_CoverageComposite& composite);
 
 void
 QE_Graphics::FillShape()
@@ -205,7 +226,12 @@ QE_Graphics::FillShape()
 	if (fTarget.fData == nullptr || !ClampRowRange(fRowMin, fRowMax, fClip, first, last))
 		return;
 	if (fAntialiasedFill) {
-		FillAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline, fColor);
+		if (fCoverageComposite != nullptr) {
+			CompositeAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline,
+				*fCoverageComposite);
+		} else {
+			FillAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline, fColor);
+		}
 		return;
 	}
 	int bytesPerPixel = fTarget.fBytesPerPixel;
@@ -351,6 +377,59 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 			uint8_t* pixel = row + ptrdiff_t(x) * 4;
 			for (int i = 0; i < length; i++, pixel += 4)
 				BlendCoverage(pixel, source, opaque, alpha * covers[i]);
+		}
+	}
+}
+
+// The red byte BlendCoverage leaves when opaque white goes over black with the
+// coverage c.
+static inline uint32_t
+WhiteOverBlack(uint32_t c)
+{
+	return c == 255 ? 255 : (255 * 255 * c) >> 16;
+}
+
+// The sweep of FillAntialiased, each span composited onto the destination
+// through the composite's own row code, a piece at a time.
+static void
+CompositeAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
+	agg::scanline_u8& scanline, const QE_CoverageComposite& composite)
+{
+	const QE_BitmapInfo& out = *composite.fDestination;
+	if (out.fData == nullptr || out.fBytesPerPixel != 4 || composite.fAlphaOf == nullptr
+			|| !cells.rewind_scanlines())
+		return;
+	const int kPiece = 256;
+	uint32_t words[kPiece];
+	int offset = composite.fOffset;
+	scanline.reset(cells.min_x(), cells.max_x());
+	while (cells.sweep_scanline(scanline)) {
+		int y = scanline.y();
+		if (y < 0 || y >= target.fHeight || y - offset < 0 || y - offset >= out.fHeight)
+			continue;
+		uint8_t* row = PixelAt(out, 0, y - offset);
+		unsigned spans = scanline.num_spans();
+		agg::scanline_u8::const_iterator span = scanline.begin();
+		for (; spans > 0; spans--, ++span) {
+			// Held inside the target, as the fill holds it, then inside the picture.
+			int from = span->x < 0 ? 0 : span->x;
+			int to = span->x + span->len < target.fWidth ? span->x + span->len : target.fWidth;
+			if (from < offset)
+				from = offset;
+			if (to > out.fWidth + offset)
+				to = out.fWidth + offset;
+			const uint8_t* covers = span->covers + (from - span->x);
+			while (from < to) {
+				int count = to - from < kPiece ? to - from : kPiece;
+				for (int i = 0; i < count; i++) {
+					uint32_t alpha = composite.fAlphaOf[WhiteOverBlack(covers[i])];
+					words[i] = alpha << 24 | composite.fColor;
+				}
+				CompositeRowVector(reinterpret_cast<const uint8_t*>(words),
+					row + ptrdiff_t(from - offset) * 4, count, false, true);
+				covers += count;
+				from += count;
+			}
 		}
 	}
 }

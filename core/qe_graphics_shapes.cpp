@@ -109,6 +109,7 @@ QE_Graphics::BeginShape()
 	fRowMin = fTarget.fHeight;
 	fRowMax = -1;
 	fShapeClipped = false;
+	fTallyRows = fAntialiasedFill && fFillMode == FILL_PAINT;
 	if (!fAntialiasedFill)
 		return;
 	fRecording = true;

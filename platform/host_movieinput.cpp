@@ -7,10 +7,8 @@
 #include <cerrno>
 #include <new>
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/mem.h>
-}
+#include "platform/host_ffmpeg.h"
+
 
 const char kHostAviDemuxers[] = "avi";
 const char kHostMovieDemuxers[] = "mov,mp4,m4a,3gp,3g2,mj2,avi,dv,mpeg,matroska,webm,flv";
@@ -71,12 +69,12 @@ static AVIOContext*
 NewFileIo(int fd)
 {
 	FileSource* source = new (std::nothrow) FileSource;
-	uint8_t* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+	uint8_t* buffer = static_cast<uint8_t*>(FFmpeg().av_malloc(kIoBufferSize));
 	AVIOContext* io = nullptr;
 	if (source != nullptr && buffer != nullptr)
-		io = avio_alloc_context(buffer, kIoBufferSize, 0, source, ReadPacket, nullptr, SeekFile);
+		io = FFmpeg().avio_alloc_context(buffer, kIoBufferSize, 0, source, ReadPacket, nullptr, SeekFile);
 	if (io == nullptr) {
-		av_free(buffer);
+		FFmpeg().av_free(buffer);
 		delete source;
 		return nullptr;
 	}
@@ -92,14 +90,14 @@ FreeFileIo(AVIOContext* io)
 	FileSource* source = static_cast<FileSource*>(io->opaque);
 	close(source->fFd);
 	delete source;
-	av_freep(&io->buffer);
-	avio_context_free(&io);
+	FFmpeg().av_freep(&io->buffer);
+	FFmpeg().avio_context_free(&io);
 }
 
 AVFormatContext*
 HostOpenInput(const char* path, const char* demuxers)
 {
-	if (path == nullptr || path[0] == '\0')
+	if (path == nullptr || path[0] == '\0' || !HostFFmpegReady())
 		return nullptr;
 	int fd = OpenRegularFile(path);
 	if (fd < 0)
@@ -109,7 +107,7 @@ HostOpenInput(const char* path, const char* demuxers)
 		close(fd);
 		return nullptr;
 	}
-	AVFormatContext* context = avformat_alloc_context();
+	AVFormatContext* context = FFmpeg().avformat_alloc_context();
 	if (context == nullptr) {
 		FreeFileIo(io);
 		return nullptr;
@@ -117,15 +115,15 @@ HostOpenInput(const char* path, const char* demuxers)
 	context->pb = io;
 	context->flags |= AVFMT_FLAG_CUSTOM_IO;
 	AVDictionary* options = nullptr;
-	av_dict_set(&options, "format_whitelist", demuxers, 0);
-	av_dict_set(&options, "protocol_whitelist", "file", 0);
-	int status = avformat_open_input(&context, "", nullptr, &options);
-	av_dict_free(&options);
+	FFmpeg().av_dict_set(&options, "format_whitelist", demuxers, 0);
+	FFmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
+	int status = FFmpeg().avformat_open_input(&context, "", nullptr, &options);
+	FFmpeg().av_dict_free(&options);
 	if (status < 0) {
 		FreeFileIo(io);	// avformat_open_input freed the context
 		return nullptr;
 	}
-	if (avformat_find_stream_info(context, nullptr) < 0) {
+	if (FFmpeg().avformat_find_stream_info(context, nullptr) < 0) {
 		HostCloseInput(context);
 		return nullptr;
 	}
@@ -138,6 +136,6 @@ HostCloseInput(AVFormatContext* context)
 	if (context == nullptr)
 		return;
 	AVIOContext* io = context->pb;
-	avformat_close_input(&context);
+	FFmpeg().avformat_close_input(&context);
 	FreeFileIo(io);
 }

@@ -5,14 +5,7 @@
 #include <new>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
-}
-
+#include "platform/host_ffmpeg.h"
 #include "platform/host_movieinput.h"
 
 // Frames are numbered in decoding order by the demuxer's index of the video
@@ -38,10 +31,10 @@ struct HostMovieReader {
 static void
 FreeReader(HostMovieReader* reader)
 {
-	sws_freeContext(reader->fScaler);
-	av_packet_free(&reader->fPacket);
-	av_frame_free(&reader->fFrame);
-	avcodec_free_context(&reader->fCodec);
+	FFmpeg().sws_freeContext(reader->fScaler);
+	FFmpeg().av_packet_free(&reader->fPacket);
+	FFmpeg().av_frame_free(&reader->fFrame);
+	FFmpeg().avcodec_free_context(&reader->fCodec);
 	HostCloseInput(reader->fFormat);
 	delete reader;
 }
@@ -52,9 +45,9 @@ static void
 BuildIndex(HostMovieReader* reader)
 {
 	AVStream* stream = reader->fFormat->streams[reader->fStream];
-	int count = avformat_index_get_entries_count(stream);
+	int count = FFmpeg().avformat_index_get_entries_count(stream);
 	for (int i = 0; i < count; i++) {
-		const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+		const AVIndexEntry* entry = FFmpeg().avformat_index_get_entry(stream, i);
 		if (entry == nullptr || (entry->flags & AVINDEX_DISCARD_FRAME) != 0)
 			continue;
 		reader->fTimes.push_back(entry->timestamp);
@@ -62,16 +55,16 @@ BuildIndex(HostMovieReader* reader)
 	}
 	if (!reader->fTimes.empty())
 		return;
-	while (av_read_frame(reader->fFormat, reader->fPacket) >= 0) {
+	while (FFmpeg().av_read_frame(reader->fFormat, reader->fPacket) >= 0) {
 		if (reader->fPacket->stream_index == reader->fStream) {
 			int64_t time = reader->fPacket->dts != AV_NOPTS_VALUE
 				? reader->fPacket->dts : reader->fPacket->pts;
 			reader->fTimes.push_back(time);
 			reader->fKeys.push_back((reader->fPacket->flags & AV_PKT_FLAG_KEY) != 0);
 		}
-		av_packet_unref(reader->fPacket);
+		FFmpeg().av_packet_unref(reader->fPacket);
 	}
-	av_seek_frame(reader->fFormat, reader->fStream, 0, AVSEEK_FLAG_BACKWARD);
+	FFmpeg().av_seek_frame(reader->fFormat, reader->fStream, 0, AVSEEK_FLAG_BACKWARD);
 }
 
 // The frame index of a packet by its time; fallback when the time is unknown.
@@ -90,10 +83,10 @@ SeekTo(HostMovieReader* reader, int frame)
 	int key = frame;
 	while (key > 0 && !reader->fKeys[size_t(key)])
 		key--;
-	if (av_seek_frame(reader->fFormat, reader->fStream, reader->fTimes[size_t(key)],
+	if (FFmpeg().av_seek_frame(reader->fFormat, reader->fStream, reader->fTimes[size_t(key)],
 			AVSEEK_FLAG_BACKWARD) < 0)
 		return false;
-	avcodec_flush_buffers(reader->fCodec);
+	FFmpeg().avcodec_flush_buffers(reader->fCodec);
 	reader->fDrained = false;
 	reader->fNext = -1;		// set by the first packet read
 	return true;
@@ -104,13 +97,13 @@ static bool
 SendNextPacket(HostMovieReader* reader)
 {
 	for (;;) {
-		int status = av_read_frame(reader->fFormat, reader->fPacket);
+		int status = FFmpeg().av_read_frame(reader->fFormat, reader->fPacket);
 		if (status < 0) {
 			reader->fDrained = true;
-			return avcodec_send_packet(reader->fCodec, nullptr) >= 0;
+			return FFmpeg().avcodec_send_packet(reader->fCodec, nullptr) >= 0;
 		}
 		if (reader->fPacket->stream_index != reader->fStream) {
-			av_packet_unref(reader->fPacket);
+			FFmpeg().av_packet_unref(reader->fPacket);
 			continue;
 		}
 		if (reader->fNext < 0) {
@@ -118,8 +111,8 @@ SendNextPacket(HostMovieReader* reader)
 				? reader->fPacket->dts : reader->fPacket->pts;
 			reader->fNext = IndexOfTime(reader, time, 0);
 		}
-		status = avcodec_send_packet(reader->fCodec, reader->fPacket);
-		av_packet_unref(reader->fPacket);
+		status = FFmpeg().avcodec_send_packet(reader->fCodec, reader->fPacket);
+		FFmpeg().av_packet_unref(reader->fPacket);
 		return status >= 0 || status == AVERROR_INVALIDDATA;
 	}
 }
@@ -133,7 +126,7 @@ DecodeFrame(HostMovieReader* reader, int frame)
 		return false;
 	reader->fDecoded = -1;
 	for (;;) {
-		int status = avcodec_receive_frame(reader->fCodec, reader->fFrame);
+		int status = FFmpeg().avcodec_receive_frame(reader->fCodec, reader->fFrame);
 		if (status == 0) {
 			int index = reader->fNext < 0 ? 0 : reader->fNext;
 			reader->fNext = index + 1;
@@ -176,34 +169,34 @@ ConvertFrame(HostMovieReader* reader, int depth, uint8_t* pixels, int rowBytes)
 				size_t(reader->fWidth));
 		return true;
 	}
-	reader->fScaler = sws_getCachedContext(reader->fScaler, frame->width, frame->height, source,
-		reader->fWidth, reader->fHeight, FormatOfDepth(depth),
+	reader->fScaler = FFmpeg().sws_getCachedContext(reader->fScaler, frame->width, frame->height,
+		source, reader->fWidth, reader->fHeight, FormatOfDepth(depth),
 		SWS_POINT | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
 	if (reader->fScaler == nullptr)
 		return false;
 	uint8_t* planes[4] = {pixels, nullptr, nullptr, nullptr};
 	int strides[4] = {rowBytes, 0, 0, 0};
-	return sws_scale(reader->fScaler, frame->data, frame->linesize, 0, frame->height,
+	return FFmpeg().sws_scale(reader->fScaler, frame->data, frame->linesize, 0, frame->height,
 		planes, strides) > 0;
 }
 
 static bool
 OpenDecoder(HostMovieReader* reader)
 {
-	int stream = av_find_best_stream(reader->fFormat, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+	int stream = FFmpeg().av_find_best_stream(reader->fFormat, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
 	if (stream < 0)
 		return false;
 	reader->fStream = stream;
 	const AVCodecParameters* parameters = reader->fFormat->streams[stream]->codecpar;
-	const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+	const AVCodec* decoder = FFmpeg().avcodec_find_decoder(parameters->codec_id);
 	if (decoder == nullptr || parameters->width <= 0 || parameters->height <= 0)
 		return false;
-	reader->fCodec = avcodec_alloc_context3(decoder);
+	reader->fCodec = FFmpeg().avcodec_alloc_context3(decoder);
 	if (reader->fCodec == nullptr
-			|| avcodec_parameters_to_context(reader->fCodec, parameters) < 0)
+			|| FFmpeg().avcodec_parameters_to_context(reader->fCodec, parameters) < 0)
 		return false;
 	reader->fCodec->thread_count = 1;
-	if (avcodec_open2(reader->fCodec, decoder, nullptr) < 0)
+	if (FFmpeg().avcodec_open2(reader->fCodec, decoder, nullptr) < 0)
 		return false;
 	reader->fWidth = parameters->width;
 	reader->fHeight = parameters->height;
@@ -213,13 +206,15 @@ OpenDecoder(HostMovieReader* reader)
 HostMovieReader*
 HostMovieOpen(const char* path, host_movie_kind kind)
 {
+	if (!HostFFmpegReady())
+		return nullptr;
 	HostMovieReader* reader = new (std::nothrow) HostMovieReader;
 	if (reader == nullptr)
 		return nullptr;
 	reader->fFormat = HostOpenInput(path,
 		kind == HOST_MOVIE_AVI ? kHostAviDemuxers : kHostMovieDemuxers);
-	reader->fFrame = av_frame_alloc();
-	reader->fPacket = av_packet_alloc();
+	reader->fFrame = FFmpeg().av_frame_alloc();
+	reader->fPacket = FFmpeg().av_packet_alloc();
 	if (reader->fFormat == nullptr || reader->fFrame == nullptr || reader->fPacket == nullptr
 			|| !OpenDecoder(reader)) {
 		FreeReader(reader);
@@ -232,7 +227,7 @@ HostMovieOpen(const char* path, host_movie_kind kind)
 		return nullptr;
 	}
 	const AVPixFmtDescriptor* descriptor =
-		av_pix_fmt_desc_get(AVPixelFormat(reader->fFrame->format));
+		FFmpeg().av_pix_fmt_desc_get(AVPixelFormat(reader->fFrame->format));
 	if (reader->fFrame->format == AV_PIX_FMT_PAL8)
 		reader->fNaturalDepth = 8;
 	else if (descriptor != nullptr && (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0)

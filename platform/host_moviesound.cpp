@@ -10,13 +10,7 @@
 #include <cstring>
 #include <new>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/mathematics.h>
-}
-
+#include "platform/host_ffmpeg.h"
 #include "platform/host_movie.h"
 #include "platform/host_movieinput.h"
 
@@ -47,9 +41,11 @@ PcmCodec(int formatTag, int bits)
 static bool
 ContainerHolds(const char* container, AVCodecID codec)
 {
-	const AVOutputFormat* format = av_guess_format(container, nullptr, nullptr);
+	if (!HostFFmpegReady())
+		return false;
+	const AVOutputFormat* format = FFmpeg().av_guess_format(container, nullptr, nullptr);
 	return format != nullptr && codec != AV_CODEC_ID_NONE
-		&& avformat_query_codec(format, codec, FF_COMPLIANCE_NORMAL) == 1;
+		&& FFmpeg().avformat_query_codec(format, codec, FF_COMPLIANCE_NORMAL) == 1;
 }
 
 bool
@@ -81,7 +77,7 @@ HostSoundSetFile(HostMovieSound* sound, const char* container, const char* path)
 	AVFormatContext* source = HostOpenInput(path, kHostSoundDemuxers);
 	if (source == nullptr)
 		return false;
-	int stream = av_find_best_stream(source, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+	int stream = FFmpeg().av_find_best_stream(source, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
 	bool usable = stream >= 0
 		&& ContainerHolds(container, source->streams[stream]->codecpar->codec_id);
 	HostCloseInput(source);
@@ -131,13 +127,13 @@ struct MuxJob {
 		HostCloseInput(fSoundFile);
 		if (fOutput != nullptr) {
 			if (fOutput->pb != nullptr) {
-				av_freep(&fOutput->pb->buffer);
-				avio_context_free(&fOutput->pb);
+				FFmpeg().av_freep(&fOutput->pb->buffer);
+				FFmpeg().avio_context_free(&fOutput->pb);
 			}
-			avformat_free_context(fOutput);
+			FFmpeg().avformat_free_context(fOutput);
 		}
-		av_packet_free(&fVideoPacket);
-		av_packet_free(&fSoundPacket);
+		FFmpeg().av_packet_free(&fVideoPacket);
+		FFmpeg().av_packet_free(&fSoundPacket);
 		if (fFd >= 0)
 			close(fFd);
 	}
@@ -160,14 +156,14 @@ struct MuxJob {
 static bool
 AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
 {
-	job->fSoundOut = avformat_new_stream(job->fOutput, nullptr);
+	job->fSoundOut = FFmpeg().avformat_new_stream(job->fOutput, nullptr);
 	if (job->fSoundOut == nullptr)
 		return false;
 	AVCodecParameters* out = job->fSoundOut->codecpar;
 	if (sound->fKind == HostMovieSound::kPcm) {
 		out->codec_type = AVMEDIA_TYPE_AUDIO;
 		out->codec_id = AVCodecID(sound->fCodecId);
-		av_channel_layout_default(&out->ch_layout, sound->fChannels);
+		FFmpeg().av_channel_layout_default(&out->ch_layout, sound->fChannels);
 		out->sample_rate = sound->fSampleRate;
 		out->block_align = sound->fBlockAlign;
 		out->bits_per_coded_sample = sound->fBitsPerSample;
@@ -178,11 +174,12 @@ AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
 	job->fSoundFile = HostOpenInput(sound->fPath.c_str(), kHostSoundDemuxers);
 	if (job->fSoundFile == nullptr)
 		return false;
-	job->fSoundIn = av_find_best_stream(job->fSoundFile, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+	job->fSoundIn = FFmpeg().av_find_best_stream(job->fSoundFile, AVMEDIA_TYPE_AUDIO, -1, -1,
+		nullptr, 0);
 	if (job->fSoundIn < 0)
 		return false;
 	AVStream* in = job->fSoundFile->streams[job->fSoundIn];
-	if (avcodec_parameters_copy(out, in->codecpar) < 0)
+	if (FFmpeg().avcodec_parameters_copy(out, in->codecpar) < 0)
 		return false;
 	out->codec_tag = 0;
 	job->fSoundOut->time_base = in->time_base;
@@ -198,17 +195,17 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* 
 	job->fMovie = HostOpenInput(path, demuxers);
 	if (job->fMovie == nullptr)
 		return false;
-	job->fVideoIn = av_find_best_stream(job->fMovie, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-	job->fVideoPacket = av_packet_alloc();
-	job->fSoundPacket = av_packet_alloc();
+	job->fVideoIn = FFmpeg().av_find_best_stream(job->fMovie, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+	job->fVideoPacket = FFmpeg().av_packet_alloc();
+	job->fSoundPacket = FFmpeg().av_packet_alloc();
 	if (job->fVideoIn < 0 || job->fVideoPacket == nullptr || job->fSoundPacket == nullptr)
 		return false;
-	if (avformat_alloc_output_context2(&job->fOutput, nullptr, container, temporary) < 0)
+	if (FFmpeg().avformat_alloc_output_context2(&job->fOutput, nullptr, container, temporary) < 0)
 		return false;
 	AVStream* videoIn = job->fMovie->streams[job->fVideoIn];
-	job->fVideoOut = avformat_new_stream(job->fOutput, nullptr);
+	job->fVideoOut = FFmpeg().avformat_new_stream(job->fOutput, nullptr);
 	if (job->fVideoOut == nullptr
-			|| avcodec_parameters_copy(job->fVideoOut->codecpar, videoIn->codecpar) < 0)
+			|| FFmpeg().avcodec_parameters_copy(job->fVideoOut->codecpar, videoIn->codecpar) < 0)
 		return false;
 	job->fVideoOut->codecpar->codec_tag = 0;
 	job->fVideoOut->time_base = videoIn->time_base;
@@ -216,21 +213,21 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* 
 	if (!AddSoundStream(job, sound, videoSeconds))
 		return false;
 
-	uint8_t* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+	uint8_t* buffer = static_cast<uint8_t*>(FFmpeg().av_malloc(kIoBufferSize));
 	if (buffer == nullptr)
 		return false;
-	job->fOutput->pb = avio_alloc_context(buffer, kIoBufferSize, 1, &job->fFd, nullptr,
+	job->fOutput->pb = FFmpeg().avio_alloc_context(buffer, kIoBufferSize, 1, &job->fFd, nullptr,
 		WriteToFd, SeekFd);
 	if (job->fOutput->pb == nullptr) {
-		av_free(buffer);
+		FFmpeg().av_free(buffer);
 		return false;
 	}
 	job->fOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
 	AVDictionary* muxing = nullptr;
 	if (strcmp(container, "mov") == 0)
-		av_dict_set_int(&muxing, "video_track_timescale", videoIn->time_base.den, 0);
-	int status = avformat_write_header(job->fOutput, &muxing);
-	av_dict_free(&muxing);
+		FFmpeg().av_dict_set_int(&muxing, "video_track_timescale", videoIn->time_base.den, 0);
+	int status = FFmpeg().avformat_write_header(job->fOutput, &muxing);
+	FFmpeg().av_dict_free(&muxing);
 	return status >= 0;
 }
 
@@ -238,15 +235,15 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* 
 static bool
 NextVideo(MuxJob* job)
 {
-	while (av_read_frame(job->fMovie, job->fVideoPacket) >= 0) {
+	while (FFmpeg().av_read_frame(job->fMovie, job->fVideoPacket) >= 0) {
 		if (job->fVideoPacket->stream_index == job->fVideoIn) {
-			av_packet_rescale_ts(job->fVideoPacket, job->fMovie->streams[job->fVideoIn]->time_base,
+			FFmpeg().av_packet_rescale_ts(job->fVideoPacket, job->fMovie->streams[job->fVideoIn]->time_base,
 				job->fVideoOut->time_base);
 			job->fVideoPacket->stream_index = job->fVideoOut->index;
 			job->fVideoPacket->pos = -1;
 			return true;
 		}
-		av_packet_unref(job->fVideoPacket);
+		FFmpeg().av_packet_unref(job->fVideoPacket);
 	}
 	return false;
 }
@@ -259,7 +256,7 @@ NextPcm(MuxJob* job, const HostMovieSound* sound)
 		return false;
 	int64_t count = total - job->fPcmNext < kSamplesPerPacket ? total - job->fPcmNext
 		: kSamplesPerPacket;
-	if (av_new_packet(job->fSoundPacket, int(count * sound->fBlockAlign)) < 0)
+	if (FFmpeg().av_new_packet(job->fSoundPacket, int(count * sound->fBlockAlign)) < 0)
 		return false;
 	memcpy(job->fSoundPacket->data, sound->fData.data() + job->fPcmNext * sound->fBlockAlign,
 		size_t(count * sound->fBlockAlign));
@@ -277,34 +274,34 @@ static bool
 NextSoundFilePacket(MuxJob* job)
 {
 	AVStream* in = job->fSoundFile->streams[job->fSoundIn];
-	while (av_read_frame(job->fSoundFile, job->fSoundPacket) >= 0) {
+	while (FFmpeg().av_read_frame(job->fSoundFile, job->fSoundPacket) >= 0) {
 		AVPacket* packet = job->fSoundPacket;
 		if (packet->stream_index != job->fSoundIn) {
-			av_packet_unref(packet);
+			FFmpeg().av_packet_unref(packet);
 			continue;
 		}
 		int64_t time = (packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts)
 			- job->fSoundStart;
 		if (time >= job->fSoundLimit) {
-			av_packet_unref(packet);
+			FFmpeg().av_packet_unref(packet);
 			return false;
 		}
-		int bits = av_get_bits_per_sample(in->codecpar->codec_id);
+		int bits = FFmpeg().av_get_bits_per_sample(in->codecpar->codec_id);
 		int blockAlign = in->codecpar->block_align > 0 ? in->codecpar->block_align
 			: in->codecpar->ch_layout.nb_channels * bits / 8;
 		if (bits > 0 && blockAlign > 0 && packet->duration > 0
 				&& time + packet->duration > job->fSoundLimit) {
-			int64_t keep = av_rescale_q(job->fSoundLimit - time, in->time_base,
+			int64_t keep = FFmpeg().av_rescale_q(job->fSoundLimit - time, in->time_base,
 				AVRational{1, in->codecpar->sample_rate});
 			if (keep * blockAlign < packet->size)
-				av_shrink_packet(packet, int(keep * blockAlign));
+				FFmpeg().av_shrink_packet(packet, int(keep * blockAlign));
 			packet->duration = job->fSoundLimit - time;
 		}
 		if (packet->pts != AV_NOPTS_VALUE)
 			packet->pts -= job->fSoundStart;
 		if (packet->dts != AV_NOPTS_VALUE)
 			packet->dts -= job->fSoundStart;
-		av_packet_rescale_ts(packet, in->time_base, job->fSoundOut->time_base);
+		FFmpeg().av_packet_rescale_ts(packet, in->time_base, job->fSoundOut->time_base);
 		packet->stream_index = job->fSoundOut->index;
 		packet->pos = -1;
 		return true;
@@ -323,24 +320,24 @@ CopyPackets(MuxJob* job, const HostMovieSound* sound)
 	bool haveSound = nextSound();
 	while (haveVideo || haveSound) {
 		bool videoFirst = haveVideo && (!haveSound
-			|| av_compare_ts(job->fVideoPacket->dts, job->fVideoOut->time_base,
+			|| FFmpeg().av_compare_ts(job->fVideoPacket->dts, job->fVideoOut->time_base,
 				job->fSoundPacket->dts, job->fSoundOut->time_base) <= 0);
 		AVPacket* packet = videoFirst ? job->fVideoPacket : job->fSoundPacket;
-		if (av_interleaved_write_frame(job->fOutput, packet) < 0)
+		if (FFmpeg().av_interleaved_write_frame(job->fOutput, packet) < 0)
 			return false;
 		if (videoFirst)
 			haveVideo = NextVideo(job);
 		else
 			haveSound = nextSound();
 	}
-	return av_write_trailer(job->fOutput) >= 0;
+	return FFmpeg().av_write_trailer(job->fOutput) >= 0;
 }
 
 bool
 HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers,
 	const char* container, double videoSeconds)
 {
-	if (sound->fKind == HostMovieSound::kNone)
+	if (sound->fKind == HostMovieSound::kNone || !HostFFmpegReady())
 		return false;
 	// mkstemp creates the file exclusively (O_EXCL, never through a link) with
 	// a name nobody can predict, readable by the owner only.
@@ -356,7 +353,7 @@ HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers
 	bool done = OpenMux(job, sound, path, demuxers, container, temporary.c_str(), videoSeconds)
 		&& CopyPackets(job, sound);
 	if (done) {
-		avio_flush(job->fOutput->pb);
+		FFmpeg().avio_flush(job->fOutput->pb);
 		done = job->fOutput->pb->error == 0 && fsync(job->fFd) == 0;
 	}
 	struct stat status;

@@ -8,15 +8,7 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
-}
-
+#include "platform/host_ffmpeg.h"
 #include "platform/host_movieinput.h"
 #include "platform/host_moviesound.h"
 
@@ -61,7 +53,7 @@ IsEightBitRgb(const AVPixFmtDescriptor* d)
 static bool
 IsHardware(AVPixelFormat format)
 {
-	const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(format);
+	const AVPixFmtDescriptor* d = FFmpeg().av_pix_fmt_desc_get(format);
 	return d == nullptr || (d->flags & AV_PIX_FMT_FLAG_HWACCEL) != 0;
 }
 
@@ -76,7 +68,7 @@ ChoosePixelFormat(const AVCodec* codec, int depth, bool keepAlpha)
 	std::vector<AVPixelFormat> candidates;
 	bool anyRgbOrPalette = false;
 	for (const AVPixelFormat* f = list; *f != AV_PIX_FMT_NONE; f++) {
-		const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(*f);
+		const AVPixFmtDescriptor* d = FFmpeg().av_pix_fmt_desc_get(*f);
 		if (d == nullptr || IsHardware(*f))
 			continue;
 		if ((d->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) != 0)
@@ -88,7 +80,7 @@ ChoosePixelFormat(const AVCodec* codec, int depth, bool keepAlpha)
 			take = IsEightBitRgb(d);
 		else
 			take = IsEightBitRgb(d) && ((d->flags & AV_PIX_FMT_FLAG_ALPHA) != 0
-				|| av_get_bits_per_pixel(d) == 32);
+				|| FFmpeg().av_get_bits_per_pixel(d) == 32);
 		if (take)
 			candidates.push_back(*f);
 	}
@@ -102,7 +94,7 @@ ChoosePixelFormat(const AVCodec* codec, int depth, bool keepAlpha)
 		return AV_PIX_FMT_NONE;
 	candidates.push_back(AV_PIX_FMT_NONE);
 	AVPixelFormat source = depth == 32 && !keepAlpha ? AV_PIX_FMT_BGR0 : InputFormat(depth);
-	return avcodec_find_best_pix_fmt_of_list(candidates.data(), source,
+	return FFmpeg().avcodec_find_best_pix_fmt_of_list(candidates.data(), source,
 		depth == 32 && keepAlpha, nullptr);
 }
 
@@ -110,13 +102,13 @@ static void
 FreeWriter(HostMovieWriter* writer)
 {
 	if (writer->fFormat != nullptr) {
-		avio_closep(&writer->fFormat->pb);
-		avformat_free_context(writer->fFormat);
+		FFmpeg().avio_closep(&writer->fFormat->pb);
+		FFmpeg().avformat_free_context(writer->fFormat);
 	}
-	sws_freeContext(writer->fScaler);
-	av_packet_free(&writer->fPacket);
-	av_frame_free(&writer->fFrame);
-	avcodec_free_context(&writer->fCodec);
+	FFmpeg().sws_freeContext(writer->fScaler);
+	FFmpeg().av_packet_free(&writer->fPacket);
+	FFmpeg().av_frame_free(&writer->fFrame);
+	FFmpeg().avcodec_free_context(&writer->fCodec);
 	delete writer;
 }
 
@@ -134,7 +126,7 @@ static bool
 OpenEncoder(HostMovieWriter* writer, const AVCodec* codec, AVPixelFormat pixelFormat,
 	const HostEncoderSettings* settings)
 {
-	AVCodecContext* c = avcodec_alloc_context3(codec);
+	AVCodecContext* c = FFmpeg().avcodec_alloc_context3(codec);
 	writer->fCodec = c;
 	if (c == nullptr)
 		return false;
@@ -154,26 +146,26 @@ OpenEncoder(HostMovieWriter* writer, const AVCodec* codec, AVPixelFormat pixelFo
 		c->bit_rate = settings->fBitRate;
 	if ((writer->fFormat->oformat->flags & AVFMT_GLOBALHEADER) != 0)
 		c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-	if (avcodec_open2(c, codec, nullptr) < 0)
+	if (FFmpeg().avcodec_open2(c, codec, nullptr) < 0)
 		return false;
-	writer->fStream = avformat_new_stream(writer->fFormat, nullptr);
+	writer->fStream = FFmpeg().avformat_new_stream(writer->fFormat, nullptr);
 	if (writer->fStream == nullptr
-			|| avcodec_parameters_from_context(writer->fStream->codecpar, c) < 0)
+			|| FFmpeg().avcodec_parameters_from_context(writer->fStream->codecpar, c) < 0)
 		return false;
 	writer->fStream->time_base = c->time_base;
 	writer->fStream->avg_frame_rate = c->framerate;
-	writer->fFrame = av_frame_alloc();
-	writer->fPacket = av_packet_alloc();
+	writer->fFrame = FFmpeg().av_frame_alloc();
+	writer->fPacket = FFmpeg().av_packet_alloc();
 	if (writer->fFrame == nullptr || writer->fPacket == nullptr)
 		return false;
 	writer->fFrame->format = pixelFormat;
 	writer->fFrame->width = c->width;
 	writer->fFrame->height = c->height;
-	if (av_frame_get_buffer(writer->fFrame, 0) < 0)
+	if (FFmpeg().av_frame_get_buffer(writer->fFrame, 0) < 0)
 		return false;
 	AVPixelFormat input = InputFormat(writer->fVideo.fDepth);
 	if (input != pixelFormat) {
-		writer->fScaler = sws_getContext(c->width, c->height, input, c->width, c->height,
+		writer->fScaler = FFmpeg().sws_getContext(c->width, c->height, input, c->width, c->height,
 			pixelFormat, SWS_POINT | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
 		if (writer->fScaler == nullptr)
 			return false;
@@ -185,17 +177,18 @@ static bool
 OpenFile(HostMovieWriter* writer)
 {
 	AVDictionary* options = nullptr;
-	av_dict_set(&options, "protocol_whitelist", "file", 0);
+	FFmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
 	std::string url = "file:" + writer->fPath;
-	int status = avio_open2(&writer->fFormat->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
-	av_dict_free(&options);
+	int status = FFmpeg().avio_open2(&writer->fFormat->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr,
+		&options);
+	FFmpeg().av_dict_free(&options);
 	if (status < 0)
 		return false;
 	AVDictionary* muxing = nullptr;
 	if (writer->fKind == HOST_MOVIE_QUICKTIME)
-		av_dict_set_int(&muxing, "video_track_timescale", writer->fVideo.fTimeScale, 0);
-	status = avformat_write_header(writer->fFormat, &muxing);
-	av_dict_free(&muxing);
+		FFmpeg().av_dict_set_int(&muxing, "video_track_timescale", writer->fVideo.fTimeScale, 0);
+	status = FFmpeg().avformat_write_header(writer->fFormat, &muxing);
+	FFmpeg().av_dict_free(&muxing);
 	return status >= 0;
 }
 
@@ -208,9 +201,9 @@ HostMovieCreate(const char* path, host_movie_kind kind, const HostVideoFormat* f
 		result = &ignored;
 	*result = HOST_MOVIE_FAILED;
 	if (path == nullptr || path[0] == '\0' || format == nullptr || settings == nullptr
-			|| settings->fEncoder == nullptr || !ValidFormat(format))
+			|| settings->fEncoder == nullptr || !ValidFormat(format) || !HostFFmpegReady())
 		return nullptr;
-	const AVCodec* codec = avcodec_find_encoder_by_name(settings->fEncoder);
+	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(settings->fEncoder);
 	if (codec == nullptr || !HostMovieHasEncoder(kind, settings->fEncoder))
 		return nullptr;
 	AVPixelFormat pixelFormat = ChoosePixelFormat(codec, format->fDepth, settings->fKeepAlpha);
@@ -228,7 +221,7 @@ HostMovieCreate(const char* path, host_movie_kind kind, const HostVideoFormat* f
 	if (format->fDepth == 8)
 		memcpy(writer->fPalette, format->fPalette, sizeof writer->fPalette);
 	writer->fVideo.fPalette = writer->fPalette;
-	if (avformat_alloc_output_context2(&writer->fFormat, nullptr, ContainerName(kind),
+	if (FFmpeg().avformat_alloc_output_context2(&writer->fFormat, nullptr, ContainerName(kind),
 			nullptr) < 0 || writer->fFormat == nullptr) {
 		FreeWriter(writer);
 		return nullptr;
@@ -249,15 +242,15 @@ static bool
 DrainPackets(HostMovieWriter* writer)
 {
 	for (;;) {
-		int status = avcodec_receive_packet(writer->fCodec, writer->fPacket);
+		int status = FFmpeg().avcodec_receive_packet(writer->fCodec, writer->fPacket);
 		if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
 			return true;
 		if (status < 0)
 			return false;
-		av_packet_rescale_ts(writer->fPacket, writer->fCodec->time_base,
+		FFmpeg().av_packet_rescale_ts(writer->fPacket, writer->fCodec->time_base,
 			writer->fStream->time_base);
 		writer->fPacket->stream_index = writer->fStream->index;
-		if (av_interleaved_write_frame(writer->fFormat, writer->fPacket) < 0)
+		if (FFmpeg().av_interleaved_write_frame(writer->fFormat, writer->fPacket) < 0)
 			return false;
 	}
 }
@@ -270,7 +263,7 @@ FillFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes)
 	if (writer->fScaler != nullptr) {
 		const uint8_t* planes[4] = {pixels, nullptr, nullptr, nullptr};
 		int strides[4] = {rowBytes, 0, 0, 0};
-		sws_scale(writer->fScaler, planes, strides, 0, video.fHeight, frame->data,
+		FFmpeg().sws_scale(writer->fScaler, planes, strides, 0, video.fHeight, frame->data,
 			frame->linesize);
 		return;
 	}
@@ -287,13 +280,13 @@ HostMovieWriteFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes
 {
 	if (writer == nullptr || pixels == nullptr)
 		return HOST_MOVIE_FAILED;
-	if (av_frame_make_writable(writer->fFrame) < 0)
+	if (FFmpeg().av_frame_make_writable(writer->fFrame) < 0)
 		return HOST_MOVIE_FAILED;
 	FillFrame(writer, pixels, rowBytes);
 	writer->fFrame->pts = writer->fFramesWritten * writer->fVideo.fFrameDuration;
 	writer->fFrame->pict_type = writer->fCodec->gop_size == 1 ? AV_PICTURE_TYPE_I
 		: AV_PICTURE_TYPE_NONE;
-	if (avcodec_send_frame(writer->fCodec, writer->fFrame) < 0 || !DrainPackets(writer))
+	if (FFmpeg().avcodec_send_frame(writer->fCodec, writer->fFrame) < 0 || !DrainPackets(writer))
 		return HOST_MOVIE_FAILED;
 	writer->fFramesWritten++;
 	return HOST_MOVIE_OK;
@@ -321,9 +314,9 @@ HostMovieFinish(HostMovieWriter* writer)
 {
 	if (writer == nullptr)
 		return HOST_MOVIE_FAILED;
-	bool finished = avcodec_send_frame(writer->fCodec, nullptr) >= 0 && DrainPackets(writer);
-	finished = av_write_trailer(writer->fFormat) >= 0 && finished;
-	finished = avio_closep(&writer->fFormat->pb) >= 0 && finished;
+	bool finished = FFmpeg().avcodec_send_frame(writer->fCodec, nullptr) >= 0 && DrainPackets(writer);
+	finished = FFmpeg().av_write_trailer(writer->fFormat) >= 0 && finished;
+	finished = FFmpeg().avio_closep(&writer->fFormat->pb) >= 0 && finished;
 	if (finished && writer->fSound.fKind != HostMovieSound::kNone) {
 		// The sound goes in by copying the finished movie with it beside the
 		// video; when that fails the movie stays silent.
@@ -368,13 +361,15 @@ static std::vector<const AVCodec*>
 BuildEncoderList(const char* containerName)
 {
 	std::vector<const AVCodec*> list;
-	const AVOutputFormat* container = av_guess_format(containerName, nullptr, nullptr);
+	if (!HostFFmpegReady())
+		return list;
+	const AVOutputFormat* container = FFmpeg().av_guess_format(containerName, nullptr, nullptr);
 	if (container == nullptr)
 		return list;
 	void* it = nullptr;
-	while (const AVCodec* c = av_codec_iterate(&it))
-		if (av_codec_is_encoder(c) && c->type == AVMEDIA_TYPE_VIDEO && IsSoftwareEncoder(c)
-				&& avformat_query_codec(container, c->id, FF_COMPLIANCE_NORMAL) == 1)
+	while (const AVCodec* c = FFmpeg().av_codec_iterate(&it))
+		if (FFmpeg().av_codec_is_encoder(c) && c->type == AVMEDIA_TYPE_VIDEO && IsSoftwareEncoder(c)
+				&& FFmpeg().avformat_query_codec(container, c->id, FF_COMPLIANCE_NORMAL) == 1)
 			list.push_back(c);
 	return list;
 }
@@ -406,7 +401,9 @@ HostMovieEncoderName(host_movie_kind kind, int index)
 const char*
 HostMovieEncoderDescription(const char* encoder)
 {
-	const AVCodec* codec = encoder == nullptr ? nullptr : avcodec_find_encoder_by_name(encoder);
+	if (encoder == nullptr || !HostFFmpegReady())
+		return nullptr;
+	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(encoder);
 	if (codec == nullptr)
 		return nullptr;
 	return codec->long_name != nullptr ? codec->long_name : codec->name;

@@ -676,13 +676,15 @@ BuildSeamTable(const M_Mesh& mesh)
 }
 
 // The strokes that hide the seam between this filled shape and the filled
-// shapes above it: every edge they share, stroked in the current colour.
-void
-CoverSeams(XGraphics& g, M_Mesh& mesh, int index, const M_Shape& shape)
+// shapes above it: every edge they share, stroked in the current colour. With
+// g null nothing is drawn; the answer tells whether there is any such edge.
+bool
+CoverSeams(XGraphics* g, M_Mesh& mesh, int index, const M_Shape& shape)
 {
 	int count = mesh.GetNumShapes();
 	if (index >= count - 1)
-		return;
+		return false;
+	bool any = false;
 	if (sSeams.fMesh != &mesh || sSeams.fShapes != count
 		|| sSeams.fCurves != mesh.GetNumCurves())
 		BuildSeamTable(mesh);
@@ -695,11 +697,15 @@ CoverSeams(XGraphics& g, M_Mesh& mesh, int index, const M_Shape& shape)
 		shape.GetEdge(e, &curveID, &segment);
 		auto top = sSeams.fTopFilled.find(SeamKey(curveID, segment));
 		if (top != sSeams.fTopFilled.end() && top->second > index) {
+			if (g == nullptr)
+				return true;
 			QE_Vector2 points[4];
 			ControlPoints(*curve, segment, points);
-			g.StrokeThickCurve(points, kSeamWidth, kSeamWidth);
+			g->StrokeThickCurve(points, kSeamWidth, kSeamWidth);
+			any = true;
 		}
 	}
+	return any;
 }
 
 // The end of a pass drawn through the work buffer: the coverage around the
@@ -916,6 +922,49 @@ FillOpaqueBlack(uint8_t* pixels, int count)
 		StorePixel32(pixels, 0xFF000000u);
 }
 
+// How far the work buffer's pixels lie from the target's: its margin, unless
+// the target is as large as the buffer (a layer's own buffer).
+int
+TargetShift(const PassFinish& finish, const QE_BitmapInfo& target)
+{
+	const XGraphics& g = *finish.fWork;
+	if (g.Width() == target.fWidth && g.Height() == target.fHeight)
+		return 0;
+	return finish.fSettings != nullptr ? finish.fSettings->fMargin : 0;
+}
+
+// Coverage into colour: the red of the mask becomes the alpha, which the
+// colour's own alpha then scales (the levels of RemapBitmapAlpha), as the top
+// bytes of words.
+void
+CoverageLevels(uint8_t alpha, uint32_t levels[256])
+{
+	for (uint32_t i = 0; i < 256; i++)
+		levels[i] = i << 24;
+	if (alpha < 255) {
+		QE_BitmapInfo table{reinterpret_cast<uint8_t*>(levels), 256, 1, 32, 4, 256 * 4};
+		RemapBitmapAlpha(&table, 0, 255, alpha);
+	}
+}
+
+// Whether the fill pass can be laid over the target straight from the
+// rasterizer's coverage (QE_CoverageComposite) with the bytes the work buffer
+// would give: one anti-aliased fill whose coverage is only coloured, with no
+// seam or gap strokes drawn beside it, held inside the bounds it tracks.
+bool
+FillsByCoverage(const PassFinish& finish, const ShapeLook& look, int index,
+	const M_Shape& shape, bool bounded, const QE_BitmapInfo* target)
+{
+	const MeshLayer& layer = *finish.fLayer;
+	if (sFullFramePasses.load(std::memory_order_relaxed) || !bounded || target == nullptr
+			|| target->fData == nullptr || target->fBytesPerPixel != 4
+			|| !finish.fWork->GetAntialiasedFill() || layer.fGapFilling)
+		return false;
+	if (finish.fEffects && (HasPassEffect(look, true) || !layer.fFillTexturePath.IsEmpty()))
+		return false;
+	return !CoverSeams(nullptr, finish.fLayer->Mesh(), index, shape);
+}
+
 // The pass's colour composited onto the target; the answer is how far
 // around the drawn bounds the work buffer may still differ from opaque
 // black, -1 when it is clean. bounded tells that the bounds hold every drawn
@@ -948,20 +997,10 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 	QE_BitmapInfo region;
 	if (g.GetSubBitmap(&region, area) != QE_OK || region.fBytesPerPixel != 4)
 		return margin;
-	int shift = 0;
-	if (g.Width() != target->fWidth || g.Height() != target->fHeight)
-		shift = finish.fSettings != nullptr ? finish.fSettings->fMargin : 0;
-
-	// Coverage into colour: the red of the mask becomes the alpha, which the
-	// colour's own alpha then scales (the levels of RemapBitmapAlpha).
+	int shift = TargetShift(finish, *target);
 	uint32_t rgb = uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
 	uint32_t levels[256];
-	for (uint32_t i = 0; i < 256; i++)
-		levels[i] = i << 24;
-	if (plain && color.a < 255) {
-		QE_BitmapInfo table{reinterpret_cast<uint8_t*>(levels), 256, 1, 32, 4, 256 * 4};
-		RemapBitmapAlpha(&table, 0, 255, color.a);
-	}
+	CoverageLevels(plain ? color.a : 255, levels);
 	if (plain && bounded) {
 		// Row by row: the colour into a row of its own, composited, and the
 		// work buffer's row cleared at once, as far as the drawing can
@@ -1075,12 +1114,32 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 	bool bounded = m.m[3] == 0.0f && m.m[7] == 0.0f && m.m[15] > 0.0f
 		&& !fLayer.fNoisyShapes && !fLayer.fNoisyLines
 		&& !(effects && look.fBrush != nullptr);
+	PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring, reach};
 	for (int p = 0; p < passes; p++) {
 		// Pass 0 of a shape with fill is its fill; any other pass its outline.
 		bool fillPass = shape->fHasFill && p == 0;
 		rgb_color color = fillPass ? look.fFill : look.fLine;
+		// The next pass is this shape's outline, or the next shape's fill.
+		int next = p + 1 < passes ? index : index + 1;
+		bool byCoverage = !straight && fillPass
+			&& FillsByCoverage(finish, look, index, *shape, bounded, target);
+		uint32_t levels[256];
+		uint8_t alphas[256];
+		QE_CoverageComposite composite;
 		if (straight) {
 			g.SetRGBColor(color);
+		} else if (byCoverage) {
+			// The work buffer stays as it is; its record holds for the next pass.
+			CoverageLevels(color.a, levels);
+			for (int i = 0; i < 256; i++)
+				alphas[i] = uint8_t(levels[i] >> 24);
+			composite.fDestination = target;
+			composite.fOffset = TargetShift(finish, *target);
+			composite.fColor = uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+			composite.fAlphaOf = alphas;
+			g.SetCoverageComposite(&composite);
+			if (CleanRecordFits(g, fLayer, index))
+				sClean.fNextIndex = next;
 		} else {
 			// A coverage mask: white on opaque black, coloured afterwards.
 			ClearWork(g, fLayer, index);
@@ -1093,7 +1152,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		if (fillPass) {
 			if (fLayer.fNoisyShapes)
 				g.SetLineNoise(noiseAmplitude, noiseScale, fLayer.fAnimatedNoise ? frame : 0);
-			CoverSeams(g, mesh, index, *shape);
+			CoverSeams(&g, mesh, index, *shape);
 			AddShapeOutline(g, mesh, *shape);
 			g.ClearLineNoise();
 		} else {
@@ -1107,13 +1166,10 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			StrokeOutline(stroke, *shape);
 		}
 		g.SetTrackBounds(false);
-		if (!straight) {
-			PassFinish finish{fTarget, &fLayer, fDoc, fSettings, scale, effects, blurring,
-				reach};
-			int reach = FinishPass(finish, look, fillPass, bounded, color, target, pass);
-			// The next pass is this shape's outline, or the next shape's fill.
-			int next = p + 1 < passes ? index : index + 1;
-			NoteDirty(g, fLayer, next, bounded, reach);
+		g.SetCoverageComposite(nullptr);
+		if (!straight && !byCoverage) {
+			int dirtyReach = FinishPass(finish, look, fillPass, bounded, color, target, pass);
+			NoteDirty(g, fLayer, next, bounded, dirtyReach);
 		}
 	}
 	// Drawn straight into the output, or not at all: the work buffer stayed

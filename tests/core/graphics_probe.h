@@ -21,7 +21,6 @@ public:
 	using QE_Graphics::fColor555;
 	using QE_Graphics::fColor565;
 	using QE_Graphics::fColorARGB;
-	using QE_Graphics::fColorIndex;
 	using QE_Graphics::fCurveStep;
 	using QE_Graphics::fFillMode;
 	using QE_Graphics::fFont;
@@ -43,6 +42,7 @@ public:
 	using QE_Graphics::fRasterizer;
 	using QE_Graphics::fRenderBuffer;
 	using QE_Graphics::fViewMode;
+	using QE_Graphics::TargetColor;
 };
 
 // Allocates buffer at the given size and depth with every byte set to fill.

@@ -20,7 +20,6 @@ TEST(GraphicsState, ConstructionGivesTheDocumentedDefaults)
 	EXPECT_EQ(0, color.b);
 	EXPECT_EQ(255, color.a);
 	EXPECT_EQ(0xFF000000u, g.fColorARGB);
-	EXPECT_EQ(0, g.fColorIndex);
 	EXPECT_EQ(1, g.fPenWidth);
 	EXPECT_EQ(1, g.fFillMode);
 	EXPECT_FLOAT_EQ(5.0f, g.GetCurveStep());
@@ -132,7 +131,6 @@ TEST_P(GraphicsColorForms, SetRGBColorStoresEveryPixelForm)
 	const ColorFormsCase& c = GetParam();
 	GraphicsProbe g;
 	g.SetRGBColor(c.color);
-	EXPECT_EQ(c.index, g.fColorIndex);
 	EXPECT_EQ(c.form555, g.fColor555);
 	EXPECT_EQ(c.form565, g.fColor565);
 	EXPECT_EQ(c.argb, g.fColorARGB);
@@ -141,7 +139,17 @@ TEST_P(GraphicsColorForms, SetRGBColorStoresEveryPixelForm)
 	GraphicsProbe viaInts;
 	viaInts.SetColor(c.color.r, c.color.g, c.color.b, c.color.a);
 	EXPECT_EQ(c.argb, viaInts.fColorARGB);
-	EXPECT_EQ(c.index, viaInts.fColorIndex);
+
+	// Each target depth paints its own form; the palette index is looked up
+	// for an 8-bit target, also when it comes after the colour.
+	const int depths[] = {8, 15, 16, 32};
+	const uint32_t forms[] = {c.index, c.form555, c.form565, c.argb};
+	for (int i = 0; i < 4; i++) {
+		QE_PixelBuffer target;
+		AllocateFilled(target, 2, 2, depths[i], 0);
+		ASSERT_EQ(QE_OK, viaInts.SetBitmap(target.Bitmap())) << depths[i];
+		EXPECT_EQ(forms[i], viaInts.TargetColor()) << depths[i];
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Colors, GraphicsColorForms, ::testing::Values(

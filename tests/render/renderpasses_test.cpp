@@ -1,8 +1,9 @@
 // tests/render/renderpasses_test.cpp: the vector layers' render passes clear
-// and composite only what each pass touched; rendering a set of documents
-// that way and the whole-buffer way must give the same bytes in every output
-// form (straight alpha for PNG, premultiplied onto the background for Targa),
-// with the shape effects off and on.
+// and composite only what each pass touched, and lay plain fills straight
+// over the target from the rasterizer's coverage; rendering a set of
+// documents that way and the whole-buffer way must give the same bytes in
+// every output form (straight alpha for PNG, premultiplied onto the
+// background for Targa), with the shape effects off and on.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
