@@ -43,9 +43,12 @@ ClearFromUbox(lua_State* state, int ubox, const void* object)
 {
 	lua_pushlightuserdata(state, const_cast<void*>(object));
 	lua_rawget(state, ubox);
+	bool held = !lua_isnil(state, -1);
 	if (lua_isuserdata(state, -1) && !lua_islightuserdata(state, -1))
 		*static_cast<void**>(lua_touserdata(state, -1)) = nullptr;
 	lua_pop(state, 1);
+	if (!held)
+		return;	// the common case: no script holds the object
 	lua_pushlightuserdata(state, const_cast<void*>(object));
 	lua_pushnil(state);
 	lua_rawset(state, ubox);
