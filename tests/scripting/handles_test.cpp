@@ -124,8 +124,9 @@ TEST_F(HandlesTest, EveryDeclaredTypeIsKnown)
 		" eq(tolua.type(v), 'QE_Vector2', 'type name')");
 }
 
-// One object that scripts can hold, made alone or inside its owner: held
-// answers the object, destroy destroys it (or its owner).
+// One object that scripts can hold, made alone or inside an owner: make
+// answers the object and leaves in owner what keeps it alive; releasing
+// owner destroys it.
 struct HeldCase {
 	const char* label;
 	const char* type;
