@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/qe_round.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -22,6 +23,7 @@ static const int kMaxReservedKeys = 1 << 16;
 
 AnimChannel::~AnimChannel()
 {
+	ScriptObjectDestroyed(this);
 	TruncateKeys(0);
 	for (int i = 0; i < fActions.Count(); i++)
 		delete static_cast<AnimChannel*>(fActions.GetItem(i));

@@ -1,5 +1,6 @@
 #include "lib_vanu/m_bone.h"
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 
 static const float kHalfPi = 1.5707964f;
@@ -16,6 +17,11 @@ M_Bone::M_Bone(int frame)
 	fIKLock.SetValue(frame, false);
 	fIKParentTarget.SetWhen(frame);
 	fIKGlobalAngle.SetWhen(frame);
+}
+
+M_Bone::~M_Bone()
+{
+	ScriptObjectDestroyed(this);
 }
 
 void

@@ -21,7 +21,7 @@ public:
 	explicit M_Bone(int frame);
 	M_Bone(const M_Bone&) = delete;
 	M_Bone& operator=(const M_Bone&) = delete;
-	~M_Bone() = default;
+	~M_Bone();
 
 	const char* Name() const { return fName.CStr(); }
 	void SetName(const char* name);	// double quotes are left out

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/animval.h"
 #include "lib_vanu/m_mesh.h"
@@ -27,6 +28,7 @@ M_Curve::M_Curve()
 
 M_Curve::~M_Curve()
 {
+	ScriptObjectDestroyed(this);
 	ReplaceSlots(0);
 }
 

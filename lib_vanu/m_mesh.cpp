@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/qe_memorystream.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_curve.h"
@@ -70,6 +71,7 @@ M_Mesh::M_Mesh()
 
 M_Mesh::~M_Mesh()
 {
+	ScriptObjectDestroyed(this);
 	Empty();
 }
 

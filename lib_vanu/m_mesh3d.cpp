@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_shape.h"
@@ -34,6 +35,11 @@ static const int kMinPointBytes = 6;
 static const int kMinTexturePointBytes = 4;
 static const int kMinMaterialBytes = 14;
 static const int kMinFaceBytes = 20;
+
+M_Face3D::~M_Face3D()
+{
+	ScriptObjectDestroyed(this);
+}
 
 int32_t
 M_Face3D::Corner(int k) const
@@ -108,8 +114,14 @@ M_Mesh3D::M_Mesh3D()
 	fEdgeColor.a = 255;
 }
 
+M_Material3D::~M_Material3D()
+{
+	ScriptObjectDestroyed(this);
+}
+
 M_Mesh3D::~M_Mesh3D()
 {
+	ScriptObjectDestroyed(this);
 	Empty();
 }
 

@@ -32,6 +32,7 @@ struct M_Face3D {
 	int32_t t4 = -1;
 	int32_t matID = -1;	// -1: no material
 
+	~M_Face3D();
 	int32_t Corner(int k) const;			// p1..p4 for k 0..3, else -1
 	void SetCorner(int k, int32_t index);	// k 0..3
 	int32_t TextureCorner(int k) const;		// t1..t4 for k 0..3, else -1
@@ -43,6 +44,7 @@ public:
 	M_Material3D() = default;
 	M_Material3D(const M_Material3D&) = delete;
 	M_Material3D& operator=(const M_Material3D&) = delete;
+	~M_Material3D();
 
 	QE_String fName;
 	rgb_color color{255, 255, 255, 255};

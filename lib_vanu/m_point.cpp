@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -22,6 +23,7 @@ M_Point::M_Point(int frame)
 
 M_Point::~M_Point()
 {
+	ScriptObjectDestroyed(this);
 	delete[] fCurveIDs;
 	delete[] fCurveIndices;
 }

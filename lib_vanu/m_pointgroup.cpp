@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_reader.h"
@@ -11,6 +12,7 @@ static constexpr int kMinIDBytes = 2;	// a digit and a blank
 
 M_PointGroup::~M_PointGroup()
 {
+	ScriptObjectDestroyed(this);
 	delete[] fPoints;
 }
 

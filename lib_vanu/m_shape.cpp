@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/qe_memorystream.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_status.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -25,6 +26,7 @@ M_Shape::M_Shape(int frame)
 
 M_Shape::~M_Shape()
 {
+	ScriptObjectDestroyed(this);
 	delete[] fEdgeCurves;
 	delete[] fEdgeSegments;
 }

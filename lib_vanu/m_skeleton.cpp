@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/qe_memorystream.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "core/qe_string.h"
 #include "lib_vanu/m_bone.h"
@@ -44,6 +45,7 @@ M_Skeleton::M_Skeleton()
 
 M_Skeleton::~M_Skeleton()
 {
+	ScriptObjectDestroyed(this);
 	Empty();
 	delete[] fBones;
 }

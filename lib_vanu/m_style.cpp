@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/m_brush.h"
 #include "lib_vanu/shapeeffect.h"
@@ -15,6 +16,7 @@ M_Style::M_Style(int frame)
 
 M_Style::~M_Style()
 {
+	ScriptObjectDestroyed(this);
 	for (ShapeEffect*& effect : fEffects) {
 		delete effect;
 		effect = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/qe_bbox.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_scripthandles.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/regularfile.h"
@@ -23,6 +24,7 @@ VanuDoc::VanuDoc()
 
 VanuDoc::~VanuDoc()
 {
+	ScriptObjectDestroyed(this);
 	for (int i = fStyles.Count() - 1; i >= 0; i--)
 		delete static_cast<M_Style*>(fStyles.GetItem(i));
 	for (int i = fLayers.Count() - 1; i >= 0; i--)

@@ -43,12 +43,71 @@ ClearFromUbox(lua_State* state, int ubox, const void* object)
 {
 	lua_pushlightuserdata(state, const_cast<void*>(object));
 	lua_rawget(state, ubox);
+	bool held = !lua_isnil(state, -1);
 	if (lua_isuserdata(state, -1) && !lua_islightuserdata(state, -1))
 		*static_cast<void**>(lua_touserdata(state, -1)) = nullptr;
 	lua_pop(state, 1);
+	if (!held)
+		return;	// the common case: no script holds the object
 	lua_pushlightuserdata(state, const_cast<void*>(object));
 	lua_pushnil(state);
 	lua_rawset(state, ubox);
+}
+
+// The registry key of the list of every distinct handle table, made when the
+// modules are registered, so that an object's destruction need not walk the
+// whole registry.
+static const char kHandleTables[] = "vanu_handle_tables";
+
+// Calls visit(index) for each handle table of the state: the runtime keeps
+// one per root class (in the class metatable) and a shared one in the registry.
+template <typename Visit>
+static void
+ForEachHandleTable(lua_State* state, Visit visit)
+{
+	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
+	if (lua_istable(state, -1))
+		visit(lua_gettop(state));
+	lua_pop(state, 1);
+	lua_pushnil(state);
+	while (lua_next(state, LUA_REGISTRYINDEX) != 0) {
+		if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1)) {
+			lua_pushstring(state, "tolua_ubox");
+			lua_rawget(state, -2);
+			if (lua_istable(state, -1))
+				visit(lua_gettop(state));
+			lua_pop(state, 1);
+		}
+		lua_pop(state, 1);
+	}
+}
+
+// Lists the distinct handle tables under kHandleTables.
+static void
+ListHandleTables(lua_State* state)
+{
+	int top = lua_gettop(state);
+	lua_newtable(state);	// the list
+	lua_newtable(state);	// the tables seen
+	int list = top + 1;
+	int seen = top + 2;
+	int count = 0;
+	ForEachHandleTable(state, [&](int table) {
+		lua_pushvalue(state, table);
+		lua_rawget(state, seen);
+		bool known = !lua_isnil(state, -1);
+		lua_pop(state, 1);
+		if (known)
+			return;
+		lua_pushvalue(state, table);
+		lua_pushboolean(state, 1);
+		lua_rawset(state, seen);
+		lua_pushvalue(state, table);
+		lua_rawseti(state, list, ++count);
+	});
+	lua_pushvalue(state, list);
+	lua_setfield(state, LUA_REGISTRYINDEX, kHandleTables);
+	lua_settop(state, top);
 }
 
 void
@@ -57,23 +116,19 @@ InvalidateHandles(lua_State* state, const void* object)
 	if (state == nullptr || object == nullptr)
 		return;
 	int top = lua_gettop(state);
-	// The runtime keeps one table of handles per root class (in the class
-	// metatable) and a shared one in the registry.
-	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_ubox");
-	if (lua_istable(state, -1))
-		ClearFromUbox(state, lua_gettop(state), object);
-	lua_pop(state, 1);
-	lua_pushnil(state);
-	while (lua_next(state, LUA_REGISTRYINDEX) != 0) {
-		if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1)) {
-			lua_pushstring(state, "tolua_ubox");
-			lua_rawget(state, -2);
-			if (lua_istable(state, -1))
-				ClearFromUbox(state, lua_gettop(state), object);
+	lua_getfield(state, LUA_REGISTRYINDEX, kHandleTables);
+	if (lua_istable(state, -1)) {
+		int list = lua_gettop(state);
+		int count = int(lua_objlen(state, list));
+		for (int i = 1; i <= count; i++) {
+			lua_rawgeti(state, list, i);
+			ClearFromUbox(state, lua_gettop(state), object);
 			lua_pop(state, 1);
 		}
-		lua_pop(state, 1);
+	} else {
+		ForEachHandleTable(state, [&](int table) { ClearFromUbox(state, table, object); });
 	}
+	lua_settop(state, top);
 	// The collector must never delete an object the program destroyed, nor a
 	// later object at the same address.
 	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
@@ -119,6 +174,7 @@ static const char* const kPositionedEvents[] = {
 void
 FinishBindingRuntime(lua_State* state)
 {
+	ListHandleTables(state);
 	int top = lua_gettop(state);
 	// Every class metatable shares the runtime's assignment event; the
 	// metatable of QE_Point, registered first of all, shows which it is.

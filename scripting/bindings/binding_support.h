@@ -22,9 +22,11 @@ int32_t NumberToInt32Bits(double value);
 // memory; the collector no longer owns it either.
 void InvalidateHandles(lua_State* state, const void* object);
 
-// Run once every module is registered: member reads, assignments and
+// Run after every module is registered: member reads, assignments and
 // operators on handles report
 // their errors with the script position ("chunk:line:"), as every binding
 // called straight from a script does. The runtime's own assignment goes
 // through a C function that Lua's error position would otherwise name.
+// It also lists the state's handle tables for InvalidateHandles; a module
+// registered without a later call would leave its handles off that list.
 void FinishBindingRuntime(lua_State* state);

@@ -71,9 +71,30 @@ CopyLayerConstructors(lua_State* state)
 	lua_settop(state, top);
 }
 
+void
+RegisterVanuTypes(lua_State* state)
+{
+	// The generator declares only the types the package uses; the module
+	// declares every type its bindings take or give, its own and those of
+	// QE and QE.GUI. A second declaration of a name leaves the type as it is.
+	static const char* const kTypes[] = {
+		"QE_ColorVector", "MouseEvent", "AnimColor", "VanuLayer", "QE_Graphics", "M_Shape",
+		"QE_Vector2", "VanuDoc", "XGraphics", "ParticleLayer", "AnimVec3", "KeyEvent",
+		"M_Mesh3D", "ImageLayer", "M_Bone", "M_Curve", "AnimString", "M_Skeleton", "VanuView",
+		"ScriptPrefs", "AnimVal", "QE_String", "QE_Matrix", "QE_TextList", "AnimChannel",
+		"ScriptInterface", "SwitchLayer", "M_Material3D", "QE_Point", "M_Face3D", "QE_Vector3",
+		"M_Mesh", "QE_View", "AnimBool", "M_PointGroup", "QE_FontPreview", "M_Style", "M_Point",
+		"Mesh3DLayer", "QE_MeshPreview", "AnimVec2", "rgb_color", "GroupLayer"
+	};
+	for (const char* name : kTypes)
+		tolua_usertype(state, name);
+}
+
 int
 OpenVanuModule(lua_State* state)
 {
+	tolua_open(state);	// nothing when the runtime is open already
+	RegisterVanuTypes(state);
 	tolua_VANU_open(state);
 	tolua_module(state, nullptr, 0);
 	tolua_beginmodule(state, nullptr);

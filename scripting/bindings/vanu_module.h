@@ -8,6 +8,9 @@ struct lua_State;
 
 enum { MSG_BASE = -10000 };	// message numbers of the widgets scripts make
 
+// Declares every type name the module's bindings use to the binding runtime
+// (each with its "const" twin). The runtime must be open.
+void RegisterVanuTypes(lua_State* state);
 // Opens the binding runtime (once per state), declares the types and
 // registers the table VANU. Answers 1.
 int OpenVanuModule(lua_State* state);
