@@ -1,11 +1,13 @@
 // bench/effects_1080p_bench.cpp: the shape effects at 1920 x 1080.
-// EffectOnLargeShape times one effect's Render, with its defaults, on a frame
-// raster holding one large anti-aliased shape (ms per call; the raster is
-// restored outside the timing). RenderEffectsDocument renders a generated
+// EffectOnLargeShape times one effect's Render, with the record kEffects gives
+// it (the defaults, but for the gradient's kind and the texture's image and
+// mode), on a frame raster holding one large anti-aliased shape (ms per call;
+// the raster is restored outside the timing). RenderEffectsDocument renders a generated
 // document of N shapes of bench/bench_shapes.h, each carrying effects, through
 // the render job (ms per frame); peak_rss_mb is the process's peak so far, so
 // run one N at a time (--benchmark_filter=Document/200$) to read its own.
-// Each effect is one line of kEffects and one BENCHMARK_CAPTURE line.
+// Each effect is one line of kEffects and one BENCHMARK_CAPTURE line naming
+// that line's index.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -20,6 +22,7 @@
 
 #include "core/qe_blendtables.h"
 #include "core/qe_graphics.h"
+#include "core/qe_imagecodec.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_rect.h"
@@ -35,6 +38,12 @@ static const int kWidth = 1920;
 static const int kHeight = 1080;
 static const uint32_t kSeed = 2026;
 
+// The texture, by absolute path: the generated document has no folder.
+#define TEXTURE_FILE "\"" VANU_TEST_DATA_DIR "/render/checker.png\""
+
+// An animated value or colour keyed once at frame 0, as records hold them.
+#define KEYED(values) "[\nkeys 1\n0 1 0 0 " values "\n]\n"
+
 // The effects the document gives its shapes in turn: the type, the slot (0
 // fill, 2 line) and the record as a file holds it.
 struct EffectEntry {
@@ -49,6 +58,12 @@ static const EffectEntry kEffects[] = {
 	{SHAPE_EFFECT_HALO, 0, "0.016667 0.033333 255 255 0 255 false"},
 	{SHAPE_EFFECT_SKETCHY, 2, "0.004167"},
 	{SHAPE_EFFECT_ANGLED_PEN, 2, "0.016667 0.785398"},
+	{SHAPE_EFFECT_SPLOTCHY, 0, "24 0.133333 true"},
+	{SHAPE_EFFECT_SPOTS, 0, "0.066667 0.016667 0.133333 0.033333 0.785398 255 0 0 255"},
+	{SHAPE_EFFECT_GRADIENT, 0, KEYED("4.712389") KEYED("1 1 1 1") KEYED("0 0 0 1") "false"},
+	{SHAPE_EFFECT_GRADIENT, 0, KEYED("4.712389") KEYED("1 1 1 1") KEYED("0 0 0 1") "true"},
+	{SHAPE_EFFECT_TEXTURE, 0, TEXTURE_FILE " 0"},
+	{SHAPE_EFFECT_TEXTURE, 0, TEXTURE_FILE " 1"},
 };
 
 static void
@@ -59,6 +74,7 @@ Setup()
 		return;
 	done = true;
 	BuildBlendTables();
+	InitImageCodecs();
 	InstallDocumentSeams();
 	InstallShapeEffects();
 }
@@ -112,13 +128,32 @@ LargeShape(QE_PixelBuffer& frame, QE_Rect* bounds)
 	}
 }
 
+// The effect of kEffects[index] with its record read.
+static std::unique_ptr<ShapeEffect>
+EffectOf(size_t index)
+{
+	const EffectEntry& entry = kEffects[index];
+	std::unique_ptr<ShapeEffect> effect(CreateShapeEffect(entry.type));
+	if (effect == nullptr)
+		return nullptr;
+	std::string text = std::string(entry.record) + " \n";
+	QE_MemoryStream stream;
+	if (stream.Open(int(text.size()) + 16) != 0)
+		return nullptr;
+	stream.WriteBytes(text.data(), int32_t(text.size()));
+	stream.Rewind();
+	if (!effect->Read(stream))
+		return nullptr;
+	return effect;
+}
+
 static void
-EffectOnLargeShape(benchmark::State& state, int type)
+EffectOnLargeShape(benchmark::State& state, size_t index)
 {
 	Setup();
-	std::unique_ptr<ShapeEffect> effect(CreateShapeEffect(type));
+	std::unique_ptr<ShapeEffect> effect = EffectOf(index);
 	if (effect == nullptr) {
-		state.SkipWithError("no such effect");
+		state.SkipWithError("the effect's record does not read");
 		return;
 	}
 	VanuDoc doc;
@@ -140,14 +175,18 @@ EffectOnLargeShape(benchmark::State& state, int type)
 	}
 	ReportMemory(state);
 }
-BENCHMARK_CAPTURE(EffectOnLargeShape, shaded, SHAPE_EFFECT_SHADED)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EffectOnLargeShape, soft_edge, SHAPE_EFFECT_SOFT_EDGE)
-	->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EffectOnLargeShape, halo, SHAPE_EFFECT_HALO)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EffectOnLargeShape, sketchy, SHAPE_EFFECT_SKETCHY)
-	->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EffectOnLargeShape, angled_pen, SHAPE_EFFECT_ANGLED_PEN)
-	->Unit(benchmark::kMillisecond);
+// The index is the effect's line in kEffects.
+BENCHMARK_CAPTURE(EffectOnLargeShape, shaded, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, soft_edge, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, halo, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, sketchy, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, angled_pen, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, splotchy, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, spots, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, gradient_linear, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, gradient_radial, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, texture_tile, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EffectOnLargeShape, texture_stretch, 10)->Unit(benchmark::kMillisecond);
 
 static double
 Unit(uint8_t channel)

@@ -26,14 +26,51 @@ MovedChannel(uint32_t channel, float change)
 	return uint32_t(value);
 }
 
+// The last colour conversions of a row: a shape's fill is mostly one colour
+// and the noise moves the lightness slowly, so neighbouring pixels mostly
+// convert the same values. Both conversions are functions of their inputs alone.
+struct LightnessMemo {
+	uint32_t fColour = 0;	// 0x00RRGGBB
+	uint8_t fH = 0, fS = 0, fL = 0;
+	bool fHaveColour = false;
+	uint32_t fMoved = 0;	// h << 16 | s << 8 | moved lightness
+	uint8_t fR = 0, fG = 0, fB = 0;
+	bool fHaveMoved = false;
+
+	void ToHSL(uint32_t colour, uint8_t& h, uint8_t& s, uint8_t& l)
+	{
+		if (!fHaveColour || colour != fColour) {
+			RGBToHSL(uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), fH, fS, fL);
+			fColour = colour;
+			fHaveColour = true;
+		}
+		h = fH;
+		s = fS;
+		l = fL;
+	}
+
+	void ToRGB(uint8_t h, uint8_t s, uint8_t l, uint8_t& r, uint8_t& g, uint8_t& b)
+	{
+		uint32_t key = uint32_t(h) << 16 | uint32_t(s) << 8 | l;
+		if (!fHaveMoved || key != fMoved) {
+			HSLToRGB(h, s, l, fR, fG, fB);
+			fMoved = key;
+			fHaveMoved = true;
+		}
+		r = fR;
+		g = fG;
+		b = fB;
+	}
+};
+
 static uint32_t
-MottledPixel(uint32_t word, const QE_Vector3& noise, bool monochrome)
+MottledPixel(uint32_t word, const QE_Vector3& noise, bool monochrome, LightnessMemo& memo)
 {
 	uint8_t r = uint8_t(word >> 16), g = uint8_t(word >> 8), b = uint8_t(word);
 	if (monochrome) {
 		uint8_t h, s, l;
-		RGBToHSL(r, g, b, h, s, l);
-		HSLToRGB(h, s, uint8_t(MovedChannel(l, noise.x)), r, g, b);
+		memo.ToHSL(word & 0xFFFFFFu, h, s, l);
+		memo.ToRGB(h, s, uint8_t(MovedChannel(l, noise.x)), r, g, b);
 	} else {
 		r = uint8_t(MovedChannel(r, noise.x));
 		g = uint8_t(MovedChannel(g, noise.y));
@@ -94,13 +131,14 @@ SplotchyEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE
 	float startX = float(double(clipped.left) - double(corner.left));
 	float startY = float(double(clipped.top) - double(corner.top));
 	float magnitude = float(fMagnitude);
+	LightnessMemo memo;
 	for (int y = 0; y < area.fHeight; y++) {
 		uint8_t* pixel = RowAddress(area, y);
 		for (int x = 0; x < area.fWidth; x++, pixel += 4) {
 			QE_Vector3 point(startX + float(x), startY + float(y), 0.0f);
 			point = point + TurbulenceVector3(point, 2.0f * wavelength, frequency);
 			QE_Vector3 noise = NoiseVector3(point, magnitude, frequency);
-			StorePixel32(pixel, MottledPixel(LoadPixel32(pixel), noise, fMonochrome));
+			StorePixel32(pixel, MottledPixel(LoadPixel32(pixel), noise, fMonochrome, memo));
 		}
 	}
 }

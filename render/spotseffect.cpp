@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "core/qe_bitmapinfo.h"
@@ -110,11 +111,34 @@ GridOf(const SpotsEffect& effect, float pixelsPerHeight)
 	return grid;
 }
 
+// The jitter of the last spot centre looked up: neighbouring pixels mostly
+// share their nearest spot, and the jitter is a function of the centre alone.
+struct JitterMemo {
+	uint32_t fCentreX = 0;
+	uint32_t fCentreY = 0;
+	QE_Vector2 fJitter;
+	bool fValid = false;
+
+	QE_Vector2 Of(const SpotGrid& grid, float cx, float cy)
+	{
+		uint32_t bitsX, bitsY;
+		std::memcpy(&bitsX, &cx, sizeof(bitsX));
+		std::memcpy(&bitsY, &cy, sizeof(bitsY));
+		if (!fValid || bitsX != fCentreX || bitsY != fCentreY) {
+			fJitter = NoiseVector2(QE_Vector2(cx, cy), grid.fJitter, 1.6234f, 0);
+			fCentreX = bitsX;
+			fCentreY = bitsY;
+			fValid = true;
+		}
+		return fJitter;
+	}
+};
+
 // Whether pixel (x, y) lies inside its nearest jittered spot. Row and column
 // numbers stay floats: a huge quotient of a tiny spacing must not overflow an
 // integer, and only the row's parity is needed (every float beyond 2^24 is even).
 static bool
-InsideSpot(const SpotGrid& grid, float x, float y)
+InsideSpot(const SpotGrid& grid, float x, float y, JitterMemo& memo)
 {
 	float u = x * grid.fCos - y * grid.fSin;
 	float v = x * grid.fSin + y * grid.fCos;
@@ -126,7 +150,7 @@ InsideSpot(const SpotGrid& grid, float x, float y)
 	if (std::fmod(row, 2.0f) != 0.0f)
 		u += grid.fShift;
 	float cx = std::round(u / grid.fLengthSpacing) * grid.fLengthSpacing;
-	QE_Vector2 jitter = NoiseVector2(QE_Vector2(cx, cy), grid.fJitter, 1.6234f, 0);
+	QE_Vector2 jitter = memo.Of(grid, cx, cy);
 	cx += jitter.x;
 	cy += jitter.y;
 	float du = (u - cx) / grid.fHalfLength;
@@ -152,10 +176,11 @@ SpotsEffect::Render(const QE_BitmapInfo* dst, const QE_Rect*, const QE_BitmapInf
 	spots.fWidth = dst->fWidth;
 	spots.fHeight = dst->fHeight;
 	uint32_t colour = uint32_t(fSpotColor.r) << 16 | uint32_t(fSpotColor.g) << 8 | fSpotColor.b;
+	JitterMemo memo;
 	for (int y = 0; y < spots.fHeight; y++) {
 		uint8_t* pixel = RowAddress(spots, y);
 		for (int x = 0; x < spots.fWidth; x++, pixel += 4) {
-			bool inside = InsideSpot(grid, float(x), float(y));
+			bool inside = InsideSpot(grid, float(x), float(y), memo);
 			StorePixel32(pixel, inside ? 0xFF000000u | colour : colour);
 		}
 	}
