@@ -3,6 +3,7 @@
 // the nine dialogs, and Edit's OK and Cancel in a real modal loop.
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/qe_filestream.h"
+#include "core/qe_imagecodec.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
@@ -36,9 +39,11 @@
 #include "render/splotchyeffect.h"
 #include "render/spotseffect.h"
 #include "render/textureeffect.h"
+#include "tests/support/image_files.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/stream_helpers.h"
+#include "tests/support/texture_files.h"
 
 namespace {
 
@@ -389,6 +394,43 @@ TEST_F(EffectDialogTest, TextureRadioButtonsExcludeEachOtherAndAChosenFileNamesT
 	dialog->Finished(MSG_OK);
 	EXPECT_STREQ("C:/pictures/bark.png", effect.fImagePath.CStr());
 	EXPECT_EQ(TEXTURE_STRETCH, effect.fFillMode);
+}
+
+// A file chosen inside the document's folder is kept whole in memory and
+// written relative to that folder, and the preview shows it at once.
+TEST_F(EffectDialogTest, ChosenTextureInTheDocumentFolderIsWrittenRelative)
+{
+	InitImageCodecs();
+	std::string folder = ScratchPath("effectdialog-texture");
+	std::filesystem::create_directories(folder + "/maps");
+	std::string image = folder + "/maps/green.png";
+	WriteTexture(image, 4, 4, [](int, int) { return 0xFF00FF00u; });
+	std::string docPath = folder + "/scene.vanu";
+
+	TextureEffect effect;
+	TextureEffectDialog* dialog = Show(new TextureEffectDialog(nullptr, &fDoc, kRed, kBlue,
+		0.0f, &effect));
+	EXPECT_EQ(0xFF0000u, Preview(90, 90));
+	QE_Message reply(MSG_TEXTURE_SELECT);
+	reply.SetString("path", image.c_str());
+	dialog->MessageReceived(reply);
+	EXPECT_EQ(0x00FF00u, Preview(90, 90));
+	EXPECT_EQ(0x0000FFu, Preview(2, 2));
+	dialog->Finished(MSG_OK);
+	EXPECT_EQ(image, effect.fImagePath.CStr());
+
+	{
+		QE_FileStream out;
+		ASSERT_EQ(QE_OK, out.Open(docPath.c_str(), false));
+		effect.Write(out);
+	}
+	QE_FileStream in;
+	ASSERT_EQ(QE_OK, in.Open(docPath.c_str(), true));
+	QE_String quoted;
+	ASSERT_TRUE(in.ReadQuoted(quoted));
+	EXPECT_STREQ("maps/green.png", quoted.CStr());
+	in.Close();
+	std::filesystem::remove_all(folder);
 }
 
 TEST_F(EffectDialogTest, GradientEditedAtALaterFrameKeysAllThreeChannels)
