@@ -12,6 +12,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "render/effectpixels.h"
+#include "render/shapeeffectdialog.h"
 
 // Radians to whole degrees, as the kernel takes the angle.
 static const float kDegreesPerRadian = 57.29578f;
@@ -91,8 +92,10 @@ AngledPenEffect::Render(const QE_BitmapInfo* dst, const QE_Rect*, const QE_Bitma
 	ApplyAlphaRamp(from, to, sRamp);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-AngledPenEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+AngledPenEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new AngledPenEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

@@ -13,6 +13,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_vector2.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/shapeeffectdialog.h"
 
 static const int kRadialTriangles = 40;
 static const float kPi = 3.14159265f;
@@ -203,10 +204,12 @@ GradientEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds,
 	CompositeBitmap(&blend, dst, 0, 0, false);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-GradientEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+GradientEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new GradientEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }
 
 int

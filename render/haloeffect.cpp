@@ -12,6 +12,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "render/effectpixels.h"
+#include "render/shapeeffectdialog.h"
 
 namespace {
 
@@ -179,8 +180,10 @@ HaloEffect::Render(const QE_BitmapInfo* dst, const QE_Rect*, const QE_BitmapInfo
 		graphics.DrawImageAlpha(halo, 0.0f, 0.0f, false);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-HaloEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+HaloEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new HaloEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

@@ -10,6 +10,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_stream.h"
 #include "render/effectpixels.h"
+#include "render/shapeeffectdialog.h"
 
 // The shift towards the light, in pixels.
 static const float kMinOffset = 1.0f;
@@ -110,8 +111,10 @@ ShadedEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE_B
 		graphics.DrawImageAlpha(shading, 0.0f, 0.0f, false);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-ShadedEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+ShadedEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new ShadedEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

@@ -3,6 +3,7 @@
 // seam, which lets styles read and create their effects.
 #pragma once
 
+class QE_Menu;
 class ShapeEffect;
 
 enum {
@@ -13,6 +14,12 @@ enum {
 // A new effect of the class the command stands for (10203..10211), with its
 // defaults and owned by the caller; null for any other command.
 ShapeEffect* CreateShapeEffectFromCommand(int command);
+
+// The "Fill Style" menu of the fill effects and the "Line Style" menu, which
+// adds the two line-only effects; "<plain>" comes first, checked. Labels come
+// from the string table under their commands. The caller owns the menu.
+QE_Menu* BuildFillStyleMenu();
+QE_Menu* BuildLineStyleMenu();
 
 // Installs the factory behind CreateShapeEffect, SetShading and SetSoftEdge;
 // installing again changes nothing.

@@ -10,6 +10,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "render/effectpixels.h"
+#include "render/shapeeffectdialog.h"
 
 // The ramp that the blurred alpha passes through: 0 up to 56, steps of about
 // 4, 255 from 120 on. Built by the first Sketchy effect; it never changes.
@@ -63,8 +64,10 @@ SketchyEffect::Render(const QE_BitmapInfo* dst, const QE_Rect*, const QE_BitmapI
 	ApplyAlphaRamp(shape, spread, sRamp);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-SketchyEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+SketchyEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new SketchyEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

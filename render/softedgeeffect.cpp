@@ -6,6 +6,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "render/effectpixels.h"
+#include "render/shapeeffectdialog.h"
 
 SoftEdgeEffect::SoftEdgeEffect(float radius)
 	:
@@ -49,8 +50,10 @@ SoftEdgeEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE
 		BoxBlurAlpha(&blurred, d);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-SoftEdgeEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+SoftEdgeEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new SoftEdgeEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

@@ -12,6 +12,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/shapeeffectdialog.h"
 
 // A channel moved by noise: truncated towards zero and held to 0..255, in
 // float first, so that any magnitude read from a file converts safely.
@@ -143,8 +144,10 @@ SplotchyEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds, const QE
 	}
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-SplotchyEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+SplotchyEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new SplotchyEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

@@ -15,6 +15,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_vector2.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/shapeeffectdialog.h"
 
 // The alpha of the blurred spots steepened so that their edges stay crisp:
 // (a - 64) x 255 / 64, rounded and held to 0..255, so 0 up to 64 and 255
@@ -197,8 +198,10 @@ SpotsEffect::Render(const QE_BitmapInfo* dst, const QE_Rect*, const QE_BitmapInf
 	CompositeBitmap(&spots, dst, 0, 0, false);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-SpotsEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+SpotsEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new SpotsEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }

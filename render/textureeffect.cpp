@@ -13,6 +13,7 @@
 #include "core/qe_stream.h"
 #include "lib_vanu/filereport.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/shapeeffectdialog.h"
 #include "render/texturecache.h"
 
 // Paths keep their "/" separators. A relative path names a file in the
@@ -103,8 +104,10 @@ TextureEffect::Render(const QE_BitmapInfo* dst, const QE_Rect* bounds,
 		DrawStretched(*image->Bitmap(), dst, *bounds, work);
 }
 
-// The settings dialog comes with the effect dialogs; until then nothing is edited.
 void
-TextureEffect::Edit(rgb_color, rgb_color, float, QE_Wnd*, VanuDoc*)
+TextureEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
+	VanuDoc* document)
 {
+	RunShapeEffectDialog(new TextureEffectDialog(owner, document, fill, background, lineWidth, this),
+		document);
 }
