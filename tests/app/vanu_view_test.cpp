@@ -15,8 +15,11 @@
 #include "core/qe_message.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -536,6 +539,72 @@ TEST_F(EditingView, LayerPassModesFollowTheCurrentLayer)
 	ASSERT_EQ(1u, above->fCalls.size());
 	EXPECT_EQ(3, above->fCalls[0].mode);
 	EXPECT_TRUE(hidden->fCalls.empty());
+}
+
+TEST_F(EditingView, PickBoneHitsExactlyOrAnswersTheNearestBone)
+{
+	BoneLayer* bones = new BoneLayer();
+	fDoc.AddLayer(bones);
+	fDoc.SetCurrentLayer(bones);
+	// Bone 0 along x from the origin, bone 1 the same 0.5 units higher.
+	M_Bone* first = bones->Skeleton()->AddBone(0);
+	M_Bone* second = bones->Skeleton()->AddBone(0);
+	ASSERT_TRUE(first != nullptr && second != nullptr);
+	first->fLength = second->fLength = 0.5f;
+	first->fRestMatrix.Identity();
+	second->fRestMatrix.Identity();
+	second->fRestMatrix.Translate(0, 0.5f, 0);
+	struct Case { QE_Point pointer; QE_Vector2 position; bool exact; int answer; };
+	for (Case c : {Case{QE_Point(200 + 27, 150), QE_Vector2(0.2f, 0), true, 0},
+			Case{QE_Point(200 + 27, 150 - 67), QE_Vector2(0.2f, 0.5f), true, 1},
+			Case{QE_Point(5, 5), QE_Vector2(-3, 0.6f), true, -1},
+			Case{QE_Point(5, 5), QE_Vector2(-3, 0.6f), false, 1},
+			Case{QE_Point(5, 5), QE_Vector2(0.7f, -0.1f), false, 0}}) {
+		EXPECT_EQ(c.answer, fView->PickBone(c.pointer, c.position, bones, c.exact))
+			<< c.pointer.x << " " << c.pointer.y << " " << c.exact;
+	}
+}
+
+TEST_F(EditingView, PreviewShapeHatchesTheSelectedClosedOutline)
+{
+	std::vector<std::pair<float, float>> points = {{-0.6f, -0.2f}, {-0.2f, -0.2f},
+		{-0.2f, 0.2f}, {-0.6f, 0.2f}, {0.2f, -0.2f}, {0.6f, -0.2f}, {0.6f, 0.2f},
+		{0.2f, 0.2f}};
+	ReadMesh(points, {Square(0), Square(4)});
+	for (int i = 0; i < 4; i++)
+		fLayer->Mesh().PointAt(i)->fSelected = true;
+	XGraphics* g = fView->Graphics();
+	g->ClearToColor(VanuPreferences().fColBack);
+	g->BeginDraw();
+	g->SetSmoothing(false);
+	fView->DrawPreviewShape();
+	g->EndDraw();
+	// Inside the selected square some pixels take the selection colour, inside
+	// the other none.
+	const uint32_t selection = Packed(VanuPreferences().fColSel);
+	int left = 0, right = 0;
+	for (int y = 140; y < 160; y++) {
+		for (int x = 0; x < 20; x++) {
+			left += Pixel(200 - 54 + x - 10, y) == selection ? 1 : 0;
+			right += Pixel(200 + 54 + x - 10, y) == selection ? 1 : 0;
+		}
+	}
+	EXPECT_GT(left, 50);
+	EXPECT_LT(left, 400);	// hatched, not filled
+	EXPECT_EQ(0, right);
+}
+
+TEST_F(EditingView, FastBufferFlagDrawsIntoAPrivateBuffer)
+{
+	EXPECT_FALSE(fView->DrawsDirectly());
+	fView->SetQualityFlags(0x3FF);
+	fView->Draw();
+	EXPECT_TRUE(fView->DrawsDirectly());
+	EXPECT_EQ(1, fView->Graphics()->BytesPerPixel());
+	fView->SetQualityFlags(0x3FE);
+	fView->Draw();
+	EXPECT_FALSE(fView->DrawsDirectly());
+	EXPECT_EQ(4, fView->Graphics()->BytesPerPixel());
 }
 
 }	// namespace
