@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/onionskins.h"
+#include "app/vanu_view.h"
 #include "bench/bench_document.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_imagecodec.h"
-#include "app/vanu_view.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
 #include "render/documentseams.h"
