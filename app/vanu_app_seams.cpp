@@ -15,3 +15,19 @@ ScriptHost()
 {
 	return sHost;
 }
+
+static VanuToolHost* sToolHost = nullptr;	// not owned
+
+VanuToolHost*
+SetToolHost(VanuToolHost* host)
+{
+	VanuToolHost* previous = sToolHost;
+	sToolHost = host;
+	return previous;
+}
+
+VanuToolHost*
+ToolHost()
+{
+	return sToolHost;
+}

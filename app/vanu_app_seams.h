@@ -1,8 +1,12 @@
 // app/vanu_app_seams.h: the calls the application shell makes upwards, to
 // the scripting layer, declared as a small abstract class with an installer.
 // Scripting installs the real host before the application is constructed;
-// tests install fakes.
+// tests install fakes. The same goes for the current tool script of the
+// editing views.
 #pragma once
+
+#include "core/qe_point.h"
+#include "core/qe_vector2.h"
 
 class ScriptManager;
 
@@ -20,3 +24,46 @@ public:
 // previous one. Null removes it: the application then runs without scripts.
 VanuScriptHost* SetScriptHost(VanuScriptHost* host);
 VanuScriptHost* ScriptHost();
+
+
+// The current tool script as the editing views see it. Scripting installs the
+// real host, which hands each call to the script's entry point of that name
+// with a ScriptInterface for the document and the view; tests install fakes.
+class QE_Cursor;
+class ToolScript;
+class VanuDoc;
+class VanuView;
+
+// The mouse record handed to a tool script: view pixels, document positions
+// in the current layer's coordinates, the modifiers and the pen pressure.
+struct VanuMouseInput {
+	VanuView* view = nullptr;	// not owned
+	QE_Point pt;
+	QE_Point startPt;
+	QE_Vector2 vec;
+	QE_Vector2 startVec;
+	bool shiftKey = false;
+	bool ctrlKey = false;
+	bool altKey = false;
+	float penPressure = 0.0f;
+};
+
+class VanuToolHost {
+public:
+	virtual ~VanuToolHost() = default;
+	virtual void OnMouseDown(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& event) = 0;
+	virtual void OnMouseMoved(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& event) = 0;
+	virtual void OnMouseUp(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& event) = 0;
+	// The tool's own drawing over the document in the view's target.
+	virtual void DrawMe(ToolScript* tool, VanuDoc* doc, VanuView* view) = 0;
+	// The cursor made from the tool's cursor image; null when it has none.
+	virtual QE_Cursor* ToolCursor(ToolScript* tool) = 0;
+};
+
+// Installs the host (not owned) and returns the previous one. Without a host
+// the views keep their drag flags and no tool call is made.
+VanuToolHost* SetToolHost(VanuToolHost* host);
+VanuToolHost* ToolHost();

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_document.h"
 #include "bench/bench_shapes.h"
 
 #include "core/qe_blendtables.h"
@@ -29,91 +30,6 @@
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
 #include "render/renderjob.h"
-
-static const int kWidth = 1920;
-static const int kHeight = 1080;
-static const uint32_t kSeed = 2026;	// the raw fill benchmark's, for the same shapes
-
-static void
-AppendPoint(std::string& text, const QE_Vector2& p)
-{
-	char line[256];
-	snprintf(line, sizeof(line), "\t\t\t[\n\t\t\t\tkeys 1\n\t\t\t\t\t0 1 0 0 %.6f %.6f\n\t\t\t]\n"
-		"\t\t\t[\n\t\t\t\tkeys 1\n\t\t\t\t\t0 1 0 0 -1\n\t\t\t]\n\t\t\t-1\n\t\t\tfalse\n\t\t\t0\n",
-		double(p.x), double(p.y));
-	text.append(line);
-}
-
-static double
-Unit(uint8_t channel)
-{
-	return double(channel) / 255.0;
-}
-
-// The document text: the benchmark shapes as shapes of one vector layer, each
-// a closed curve through its corners with straight segments (curvature 0)
-// and a style of its own with the shape's fill, outline and line width.
-static std::string
-DocumentText(int count)
-{
-	std::vector<BenchShape> shapes = MakeBenchShapes(count, kSeed,
-		float(kWidth) / float(kHeight));
-	std::string points;
-	std::string curves;
-	std::string styles;
-	int pointCount = 0;
-	char text[1024];
-	for (size_t i = 0; i < shapes.size(); i++) {
-		const BenchShape& shape = shapes[i];
-		int corners = int(shape.fCorners.size());
-		snprintf(text, sizeof(text), "\t\t\t%d true\n", corners);
-		curves.append(text);
-		for (int k = 0; k < corners; k++) {
-			AppendPoint(points, shape.fCorners[size_t(k)]);
-			snprintf(text, sizeof(text), "\t\t\t\t%d 1\n\t\t\t\t[\n\t\t\t\t\tkeys 1\n"
-				"\t\t\t\t\t\t0 1 0 0 0\n\t\t\t\t]\n", pointCount + k);
-			curves.append(text);
-		}
-		pointCount += corners;
-		snprintf(text, sizeof(text), "\t\t\t\"s%d\" false true true true\n\t\t\t\t%d\n",
-			int(i), corners);
-		styles.append(text);
-		for (int k = 0; k < corners; k++) {
-			snprintf(text, sizeof(text), "\t\t\t\t\t%d %d\n", int(i), k);
-			styles.append(text);
-		}
-		snprintf(text, sizeof(text),
-			"\t\t\t\t\"\"\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n"
-			"\t\t\t\t\t\tkeys 1\n\t\t\t\t\t\t\t0 1 0 0 %.4f %.4f %.4f 1\n\t\t\t\t\t]\n"
-			"\t\t\t\t\ttrue %.6f\n\t\t\t\t\ttrue\n\t\t\t\t\t[\n\t\t\t\t\t\tkeys 1\n"
-			"\t\t\t\t\t\t\t0 1 0 0 %.4f %.4f %.4f 1\n\t\t\t\t\t]\n\t\t\t\t\t\"\"\n\t\t\t\t\tfalse\n"
-			"\t\t\t\t\t6.283185\n\t\t\t\t\t0.25\n\t\t\t\t\ttrue\n\t\t\t\t\t-1\n\t\t\t\t\t-1\n"
-			"\t\t\t\t\t-1\n\t\t\t\t\"\"\n\t\t\t\t\"\"\n",
-			Unit(shape.fFill.r), Unit(shape.fFill.g), Unit(shape.fFill.b), double(shape.fLineWidth),
-			Unit(shape.fLine.r), Unit(shape.fLine.g), Unit(shape.fLine.b));
-		styles.append(text);
-	}
-	return "application/x-vnd.qe_vanudoc\nversion 14\n\ndimensions "
-		+ std::to_string(kWidth) + " " + std::to_string(kHeight)
-		+ "\nframe_range 1 1\nback_color 255 255 255 255\n\ncamera_track\n[\n\tkeys 1\n"
-		"\t\t0 1 0.1 0.5 0 0 1.7321\n]\n\nlayer_type 1\n{\n\tname \"Blobs\"\n\tmesh\n\t[\n"
-		"\t\tpoints " + std::to_string(pointCount) + "\n" + points
-		+ "\t\tcurves " + std::to_string(count) + "\n" + curves
-		+ "\t\tshapes " + std::to_string(count) + "\n" + styles
-		+ "\t\tgroups 0\n\t]\n}\n";
-}
-
-static bool
-ReadDocument(VanuDoc& doc, int shapes)
-{
-	std::string text = DocumentText(shapes);
-	QE_MemoryStream stream;
-	if (stream.Open(int(text.size()) + 16) != 0)
-		return false;
-	stream.WriteBytes(text.data(), int32_t(text.size()));
-	stream.Rewind();
-	return doc.Read(stream) && doc.CountLayers() == 1;
-}
 
 static void
 Setup()
@@ -153,13 +69,13 @@ RenderThroughJob(benchmark::State& state)
 {
 	Setup();
 	VanuDoc doc;
-	if (!ReadDocument(doc, int(state.range(0)))) {
+	if (!ReadBenchDocument(doc, int(state.range(0)))) {
 		state.SkipWithError("the generated document does not read");
 		return;
 	}
 	bool png = state.range(1) == 0;
 	QE_PixelBuffer output;
-	output.Allocate(kWidth, kHeight, 32);
+	output.Allocate(kBenchWidth, kBenchHeight, 32);
 	RenderSettings settings;
 	InitRenderSettings(settings);
 	settings.fDocument = &doc;
@@ -189,13 +105,13 @@ EncodeFrame(benchmark::State& state)
 {
 	Setup();
 	VanuDoc doc;
-	if (!ReadDocument(doc, 1000)) {
+	if (!ReadBenchDocument(doc, 1000)) {
 		state.SkipWithError("the generated document does not read");
 		return;
 	}
 	bool png = state.range(0) == 0;
 	QE_PixelBuffer output;
-	output.Allocate(kWidth, kHeight, 32);
+	output.Allocate(kBenchWidth, kBenchHeight, 32);
 	RenderSettings settings;
 	InitRenderSettings(settings);
 	settings.fDocument = &doc;

@@ -1,0 +1,8 @@
+#include "app/onionskins.h"
+
+OnionSkinSettings&
+OnionSkins()
+{
+	static OnionSkinSettings settings;
+	return settings;
+}
