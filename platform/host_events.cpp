@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/host_tablet.h"
+#include "platform/host_xerrors.h"
 
 static bool sEventsStarted = false;
 static bool sVideoStarted = false;
@@ -29,6 +30,8 @@ HostStartVideo()
 	if (!HostStartEvents())
 		return false;
 	sVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+	if (sVideoStarted)
+		HostPassOverDeadWindowErrors();	// after SDL's own handler, which it chains to
 	return sVideoStarted;
 }
 
