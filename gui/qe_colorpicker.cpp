@@ -13,6 +13,7 @@
 #include "gui/qe_handler.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_buttonface.h"
 #include "gui/widgets/qe_statictext.h"
 #include "gui/widgets/qe_textcontrol.h"
 
@@ -677,14 +678,5 @@ QE_ColorPicker::DrawSunkenFrame(const QE_Rect& area)
 	QE_Graphics* graphics = Graphics();
 	if (graphics == nullptr)
 		return;
-	QE_Rect frame = area;
-	frame.Inset(-2, -2);
-	graphics->SetRGBColor(WidgetShadow);
-	graphics->DrawHLine(frame.left + 1, frame.right - 1, frame.top + 1);
-	graphics->DrawVLine(frame.top + 1, frame.bottom - 1, frame.left + 1);
-	graphics->SetRGBColor(WidgetHighlight);
-	graphics->DrawHLine(frame.left + 1, frame.right - 1, frame.bottom - 1);
-	graphics->DrawVLine(frame.top + 1, frame.bottom - 1, frame.right - 1);
-	graphics->SetRGBColor(WidgetOutline);
-	graphics->FrameRect(frame.left, frame.top, frame.right, frame.bottom);
+	::DrawSunkenFrame(*graphics, area);
 }

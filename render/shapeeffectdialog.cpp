@@ -14,6 +14,7 @@
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_anglewidget.h"
 #include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_buttonface.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_colorswatch.h"
 #include "gui/widgets/qe_statictext.h"
@@ -60,16 +61,7 @@ ShapeEffectDialog::Draw()
 	QE_Dialog::Draw();
 	QE_Graphics* graphics = Graphics();
 	if (graphics != nullptr && fPreview != nullptr) {
-		QE_Rect frame = PreviewFrame();
-		frame.Inset(-2, -2);
-		graphics->SetRGBColor(WidgetShadow);
-		graphics->DrawHLine(frame.left + 1, frame.right - 1, frame.top + 1);
-		graphics->DrawVLine(frame.top + 1, frame.bottom - 1, frame.left + 1);
-		graphics->SetRGBColor(WidgetHighlight);
-		graphics->DrawHLine(frame.left + 1, frame.right - 1, frame.bottom - 1);
-		graphics->DrawVLine(frame.top + 1, frame.bottom - 1, frame.right - 1);
-		graphics->SetRGBColor(WidgetOutline);
-		graphics->FrameRect(frame.left, frame.top, frame.right, frame.bottom);
+		DrawSunkenFrame(*graphics, PreviewFrame());
 	}
 	DrawPreview();
 }

@@ -44,3 +44,18 @@ DrawButtonFace(QE_Graphics& graphics, const QE_Rect& bounds, int radius, bool pr
 		content.Offset(1, 1);
 	return content;
 }
+
+void
+DrawSunkenFrame(QE_Graphics& graphics, const QE_Rect& area)
+{
+	QE_Rect frame = area;
+	frame.Inset(-2, -2);
+	graphics.SetRGBColor(WidgetShadow);
+	graphics.DrawHLine(frame.left + 1, frame.right - 1, frame.top + 1);
+	graphics.DrawVLine(frame.top + 1, frame.bottom - 1, frame.left + 1);
+	graphics.SetRGBColor(WidgetHighlight);
+	graphics.DrawHLine(frame.left + 1, frame.right - 1, frame.bottom - 1);
+	graphics.DrawVLine(frame.top + 1, frame.bottom - 1, frame.right - 1);
+	graphics.SetRGBColor(WidgetOutline);
+	graphics.FrameRect(frame.left, frame.top, frame.right, frame.bottom);
+}

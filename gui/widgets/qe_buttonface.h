@@ -11,3 +11,8 @@ class QE_Graphics;
 // and the outer outline are drawn only when enabled.
 QE_Rect DrawButtonFace(QE_Graphics& graphics, const QE_Rect& bounds, int radius,
 	bool pressed, bool enabled, bool defaultRing);
+
+// The sunken frame two pixels around area (view coordinates) that the colour
+// picker and the effect dialogs draw around their pictures: shadow above and
+// left, highlight below and right, inside an outline.
+void DrawSunkenFrame(QE_Graphics& graphics, const QE_Rect& area);
