@@ -8,6 +8,7 @@
 #include "app/onionskins.h"
 #include "app/vanu_view.h"
 #include "bench/bench_document.h"
+#include "bench/bench_setup.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_imagecodec.h"
 #include "gui/qe_keys.h"
@@ -24,13 +25,7 @@ public:
 void
 Setup()
 {
-	static bool done = false;
-	if (done)
-		return;
-	done = true;
-	BuildBlendTables();
-	InitImageCodecs();
-	InstallDocumentSeams();
+	SetUpDocumentRendering();
 }
 
 void

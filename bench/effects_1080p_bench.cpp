@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_setup.h"
 #include "bench/bench_shapes.h"
 
 #include "core/qe_blendtables.h"
@@ -73,18 +74,8 @@ Setup()
 	if (done)
 		return;
 	done = true;
-	BuildBlendTables();
-	InitImageCodecs();
-	InstallDocumentSeams();
+	SetUpDocumentRendering();
 	InstallShapeEffects();
-}
-
-static void
-ReportMemory(benchmark::State& state)
-{
-	struct rusage usage;
-	getrusage(RUSAGE_SELF, &usage);
-	state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 
 // A frame holding one large anti-aliased blob, orange with coverage alpha,
@@ -173,7 +164,7 @@ EffectOnLargeShape(benchmark::State& state, size_t index)
 		effect->Render(frame.Bitmap(), &bounds, work.Bitmap(), &doc, 1.0f);
 		benchmark::DoNotOptimize(frame.Bitmap()->fData);
 	}
-	ReportMemory(state);
+	ReportPeakMemory(state);
 }
 // The index is the effect's line in kEffects.
 BENCHMARK_CAPTURE(EffectOnLargeShape, shaded, 0)->Unit(benchmark::kMillisecond);
@@ -307,7 +298,7 @@ RenderEffectsDocument(benchmark::State& state)
 	}
 	if (!settings.fFailure.IsEmpty())
 		state.SkipWithError(settings.fFailure.CStr());
-	ReportMemory(state);
+	ReportPeakMemory(state);
 }
 BENCHMARK(RenderEffectsDocument)->Name("Document")->Arg(20)->Arg(200)
 	->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_document.h"
+#include "bench/bench_setup.h"
 #include "bench/bench_shapes.h"
 
 #include "core/qe_blendtables.h"
@@ -34,21 +35,7 @@
 static void
 Setup()
 {
-	static bool done = false;
-	if (done)
-		return;
-	done = true;
-	BuildBlendTables();
-	InitImageCodecs();
-	InstallDocumentSeams();
-}
-
-static void
-ReportMemory(benchmark::State& state)
-{
-	struct rusage usage;
-	getrusage(RUSAGE_SELF, &usage);
-	state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+	SetUpDocumentRendering();
 }
 
 // The frame's file in the temporary folder, numbered by the job.
@@ -93,7 +80,7 @@ RenderThroughJob(benchmark::State& state)
 	if (job.CountWriteFailures() > 0)
 		state.SkipWithError("the frame could not be written");
 	state.SetLabel(png ? "png" : "tga");
-	ReportMemory(state);
+	ReportPeakMemory(state);
 }
 BENCHMARK(RenderThroughJob)->ArgsProduct({{100, 1000, 10000}, {0, 1}})
 	->Unit(benchmark::kMillisecond);
