@@ -30,6 +30,8 @@
 #include "tests/support/psd_report.h"
 #include "tests/support/temp_home.h"
 
+namespace cmdline_renderer_test {
+
 namespace {
 
 std::string
@@ -579,3 +581,5 @@ TEST_F(CommandLineRender, AFrameThatCannotBeRenderedExitsOneWithItsMessage)
 	EXPECT_FALSE(Exists("deep0002.png"));
 	EXPECT_FALSE(Exists("deep0003.png"));
 }
+
+}  // namespace cmdline_renderer_test

@@ -20,6 +20,8 @@
 #include "tests/support/swf_report.h"
 #include "tests/support/temp_home.h"
 
+namespace cmdline_swf_test {
+
 namespace {
 
 class CommandLineSwf : public ::testing::Test {
@@ -200,3 +202,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PrepareSwfLayers, ::testing::Values(
 	PrepareCase{2050, 1025, 1024, 512},		// 512.0 exactly
 	PrepareCase{3000, 1001, 1024, 342},		// 341.67 rounds up
 	PrepareCase{2048, 3, 1024, 2}));		// 1.5 rounds away from zero
+
+}  // namespace cmdline_swf_test

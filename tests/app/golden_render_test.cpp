@@ -27,6 +27,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/temp_home.h"
 
+namespace golden_render_test {
+
 namespace {
 
 // Every channel of every pixel within this much of the committed picture:
@@ -306,3 +308,5 @@ TEST(ForeignDocument, CurveFlagsGivenAsWordsOpenRenderAndSaveAsNumbers)
 }
 
 }	// namespace
+
+}  // namespace golden_render_test

@@ -31,6 +31,8 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/temp_home.h"
 
+namespace hostile_documents_test {
+
 namespace {
 
 constexpr int kDeadlineSeconds = 60;	// generous: the sanitizer build on a busy machine
@@ -309,3 +311,5 @@ INSTANTIATE_TEST_SUITE_P(Fields, HostileNumbers, ::testing::Values(
 	[](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace hostile_documents_test

@@ -20,6 +20,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/temp_home.h"
 
+namespace mesh3d_render_test {
+
 namespace {
 
 // Every channel of every pixel within this much of the committed picture:
@@ -118,3 +120,5 @@ TEST(Mesh3DDepthRender, TheLaterLayerIsHiddenUnlessItResetsDepth)
 }
 
 }	// namespace
+
+}  // namespace mesh3d_render_test

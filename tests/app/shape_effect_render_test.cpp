@@ -20,6 +20,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/temp_home.h"
 
+namespace shape_effect_render_test {
+
 namespace {
 
 // Every channel within this much of the committed picture: room for the
@@ -118,3 +120,5 @@ TEST(ShapeEffectSwitch, OffLeavesTheShapesPlain)
 }
 
 }	// namespace
+
+}  // namespace shape_effect_render_test

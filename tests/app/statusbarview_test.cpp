@@ -8,6 +8,8 @@
 #include "core/qe_font.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace statusbarview_test {
+
 namespace {
 
 class StatusBar : public WidgetFixture {
@@ -71,3 +73,5 @@ TEST_F(StatusBar, ALongLeftTextStopsSixteenPixelsBeforeTheRightText)
 }
 
 }	// namespace
+
+}  // namespace statusbarview_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace vanu_arguments_test {
+
 namespace {
 
 struct ArgumentCase {
@@ -44,3 +46,5 @@ TEST(NextArgument, RestKeepsItsOwnQuotes)
 }
 
 }	// namespace
+
+}  // namespace vanu_arguments_test

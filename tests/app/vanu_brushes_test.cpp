@@ -27,6 +27,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/temp_home.h"
 
+namespace vanu_brushes_test {
+
 namespace {
 
 std::vector<std::string> gOffered;
@@ -192,3 +194,5 @@ TEST_F(ProgramBrushes, NoBrushesFolderLeavesTheListEmpty)
 }
 
 }	// namespace
+
+}  // namespace vanu_brushes_test

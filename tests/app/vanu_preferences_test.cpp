@@ -9,6 +9,8 @@
 #include "gui/qe_startup.h"
 #include "lib_vanu/vanu_prefs.h"
 
+namespace vanu_preferences_test {
+
 namespace {
 
 class Preferences : public ::testing::Test {
@@ -114,3 +116,5 @@ TEST_F(Preferences, TransientOptionsStartAtTheirDefaultsAndAreNeverStored)
 }
 
 }	// namespace
+
+}  // namespace vanu_preferences_test

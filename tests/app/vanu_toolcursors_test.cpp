@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vanu_toolcursors_test {
+
 namespace {
 
 class ToolCursorImages : public ::testing::TestWithParam<int> {};
@@ -45,3 +47,5 @@ TEST(ToolCursorImage, CrossHasAnEmptyCentreAndOtherIndexesHaveNone)
 }
 
 }	// namespace
+
+}  // namespace vanu_toolcursors_test

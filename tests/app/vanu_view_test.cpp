@@ -28,6 +28,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/message_log.h"
 
+namespace vanu_view_test {
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -608,3 +610,5 @@ TEST_F(EditingView, FastBufferFlagDrawsIntoAPrivateBuffer)
 }
 
 }	// namespace
+
+}  // namespace vanu_view_test

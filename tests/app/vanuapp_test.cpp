@@ -16,6 +16,8 @@
 #include "lib_vanu/vanu_seams.h"
 #include "tests/support/temp_home.h"
 
+namespace vanuapp_test {
+
 namespace {
 
 class VanuAppRun : public ::testing::Test {
@@ -171,3 +173,5 @@ TEST_F(VanuAppRun, MediaCodeSeesTheUserSettingsAndProgramFolderWhileTheAppLives)
 }
 
 }	// namespace
+
+}  // namespace vanuapp_test

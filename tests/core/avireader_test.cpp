@@ -13,6 +13,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
+namespace avireader_test {
+
 namespace {
 
 const int kWidth = 8;
@@ -160,3 +162,5 @@ TEST(AviReaderOpen, RefusesWhatIsNotAnAvi)
 }
 
 }	// namespace
+
+}  // namespace avireader_test

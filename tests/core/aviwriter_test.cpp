@@ -14,6 +14,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
+namespace aviwriter_test {
+
 namespace {
 
 bool
@@ -217,3 +219,5 @@ INSTANTIATE_TEST_SUITE_P(Wav, AviWriterSound, ::testing::Values(
 	[](const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
 }	// namespace
+
+}  // namespace aviwriter_test

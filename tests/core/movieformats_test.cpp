@@ -13,6 +13,8 @@
 #include "core/quicktime.h"
 #include "tests/support/movie_tools.h"
 
+namespace movieformats_test {
+
 namespace {
 
 struct FormatCase { int format; const char* name; const char* extension; };
@@ -122,3 +124,5 @@ TEST(ChooseMovieOptions, QuickTimeAndOtherFormats)
 }
 
 }	// namespace
+
+}  // namespace movieformats_test

@@ -13,6 +13,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
+namespace moviereader_test {
+
 namespace {
 
 const int kWidth = 12;
@@ -104,3 +106,5 @@ INSTANTIATE_TEST_SUITE_P(LosslessEncoders, MovieRoundTrip, ::testing::Values(
 	[](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 }	// namespace
+
+}  // namespace moviereader_test

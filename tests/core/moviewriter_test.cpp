@@ -8,6 +8,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
+namespace moviewriter_test {
+
 namespace {
 
 TEST(MovieWriterOpen, RefusesUnknownFormats)
@@ -35,3 +37,5 @@ TEST(MovieReaderOpen, UnknownTypesAndClosedReaders)
 }
 
 }	// namespace
+
+}  // namespace moviewriter_test

@@ -16,6 +16,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/stream_helpers.h"
 
+namespace psdwriter_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -425,3 +427,5 @@ TEST(PsdWriterErrors, UncreatableFileAndBadSizes)
 }
 
 }	// namespace
+
+}  // namespace psdwriter_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_bbox_test {
+
 static void
 ExpectVector(float x, float y, float z, const QE_Vector3& v)
 {
@@ -52,3 +54,5 @@ TEST(QE_BBox, IncludeOf2DPointsLeavesZAlone)
 	ExpectVector(-3, -2, 5, box.fMin);
 	ExpectVector(10, 10, 5, box.fMax);
 }
+
+}  // namespace qe_bbox_test

@@ -11,6 +11,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_bitmapops_test {
+
 static uint16_t
 Word16(const QE_PixelBuffer& buffer, int x, int y)
 {
@@ -208,3 +210,5 @@ TEST(FixRowBytes, OnlyReplacesZero)
 	FixRowBytes(&info);
 	EXPECT_EQ(-32, info.fRowBytes);
 }
+
+}  // namespace qe_bitmapops_test

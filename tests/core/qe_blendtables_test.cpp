@@ -7,6 +7,8 @@
 #include "core/qe_color.h"
 #include "core/qe_palette.h"
 
+namespace qe_blendtables_test {
+
 TEST(BlendTables, BuiltAtStartUpAndIdempotent)
 {
 	EXPECT_TRUE(BlendTablesBuilt());
@@ -98,3 +100,5 @@ TEST(BlendPixel8, LooksUpTheMixInThePalette)
 	BlendPixel8(&pixel, rgb_color{0, 0, 0, 0}, &DefaultPalette());
 	EXPECT_EQ(63, pixel);	// white again, now at its lowest index
 }
+
+}  // namespace qe_blendtables_test

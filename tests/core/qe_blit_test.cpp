@@ -8,6 +8,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_blit_test {
+
 // A 5 x 5 source whose every pixel names its position.
 static Bitmap32
 NumberedSource()
@@ -206,3 +208,5 @@ TEST(BlitMinAlpha, ClipsToASmallerDestination)
 	EXPECT_EQ(0x80FFFFFFu, corner.At(1, 0));
 	EXPECT_EQ(0x80000000u, corner.At(1, 1));
 }
+
+}  // namespace qe_blit_test

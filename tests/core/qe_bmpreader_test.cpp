@@ -7,6 +7,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_bmpreader_test {
+
 // The 3 x 2 picture of the 24-bit fixtures, at every pixel.
 static const std::vector<PixelCheck> kPicture3x2 = {
 	{0, 0, {255, 0, 0, 255}}, {1, 0, {0, 255, 0, 255}}, {2, 0, {0, 0, 255, 255}},
@@ -81,3 +83,5 @@ INSTANTIATE_TEST_SUITE_P(Headers, BmpRefuse, ::testing::Values(
 		{{18, {0xFF, 0xFF, 0xFF, 0x7F}}, {22, {0xFF, 0xFF, 0xFF, 0x7F}}}},
 	BmpDamage{"RowsMissing", "bmp24_win.bmp", {{22, {3}}}}),
 	[](const ::testing::TestParamInfo<BmpDamage>& info) { return std::string(info.param.name); });
+
+}  // namespace qe_bmpreader_test

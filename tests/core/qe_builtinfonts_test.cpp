@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+namespace qe_builtinfonts_test {
+
 namespace {
 
 struct Cell {
@@ -138,3 +140,5 @@ INSTANTIATE_TEST_SUITE_P(Faces, BuiltInFace, ::testing::Values(
 	FaceCase{5, 18, 13, 2048, 10, 13, 5, {8, 8, -1}, {4, 3, -1}}));
 
 }	// namespace
+
+}  // namespace qe_builtinfonts_test

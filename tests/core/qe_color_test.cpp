@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_color_test {
+
 static void
 ExpectColor(int r, int g, int b, int a, rgb_color c)
 {
@@ -110,3 +112,5 @@ TEST(RGBColor, HSLOverloadsKeepTheAlpha)
 	ExpectColor(0, 255, 128, 77, RGBToHSL(MakeColor(255, 0, 0, 77)));
 	ExpectColor(255, 1, 1, 9, HSLToRGB(MakeColor(0, 255, 128, 9)));
 }
+
+}  // namespace qe_color_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_colorvector_test {
+
 static void
 ExpectNear(float r, float g, float b, float a, const QE_ColorVector& c)
 {
@@ -110,3 +112,5 @@ TEST(QE_ColorVector, Predicates)
 		EXPECT_EQ(k.transparent, k.c.IsTransparent());
 	}
 }
+
+}  // namespace qe_colorvector_test

@@ -13,6 +13,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_composite_test {
+
 struct OverCase { uint32_t source; uint32_t destination; bool accumulate; uint32_t expected; };
 
 class CompositeBitmapCases : public ::testing::TestWithParam<OverCase> {};
@@ -358,3 +360,5 @@ INSTANTIATE_TEST_SUITE_P(Placements, VectorCompositeCases, ::testing::Values(
 	PlacedCase{29, 9, 8, 20, 3},	// clipped on the right and bottom
 	PlacedCase{1, 9, 0, 36, 0},		// one pixel wide, at the last column
 	PlacedCase{3, 3, 0, 37, 0}));	// misses: nothing changes
+
+}  // namespace qe_composite_test

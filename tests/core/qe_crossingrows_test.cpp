@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_crossingrows_test {
+
 static std::vector<int>
 Column(const int32_t* values, int count)
 {
@@ -57,3 +59,5 @@ TEST(CrossingRows, ReserveGrowsForATallerTargetAndKeepsLargerOnes)
 	ASSERT_TRUE(rows.Insert(9, 1, 1, 1));
 	EXPECT_EQ(1, rows.Count(9));
 }
+
+}  // namespace qe_crossingrows_test

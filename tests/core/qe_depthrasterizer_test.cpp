@@ -11,6 +11,8 @@
 #include "core/qe_palette.h"
 #include "tests/support/guarded_target.h"
 
+namespace qe_depthrasterizer_test {
+
 namespace {
 
 const uint32_t kBackground = 0x00000000;
@@ -579,3 +581,5 @@ TEST(DepthRasterizerFloatDepth, FlatSpansAreDepthTested)
 	rasterizer.DrawPolygon(&far);
 	EXPECT_EQ(kBlue, target.At(2, 2));
 }
+
+}  // namespace qe_depthrasterizer_test

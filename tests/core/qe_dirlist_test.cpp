@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace qe_dirlist_test {
+
 namespace {
 
 struct ListCase {
@@ -99,3 +101,5 @@ TEST(DirList, AFileIsNotAFolder)
 	EXPECT_EQ(nullptr, list.NextEntry());
 	unlink(path.c_str());
 }
+
+}  // namespace qe_dirlist_test

@@ -12,6 +12,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_dither_test {
+
 static uint16_t
 Pixel16(const QE_PixelBuffer& buffer, int x, int y)
 {
@@ -287,3 +289,5 @@ TEST(Dither, RefusesWrongSizesAndMissingPixels)
 	QE_Palette invalid;
 	EXPECT_EQ(QE_READ_FAILED, PaletteToARGB(narrow8.Bitmap(), source.Info(), &invalid));
 }
+
+}  // namespace qe_dither_test

@@ -17,6 +17,8 @@
 #include "core/qe_filestream.h"
 #include "tests/support/stream_helpers.h"
 
+namespace qe_filestream_numbers_test {
+
 namespace {
 
 uint32_t
@@ -291,3 +293,5 @@ INSTANTIATE_TEST_SUITE_P(Locales, NumberLocale, ::testing::Values("C", "de_DE.UT
 	});
 
 }  // namespace
+
+}  // namespace qe_filestream_numbers_test

@@ -12,6 +12,8 @@
 #include "core/qe_status.h"
 #include "tests/support/stream_helpers.h"
 
+namespace qe_filestream_test {
+
 namespace {
 
 TEST(FileStream, OpenFailures)
@@ -257,3 +259,5 @@ TEST(FileStream, DocumentWithoutFolderWritesAbsolutePathsWhole)
 }
 
 }	// namespace
+
+}  // namespace qe_filestream_test

@@ -12,6 +12,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_filters_test {
+
 static uint32_t
 Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
 {
@@ -316,3 +318,5 @@ TEST(AddNoise, AmountBelowOneReturnsAtOnce)
 			EXPECT_EQ(0x80808080u, word);
 	}
 }
+
+}  // namespace qe_filters_test

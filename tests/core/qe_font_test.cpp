@@ -18,6 +18,8 @@
 #include "core/qe_fontlibrary.h"
 #include "core/qe_pixelbuffer.h"
 
+namespace qe_font_test {
+
 namespace {
 
 const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -637,3 +639,5 @@ TEST_F(FreeTypeFont, DrawsOneBitGlyphsAsFullCoverage)
 }
 
 }	// namespace
+
+}  // namespace qe_font_test

@@ -7,6 +7,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_gifreader_test {
+
 static const Rgba kBlack{0, 0, 0, 255};
 static const Rgba kRed{255, 0, 0, 255};
 static const Rgba kGreen{0, 255, 0, 255};
@@ -164,3 +166,5 @@ TEST(GifLzw, WideRawCodesStayInsideTheColourMap)
 	EXPECT_EQ(kRed, PixelAt(buffer, 0, 0));
 	EXPECT_EQ(kBlack, PixelAt(buffer, 1, 0));
 }
+
+}  // namespace qe_gifreader_test

@@ -9,6 +9,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_aaline_test {
+
 static const uint32_t kBlack = 0xFF000000;
 
 // White over opaque black leaves grey of the painted intensity.
@@ -166,3 +168,5 @@ TEST_F(AALineTest, PenWidthTwoOrMoreTurnsAHairlineIntoAWideSegment)
 	fGraphics.DrawAALine(10.0f, 10.0f, 20.0f, 10.0f);
 	EXPECT_EQ(BoxPixels({{10, 9, 20, 9}}, 32, 32), ChangedPixels(fBuffer, kBlack));
 }
+
+}  // namespace qe_graphics_aaline_test

@@ -12,6 +12,8 @@
 #include "core/qe_status.h"
 #include "tests/core/graphics_probe.h"
 
+namespace qe_graphics_agg_test {
+
 static uint32_t
 Pixel32(QE_PixelBuffer& buffer, int x, int y)
 {
@@ -133,3 +135,5 @@ TEST(GraphicsAntialiasing, RasterizerFillsEvenOdd)
 	EXPECT_TRUE(rasterizer.fCells.hit_test(2, 10));
 	EXPECT_FALSE(rasterizer.fCells.hit_test(10, 10));
 }
+
+}  // namespace qe_graphics_agg_test

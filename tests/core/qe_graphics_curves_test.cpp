@@ -13,6 +13,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_curves_test {
+
 namespace {
 
 const uint32_t kBlack = 0xFF000000;
@@ -452,3 +454,5 @@ TEST_F(CurvesTest, RoundedGradientRecoloursEveryBlackPixelInItsBounds)
 }
 
 }	// namespace
+
+}  // namespace qe_graphics_curves_test

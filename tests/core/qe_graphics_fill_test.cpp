@@ -13,6 +13,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_fill_test {
+
 static const uint32_t kBlack = 0xFF000000;
 static const uint32_t kWhite = 0xFFFFFFFF;
 
@@ -400,3 +402,5 @@ TEST_F(FillTest, AHatchOnlyShapeLeavesNoOutlineForTheNextFill)
 	fGraphics.EndShape();
 	EXPECT_EQ(BoxPixels({{0, 0, 1, 1}}, 10, 6), Changed(0));
 }
+
+}  // namespace qe_graphics_fill_test

@@ -16,6 +16,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_golden_test {
+
 static const int kSize = 48;
 
 static std::string
@@ -164,3 +166,5 @@ TEST_F(GoldenTest, HairlineFan)
 	fGraphics.DrawAALine(44.0f, 3.0f, 3.0f, 44.5f);
 	CompareWithGolden("hairlines", fBuffer);
 }
+
+}  // namespace qe_graphics_golden_test

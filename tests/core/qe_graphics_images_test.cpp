@@ -13,6 +13,8 @@
 #include "tests/core/raster_probe.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_graphics_images_test {
+
 namespace {
 
 const uint32_t kImageBackground = 0xFF102030;
@@ -237,3 +239,5 @@ TEST_F(ImagesTest, FloodFillOutsideTheTargetAnswersFalse)
 }
 
 }	// namespace
+
+}  // namespace qe_graphics_images_test

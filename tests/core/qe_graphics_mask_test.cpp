@@ -9,6 +9,8 @@
 #include "core/qe_status.h"
 #include "tests/core/graphics_probe.h"
 
+namespace qe_graphics_mask_test {
+
 class GraphicsMask : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -246,3 +248,5 @@ TEST(GraphicsPickTarget, WithoutTargetNothingIsPicked)
 	GraphicsProbe fresh;
 	EXPECT_FALSE(fresh.Pick());
 }
+
+}  // namespace qe_graphics_mask_test

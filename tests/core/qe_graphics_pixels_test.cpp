@@ -9,6 +9,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_pixels_test {
+
 static const uint32_t kBlack = 0xFF000000;
 static const uint32_t kWhite = 0xFFFFFFFF;
 
@@ -243,3 +245,5 @@ TEST(FloodFill16, ComparesAndWritesTheTargetsForm)
 	EXPECT_EQ(0xF800, left[0] | left[1] << 8);
 	EXPECT_EQ(0x0000, right[0] | right[1] << 8);
 }
+
+}  // namespace qe_graphics_pixels_test

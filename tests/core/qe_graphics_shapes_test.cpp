@@ -11,6 +11,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_shapes_test {
+
 static const uint32_t kBlack = 0xFF000000;
 
 class ShapesTest : public ::testing::Test {
@@ -237,3 +239,5 @@ TEST_F(ShapesTest, BoundsFollowEdgesAndCurves)
 	EXPECT_FLOAT_EQ(11.5f, maxX);
 	EXPECT_FLOAT_EQ(13.5f, maxY);
 }
+
+}  // namespace qe_graphics_shapes_test

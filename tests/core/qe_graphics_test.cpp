@@ -11,6 +11,8 @@
 #include "core/qe_status.h"
 #include "tests/core/graphics_probe.h"
 
+namespace qe_graphics_test {
+
 TEST(GraphicsState, ConstructionGivesTheDocumentedDefaults)
 {
 	GraphicsProbe g;
@@ -404,3 +406,5 @@ TEST(GraphicsBounds, ResetWidensNothingYet)
 	EXPECT_EQ(-1000000.0f, maxX);
 	EXPECT_EQ(-1000000.0f, maxY);
 }
+
+}  // namespace qe_graphics_test

@@ -13,6 +13,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/core/raster_probe.h"
 
+namespace qe_graphics_text_test {
+
 namespace {
 
 const uint32_t kTextBackground = 0xFF000000;
@@ -143,3 +145,5 @@ TEST_F(TextTest, NothingWithoutAFontOrBehindTheEye)
 }
 
 }	// namespace
+
+}  // namespace qe_graphics_text_test

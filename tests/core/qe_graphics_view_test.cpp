@@ -10,6 +10,8 @@
 #include "core/qe_status.h"
 #include "tests/core/graphics_probe.h"
 
+namespace qe_graphics_view_test {
+
 static const float kPi = 3.14159265f;
 
 class GraphicsView : public ::testing::Test {
@@ -277,3 +279,5 @@ TEST(GraphicsScale, WithoutTargetIsZero)
 	QE_Graphics g;
 	EXPECT_EQ(0.0f, g.CurrentScale(false));
 }
+
+}  // namespace qe_graphics_view_test

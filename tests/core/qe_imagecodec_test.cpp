@@ -8,6 +8,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_imagecodec_test {
+
 static ::testing::Environment* const sCodecs =
 	::testing::AddGlobalTestEnvironment(new ImageCodecEnvironment);
 
@@ -217,3 +219,5 @@ TEST(SaveImage, WritesEachFormatReadableAgain)
 			<< format;
 	}
 }
+
+}  // namespace qe_imagecodec_test

@@ -18,6 +18,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_imagedamage_test {
+
 static std::vector<std::string>
 FixtureNames()
 {
@@ -158,3 +160,5 @@ INSTANTIATE_TEST_SUITE_P(Headers, ImageAbsurdSize, ::testing::Values(
 	AbsurdSize{"JpegHuge", "jpeg_grey.jpg", BE16, -1, -1, 0xFFFF, 0xFFFF},
 	AbsurdSize{"JpegHugeProgressive", "jpeg_rgb_progressive.jpg", BE16, -1, -1, 0xFFFF, 0xFFFF}),
 	[](const ::testing::TestParamInfo<AbsurdSize>& info) { return std::string(info.param.name); });
+
+}  // namespace qe_imagedamage_test

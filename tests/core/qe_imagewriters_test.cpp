@@ -9,6 +9,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_imagewriters_test {
+
 static uint32_t
 LE32(const std::vector<uint8_t>& b, size_t at)
 {
@@ -123,3 +125,5 @@ TEST(ImageWrite, SubBitmapsWriteOnlyTheirRows)
 	EXPECT_EQ((std::vector<uint8_t>{77, 12, 11, 51}), std::vector<uint8_t>(b.begin() + 18,
 		b.begin() + 22));
 }
+
+}  // namespace qe_imagewriters_test

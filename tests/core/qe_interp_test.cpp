@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_interp_test {
+
 struct LerpCase { float t; float expected; };
 
 class SmoothLerpAt : public ::testing::TestWithParam<LerpCase> {};
@@ -65,3 +67,5 @@ TEST(NearlyEqual, ComparesAgainstEpsilon)
 	EXPECT_FALSE(NearlyEqual(1.0f, 1.1f, 0.05f));
 	EXPECT_FALSE(NearlyEqual(1.0f, 1.0f, 0.0f));	// strictly below epsilon
 }
+
+}  // namespace qe_interp_test

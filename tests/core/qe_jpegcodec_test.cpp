@@ -12,6 +12,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_jpegcodec_test {
+
 static Rgba
 Grey(int v)
 {
@@ -176,3 +178,5 @@ TEST(JpegEncode, WritesTheColoursAtTheGivenQuality)
 	jpeg_destroy_decompress(&info);
 	fclose(file);
 }
+
+}  // namespace qe_jpegcodec_test

@@ -9,6 +9,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_kernel_test {
+
 // Kernels are 16 KB; tests keep them off the stack.
 static std::unique_ptr<QE_Kernel>
 NewKernel()
@@ -244,3 +246,5 @@ TEST(ConvolveBitmap, RefusesWhatItCannotConvolve)
 	sixteen.fBytesPerPixel = 2;
 	EXPECT_EQ(QE_BAD_ARGUMENT, ConvolveBitmap(source.Info(), &sixteen, k, true, true));
 }
+
+}  // namespace qe_kernel_test

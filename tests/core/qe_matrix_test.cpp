@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_matrix_test {
+
 static const float kPi = 3.14159265f;
 
 // Elements given row by row, as a matrix is written on paper.
@@ -292,3 +294,5 @@ TEST(QE_Matrix, LookAtAlongPlusXKeepsUpAndTurnsPlusZToTheRight)
 	scaled.LookAt(QE_Vector3(1, 2, 3), QE_Vector3(1, 2, -7));
 	ExpectNear(0, 0, -20, Transformed(scaled, QE_Vector3(1, 2, -7)));
 }
+
+}  // namespace qe_matrix_test

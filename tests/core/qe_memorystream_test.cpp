@@ -9,6 +9,8 @@
 #include "core/qe_status.h"
 #include "tests/support/stream_helpers.h"
 
+namespace qe_memorystream_test {
+
 namespace {
 
 TEST(MemoryStream, OpenAllocatesDefaultBlockAndDoubles)
@@ -145,3 +147,5 @@ TEST(MemoryStream, PathsPassThroughUnchanged)
 }
 
 }	// namespace
+
+}  // namespace qe_memorystream_test

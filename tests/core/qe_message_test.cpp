@@ -20,6 +20,8 @@
 #include "core/qe_point.h"
 #include "tests/support/link_layouts.h"
 
+namespace qe_message_test {
+
 namespace {
 
 std::string
@@ -453,3 +455,5 @@ TEST_P(MessageWriteThroughLinks, KeepsTheLinksAndFillsTheRealFile)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MessageWriteThroughLinks, ::testing::ValuesIn(LinkLayouts()),
 	[](const ::testing::TestParamInfo<LinkLayout>& info) { return std::string(info.param.name); });
+
+}  // namespace qe_message_test

@@ -9,6 +9,8 @@
 
 #include "core/qe_thread.h"
 
+namespace qe_mutex_test {
+
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
@@ -234,3 +236,5 @@ TEST(MutexLifetime, OwnerMayDeleteAHeldMutex)
 	}, &locked, QE_PRIORITY_NORMAL, "deleter"));
 	EXPECT_TRUE(locked);
 }
+
+}  // namespace qe_mutex_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_noise_reference_test {
+
 namespace {
 
 namespace reference {
@@ -353,3 +355,5 @@ TEST(NoiseReference, PixelGridsGiveTheSameBits)
 }
 
 }	// namespace
+
+}  // namespace qe_noise_reference_test

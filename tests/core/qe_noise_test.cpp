@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_noise_test {
+
 // The point whose noise coordinate lands on lattice corner (ix, iy, iz) at
 // frequency 1, undoing the fixed offsets added to each axis.
 static QE_Vector3
@@ -134,3 +136,5 @@ TEST(NoiseVectors, TurbulenceVector2IsCentred)
 	EXPECT_FLOAT_EQ(Turbulence(QE_Vector3(1.0f, 2.0f, z), amplitude, 1.0f) - 2.0f,
 		TurbulenceVector2(p, amplitude, 1.0f, 7).x);
 }
+
+}  // namespace qe_noise_test

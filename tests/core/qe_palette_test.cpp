@@ -8,6 +8,8 @@
 #include "core/qe_color.h"
 #include "core/qe_status.h"
 
+namespace qe_palette_test {
+
 struct NearestCase { uint8_t r, g, b; int index; };
 
 class DefaultPaletteNearest : public ::testing::TestWithParam<NearestCase> {};
@@ -93,3 +95,5 @@ TEST(Palette, CopyToIsShallowAndCopiesEvenWhenInvalid)
 	EXPECT_EQ(nullptr, copy.fColors);
 	EXPECT_EQ(nullptr, copy.fInverse);
 }
+
+}  // namespace qe_palette_test

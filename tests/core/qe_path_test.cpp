@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_path_test {
+
 struct PartsCase {
 	const char* path;
 	const char* folder;
@@ -130,3 +132,5 @@ TEST(QE_PathValue, FolderIsAPathAndCopiesAreIndependent)
 	EXPECT_STREQ("audio", assigned.MimeFamily().CStr());
 	EXPECT_TRUE(assigned == "/t/v.wav");
 }
+
+}  // namespace qe_path_test

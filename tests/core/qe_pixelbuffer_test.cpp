@@ -8,6 +8,8 @@
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
 
+namespace qe_pixelbuffer_test {
+
 struct ShapeCase { int width; int height; int depth; int status; int bytesPerPixel; int rowBytes; };
 
 class PixelBufferAllocate : public ::testing::TestWithParam<ShapeCase> {};
@@ -177,3 +179,5 @@ TEST(PixelBuffer, LiveBytesCountEveryBlockAndThePeakStays)
 	QE_PixelBuffer::ResetPeakBytes();
 	EXPECT_EQ(before, QE_PixelBuffer::PeakBytes());
 }
+
+}  // namespace qe_pixelbuffer_test

@@ -17,6 +17,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_pngcodec_test {
+
 static const std::vector<PixelCheck> kPicture3x2 = {
 	{0, 0, {255, 0, 0, 255}}, {1, 0, {0, 255, 0, 255}}, {2, 0, {0, 0, 255, 255}},
 	{0, 1, {10, 20, 30, 255}}, {1, 1, {40, 50, 60, 255}}, {2, 1, {70, 80, 90, 255}}};
@@ -310,3 +312,5 @@ TEST(PngSuite, CorruptedFilesAreRefused)
 		EXPECT_TRUE(status == QE_OPEN_FAILED || status == QE_READ_FAILED) << name << " " << status;
 	}
 }
+
+}  // namespace qe_pngcodec_test

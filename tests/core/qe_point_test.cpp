@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_point_test {
+
 TEST(QE_Point, ConstructsSetsAndOffsets)
 {
 	QE_Point p;
@@ -32,3 +34,5 @@ TEST(QE_Point, CompoundOperatorsChangeThePointAndReturnTheResult)
 	EXPECT_EQ(-6, difference.x);
 	EXPECT_EQ(5, difference.y);
 }
+
+}  // namespace qe_point_test

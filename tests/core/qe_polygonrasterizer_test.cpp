@@ -12,6 +12,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/guarded_target.h"
 
+namespace qe_polygonrasterizer_test {
+
 namespace {
 
 const uint32_t kBackground = 0x00000000;
@@ -564,3 +566,5 @@ TEST(PolygonRasterizerCoverage, FarAndInvalidRowsAreNotWalked)
 		EXPECT_TRUE(target.BorderIntact());
 	}
 }
+
+}  // namespace qe_polygonrasterizer_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_ptrarray_test {
+
 // Items are addresses of a local table; the array must never delete them
 // (the sanitizer build would catch a delete of a stack address).
 class QE_PtrArrayTest : public ::testing::Test {
@@ -169,3 +171,5 @@ TEST_F(QE_PtrArrayTest, ArrayGrownToNoSlotsStillAdds)
 	EXPECT_EQ((std::vector<int>{1, 0}), Contents(fArray));
 	EXPECT_GE(fArray.Capacity(), 2);
 }
+
+}  // namespace qe_ptrarray_test

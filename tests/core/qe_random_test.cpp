@@ -5,6 +5,8 @@
 
 #include "core/qe_thread.h"
 
+namespace qe_random_test {
+
 TEST(Random, NewThreadStartsFromStateOne)
 {
 	SeedRandom(999);	// this thread's state must not leak into the new one
@@ -45,3 +47,5 @@ TEST(Random, ReseedingRepeatsTheSequenceAndStaysIn15Bits)
 	for (int value : first)
 		EXPECT_EQ(value, NextRandom());
 }
+
+}  // namespace qe_random_test

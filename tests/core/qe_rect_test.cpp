@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_rect_test {
+
 static void
 ExpectRect(const QE_Rect& r, int left, int top, int right, int bottom)
 {
@@ -156,3 +158,5 @@ TEST(QE_Rect, FloatClipLineKeepsFractions)
 	x1 = -10, y1 = 20, x2 = 10, y2 = 30;
 	EXPECT_FALSE(r.ClipLine(x1, y1, x2, y2));
 }
+
+}  // namespace qe_rect_test

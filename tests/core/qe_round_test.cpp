@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_round_test {
+
 struct RoundCase { float value; int expected; };
 
 class RoundToIntCases : public ::testing::TestWithParam<RoundCase> {};
@@ -33,3 +35,5 @@ TEST(RoundToByte, RoundsThenClampsToByteRange)
 	for (const auto& c : cases)
 		EXPECT_EQ(c.expected, RoundToByte(c.value)) << "value " << c.value;
 }
+
+}  // namespace qe_round_test

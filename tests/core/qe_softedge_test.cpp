@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_softedge_test {
+
 TEST(SoftEdgeTables, SlopeTableRisesFrom181To254)
 {
 	const int* slope = SoftEdgeSlopeTable();
@@ -51,3 +53,5 @@ INSTANTIATE_TEST_SUITE_P(Values, FixedMulTest, ::testing::Values(
 	FixedMulCase{1023, kOne, 0},			// the low 10 bits of a are dropped
 	FixedMulCase{1024, kOne, 1024},
 	FixedMulCase{kOne, 0x10001, 0x10001}));	// both halves of b count
+
+}  // namespace qe_softedge_test

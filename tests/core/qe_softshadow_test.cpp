@@ -10,6 +10,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace qe_softshadow_test {
+
 static const uint32_t kBackground = 0x80C0C0C0;
 
 // What black at alpha a laid over the background gives.
@@ -108,3 +110,5 @@ TEST(DrawSoftShadow, RefusesOtherPixelSizesAndRadii)
 	QE_BitmapInfo empty;
 	EXPECT_EQ(QE_NO_PIXELS, DrawSoftShadow(&empty, 0, 0, 7, 7, 2, 255));
 }
+
+}  // namespace qe_softshadow_test

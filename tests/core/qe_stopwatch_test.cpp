@@ -5,6 +5,8 @@
 
 #include "platform/host_clock.h"
 
+namespace qe_stopwatch_test {
+
 namespace {
 
 uint32_t sFakeTicks = 0;
@@ -87,3 +89,5 @@ TEST(StopwatchHostClock, ReadsGrowWhileRunning)
 	}
 	EXPECT_EQ(stopped, watch.Seconds());
 }
+
+}  // namespace qe_stopwatch_test

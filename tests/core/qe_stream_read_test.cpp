@@ -14,6 +14,8 @@
 #include "core/qe_vector3.h"
 #include "tests/support/stream_helpers.h"
 
+namespace qe_stream_read_test {
+
 namespace {
 
 enum Kind { FILE_STREAM, MEMORY_STREAM };
@@ -366,3 +368,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BothStreams, ::testing::Values(FILE_STREAM, MEMO
 	});
 
 }	// namespace
+
+}  // namespace qe_stream_read_test

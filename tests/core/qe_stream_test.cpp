@@ -17,6 +17,8 @@
 #include "core/qe_vector3.h"
 #include "tests/support/stream_helpers.h"
 
+namespace qe_stream_test {
+
 namespace {
 
 std::string
@@ -299,3 +301,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RoundTrip, ::testing::Values(true, false),
 	});
 
 }	// namespace
+
+}  // namespace qe_stream_test

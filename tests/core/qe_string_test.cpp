@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_string_test {
+
 TEST(QE_StringStorage, NewStringIsEmptyWithA32ByteBuffer)
 {
 	QE_String s;
@@ -462,3 +464,5 @@ TEST(QE_StringOperators, PlusConcatenatesIntoANewString)
 	EXPECT_STREQ("layer", a.CStr());
 	EXPECT_STREQ(" 2", b.CStr());
 }
+
+}  // namespace qe_string_test

@@ -8,6 +8,8 @@
 
 #include "platform/host_sound.h"
 
+namespace qe_system_test {
+
 namespace {
 
 std::vector<host_sound> sPlayed;
@@ -55,3 +57,5 @@ TEST(Snooze, SuspendsAtLeastTheTimeAsked)
 	EXPECT_GE(slept, 40);
 	EXPECT_LT(slept, 10000);
 }
+
+}  // namespace qe_system_test

@@ -7,6 +7,8 @@
 #include "core/qe_status.h"
 #include "tests/support/image_files.h"
 
+namespace qe_targareader_test {
+
 static const std::vector<PixelCheck> kPicture3x2 = {
 	{0, 0, {255, 0, 0, 255}}, {1, 0, {0, 255, 0, 255}}, {2, 0, {0, 0, 255, 255}},
 	{0, 1, {10, 20, 30, 255}}, {1, 1, {40, 50, 60, 255}}, {2, 1, {70, 80, 90, 255}}};
@@ -163,3 +165,5 @@ INSTANTIATE_TEST_SUITE_P(Headers, TargaRefuse, ::testing::Values(
 	// A run packet whose pixel index lies beyond the map.
 	TargaDamage{"RunIndexBeyondMap", "tga8_rle_mapped.tga", {{31, {9}}}, QE_READ_FAILED}),
 	[](const ::testing::TestParamInfo<TargaDamage>& info) { return std::string(info.param.name); });
+
+}  // namespace qe_targareader_test

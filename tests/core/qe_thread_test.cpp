@@ -14,6 +14,8 @@
 
 #include "platform/host_thread.h"
 
+namespace qe_thread_test {
+
 namespace {
 
 struct Seen {
@@ -139,3 +141,5 @@ TEST(SpawnThread, RunsToTheEndWhenTheCallerDropsTheHandle)
 	}, &result, QE_PRIORITY_NORMAL, "dropped");
 	EXPECT_EQ(42, resultSeen.get());
 }
+
+}  // namespace qe_thread_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_vector2_test {
+
 static const float kPi = 3.14159265f;
 
 static void
@@ -77,3 +79,5 @@ TEST(QE_Vector2, OrthogonalAndRotateTurnCounterClockwise)
 		ExpectNear(c.x, c.y, v, 1e-5f);
 	}
 }
+
+}  // namespace qe_vector2_test

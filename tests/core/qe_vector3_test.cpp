@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_vector3_test {
+
 static const float kPi = 3.14159265f;
 
 static void
@@ -108,3 +110,5 @@ TEST(QE_Vector3, RotateAboutEachAxis)
 		ExpectNear(c.x, c.y, c.z, v, 1e-5f);
 	}
 }
+
+}  // namespace qe_vector3_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qe_wavfile_test {
+
 namespace {
 
 // Builds a WAV from chunks given as (id, body) pairs.
@@ -77,3 +79,5 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseWavMalformed, ::testing::Values(
 	[](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 }	// namespace
+
+}  // namespace qe_wavfile_test

@@ -13,6 +13,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
+namespace quicktime_test {
+
 namespace {
 
 struct QualityCase { int32_t index; int32_t quality; };
@@ -245,3 +247,5 @@ TEST(QuickTimeSound, SoundIsCutToTheVideo)
 }
 
 }	// namespace
+
+}  // namespace quicktime_test

@@ -12,6 +12,8 @@
 #include "tests/support/sound_files.h"
 #include "tests/support/stream_helpers.h"
 
+namespace soundclip_test {
+
 namespace {
 
 struct IndexCase {
@@ -171,3 +173,5 @@ TEST(SoundClip, UnloadableFilesAnswerZero)
 }
 
 }	// namespace
+
+}  // namespace soundclip_test

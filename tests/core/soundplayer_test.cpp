@@ -16,6 +16,8 @@
 #include "tests/support/sound_files.h"
 #include "tests/support/stream_helpers.h"
 
+namespace soundplayer_test {
+
 namespace {
 
 // Counts the stream calls instead of making them.
@@ -271,3 +273,5 @@ TEST(SoundPlayerDevice, FirstPlayerStartsTheLibraryQuietly)
 }
 
 }	// namespace
+
+}  // namespace soundplayer_test

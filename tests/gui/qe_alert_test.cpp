@@ -26,6 +26,8 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
+namespace qe_alert_test {
+
 namespace {
 
 const char* const kAppName = "AlertTest";
@@ -372,3 +374,5 @@ INSTANTIATE_TEST_SUITE_P(Parts, AlertEmptyParts, ::testing::Values(
 	EmptyPartCase{nullptr, nullptr, 7, 8 + 1 + 8, 8 + 1 + 8}));	// nothing at all
 
 }	// namespace
+
+}  // namespace qe_alert_test

@@ -9,6 +9,8 @@
 
 #include "tests/support/temp_home.h"
 
+namespace qe_app_strings_test {
+
 namespace {
 
 class QE_AppStrings : public ::testing::Test {
@@ -94,3 +96,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, QE_AppStringTable, ::testing::Values(
 	[](const auto& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace qe_app_strings_test

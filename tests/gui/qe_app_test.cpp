@@ -11,6 +11,8 @@
 #include "platform/host_events.h"
 #include "tests/support/temp_home.h"
 
+namespace qe_app_test {
+
 namespace {
 
 // Records the hooks in order; can quit from ReadyToRun or set a value there.
@@ -181,3 +183,5 @@ TEST(QE_AppLock, IsRecursiveForItsThread)
 }
 
 }	// namespace
+
+}  // namespace qe_app_test

@@ -26,6 +26,8 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
+namespace qe_colorpicker_test {
+
 namespace {
 
 const int kMessage = 4711;
@@ -717,3 +719,5 @@ TEST_F(SwatchModal, ReleaseOutsideOrOnADisabledSwatchOpensNothing)
 }
 
 }	// namespace
+
+}  // namespace qe_colorpicker_test

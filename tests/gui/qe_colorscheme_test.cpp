@@ -7,6 +7,8 @@
 
 #include "core/qe_message.h"
 
+namespace qe_colorscheme_test {
+
 namespace {
 
 class ColorScheme : public ::testing::Test {
@@ -76,3 +78,5 @@ TEST_F(ColorScheme, WritesEveryColourAsFourNumbers)
 }
 
 }	// namespace
+
+}  // namespace qe_colorscheme_test

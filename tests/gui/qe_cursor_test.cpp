@@ -7,6 +7,8 @@
 
 #include "gui/qe_startup.h"
 
+namespace qe_cursor_test {
+
 namespace {
 
 struct PixelCase { int x, y; bool transparent; bool white; };
@@ -69,3 +71,5 @@ TEST(QE_Cursor, LargerImageIsCutToTheCursorSize)
 }
 
 }	// namespace
+
+}  // namespace qe_cursor_test

@@ -28,6 +28,8 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_layer.h"
 
+namespace qe_dialog_test {
+
 namespace {
 
 // Logs how it looked each time it drew, so a test sees the pressed look
@@ -682,3 +684,5 @@ INSTANTIATE_TEST_SUITE_P(Values, ValidateFloatTest, ::testing::Values(
 	FloatRangeCase{"-0.25", 0.0f, 1.0f, false, 0.0f},
 	FloatRangeCase{"0.5", 0.25f, 1.0f, true, 0.5f},
 	FloatRangeCase{"0.1", 0.25f, 1.0f, false, 0.25f}));
+
+}  // namespace qe_dialog_test

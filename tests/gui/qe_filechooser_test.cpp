@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace qe_filechooser_test {
+
 namespace {
 
 struct PatternCase {
@@ -174,3 +176,5 @@ TEST_F(FileChooserFolder, SaveIntoMissingFolderIsNotFound)
 }
 
 }	// namespace
+
+}  // namespace qe_filechooser_test

@@ -19,6 +19,8 @@
 #include "platform/host_events.h"
 #include "tests/support/modal_driver.h"
 
+namespace qe_filedialog_test {
+
 namespace {
 
 // A folder of a few files and two sub-folders, removed after the test.
@@ -267,3 +269,5 @@ TEST_F(FileDialogModal, AMissingFileIsReportedAndTheDialogStays)
 }
 
 }	// namespace
+
+}  // namespace qe_filedialog_test

@@ -9,6 +9,8 @@
 
 #include "gui/qe_app.h"
 
+namespace qe_handler_test {
+
 namespace {
 
 std::vector<std::string> gLog;
@@ -123,3 +125,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, QE_HandlerChain, ::testing::Values(
 	ChainCase{4242, {"app:4242:locked"}}));
 
 }	// namespace
+
+}  // namespace qe_handler_test

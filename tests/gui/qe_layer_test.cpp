@@ -20,6 +20,8 @@
 #include "gui/qe_wnd.h"
 #include "platform/host_window.h"
 
+namespace qe_layer_test {
+
 namespace {
 
 uint32_t
@@ -899,3 +901,5 @@ TEST_F(QE_LayerWindow, MessagesTravelOnToTheWindow)
 }
 
 }	// namespace
+
+}  // namespace qe_layer_test

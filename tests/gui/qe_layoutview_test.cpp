@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qe_layoutview_test {
+
 namespace {
 
 QE_View*
@@ -359,3 +361,5 @@ TEST(QE_PaddingView, FixedSizeIsItsPreferredSize)
 }
 
 }	// namespace
+
+}  // namespace qe_layoutview_test

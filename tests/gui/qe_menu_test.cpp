@@ -12,6 +12,8 @@
 #include "gui/qe_keys.h"
 #include "tests/gui/menu_fixture.h"
 
+namespace qe_menu_test {
+
 namespace {
 
 // Notes the highlighted item at every drawing, so a test sees the blinks.
@@ -532,3 +534,5 @@ TEST_F(MenuSubmenu, ClosesWithItsWindow)
 }
 
 }	// namespace
+
+}  // namespace qe_menu_test

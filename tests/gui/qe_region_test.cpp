@@ -5,6 +5,8 @@
 
 #include <random>
 
+namespace qe_region_test {
+
 namespace {
 
 // Pixels of the grid the region covers, counted one by one; with pieces
@@ -136,3 +138,5 @@ TEST(QE_Region, FollowsAPixelMaskThroughRandomEdits)
 }
 
 }	// namespace
+
+}  // namespace qe_region_test

@@ -5,6 +5,8 @@
 
 #include "core/qe_status.h"
 
+namespace qe_screenbuffer_test {
+
 namespace {
 
 uint32_t
@@ -117,3 +119,5 @@ TEST(QE_ScreenBuffer, EightBitSectionCarriesTheDefaultPaletteAsBlueGreenRedZero)
 }
 
 }	// namespace
+
+}  // namespace qe_screenbuffer_test

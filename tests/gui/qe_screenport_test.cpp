@@ -15,6 +15,8 @@
 #include "gui/qe_wnd.h"
 #include "platform/host_window.h"
 
+namespace qe_screenport_test {
+
 namespace {
 
 QE_Layer*
@@ -218,3 +220,5 @@ INSTANTIATE_TEST_SUITE_P(Table, QE_ScreenPortDepths, ::testing::Values(
 	DepthCase{8, MakeColor(0xFF, 0x00, 0x00, 0xFF), 0}));
 
 }	// namespace
+
+}  // namespace qe_screenport_test

@@ -17,6 +17,8 @@
 #include "gui/qe_startup_hooks.h"
 #include "tests/support/temp_home.h"
 
+namespace qe_startup_test {
+
 namespace {
 
 struct LineCase {
@@ -160,3 +162,5 @@ TEST(LoadToolkitFonts, FontFileReplacesBothSlotsOfItsStyle)
 }
 
 }	// namespace
+
+}  // namespace qe_startup_test

@@ -16,6 +16,8 @@
 #include "gui/widgets/qe_imagewidget.h"
 #include "platform/host_events.h"
 
+namespace qe_tooltip_test {
+
 namespace {
 
 // A layer under the tips that counts the presses and keys reaching it.
@@ -266,3 +268,5 @@ TEST_F(ToolTip, AnImageWidgetShowsItsTipAtTheFirstTick)
 }
 
 }	// namespace
+
+}  // namespace qe_tooltip_test

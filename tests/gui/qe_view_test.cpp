@@ -15,6 +15,8 @@
 #include "gui/qe_startup.h"
 #include "gui/qe_wnd.h"
 
+namespace qe_view_test {
+
 namespace {
 
 // Every view of a test writes what it received into one shared log.
@@ -872,3 +874,5 @@ TEST_F(QE_ViewInWindow, MoveOverAChildShowsItsCursor)
 }
 
 }	// namespace
+
+}  // namespace qe_view_test

@@ -21,6 +21,8 @@
 #include "tests/support/lock_probe.h"
 #include "tests/support/recording_layer.h"
 
+namespace qe_wnd_system_test {
+
 namespace {
 
 // Logs what the window procedure hands the window itself.
@@ -583,3 +585,5 @@ TEST_F(WndSystemTest, CenteredWindowSitsInTheMiddleOfTheWorkArea)
 }
 
 }	// namespace
+
+}  // namespace qe_wnd_system_test

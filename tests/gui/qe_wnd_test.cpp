@@ -19,6 +19,8 @@
 #include "tests/support/lock_probe.h"
 #include "tests/support/recording_layer.h"
 
+namespace qe_wnd_test {
+
 namespace {
 
 uint32_t sTicks = 0;
@@ -850,3 +852,5 @@ TEST_F(WndTest, ContentsAreCreatedOnceUnderTheWindowLock)
 }
 
 }	// namespace
+
+}  // namespace qe_wnd_test

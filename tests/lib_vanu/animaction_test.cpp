@@ -5,6 +5,8 @@
 #include "lib_vanu/animval.h"
 #include "tests/support/prefs_scope.h"
 
+namespace animaction_test {
+
 // A mainline 0 -> 0 .. 40 -> 40 and an action "walk" whose last key is at
 // frame 10: keys 0 -> 0 (the mainline's), 1 -> 10, 5 -> 50, 10 -> 100.
 class AnimActions : public ::testing::Test {
@@ -214,3 +216,5 @@ TEST_F(AnimActions, ActionWithoutMotionIsNotReferenced)
 	fChannel.InsertActionReference("idle", 20);
 	EXPECT_EQ(2, fChannel.CountKeys());
 }
+
+}  // namespace animaction_test

@@ -15,6 +15,8 @@
 #include "lib_vanu/animvec3.h"
 #include "tests/support/stream_helpers.h"
 
+namespace animblock_test {
+
 static std::string
 WriteBlock(AnimChannel& channel, bool withActions, int indent = 0)
 {
@@ -315,3 +317,5 @@ INSTANTIATE_TEST_SUITE_P(Steps, AnimBlockReadError, ::testing::Values(
 	ReadErrorCase{"action block", CHANNEL_STRING,
 		"[\nactions 1\n\"walk\"\n[\nkeys 1\n0 1 0 0 x\n]\n]\n",
 		"Read error at line 6. In code file qe_tree\\lib_vanu\\animstring, line 67."}));
+
+}  // namespace animblock_test

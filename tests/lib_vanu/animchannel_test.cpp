@@ -10,6 +10,8 @@
 #include "tests/support/prefs_scope.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace animchannel_test {
+
 struct KeyWhenCase { int index; int frame; bool reported; };
 
 class AnimValKeyWhen : public ::testing::TestWithParam<KeyWhenCase> {
@@ -234,3 +236,5 @@ INSTANTIATE_TEST_SUITE_P(Frames, AnimChannelCycle, ::testing::Values(
 	CycleCase{45, 20, 10, 15}, CycleCase{21, 20, 20, 20}, CycleCase{21, 20, 30, 20},
 	// (INT_MAX - 21) rem (20 - INT_MIN) + INT_MIN + 1, without overflow.
 	CycleCase{INT_MAX, 20, INT_MIN, -21}));
+
+}  // namespace animchannel_test

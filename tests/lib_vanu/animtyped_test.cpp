@@ -10,6 +10,8 @@
 #include "lib_vanu/animvec3.h"
 #include "tests/support/prefs_scope.h"
 
+namespace animtyped_test {
+
 TEST(AnimTypedNew, ZeroValuesAndTypeIds)
 {
 	AnimVec2 vec2;
@@ -274,3 +276,5 @@ TEST(AnimStringActive, SpanFollowsTheActiveAction)
 	EXPECT_STREQ("Q", after.CStr());
 	EXPECT_FLOAT_EQ(0.25f, fraction);
 }
+
+}  // namespace animtyped_test

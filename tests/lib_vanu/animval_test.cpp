@@ -10,6 +10,8 @@
 #include "tests/support/prefs_scope.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace animval_test {
+
 TEST(AnimValNew, HoldsZeroEverywhere)
 {
 	AnimVal channel;
@@ -206,3 +208,5 @@ TEST(AnimValWhen, SetWhenCachesTheValue)
 	channel.SetValue(5, 1.0f);	// elsewhere it does not
 	EXPECT_FLOAT_EQ(8.0f, channel.value);
 }
+
+}  // namespace animval_test

@@ -25,6 +25,8 @@
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
+namespace bonelayer_test {
+
 namespace {
 
 const float kHalfPi = 1.5707964f;
@@ -968,3 +970,5 @@ TEST_F(BoneLayerDrawing, StrengthToolShowsTheRegions)
 	DrawnOnTheBone(fLayer);
 	EXPECT_EQ(kWhite, fPixels.At(37, 24));
 }
+
+}  // namespace bonelayer_test

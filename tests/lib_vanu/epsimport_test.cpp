@@ -23,6 +23,8 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/stream_helpers.h"
 
+namespace epsimport_test {
+
 namespace {
 
 constexpr float kDocHeight = 240.0f;
@@ -889,3 +891,5 @@ TEST_F(EpsDocImport, IllustratorDrawingBecomesOneVectorLayer)
 }
 
 }	// namespace
+
+}  // namespace epsimport_test

@@ -19,6 +19,8 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/origin_recorder.h"
 
+namespace grouplayer_draw_test {
+
 namespace {
 
 // Notes "name:mode" for every Draw.
@@ -529,3 +531,5 @@ TEST_P(NestedGroupRender, DepthBuffersGiveTheBytesOfBuffersOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, NestedGroupRender, ::testing::Values(1, 2, 3, 6, 12));
+
+}  // namespace grouplayer_draw_test

@@ -13,6 +13,8 @@
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
+namespace grouplayer_test {
+
 namespace {
 
 std::string
@@ -467,3 +469,5 @@ TEST(GroupLayerSort, TheDocumentsCameraGivesTheEye)
 	doc.SetCurFrame(0);
 	EXPECT_EQ("ab", DrawOrder(*group));
 }
+
+}  // namespace grouplayer_test

@@ -20,6 +20,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/stream_helpers.h"
 
+namespace imagelayer_test {
+
 namespace {
 
 class ImageLayerFiles : public ::testing::Test {
@@ -200,3 +202,5 @@ TEST(ImageLayerMovie, AnAviOpensAsAMovie)
 	EXPECT_FALSE(layer.fIsMovie);
 	EXPECT_EQ(8, layer.fMovie.Width());	// the closed reader's size
 }
+
+}  // namespace imagelayer_test

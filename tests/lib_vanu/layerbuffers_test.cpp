@@ -8,6 +8,8 @@
 #include "core/qe_status.h"
 #include "lib_vanu/rendersettings.h"
 
+namespace layerbuffers_test {
+
 namespace {
 
 const size_t kBlock = 10 * 10 * 4;	// a 10 x 10 buffer of 32 bits
@@ -128,3 +130,5 @@ TEST(LayerBufferScope, WithoutBuffersInTheSettingsLendsOneOfItsOwn)
 }
 
 }	// namespace
+
+}  // namespace layerbuffers_test

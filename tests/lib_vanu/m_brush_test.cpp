@@ -15,6 +15,8 @@
 #include "lib_vanu/m_style.h"
 #include "tests/support/stream_helpers.h"
 
+namespace m_brush_test {
+
 static uint32_t
 Pixel(const QE_PixelBuffer& buffer, int x, int y)
 {
@@ -119,3 +121,5 @@ TEST_F(M_BrushFiles, StylesLinkToListedBrushesByExactName)
 	FreeBrushList();
 	EXPECT_EQ(0, BrushList().Count());
 }
+
+}  // namespace m_brush_test

@@ -8,6 +8,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace m_curve_test {
+
 // Sets every channel of the mesh to the frame, as the owning layer does.
 static void
 SetMeshFrame(M_Mesh& mesh, int frame)
@@ -266,3 +268,5 @@ TEST(M_Point, FileOfVersion12KeepsOneWidth)
 	EXPECT_EQ(5, point.CurveIDAt(0));	// shifted by the offset
 	EXPECT_EQ(4, point.CurveIndexAt(0));
 }
+
+}  // namespace m_curve_test

@@ -21,6 +21,8 @@
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
+namespace m_mesh3d_test {
+
 namespace {
 
 // The corners of a face as numP, p1..p4, t1..t4, matID.
@@ -597,3 +599,5 @@ TEST(Mesh3DBlock, FacesFromAFileAreMadeSafe)
 }
 
 }	// namespace
+
+}  // namespace m_mesh3d_test

@@ -13,6 +13,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace m_mesh_edit_test {
+
 using Edges = std::vector<std::pair<int, int>>;
 
 static std::vector<int>
@@ -407,3 +409,5 @@ TEST(M_MeshEdits, IndexErrorsReportAndChangeNothing)
 	EXPECT_TRUE(reports.Contains("M_Mesh:DeleteEdge - out of range"));
 	EXPECT_EQ(before, WrittenMesh(mesh));
 }
+
+}  // namespace m_mesh_edit_test

@@ -13,6 +13,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace m_mesh_test {
+
 // A square drawn as one closed curve with a filled shape on its four sides,
 // a tail curve from its corner 2, and a group of the square's first two points.
 static std::string
@@ -401,3 +403,5 @@ TEST(M_Mesh, AutoNamingNamesUnnamedShapesByPosition)
 	EXPECT_EQ(QE_String("mine"), mesh.GetShape(2)->fName);
 	EXPECT_EQ(4, mesh.ShapeCapacity());	// doubled from 2 when full
 }
+
+}  // namespace m_mesh_test

@@ -6,6 +6,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace m_pointgroup_test {
+
 TEST(M_PointGroup, LookupsReadAndWrite)
 {
 	ScriptSinkCapture reports;
@@ -32,3 +34,5 @@ TEST(M_PointGroup, LookupsReadAndWrite)
 	EXPECT_EQ(3, copy.GetNumPoints());
 	EXPECT_EQ(19, copy.PointIDAt(2));
 }
+
+}  // namespace m_pointgroup_test

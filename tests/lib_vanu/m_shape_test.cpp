@@ -9,6 +9,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/script_sink_capture.h"
 
+namespace m_shape_test {
+
 using Edges = std::vector<std::pair<int, int>>;
 
 static Edges
@@ -145,3 +147,5 @@ TEST(M_Shape, BoundsCoverTheControlPoints)
 	EXPECT_FLOAT_EQ(4.72f, max.x);
 	EXPECT_FLOAT_EQ(3.0f, max.y);
 }
+
+}  // namespace m_shape_test

@@ -12,6 +12,8 @@
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
+namespace m_skeleton_test {
+
 static const float kPi = 3.14159265f;
 static const float kTol = 1e-5f;
 
@@ -595,3 +597,5 @@ TEST(M_Skeleton, DynamicsStateRoundTrip)
 	s.LoadDynamicsState(state);
 	EXPECT_FLOAT_EQ(4.0f, on->fDynAngle);
 }
+
+}  // namespace m_skeleton_test

@@ -14,6 +14,8 @@
 #include "lib_vanu/mesh3dlayer.h"
 #include "tests/support/stream_helpers.h"
 
+namespace mesh3dlayer_test {
+
 namespace {
 
 const char* const kTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
@@ -188,3 +190,5 @@ TEST_F(Mesh3DLayerFiles, TexturesLoadFromRegularFilesOnly)
 	for (int i = 1; i < 4; i++)
 		EXPECT_FALSE(layer.Mesh().Material(i)->fTexture.IsValid()) << i;
 }
+
+}  // namespace mesh3dlayer_test

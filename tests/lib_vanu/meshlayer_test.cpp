@@ -22,6 +22,8 @@
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
+namespace meshlayer_test {
+
 namespace {
 
 // Sets the two vector-layer preferences for one test and puts them back.
@@ -444,3 +446,5 @@ TEST(MeshLayer, NotFlatWhenScaledUnevenlyOrBoundPointByPoint)
 	bones.fScale.SetValue(8, QE_Vector3(1.0f, 3.0f, 1.0f));
 	EXPECT_FALSE(layer.IsFlat());
 }
+
+}  // namespace meshlayer_test

@@ -18,6 +18,8 @@
 #include "tests/support/origin_recorder.h"
 #include "tests/support/stream_helpers.h"
 
+namespace notelayer_test {
+
 namespace {
 
 // A colour scheme and bold font of the test's choosing, installed while it lives.
@@ -252,3 +254,5 @@ TEST(NoteLayerRender, StraightIntoTheTargetKeepsWhatLiesBelow)
 	EXPECT_EQ((Rgba{10, 200, 10, 255}), PixelAt(canvas.fPixels, 5, 5));
 	EXPECT_EQ((Rgba{0, 0, 0, 255}), PixelAt(canvas.fPixels, 160, 120));	// the frame corner
 }
+
+}  // namespace notelayer_test

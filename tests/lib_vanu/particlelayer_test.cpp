@@ -29,6 +29,8 @@
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
+namespace particlelayer_test {
+
 namespace {
 
 using Particle = ParticleLayer::Particle;
@@ -1136,3 +1138,5 @@ TEST(ParticleLayer, DocumentFileRoundTrip)
 	};
 	EXPECT_EQ(withoutDate(ReadRawFile(path)), withoutDate(ReadRawFile(again)));
 }
+
+}  // namespace particlelayer_test

@@ -24,6 +24,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 
+namespace record_flags_test {
+
 namespace {
 
 // "@" in a record's text stands for the flag under test.
@@ -360,3 +362,5 @@ TEST(RecordFlags, CurveWritesItsSegmentFlagsAsNumbers)
 }
 
 }	// namespace
+
+}  // namespace record_flags_test

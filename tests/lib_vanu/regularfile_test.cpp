@@ -12,6 +12,8 @@
 
 #include "tests/support/stream_helpers.h"
 
+namespace regularfile_test {
+
 namespace {
 
 // Sets the file's modification time to the given second.
@@ -61,3 +63,5 @@ TEST(FailedFile, PipeOrMissingFileStaysKnownUntilARegularFileTakesItsPlace)
 }
 
 }	// namespace
+
+}  // namespace regularfile_test

@@ -22,6 +22,8 @@
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
+namespace switchlayer_test {
+
 namespace {
 
 MeshLayer*
@@ -521,3 +523,5 @@ TEST_F(SwitchLayerDrawing, RenderShowsTheSwitchedSubLayerWhateverIsEdited)
 	fSwitch.RenderItem(&doc, &fGraphics, &target.fInfo, &aux.fInfo, 0, &settings);
 	EXPECT_EQ("", fLog);	// hidden, and nothing drawn in its place
 }
+
+}  // namespace switchlayer_test

@@ -20,6 +20,8 @@
 #include "tests/support/link_layouts.h"
 #include "tests/support/stream_helpers.h"
 
+namespace vanudoc_file_test {
+
 namespace {
 
 const char* const kHead = "application/x-vnd.qe_vanudoc\nversion 14\n";
@@ -513,3 +515,5 @@ TEST(DocumentFile, EveryTruncationReadsOrFailsCleanly)
 		}
 	}
 }
+
+}  // namespace vanudoc_file_test

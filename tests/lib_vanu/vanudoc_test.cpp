@@ -12,6 +12,8 @@
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
+namespace vanudoc_test {
+
 static VanuLayer*
 LayerAt(float x, float z)
 {
@@ -286,3 +288,5 @@ TEST(OutsideView, StaysOffWithout3D)
 	doc.EnableOutsideView(true);
 	EXPECT_FALSE(doc.IsOutsideViewEnabled());
 }
+
+}  // namespace vanudoc_test

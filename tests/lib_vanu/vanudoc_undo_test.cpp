@@ -15,6 +15,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 
+namespace vanudoc_undo_test {
+
 namespace {
 
 std::string
@@ -258,3 +260,5 @@ TEST_F(UndoRing, UndoingAGroupDropsOlderStepsInsideIt)
 }
 
 }	// namespace
+
+}  // namespace vanudoc_undo_test

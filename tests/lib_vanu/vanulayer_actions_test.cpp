@@ -18,6 +18,8 @@
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/mesh_text.h"
 
+namespace vanulayer_actions_test {
+
 namespace {
 
 // A layer with sub-layers of its own, standing in for the group kinds.
@@ -251,3 +253,5 @@ TEST(LayerScriptsWithoutRunner, DoNothing)
 }
 
 }	// namespace
+
+}  // namespace vanulayer_actions_test

@@ -10,6 +10,8 @@
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/stream_helpers.h"
 
+namespace vanulayer_block_test {
+
 namespace {
 
 std::string
@@ -305,3 +307,5 @@ TEST(LayerBlock, ChannelKeywordsNameTheirChannels)
 	EXPECT_EQ(&layer.fMotionBlurRadius, layer.ChannelByKeyword("motion_blur_radius"));
 	EXPECT_EQ(nullptr, layer.ChannelByKeyword("name"));
 }
+
+}  // namespace vanulayer_block_test

@@ -22,6 +22,8 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
+namespace vanulayer_render_test {
+
 namespace {
 
 uint32_t
@@ -580,3 +582,5 @@ TEST_F(RenderFrame, DepthOfFieldBlurAsksForABuffer)
 	layer.SetCurFrame(0);
 	EXPECT_TRUE(Begin(layer));
 }
+
+}  // namespace vanulayer_render_test

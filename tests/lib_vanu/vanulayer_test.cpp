@@ -13,6 +13,8 @@
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/toolkit_fake.h"
 
+namespace vanulayer_test {
+
 static const float kPi = 3.14159265f;
 
 struct FactoryCase { int type; int expected; bool group; bool bone; };
@@ -441,3 +443,5 @@ TEST(LayerTransform, IsFlat)
 	doc.SetAllow3D(false);
 	EXPECT_TRUE(panned.IsFlat());
 }
+
+}  // namespace vanulayer_test

@@ -10,6 +10,8 @@
 
 #include "tests/support/temp_home.h"
 
+namespace host_association_test {
+
 namespace {
 
 struct ExecCase { const char* program; const char* line; };
@@ -112,3 +114,5 @@ TEST_F(FileAssociation, UnwritableFolderCountsEveryFile)
 }
 
 }	// namespace
+
+}  // namespace host_association_test

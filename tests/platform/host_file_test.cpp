@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace host_file_test {
+
 namespace {
 
 class HostFileKinds : public ::testing::Test {
@@ -165,3 +167,5 @@ TEST_F(HostFileKinds, TemporariesOfEndedSavesAreRemovedByTheNextOne)
 }
 
 }	// namespace
+
+}  // namespace host_file_test

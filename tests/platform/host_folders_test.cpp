@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace host_folders_test {
+
 namespace {
 
 TEST(HostPrivateFile, FreshNamesWithOwnerOnlyAccess)
@@ -64,3 +66,5 @@ TEST(HostUserConfigFolder, FollowsXdgConfigHome)
 }
 
 }	// namespace
+
+}  // namespace host_folders_test

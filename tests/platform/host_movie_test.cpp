@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace host_movie_test {
+
 namespace {
 
 std::string
@@ -111,3 +113,5 @@ TEST(HostMovieEncoders, ListsWhatEachContainerHolds)
 }
 
 }	// namespace
+
+}  // namespace host_movie_test

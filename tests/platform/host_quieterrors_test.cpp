@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+namespace host_quieterrors_test {
+
 namespace {
 
 void
@@ -58,3 +60,5 @@ TEST(HostQuietErrors, OnlyWhatIsPrintedOutsideTheScopesGetsThrough)
 }
 
 }	// namespace
+
+}  // namespace host_quieterrors_test

@@ -7,6 +7,8 @@
 
 #include "platform/host_events.h"
 
+namespace host_tablet_test {
+
 namespace {
 
 struct PressureCase {
@@ -93,3 +95,5 @@ TEST(HostTablet, OtherVideoDriversHaveNoTablet)
 }
 
 }	// namespace
+
+}  // namespace host_tablet_test

@@ -13,6 +13,8 @@
 
 #include "platform/host_events.h"
 
+namespace host_window_test {
+
 namespace {
 
 // The SDL window behind a host window, found by its unique title.
@@ -638,3 +640,5 @@ TEST_F(HostWindowTest, ClipboardHoldsEitherTextOrAnImage)
 }
 
 }	// namespace
+
+}  // namespace host_window_test

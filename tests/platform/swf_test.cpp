@@ -12,6 +12,8 @@
 #include "platform/swf/swf_mp3.h"
 #include "tests/support/swf_report.h"
 
+namespace swf_test {
+
 namespace {
 
 std::string
@@ -461,3 +463,5 @@ TEST(SwfSave, FailsOnAFolderThatIsNotThere)
 	EXPECT_EQ(-1, SWFMovie_save(movie, TempPath("level").c_str(), 0));
 	destroySWFMovie(movie);
 }
+
+}  // namespace swf_test

@@ -11,6 +11,8 @@
 #include "render/angledpeneffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace angledpeneffect_test {
+
 namespace {
 
 const int kHeight = 240;	// of the document: 1/240 is one pixel
@@ -105,3 +107,5 @@ INSTANTIATE_TEST_SUITE_P(Strokes, AngledPenStroke, ::testing::Values(
 	[](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace angledpeneffect_test

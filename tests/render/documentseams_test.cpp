@@ -14,6 +14,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 
+namespace documentseams_test {
+
 namespace {
 
 // A style record whose first slot holds a Soft Edge effect of radius 0.02.
@@ -53,3 +55,5 @@ TEST(DocumentSeams, StylesWithEffectsReadOnlyOnceTheSeamsAreInstalled)
 }
 
 }	// namespace
+
+}  // namespace documentseams_test

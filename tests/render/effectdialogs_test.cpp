@@ -45,6 +45,8 @@
 #include "tests/support/stream_helpers.h"
 #include "tests/support/texture_files.h"
 
+namespace effectdialogs_test {
+
 namespace {
 
 const rgb_color kRed{255, 0, 0, 255};
@@ -554,3 +556,5 @@ TEST_F(EffectEdit, OKWritesBackClearsTheUndoHistoryAndDirtiesTheDocument)
 }
 
 }	// namespace
+
+}  // namespace effectdialogs_test

@@ -20,6 +20,8 @@
 #include "render/softedgeeffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace effectpixels_test {
+
 namespace {
 
 const float kInf = std::numeric_limits<float>::infinity();
@@ -139,3 +141,5 @@ TEST(ShapeEffectRender, ValuesFromFilesStayInTheRaster)
 }
 
 }	// namespace
+
+}  // namespace effectpixels_test

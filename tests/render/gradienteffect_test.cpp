@@ -16,6 +16,8 @@
 #include "render/gradienteffect.h"
 #include "tests/support/effect_raster.h"
 
+namespace gradienteffect_test {
+
 namespace {
 
 const double kPi = 3.14159265358979;
@@ -102,7 +104,7 @@ TEST_P(GradientLinear, BlendsAcrossTheBoundsAlongTheAngle)
 	const LinearCase& c = GetParam();
 	VanuDoc doc;
 	std::unique_ptr<GradientEffect> effect(LinearEffect(c.angle, c.c1, c.c2));
-	EffectRasters rasters(c.width, c.height);
+	EffectBuffers rasters(c.width, c.height);
 	for (int y = 0; y < c.height; y++) {
 		for (int x = 0; x < c.width; x++)
 			rasters.fDst.At(x, y) = ShapePixel(c.bounds, x, y);
@@ -148,7 +150,7 @@ TEST(GradientLinearCorners, UpperRightCornerTakesColourTwo)
 {
 	VanuDoc doc;
 	std::unique_ptr<GradientEffect> effect(LinearEffect(0.785398f, kRed, kBlue));
-	EffectRasters rasters(40, 40, Argb(255, 0, 255, 0));
+	EffectBuffers rasters(40, 40, Argb(255, 0, 255, 0));
 	QE_Rect bounds(4, 6, 35, 33);
 	effect->Render(rasters.fDst.Info(), &bounds, &rasters.fWork, &doc, 1.0f);
 	EXPECT_TRUE(NearPixel(Argb(255, 0, 0, 255), rasters.fDst.At(35, 6), 8));
@@ -169,7 +171,7 @@ protected:
 
 	VanuDoc fDoc;
 	GradientEffect fEffect;
-	EffectRasters fRasters{41, 31, Argb(255, 0, 255, 0)};
+	EffectBuffers fRasters{41, 31, Argb(255, 0, 255, 0)};
 	QE_Rect fBounds{5, 5, 34, 24};
 };
 
@@ -204,7 +206,7 @@ TEST_F(GradientRadial, IgnoresTheAngle)
 {
 	Render(0.0f);
 	std::vector<uint32_t> level = fRasters.fDst.fWords;
-	EffectRasters fresh(41, 31, Argb(255, 0, 255, 0));
+	EffectBuffers fresh(41, 31, Argb(255, 0, 255, 0));
 	fRasters.fDst.fWords = fresh.fDst.fWords;
 	Render(1.3f);
 	EXPECT_EQ(level, fRasters.fDst.fWords);
@@ -220,7 +222,7 @@ TEST(GradientFrames, ColoursComeFromTheCurrentFrame)
 	QE_Rect bounds(0, 0, 39, 3);
 	for (int frame : {0, 10, 20}) {
 		doc.SetCurFrame(frame);
-		EffectRasters rasters(40, 4, Argb(255, 0, 0, 0));
+		EffectBuffers rasters(40, 4, Argb(255, 0, 0, 0));
 		effect->Render(rasters.fDst.Info(), &bounds, &rasters.fWork, &doc, 1.0f);
 		rgb_color first = effect->fColor1.GetValue(frame).AsColorStruct();
 		double angle = effect->fAngle.GetValue(frame);
@@ -260,7 +262,7 @@ TEST(GradientDegenerate, AngleThatIsNoNumberLeavesTheShape)
 	VanuDoc doc;
 	std::unique_ptr<GradientEffect> effect(
 		LinearEffect(std::numeric_limits<float>::quiet_NaN(), kRed, kBlue));
-	EffectRasters rasters(12, 8, Argb(200, 1, 2, 3));
+	EffectBuffers rasters(12, 8, Argb(200, 1, 2, 3));
 	std::vector<uint32_t> before = rasters.fDst.fWords;
 	effect->Render(rasters.fDst.Info(), &rasters.fBounds, &rasters.fWork, &doc, 1.0f);
 	EXPECT_EQ(before, rasters.fDst.fWords);
@@ -277,7 +279,7 @@ TEST(GradientDegenerate, BoundsBeyondDstFinish)
 		for (QE_Rect bounds : {QE_Rect(-100000, -5, -90000, 3), QE_Rect(-5, -5, 20, 20),
 				QE_Rect(2000000000, 2000000000, 2100000000, 2100000000),
 				QE_Rect(-2000000000, 0, 2000000000, 5)}) {
-			EffectRasters rasters(12, 8, Argb(200, 1, 2, 3));
+			EffectBuffers rasters(12, 8, Argb(200, 1, 2, 3));
 			effect->Render(rasters.fDst.Info(), &bounds, &rasters.fWork, &doc, 1.0f);
 			for (uint32_t word : rasters.fDst.fWords)
 				ASSERT_EQ(200, AlphaOf(word));
@@ -286,3 +288,5 @@ TEST(GradientDegenerate, BoundsBeyondDstFinish)
 }
 
 }	// namespace
+
+}  // namespace gradienteffect_test

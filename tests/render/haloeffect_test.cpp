@@ -12,6 +12,8 @@
 #include "render/haloeffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace haloeffect_test {
+
 namespace {
 
 const int kHeight = 240;	// of the document: 1/240 is one pixel
@@ -172,3 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, HaloRender, ::testing::Values(
 	[](const ::testing::TestParamInfo<HaloCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace haloeffect_test

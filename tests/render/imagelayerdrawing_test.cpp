@@ -35,6 +35,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/movie_tools.h"
 
+namespace imagelayerdrawing_test {
+
 namespace {
 
 // ---- the movie frame of a layer frame ----
@@ -744,3 +746,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageLayerEditorModes, ::testing::Values(
 	EditorModeCase{"SwfDraftOfAFlatLayer", 4, false, true, false, false, true},
 	EditorModeCase{"SwfDraftOfABentLayer", 4, false, true, true, false, false}),
 	[](const ::testing::TestParamInfo<EditorModeCase>& info) { return info.param.name; });
+
+}  // namespace imagelayerdrawing_test

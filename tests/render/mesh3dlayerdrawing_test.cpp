@@ -30,6 +30,8 @@
 #include "render/xgraphics.h"
 #include "tests/support/bitmap32.h"
 
+namespace mesh3dlayerdrawing_test {
+
 namespace {
 
 const uint32_t kWhite = 0xFFFFFFFF;
@@ -631,3 +633,5 @@ TEST_F(Mesh3DRenderTest, WithoutASpareBufferDrawsStraightIntoTheTarget)
 }
 
 }	// namespace
+
+}  // namespace mesh3dlayerdrawing_test

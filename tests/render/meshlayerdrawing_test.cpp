@@ -40,6 +40,8 @@
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
 
+namespace meshlayerdrawing_test {
+
 namespace {
 
 const uint32_t kBlack = 0xFF000000;
@@ -841,3 +843,5 @@ INSTANTIATE_TEST_SUITE_P(Tools, MeshLayerBonePreview, ::testing::Values(
 	BoneToolCase{"QE_TranslatePoints", false}));
 
 }	// namespace
+
+}  // namespace meshlayerdrawing_test

@@ -28,6 +28,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/psd_report.h"
 
+namespace renderjob_test {
+
 namespace {
 
 // Paints its colour over one part of the frame (the left half, the right half
@@ -704,3 +706,5 @@ TEST_F(RenderJobNesting, ABufferBeyondTheBudgetFailsTheFrameAndNothingIsWritten)
 	EXPECT_EQ(3, leaf->fItemsDrawn);
 	EXPECT_TRUE(std::filesystem::exists(File("nested0003.png")));
 }
+
+}  // namespace renderjob_test

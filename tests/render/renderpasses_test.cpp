@@ -31,6 +31,8 @@
 #include "render/renderjob.h"
 #include "render/shapeeffectfactory.h"
 
+namespace renderpasses_test {
+
 namespace {
 
 const int kWidth = 160;
@@ -273,3 +275,5 @@ INSTANTIATE_TEST_SUITE_P(Documents, RenderPasses, ::testing::Values(
 	[](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace renderpasses_test

@@ -12,6 +12,8 @@
 #include "render/shadedeffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace shadedeffect_test {
+
 namespace {
 
 const int kHeight = 240;	// of the document: 1/240 is one pixel
@@ -158,3 +160,5 @@ TEST(ShadedEffect, TransparentShadowChangesNothingOrEverything)
 }
 
 }	// namespace
+
+}  // namespace shadedeffect_test

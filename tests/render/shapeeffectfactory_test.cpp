@@ -18,6 +18,8 @@
 #include "render/textureeffect.h"
 #include "tests/support/stream_helpers.h"
 
+namespace shapeeffectfactory_test {
+
 class EffectTest : public ::testing::Test {
 protected:
 	void SetUp() override { InstallShapeEffects(); }
@@ -295,3 +297,5 @@ TEST_F(EffectTest, MeshWithEffectsWritesReadsAndWritesTheSame)
 	EXPECT_EQ(once, RestOf(again));
 	EXPECT_EQ(5, copy.GetShape(0)->fMyStyle.GetEffect(2)->EffectType());
 }
+
+}  // namespace shapeeffectfactory_test

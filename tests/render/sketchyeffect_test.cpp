@@ -11,6 +11,8 @@
 #include "render/sketchyeffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace sketchyeffect_test {
+
 namespace {
 
 const int kHeight = 240;	// of the document: 1/240 is one pixel
@@ -97,3 +99,5 @@ INSTANTIATE_TEST_SUITE_P(Strokes, SketchyStroke, ::testing::Values(
 	[](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
+
+}  // namespace sketchyeffect_test

@@ -9,6 +9,8 @@
 #include "render/softedgeeffect.h"
 #include "tests/support/effect_rasters.h"
 
+namespace softedgeeffect_test {
+
 namespace {
 
 const int kHeight = 240;	// of the document: 1/240 is one pixel
@@ -59,3 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoftEdgeRender, ::testing::Values(
 	});
 
 }	// namespace
+
+}  // namespace softedgeeffect_test

@@ -17,6 +17,8 @@
 #include "render/splotchyeffect.h"
 #include "tests/support/effect_raster.h"
 
+namespace splotchyeffect_test {
+
 namespace {
 
 const int kWidth = 20;
@@ -96,7 +98,7 @@ TEST_P(SplotchyNoise, MovesTheColoursInsideBoundsByTheNoiseAndKeepsAlpha)
 	effect.fMagnitude = c.magnitude;
 	effect.fScale = c.scale;
 	effect.fMonochrome = c.monochrome;
-	EffectRasters rasters(kWidth, kHeight);
+	EffectBuffers rasters(kWidth, kHeight);
 	PaintShape(rasters.fDst);
 	QE_Rect bounds = c.bounds;
 	effect.Render(rasters.fDst.Info(), &bounds, &rasters.fWork, &doc, c.renderScale);
@@ -135,7 +137,7 @@ protected:
 	}
 
 	SplotchyEffect fEffect;
-	EffectRasters fRasters{kWidth, kHeight};
+	EffectBuffers fRasters{kWidth, kHeight};
 };
 
 TEST_F(SplotchyTest, EveryFrameGivesTheSamePixels)
@@ -156,7 +158,7 @@ TEST_F(SplotchyTest, PatternTravelsWithTheBounds)
 {
 	VanuDoc doc;
 	Render(doc, QE_Rect(0, 0, 12, 9));
-	EffectRasters moved(kWidth, kHeight);
+	EffectBuffers moved(kWidth, kHeight);
 	for (int y = 0; y < kHeight; y++) {
 		for (int x = 0; x < kWidth; x++)
 			moved.fDst.At(x, y) = x >= 5 && y >= 3 ? ShapePixel(x - 5, y - 3) : 0;
@@ -175,7 +177,7 @@ TEST_F(SplotchyTest, PatternTravelsWithTheBounds)
 TEST_F(SplotchyTest, EveryRunGivesTheCommittedPicture)
 {
 	InitImageCodecs();
-	EffectRasters flat(32, 24, Argb(255, 200, 120, 60));
+	EffectBuffers flat(32, 24, Argb(255, 200, 120, 60));
 	VanuDoc doc;
 	doc.SetShape(64, 48);
 	QE_Rect bounds(0, 0, 31, 23);
@@ -209,7 +211,7 @@ TEST_P(SplotchyDegenerate, FinishesAndKeepsAlpha)
 	SplotchyEffect effect;
 	effect.fMagnitude = c.magnitude;
 	effect.fScale = c.scale;
-	EffectRasters rasters(6, 5);
+	EffectBuffers rasters(6, 5);
 	PaintShape(rasters.fDst);
 	std::vector<uint32_t> before = rasters.fDst.fWords;
 	effect.Render(rasters.fDst.Info(), &rasters.fBounds, &rasters.fWork, &doc, c.renderScale);
@@ -256,3 +258,5 @@ TEST_F(SplotchyTest, BoundsOutsideDstAreClipped)
 }
 
 }	// namespace
+
+}  // namespace splotchyeffect_test

@@ -17,6 +17,8 @@
 #include "render/spotseffect.h"
 #include "tests/support/effect_raster.h"
 
+namespace spotseffect_test {
+
 namespace {
 
 TEST(SpotsRamp, IsTheSteepenedAlphaRoundedHalfAwayFromZero)
@@ -110,7 +112,7 @@ TEST_P(SpotsGrid, FillsTheSpotsAndLeavesTheGapsAndKeepsAlpha)
 	VanuDoc doc;
 	doc.SetShape(c.docHeight * 4 / 3, c.docHeight);
 	std::unique_ptr<SpotsEffect> effect(EffectOf(c));
-	EffectRasters rasters(kWidth, kHeight);
+	EffectBuffers rasters(kWidth, kHeight);
 	for (int y = 0; y < kHeight; y++) {
 		for (int x = 0; x < kWidth; x++)
 			rasters.fDst.At(x, y) = ShapePixel(x, y);
@@ -182,7 +184,7 @@ protected:
 
 	VanuDoc fDoc;
 	SpotsEffect fEffect;
-	EffectRasters fRasters{kWidth, kHeight};
+	EffectBuffers fRasters{kWidth, kHeight};
 	std::vector<uint32_t> fBefore;
 };
 
@@ -207,7 +209,7 @@ TEST_F(SpotsTest, EdgesMatchTheCommittedPictures)
 	};
 	for (const Picture& p : {Picture{"spots_default", kQuarter, {255, 0, 0, 255}},
 			Picture{"spots_level_half", 0.0f, {0, 60, 200, 128}}}) {
-		EffectRasters white(64, 48, Argb(255, 255, 255, 255));
+		EffectBuffers white(64, 48, Argb(255, 255, 255, 255));
 		fEffect.fAngle = p.angle;
 		fEffect.fSpotColor = p.color;
 		fEffect.Render(white.fDst.Info(), &white.fBounds, &white.fWork, &fDoc, 1.0f);
@@ -244,7 +246,7 @@ TEST_P(SpotsDegenerate, FinishesAndKeepsAlpha)
 	effect.fLengthSpacing = c.lengthSpacing;
 	effect.fWidthSpacing = c.widthSpacing;
 	effect.fAngle = c.angle;
-	EffectRasters rasters(12, 9);
+	EffectBuffers rasters(12, 9);
 	for (int y = 0; y < 9; y++) {
 		for (int x = 0; x < 12; x++)
 			rasters.fDst.At(x, y) = ShapePixel(x, y);
@@ -283,3 +285,5 @@ INSTANTIATE_TEST_SUITE_P(Values, SpotsDegenerate, ::testing::Values(
 	[](const ::testing::TestParamInfo<DegenerateCase>& info) { return info.param.name; });
 
 }	// namespace
+
+}  // namespace spotseffect_test

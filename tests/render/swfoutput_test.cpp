@@ -28,6 +28,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/swf_report.h"
 
+namespace swfoutput_test {
+
 namespace {
 
 const int kSize = 240;
@@ -396,3 +398,5 @@ TEST_F(SwfLayerOutput, ImageWithMovedOriginKeepsItsCentre)
 	EXPECT_NEAR(0, Field(places[0], 4), 2);	// a quarter turn
 	EXPECT_NEAR(-65536, Field(places[0], 5), 2);
 }
+
+}  // namespace swfoutput_test

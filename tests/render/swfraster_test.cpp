@@ -24,6 +24,8 @@
 #include "tests/support/mesh_text.h"
 #include "tests/support/swf_report.h"
 
+namespace swfraster_test {
+
 namespace {
 
 const int kWidth = 160;
@@ -170,3 +172,5 @@ TEST(SwfRaster, CoversThePixelsOfThePngRender)
 	EXPECT_LT(first, kMinOverlap) << output;
 	FreeImageCodecs();
 }
+
+}  // namespace swfraster_test

@@ -18,6 +18,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/texture_files.h"
 
+namespace texturecache_test {
+
 namespace {
 
 const int kSide = 8;
@@ -166,3 +168,5 @@ TEST_F(TextureCacheTest, ThreadsShareIt)
 }
 
 }	// namespace
+
+}  // namespace texturecache_test

@@ -18,6 +18,8 @@
 #include "tests/support/image_files.h"
 #include "tests/support/texture_files.h"
 
+namespace textureeffect_test {
+
 namespace {
 
 const int kWidth = 10;
@@ -71,7 +73,7 @@ protected:
 	FileReportCapture fReports;
 	VanuDoc fDoc;
 	TextureEffect fEffect;
-	EffectRasters fRasters{kWidth, kHeight};
+	EffectBuffers fRasters{kWidth, kHeight};
 	QE_Rect fBounds{3, 2, 8, 6};
 	std::vector<uint32_t> fBefore;
 };
@@ -119,7 +121,7 @@ TEST_F(TextureTest, StretchPutsTheImageEdgesOnTheBoundsEdges)
 	std::string pair = fFolder + "/pair.png";
 	WriteTexture(pair, 2, 1, [](int x, int) { return x == 0 ? Argb(255, 255, 0, 0)
 		: Argb(255, 0, 0, 255); });
-	EffectRasters opaque(kWidth, kHeight, Argb(255, 0, 0, 0));
+	EffectBuffers opaque(kWidth, kHeight, Argb(255, 0, 0, 0));
 	fEffect.fImagePath = pair.c_str();
 	fEffect.fFillMode = TEXTURE_STRETCH;
 	fEffect.Render(opaque.fDst.Info(), &fBounds, &opaque.fWork, &fDoc, 1.0f);
@@ -209,3 +211,5 @@ INSTANTIATE_TEST_SUITE_P(Files, TextureUnusable, ::testing::Values(
 	[](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 }	// namespace
+
+}  // namespace textureeffect_test

@@ -18,6 +18,8 @@
 #include "core/qe_status.h"
 #include "tests/support/bitmap32.h"
 
+namespace xgraphics_test {
+
 namespace {
 
 class XGraphicsProbe : public XGraphics {
@@ -686,3 +688,5 @@ TEST_F(XGraphicsTest, ArbitraryGeometryStaysInsideTheTarget)
 }
 
 }	// namespace
+
+}  // namespace xgraphics_test

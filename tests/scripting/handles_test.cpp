@@ -29,6 +29,8 @@
 #include "lib_vanu/vanulayer.h"
 #include "tests/scripting/lua_fixture.h"
 
+namespace handles_test {
+
 namespace {
 
 const char* const kQETypes[] = {
@@ -243,3 +245,5 @@ TEST_F(HandlesTest, ALayerChannelDiesWithTheLayer)
 }
 
 }	// namespace
+
+}  // namespace handles_test

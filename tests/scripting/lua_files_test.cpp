@@ -9,6 +9,8 @@
 
 #include "tests/scripting/lua_fixture.h"
 
+namespace lua_files_test {
+
 namespace {
 
 std::vector<std::string>
@@ -50,3 +52,5 @@ INSTANTIATE_TEST_SUITE_P(Files, LuaFile, ::testing::ValuesIn(LuaTestFiles()),
 	});
 
 }	// namespace
+
+}  // namespace lua_files_test

@@ -14,6 +14,8 @@
 #include "gui/widgets/qe_scrollview.h"
 #include "tests/scripting/lua_fixture.h"
 
+namespace luaconsole_test {
+
 namespace {
 
 class LuaConsoleTest : public LuaFixture {
@@ -125,3 +127,5 @@ TEST_F(LuaConsoleTest, LinesFromOtherThreadsWaitForTheWindowThread)
 }
 
 }	// namespace
+
+}  // namespace luaconsole_test

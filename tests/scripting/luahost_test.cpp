@@ -10,6 +10,8 @@
 #include "lib_vanu/vanu_seams.h"
 #include "tests/scripting/lua_fixture.h"
 
+namespace luahost_test {
+
 namespace {
 
 class LuaHostTest : public LuaFixture {};
@@ -306,3 +308,5 @@ TEST_F(LuaHostTest, HostList)
 }
 
 }	// namespace
+
+}  // namespace luahost_test

@@ -8,6 +8,8 @@
 
 #include "tests/scripting/lua_fixture.h"
 
+namespace luahost_threads_test {
+
 namespace {
 
 class LuaHostThreads : public LuaFixture {};
@@ -67,3 +69,5 @@ TEST_F(LuaHostThreads, WorkerAndWindowThreadEachMake10000Calls)
 }
 
 }	// namespace
+
+}  // namespace luahost_threads_test

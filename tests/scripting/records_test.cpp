@@ -13,6 +13,8 @@
 #include "scripting/scriptprefs.h"
 #include "tests/scripting/lua_fixture.h"
 
+namespace records_test {
+
 namespace {
 
 class RecordsTest : public LuaFixture {
@@ -141,3 +143,5 @@ TEST_F(RecordsTest, HandlesOfDestroyedRecordsAreInvalid)
 }
 
 }	// namespace
+
+}  // namespace records_test

@@ -25,3 +25,9 @@ struct Bitmap32 {
 	std::vector<uint32_t> fWords;	// exactly width x height, so reading past fails under ASan
 	QE_BitmapInfo fInfo;
 };
+
+// The channels of a 32-bit word, alpha in the top byte.
+inline int AlphaOf(uint32_t word) { return int(word >> 24); }
+inline int RedOf(uint32_t word) { return int(word >> 16 & 0xFF); }
+inline int GreenOf(uint32_t word) { return int(word >> 8 & 0xFF); }
+inline int BlueOf(uint32_t word) { return int(word & 0xFF); }

@@ -26,11 +26,6 @@ Argb(int a, int r, int g, int b)
 	return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-inline int AlphaOf(uint32_t word) { return int(word >> 24); }
-inline int RedOf(uint32_t word) { return int(word >> 16 & 0xFF); }
-inline int GreenOf(uint32_t word) { return int(word >> 8 & 0xFF); }
-inline int BlueOf(uint32_t word) { return int(word & 0xFF); }
-
 // Source over destination with the destination's alpha kept, each channel
 // s x a + d x (255 - a), divided by 255 and rounded.
 inline uint32_t
@@ -59,8 +54,8 @@ NearPixel(uint32_t expected, uint32_t actual, int tolerance)
 
 // dst, and a work raster three pixels longer per row whose pixels start as
 // seeded garbage; bounds default to the whole of dst.
-struct EffectRasters {
-	EffectRasters(int width, int height, uint32_t fill = 0)
+struct EffectBuffers {
+	EffectBuffers(int width, int height, uint32_t fill = 0)
 		: fDst(width, height, fill), fWorkStore(width + 3, height),
 		  fBounds(0, 0, width - 1, height - 1)
 	{

@@ -22,12 +22,6 @@ Word(int r, int g, int b, int a)
 	return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-inline int
-AlphaOf(uint32_t word)
-{
-	return int(word >> 24);
-}
-
 // Rounded half away from zero, then held to 0..255.
 inline int
 RampByte(double value)

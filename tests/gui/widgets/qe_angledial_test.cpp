@@ -11,6 +11,8 @@
 #include "gui/qe_keys.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_angledial_test {
+
 namespace {
 
 const int kMessage = 55;
@@ -258,3 +260,5 @@ TEST_F(AngleDial, WithoutTicksThereIsNoCross)
 }
 
 }	// namespace
+
+}  // namespace qe_angledial_test

@@ -12,6 +12,8 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_anglewidget_test {
+
 namespace {
 
 const int kMessage = 66;
@@ -160,3 +162,5 @@ TEST_F(AngleWidget, OtherMessagesGoOnUpTheChain)
 }
 
 }	// namespace
+
+}  // namespace qe_anglewidget_test

@@ -13,6 +13,8 @@
 #include "platform/host_clock.h"
 #include "tests/support/message_log.h"
 
+namespace qe_animatedwidget_test {
+
 namespace {
 
 uint32_t sTicks = 0;
@@ -274,3 +276,5 @@ TEST_F(AnimatedWidget, TickDrawsIntoTheViewWithoutAFrameBuffer)
 }
 
 }	// namespace
+
+}  // namespace qe_animatedwidget_test

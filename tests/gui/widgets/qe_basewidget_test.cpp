@@ -5,6 +5,8 @@
 #include "core/qe_graphics.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_basewidget_test {
+
 namespace {
 
 const rgb_color kRed{255, 0, 0, 255};
@@ -255,3 +257,5 @@ TEST_F(BaseWidget, SetFontIsWhatRedrawUses)
 }
 
 }	// namespace
+
+}  // namespace qe_basewidget_test

@@ -14,6 +14,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_button_test {
+
 namespace {
 
 const int kMessage = 4321;
@@ -299,3 +301,5 @@ TEST_F(ButtonTest, PictureButtonWithoutAPictureIsATextButton)
 }
 
 }	// namespace
+
+}  // namespace qe_button_test

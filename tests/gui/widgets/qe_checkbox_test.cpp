@@ -7,6 +7,8 @@
 #include "core/qe_font.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_checkbox_test {
+
 namespace {
 
 const int kMessage = 77;
@@ -168,3 +170,5 @@ TEST_F(CheckBox, LabelStartsFourPixelsRightOfTheBox)
 }
 
 }	// namespace
+
+}  // namespace qe_checkbox_test

@@ -8,6 +8,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_colorswatch_test {
+
 // Opening the picker needs a window and a modal loop: see
 // tests/gui/qe_colorpicker_test.cpp.
 
@@ -124,3 +126,5 @@ TEST_F(ColorSwatch, WithAlphaTakesTheMessagesAlpha)
 }
 
 }	// namespace
+
+}  // namespace qe_colorswatch_test

@@ -4,6 +4,8 @@
 
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_divider_test {
+
 namespace {
 
 const uint32_t kShadow = 0xFFB5C9EDu;		// WidgetShadow
@@ -48,3 +50,5 @@ TEST_F(Divider, StretchedHorizontalLineStaysInTheMiddle)
 }
 
 }	// namespace
+
+}  // namespace qe_divider_test

@@ -7,6 +7,8 @@
 #include "core/qe_font.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_dynamictext_test {
+
 namespace {
 
 class DynamicText : public WidgetFixture {};
@@ -93,3 +95,5 @@ INSTANTIATE_TEST_SUITE_P(Codes, DynamicTextAlignment, ::testing::Values(
 	AlignCase{TEXT_ALIGN_CENTER, 35, 50, 70, 85}));
 
 }	// namespace
+
+}  // namespace qe_dynamictext_test

@@ -5,6 +5,8 @@
 #include "core/qe_font.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_groupbox_test {
+
 namespace {
 
 const uint32_t kBoxOutline = 0xFFC2CDE0u;
@@ -123,3 +125,5 @@ TEST_F(GroupBox, OutlineLeftOfTheTitleOffTheLayerDrawsNothing)
 }
 
 }	// namespace
+
+}  // namespace qe_groupbox_test

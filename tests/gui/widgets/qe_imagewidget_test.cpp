@@ -5,6 +5,8 @@
 #include "core/qe_pixelbuffer.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_imagewidget_test {
+
 namespace {
 
 class ImageWidget : public WidgetFixture {};
@@ -42,3 +44,5 @@ TEST_F(ImageWidget, WithoutTooltipOrPictureDrawsNothing)
 }
 
 }	// namespace
+
+}  // namespace qe_imagewidget_test

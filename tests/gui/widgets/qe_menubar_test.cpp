@@ -12,6 +12,8 @@
 #include "gui/qe_keys.h"
 #include "tests/gui/menu_fixture.h"
 
+namespace qe_menubar_test {
+
 namespace {
 
 // A bar at the top of the window with File (New, Open with Ctrl+O, a Recent
@@ -256,3 +258,5 @@ TEST(MenuBarMenus, HoldsTwelveAndRefusesMore)
 }
 
 }	// namespace
+
+}  // namespace qe_menubar_test

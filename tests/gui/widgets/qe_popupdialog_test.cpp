@@ -11,6 +11,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/menu_fixture.h"
 
+namespace qe_popupdialog_test {
+
 namespace {
 
 // A 32 x 32 popup panel that counts how often its values were applied.
@@ -185,3 +187,5 @@ TEST_F(PopupDialogTest, OpensAgainAfterItsWindowTookThePopupAway)
 }
 
 }	// namespace
+
+}  // namespace qe_popupdialog_test

@@ -9,6 +9,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/menu_fixture.h"
 
+namespace qe_popupmenu_test {
+
 namespace {
 
 // A size choice at (40, 50): Small, Medium, Large with messages 1 to 3.
@@ -225,3 +227,5 @@ TEST_F(PopupMenuTest, DeletedWhileOpenTakesItsMenuAway)
 }
 
 }	// namespace
+
+}  // namespace qe_popupmenu_test

@@ -7,6 +7,8 @@
 #include "platform/host_clock.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_progressbar_test {
+
 namespace {
 
 uint32_t sTicks = 0;
@@ -159,3 +161,5 @@ TEST_F(ProgressBarPulse, NewFractionShowsAtTheNextFrame)
 }
 
 }	// namespace
+
+}  // namespace qe_progressbar_test

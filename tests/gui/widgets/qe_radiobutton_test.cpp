@@ -6,6 +6,8 @@
 #include "gui/widgets/qe_checkbox.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_radiobutton_test {
+
 namespace {
 
 class RadioButton : public WidgetFixture {
@@ -122,3 +124,5 @@ TEST_F(RadioButton, DisabledDotIsHalfTransparent)
 }
 
 }	// namespace
+
+}  // namespace qe_radiobutton_test

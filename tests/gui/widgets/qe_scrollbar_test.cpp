@@ -8,6 +8,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/widgets/scroll_fixture.h"
 
+namespace qe_scrollbar_test {
+
 namespace {
 
 const int kMessage = 321;
@@ -36,8 +38,8 @@ TEST_F(ScrollBar, StartsIdleWithTheDefaultRangeAndSteps)
 	ASSERT_EQ(16, ScrollBarWidth());
 	QE_ScrollBar horizontal(kLength, false, kMessage, 0);
 	QE_ScrollBar vertical(90, true, kMessage, 0);
-	EXPECT_EQ("160 16", Text(horizontal.Size()));
-	EXPECT_EQ("16 90", Text(vertical.Size()));
+	EXPECT_EQ("160 16", Describe(horizontal.Size()));
+	EXPECT_EQ("16 90", Describe(vertical.Size()));
 	EXPECT_EQ(0, horizontal.Minimum());
 	EXPECT_EQ(100, horizontal.Maximum());
 	EXPECT_EQ(0, horizontal.Value());
@@ -126,11 +128,11 @@ TEST_P(ScrollBarThumb, SpansTwiceTheThicknessAroundItsCentre)
 		QE_ScrollBar bar(kLength, vertical, kMessage, 0);
 		bar.SetRange(c.minimum, c.maximum);
 		bar.SetValue(c.value);
-		std::string thumb = Text(bar.ThumbRect());
+		std::string thumb = Describe(bar.ThumbRect());
 		if (vertical) {
-			EXPECT_EQ(Text(QE_Rect(0, c.start, 15, c.end)), thumb) << "vertical";
+			EXPECT_EQ(Describe(QE_Rect(0, c.start, 15, c.end)), thumb) << "vertical";
 		} else {
-			EXPECT_EQ(Text(QE_Rect(c.start, 0, c.end, 15)), thumb) << "horizontal";
+			EXPECT_EQ(Describe(QE_Rect(c.start, 0, c.end, 15)), thumb) << "horizontal";
 		}
 	}
 }
@@ -149,10 +151,10 @@ TEST_F(ScrollBar, ArrowsAreSquaresAtTheEnds)
 {
 	QE_ScrollBar horizontal(kLength, false, kMessage, 0);
 	QE_ScrollBar vertical(kLength, true, kMessage, 0);
-	EXPECT_EQ(Text(QE_Rect(0, 0, 15, 15)), Text(horizontal.BackArrowRect()));
-	EXPECT_EQ(Text(QE_Rect(144, 0, 159, 15)), Text(horizontal.ForwardArrowRect()));
-	EXPECT_EQ(Text(QE_Rect(0, 0, 15, 15)), Text(vertical.BackArrowRect()));
-	EXPECT_EQ(Text(QE_Rect(0, 144, 15, 159)), Text(vertical.ForwardArrowRect()));
+	EXPECT_EQ(Describe(QE_Rect(0, 0, 15, 15)), Describe(horizontal.BackArrowRect()));
+	EXPECT_EQ(Describe(QE_Rect(144, 0, 159, 15)), Describe(horizontal.ForwardArrowRect()));
+	EXPECT_EQ(Describe(QE_Rect(0, 0, 15, 15)), Describe(vertical.BackArrowRect()));
+	EXPECT_EQ(Describe(QE_Rect(0, 144, 15, 159)), Describe(vertical.ForwardArrowRect()));
 }
 
 struct HitCase {
@@ -420,7 +422,7 @@ TEST_F(ScrollBar, EmptyRangeDragsToTheMinimum)
 {
 	QE_ScrollBar* bar = AddBar();
 	bar->SetRange(7, 7);
-	EXPECT_EQ(Text(QE_Rect(16, 0, 47, 15)), Text(bar->ThumbRect()));
+	EXPECT_EQ(Describe(QE_Rect(16, 0, 47, 15)), Describe(bar->ThumbRect()));
 	PressAt(30);
 	MoveTo(120);
 	EXPECT_EQ(7, bar->Value());
@@ -558,3 +560,5 @@ TEST_F(ScrollBarPixels, ArrowGlyphsGreyOutWhenDisabled)
 }
 
 }	// namespace
+
+}  // namespace qe_scrollbar_test

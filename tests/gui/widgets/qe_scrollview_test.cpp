@@ -10,6 +10,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/widgets/scroll_fixture.h"
 
+namespace qe_scrollview_test {
+
 namespace {
 
 // A 200 x 150 scroll view: with the small fonts its margin is 6 * 3 / 4 = 4
@@ -85,13 +87,13 @@ TEST_F(ScrollView, PartsFollowTheRequestedSize)
 	ASSERT_EQ(16, ScrollBarWidth());
 	ASSERT_EQ(6, BoxCornerRadius());
 	QE_ScrollView view(kViewWidth, kViewHeight, 0);
-	EXPECT_EQ("200 150", Text(view.Size()));
-	EXPECT_EQ("4 4 179 129", Text(view.ClipView()->Frame()));
-	EXPECT_EQ("0 0 175 125", Text(view.VisibleBounds()));
+	EXPECT_EQ("200 150", Describe(view.Size()));
+	EXPECT_EQ("4 4 179 129", Describe(view.ClipView()->Frame()));
+	EXPECT_EQ("0 0 175 125", Describe(view.VisibleBounds()));
 	// The bars share the pixel (184, 134); the corner below and right of it
 	// is left to the box.
-	EXPECT_EQ("0 134 184 149", Text(view.HorizontalScrollBar()->Frame()));
-	EXPECT_EQ("184 0 199 134", Text(view.VerticalScrollBar()->Frame()));
+	EXPECT_EQ("0 134 184 149", Describe(view.HorizontalScrollBar()->Frame()));
+	EXPECT_EQ("184 0 199 134", Describe(view.VerticalScrollBar()->Frame()));
 	EXPECT_EQ(MSG_HORIZONTAL_SCROLL, view.HorizontalScrollBar()->Message());
 	EXPECT_EQ(MSG_VERTICAL_SCROLL, view.VerticalScrollBar()->Message());
 	EXPECT_FALSE(view.HorizontalScrollBar()->IsVertical());
@@ -136,7 +138,7 @@ TEST_P(ScrollViewFit, BarsCoverWhatDoesNotFit)
 			EXPECT_EQ(axis.visible - 32, axis.bar->PageStep());
 		}
 	}
-	EXPECT_EQ("0 0", Text(fContent->Position()));
+	EXPECT_EQ("0 0", Describe(fContent->Position()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScrollViewFit, ::testing::Values(
@@ -152,12 +154,12 @@ TEST_F(ScrollView, ProgramScrollsBySettingABarAndSendingItsMessage)
 	AddView(300, 500);
 	fView->VerticalScrollBar()->SetValue(1000000);
 	EXPECT_EQ(374, fView->VerticalScrollBar()->Value());
-	EXPECT_EQ("0 0", Text(fContent->Position()));	// not before the message
+	EXPECT_EQ("0 0", Describe(fContent->Position()));	// not before the message
 	fView->Dispatch(MSG_VERTICAL_SCROLL);
-	EXPECT_EQ("0 -374", Text(fContent->Position()));
+	EXPECT_EQ("0 -374", Describe(fContent->Position()));
 	fView->HorizontalScrollBar()->SetValue(50);
 	fView->Dispatch(MSG_HORIZONTAL_SCROLL);
-	EXPECT_EQ("-50 -374", Text(fContent->Position()));
+	EXPECT_EQ("-50 -374", Describe(fContent->Position()));
 	EXPECT_EQ(50, fView->ScrollX());
 	EXPECT_EQ(374, fView->ScrollY());
 	EXPECT_TRUE(fRoot->fReceived.empty());	// the bars' messages stop here
@@ -168,7 +170,7 @@ TEST_F(ScrollView, OtherMessagesGoOnUpTheChain)
 	AddView(300, 500);
 	fView->Dispatch(4242);
 	EXPECT_EQ((std::vector<int>{4242}), fRoot->fReceived);
-	EXPECT_EQ("0 0", Text(fContent->Position()));
+	EXPECT_EQ("0 0", Describe(fContent->Position()));
 }
 
 TEST_F(ScrollView, ArrowOfTheVerticalBarScrollsAndRepaintsTheContent)
@@ -180,7 +182,7 @@ TEST_F(ScrollView, ArrowOfTheVerticalBarScrollsAndRepaintsTheContent)
 	// is at the bottom of its 135 rows.
 	Press(kLeft + 190, kTop + 130);
 	Release(kLeft + 190, kTop + 130);
-	EXPECT_EQ("0 -32", Text(fContent->Position()));
+	EXPECT_EQ("0 -32", Describe(fContent->Position()));
 	EXPECT_EQ(fContent->fDraws, drawsBefore + 1);
 	EXPECT_EQ(ColorTo32(kLowerRows), VisiblePixel(5, 0));
 	// Beside the 100-pixel-wide content the area was cleared to the background.
@@ -197,10 +199,10 @@ TEST_F(ScrollView, DraggingTheHorizontalThumbMovesTheContent)
 	Press(kLeft + 30, y);
 	Move(kLeft + 152, y);
 	EXPECT_EQ(124, bar->Value());
-	EXPECT_EQ("-124 0", Text(fContent->Position()));
+	EXPECT_EQ("-124 0", Describe(fContent->Position()));
 	Move(kLeft + 92, y);	// the middle of the track
 	EXPECT_EQ(62, bar->Value());
-	EXPECT_EQ("-62 0", Text(fContent->Position()));
+	EXPECT_EQ("-62 0", Describe(fContent->Position()));
 	Release(kLeft + 92, y);
 }
 
@@ -211,13 +213,13 @@ TEST_F(ScrollView, ShrunkContentIsPulledBackToTheEnd)
 	fView->Dispatch(MSG_VERTICAL_SCROLL);
 	fContent->ResizeTo(300, 200);
 	fView->UpdateScrollBars();
-	EXPECT_EQ("0 -74", Text(fContent->Position()));	// its end meets the area's end
+	EXPECT_EQ("0 -74", Describe(fContent->Position()));	// its end meets the area's end
 	EXPECT_EQ(74, fView->VerticalScrollBar()->Maximum());
 	EXPECT_EQ(74, fView->VerticalScrollBar()->Value());
 
 	fContent->ResizeTo(300, 100);	// fits now
 	fView->UpdateScrollBars();
-	EXPECT_EQ("0 0", Text(fContent->Position()));
+	EXPECT_EQ("0 0", Describe(fContent->Position()));
 	EXPECT_FALSE(fView->VerticalScrollBar()->IsEnabled());
 	EXPECT_EQ(0, fView->VerticalScrollBar()->Value());
 	fContent->ResizeTo(300, 600);	// the bar comes back
@@ -241,7 +243,7 @@ TEST_P(ScrollViewWheel, EveryEventScrollsThirtyTwoPixels)
 	fView->Dispatch(MSG_VERTICAL_SCROLL);
 	Wheel(c.distance, Visible(20, 20).x, Visible(20, 20).y);
 	EXPECT_EQ(c.expected, fView->VerticalScrollBar()->Value());
-	EXPECT_EQ("0 " + std::to_string(-c.expected), Text(fContent->Position()));
+	EXPECT_EQ("0 " + std::to_string(-c.expected), Describe(fContent->Position()));
 	EXPECT_EQ(1, fContent->fWheels);	// the content saw it first
 }
 
@@ -255,7 +257,7 @@ TEST_F(ScrollView, WheelOverTheBarScrollsTooAndStopsAtTheEnds)
 	for (int i = 0; i < 20; i++)
 		Wheel(-1.0f, kLeft + 190, kTop + 60);
 	EXPECT_EQ(374, fView->VerticalScrollBar()->Value());
-	EXPECT_EQ("0 -374", Text(fContent->Position()));
+	EXPECT_EQ("0 -374", Describe(fContent->Position()));
 	Wheel(1.0f, kLeft + 190, kTop + 60);
 	EXPECT_EQ(342, fView->VerticalScrollBar()->Value());
 	EXPECT_EQ(0, fContent->fWheels);
@@ -266,7 +268,7 @@ TEST_F(ScrollView, WheelOverFittingContentChangesNothing)
 {
 	AddView(100, 100);
 	Wheel(-1.0f, Visible(20, 20).x, Visible(20, 20).y);
-	EXPECT_EQ("0 0", Text(fContent->Position()));
+	EXPECT_EQ("0 0", Describe(fContent->Position()));
 	EXPECT_EQ(0, fView->VerticalScrollBar()->Value());
 }
 
@@ -274,9 +276,9 @@ TEST_F(ScrollView, ResizeMovesThePartsAndRefitsTheBars)
 {
 	AddView(300, 500);
 	fView->ResizeTo(400, 700);
-	EXPECT_EQ("4 4 379 679", Text(fView->ClipView()->Frame()));
-	EXPECT_EQ("0 684 384 699", Text(fView->HorizontalScrollBar()->Frame()));
-	EXPECT_EQ("384 0 399 684", Text(fView->VerticalScrollBar()->Frame()));
+	EXPECT_EQ("4 4 379 679", Describe(fView->ClipView()->Frame()));
+	EXPECT_EQ("0 684 384 699", Describe(fView->HorizontalScrollBar()->Frame()));
+	EXPECT_EQ("384 0 399 684", Describe(fView->VerticalScrollBar()->Frame()));
 	EXPECT_FALSE(fView->HorizontalScrollBar()->IsEnabled());
 	EXPECT_FALSE(fView->VerticalScrollBar()->IsEnabled());
 	fView->ResizeTo(kViewWidth, kViewHeight);
@@ -291,13 +293,13 @@ TEST_F(ScrollView, LayoutSizesTheContentOnly)
 	fView->UpdateScrollBars();
 	EXPECT_FALSE(fView->VerticalScrollBar()->IsEnabled());
 	fView->Layout();
-	EXPECT_EQ("300 500", Text(fContent->Size()));
+	EXPECT_EQ("300 500", Describe(fContent->Size()));
 	EXPECT_TRUE(fView->VerticalScrollBar()->IsEnabled());
 	EXPECT_EQ(374, fView->VerticalScrollBar()->Maximum());
 	// The bars and the visible area keep their sizes.
-	EXPECT_EQ("200 150", Text(fView->Size()));
-	EXPECT_EQ("185 16", Text(fView->HorizontalScrollBar()->Size()));
-	EXPECT_EQ("176 126", Text(fView->ClipView()->Size()));
+	EXPECT_EQ("200 150", Describe(fView->Size()));
+	EXPECT_EQ("185 16", Describe(fView->HorizontalScrollBar()->Size()));
+	EXPECT_EQ("176 126", Describe(fView->ClipView()->Size()));
 }
 
 TEST_F(ScrollView, NewContentReplacesTheOld)
@@ -337,3 +339,5 @@ TEST_F(ScrollView, FrameIsDrawnWhenFramedAndOutlinedWhenEnabled)
 }
 
 }	// namespace
+
+}  // namespace qe_scrollview_test

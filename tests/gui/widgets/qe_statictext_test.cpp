@@ -6,6 +6,8 @@
 #include "gui/widgets/qe_dynamictext.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_statictext_test {
+
 namespace {
 
 class StaticText : public WidgetFixture {};
@@ -31,3 +33,5 @@ TEST_F(StaticText, StaysInTextColourWhenDisabledUnlikeDynamicText)
 }
 
 }	// namespace
+
+}  // namespace qe_statictext_test

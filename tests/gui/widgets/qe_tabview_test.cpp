@@ -8,6 +8,8 @@
 #include "core/qe_status.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_tabview_test {
+
 namespace {
 
 // A page of a fixed preferred size that counts its deletion.
@@ -255,3 +257,5 @@ TEST_F(TabView, PressOnTheSelectedTabShowsItsPageAgain)
 }
 
 }	// namespace
+
+}  // namespace qe_tabview_test

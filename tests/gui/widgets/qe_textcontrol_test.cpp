@@ -23,6 +23,8 @@
 #include "platform/host_sound.h"
 #include "tests/support/message_log.h"
 
+namespace qe_textcontrol_test {
+
 namespace {
 
 int sBeeps = 0;
@@ -987,3 +989,5 @@ TEST_F(TextControl, ShortTextNeverScrolls)
 }
 
 }	// namespace
+
+}  // namespace qe_textcontrol_test

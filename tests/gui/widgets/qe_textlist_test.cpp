@@ -14,6 +14,8 @@
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "tests/gui/widgets/scroll_fixture.h"
 
+namespace qe_textlist_test {
+
 namespace {
 
 const int kMessage = 612;
@@ -70,14 +72,14 @@ protected:
 TEST_F(TextList, StartsEmptyWithADisabledBarAlongTheRightEdge)
 {
 	QE_TextList list(kMessage, 0);
-	EXPECT_EQ("32 32", Text(list.Size()));
+	EXPECT_EQ("32 32", Describe(list.Size()));
 	EXPECT_EQ(0, list.CountItems());
 	EXPECT_EQ(-1, list.SelItem());
 	EXPECT_EQ(nullptr, list.SelItemLabel());
 	EXPECT_EQ(0, list.ScrollOffset());
 	EXPECT_TRUE(list.AcceptsFocus());
 	QE_ScrollBar* bar = list.ScrollBar();
-	EXPECT_EQ("16 0 31 31", Text(bar->Frame()));
+	EXPECT_EQ("16 0 31 31", Describe(bar->Frame()));
 	EXPECT_TRUE(bar->IsVertical());
 	EXPECT_EQ(MSG_VERTICAL_SCROLL, bar->Message());
 	EXPECT_FALSE(bar->IsEnabled());
@@ -88,17 +90,17 @@ TEST_F(TextList, StartsEmptyWithADisabledBarAlongTheRightEdge)
 TEST_F(TextList, SizingMovesAndStretchesTheBar)
 {
 	AddList();
-	EXPECT_EQ("104 0 119 99", Text(fList->ScrollBar()->Frame()));
-	EXPECT_EQ("4 4 99 95", Text(fList->TextArea()));
+	EXPECT_EQ("104 0 119 99", Describe(fList->ScrollBar()->Frame()));
+	EXPECT_EQ("4 4 99 95", Describe(fList->TextArea()));
 	EXPECT_EQ(kListHeight - kRow, fList->ScrollBar()->PageStep());
 	// A layout pass sizes with SetSize, and the bar follows that as well.
 	fList->SetSize(150, 60);
-	EXPECT_EQ("134 0 149 59", Text(fList->ScrollBar()->Frame()));
+	EXPECT_EQ("134 0 149 59", Describe(fList->ScrollBar()->Frame()));
 	EXPECT_EQ(kRow, fList->ScrollBar()->LineStep());
 	EXPECT_EQ(60 - kRow, fList->ScrollBar()->PageStep());
 	// The list's own Layout leaves the size alone.
 	fList->Layout();
-	EXPECT_EQ("150 60", Text(fList->Size()));
+	EXPECT_EQ("150 60", Describe(fList->Size()));
 }
 
 // --- adding and removing ---
@@ -591,3 +593,5 @@ TEST_F(TextListPixels, ScrollingMovesTheRows)
 }
 
 }	// namespace
+
+}  // namespace qe_textlist_test

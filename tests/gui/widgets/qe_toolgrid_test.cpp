@@ -11,6 +11,8 @@
 #include "platform/host_clock.h"
 #include "tests/gui/widgets/widget_fixture.h"
 
+namespace qe_toolgrid_test {
+
 namespace {
 
 const uint32_t kNormal = 0xFF2040A0u;
@@ -419,3 +421,5 @@ TEST_F(ToolGridInWindow, TooltipOnlyOverACellWithText)
 }
 
 }	// namespace
+
+}  // namespace qe_toolgrid_test

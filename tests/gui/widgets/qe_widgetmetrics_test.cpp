@@ -8,6 +8,8 @@
 #include "core/qe_fontlibrary.h"
 #include "gui/qe_fonts.h"
 
+namespace qe_widgetmetrics_test {
+
 namespace {
 
 const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -89,3 +91,5 @@ TEST(WidgetMetricsWithoutFonts, AreZero)
 }
 
 }	// namespace
+
+}  // namespace qe_widgetmetrics_test

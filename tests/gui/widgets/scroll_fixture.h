@@ -23,14 +23,14 @@
 namespace {
 
 inline std::string
-Text(const QE_Rect& rect)
+Describe(const QE_Rect& rect)
 {
 	return std::to_string(rect.left) + " " + std::to_string(rect.top) + " "
 		+ std::to_string(rect.right) + " " + std::to_string(rect.bottom);
 }
 
 inline std::string
-Text(const QE_Point& point)
+Describe(const QE_Point& point)
 {
 	return std::to_string(point.x) + " " + std::to_string(point.y);
 }
