@@ -48,11 +48,14 @@ target_compile_options(vanu_platform PRIVATE ${FFMPEG_CFLAGS_OTHER})
 vanu_link_external(platform ${CMAKE_DL_LIBS})
 
 # libsndfile (libsndfile1-dev) decodes sound clips; PortAudio v19
-# (portaudio19-dev) plays them. Both found through pkg-config.
+# (portaudio19-dev) plays them. Both found through pkg-config, and like FFmpeg
+# built against their headers only: platform/host_soundlibs.cpp loads them on
+# the first sound.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VANU_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
-pkg_check_modules(VANU_PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
-vanu_link_external(core PkgConfig::VANU_SNDFILE PkgConfig::VANU_PORTAUDIO)
+pkg_check_modules(VANU_SNDFILE REQUIRED sndfile)
+pkg_check_modules(VANU_PORTAUDIO REQUIRED portaudio-2.0)
+target_include_directories(vanu_platform SYSTEM PUBLIC ${VANU_SNDFILE_INCLUDE_DIRS}
+	${VANU_PORTAUDIO_INCLUDE_DIRS})
 
 # SDL2 for the host's event queue, windows and cursors in platform/.
 find_package(PkgConfig REQUIRED)

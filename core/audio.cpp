@@ -1,9 +1,8 @@
 // core/audio.cpp: the program-wide start and end of PortAudio.
 #include "core/audio.h"
 
-#include <portaudio.h>
-
 #include "platform/host_quieterrors.h"
+#include "platform/host_soundlibs.h"
 
 bool gAudioAvailable = false;
 bool gAudioStartTried = false;
@@ -14,7 +13,7 @@ InitAudio()
 	// Probing prints a line for every sound server and card it does not find;
 	// none of that is news to the user.
 	HostQuietErrors quiet;
-	PaError error = Pa_Initialize();
+	PaError error = HostPortAudioReady() ? PortAudio().Pa_Initialize() : paNotInitialized;
 	gAudioAvailable = error == paNoError;
 	gAudioStartTried = true;
 	return error;
@@ -33,7 +32,7 @@ TerminateAudio()
 {
 	if (gAudioAvailable) {
 		HostQuietErrors quiet;
-		Pa_Terminate();	// the library ends when its start count reaches zero
+		PortAudio().Pa_Terminate();	// the library ends when its start count reaches zero
 	}
 	gAudioAvailable = false;
 	gAudioStartTried = false;

@@ -5,10 +5,9 @@
 #include <climits>
 #include <new>
 
-#include <sndfile.h>
-
 #include "core/qe_round.h"
 #include "platform/host_file.h"
+#include "platform/host_soundlibs.h"
 
 float*
 DecodeSoundFile(const char* path, SoundInfo* info, int64_t* framesRead)
@@ -16,10 +15,10 @@ DecodeSoundFile(const char* path, SoundInfo* info, int64_t* framesRead)
 	*info = SoundInfo();
 	*framesRead = 0;
 	// libsndfile opens what it is given: a pipe would block, a device never end.
-	if (path == nullptr || !HostIsRegularFile(path))
+	if (path == nullptr || !HostIsRegularFile(path) || !HostSndFileReady())
 		return nullptr;
 	SF_INFO sfInfo = {};
-	SNDFILE* file = sf_open(path, SFM_READ, &sfInfo);
+	SNDFILE* file = SndFile().sf_open(path, SFM_READ, &sfInfo);
 	if (file == nullptr)
 		return nullptr;
 	info->fFrames = sfInfo.frames;
@@ -32,18 +31,18 @@ DecodeSoundFile(const char* path, SoundInfo* info, int64_t* framesRead)
 	// Every later division and index rests on these.
 	if (sfInfo.channels <= 0 || sfInfo.frames <= 0 || sfInfo.samplerate <= 0
 			|| sfInfo.frames > INT_MAX / sfInfo.channels) {
-		sf_close(file);
+		SndFile().sf_close(file);
 		return nullptr;
 	}
 	size_t sampleCount = size_t(sfInfo.frames) * size_t(sfInfo.channels);
 	float* samples = new (std::nothrow) float[sampleCount]();
 	if (samples == nullptr) {
-		sf_close(file);
+		SndFile().sf_close(file);
 		return nullptr;
 	}
-	sf_count_t read = sf_readf_float(file, samples, sfInfo.frames);
+	sf_count_t read = SndFile().sf_readf_float(file, samples, sfInfo.frames);
 	*framesRead = read > 0 ? int64_t(read) : 0;
-	sf_close(file);
+	SndFile().sf_close(file);
 	return samples;
 }
 

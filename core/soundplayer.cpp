@@ -1,10 +1,10 @@
 // core/soundplayer.cpp: playing a decoded sound through PortAudio v19.
 #include "core/soundplayer.h"
 
-#include <portaudio.h>
 
 #include "core/audio.h"
 #include "platform/host_quieterrors.h"
+#include "platform/host_soundlibs.h"
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<float>::is_always_lock_free
 	&& std::atomic<double>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
@@ -27,7 +27,7 @@ SoundPlayer::~SoundPlayer()
 {
 	Stop();
 	if (fStream != nullptr)
-		Pa_CloseStream(fStream);
+		PortAudio().Pa_CloseStream(fStream);
 	fStream = nullptr;
 	delete[] fSamples;
 }
@@ -35,13 +35,13 @@ SoundPlayer::~SoundPlayer()
 bool
 SoundPlayer::OpenStream()
 {
-	if (!gAudioAvailable || !IsLoaded())
+	if (!gAudioAvailable || !IsLoaded() || !HostPortAudioReady())
 		return false;
 	if (fStream != nullptr)
 		return true;
 	PaStream* stream = nullptr;
 	HostQuietErrors quiet;	// opening the device may print the library's probing too
-	PaError error = Pa_OpenDefaultStream(&stream, 0, fInfo.fChannels, paFloat32,
+	PaError error = PortAudio().Pa_OpenDefaultStream(&stream, 0, fInfo.fChannels, paFloat32,
 		double(fInfo.fSampleRate), kFramesPerBuffer, SoundPlayerCallback, this);
 	if (error != paNoError)
 		return false;
@@ -52,14 +52,14 @@ SoundPlayer::OpenStream()
 bool
 SoundPlayer::StartStream()
 {
-	return fStream != nullptr && Pa_StartStream(fStream) == paNoError;
+	return fStream != nullptr && PortAudio().Pa_StartStream(fStream) == paNoError;
 }
 
 void
 SoundPlayer::StopStream()
 {
 	if (fStream != nullptr)
-		Pa_StopStream(fStream);
+		PortAudio().Pa_StopStream(fStream);
 }
 
 bool

@@ -1,8 +1,8 @@
 #include "platform/host_ffmpeg.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "platform/host_library.h"
 
 #define HOST_FFMPEG_TEXT(value) #value
 #define HOST_FFMPEG_SONAME(stem, major) "lib" stem ".so." HOST_FFMPEG_TEXT(major)
@@ -20,32 +20,16 @@ static const int kLibraryCount = int(sizeof(kLibraries) / sizeof(kLibraries[0]))
 static HostFFmpeg sCalls;
 static bool sReady = false;
 
-// The call from the first library that has it; null when none has.
-static void*
-FindCall(void* const handles[], const char* name)
-{
-	for (int i = 0; i < kLibraryCount; i++) {
-		if (void* call = dlsym(handles[i], name))
-			return call;
-	}
-	return nullptr;
-}
-
 // The libraries stay loaded to the end of the process, as linked ones would.
 static void
 LoadCalls()
 {
 	void* handles[kLibraryCount];
-	for (int i = 0; i < kLibraryCount; i++) {
-		handles[i] = dlopen(kLibraries[i], RTLD_NOW | RTLD_LOCAL);
-		if (handles[i] == nullptr)
-			return;
-	}
+	if (!HostOpenLibraries(kLibraries, kLibraryCount, handles))
+		return;
 	HostFFmpeg calls;
 	bool complete = true;
-#define HOST_FFMPEG_FIND(name) \
-	calls.name = reinterpret_cast<decltype(calls.name)>(FindCall(handles, #name)); \
-	complete = complete && calls.name != nullptr;
+#define HOST_FFMPEG_FIND(name) HOST_LIBRARY_FIND(calls, handles, kLibraryCount, complete, name)
 	HOST_FFMPEG_CALLS(HOST_FFMPEG_FIND)
 #undef HOST_FFMPEG_FIND
 	if (!complete)

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <portaudio.h>
 
 #include "core/audio.h"
 #include "core/soundplayer.h"
+#include "platform/host_soundlibs.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/stream_helpers.h"
 
@@ -256,7 +256,7 @@ TEST(SoundPlayerDevice, FirstPlayerStartsTheLibraryQuietly)
 		EXPECT_TRUE(gAudioStartTried);
 		EXPECT_EQ(gAudioAvailable, player.IsLoaded());
 		bool played = player.Play(false);
-		if (!gAudioAvailable || Pa_GetDefaultOutputDevice() == paNoDevice) {
+		if (!gAudioAvailable || PortAudio().Pa_GetDefaultOutputDevice() == paNoDevice) {
 			EXPECT_FALSE(played);
 		}
 		player.PlayRange(0.0f, 0.05f, 1.0f);

@@ -1,0 +1,17 @@
+// platform/host_library.h: shared libraries opened by name when they are first
+// needed, so that a run that never uses them does not load and relocate them
+// (and everything behind them) at start.
+#pragma once
+
+// Opens the libraries by their file names; false when one of them is missing.
+// What opened stays loaded to the end of the process, as a linked library would.
+bool HostOpenLibraries(const char* const names[], int count, void* handles[]);
+
+// The named call from the first of the libraries that has it; null when none has.
+void* HostFindCall(void* const handles[], int count, const char* name);
+
+// Fills the call table member of that name from the libraries, clearing
+// complete when it is missing. For X-macro lists of calls.
+#define HOST_LIBRARY_FIND(table, handles, count, complete, name) \
+	(table).name = reinterpret_cast<decltype((table).name)>(HostFindCall(handles, count, #name)); \
+	(complete) = (complete) && (table).name != nullptr;
