@@ -10,6 +10,8 @@
 #include "gui/qe_layer.h"
 
 class QE_Button;
+class QE_Graphics;
+class QE_Handler;
 class QE_CheckBox;
 class QE_ImageWidget;
 class QE_MenuBar;
@@ -22,6 +24,7 @@ class StatusBarView;
 class ToolScript;
 class ToolbarDivider;
 class VanuDoc;
+class VanuToolHost;
 class VanuView;
 
 enum {
@@ -35,6 +38,17 @@ enum {
 	DRAG_HORIZONTAL_DIVIDER = 2		// moves in y
 };
 
+// The tool windows the document view sends messages to itself. The main
+// window, which owns them, answers for the ones that are open.
+class VanuToolWindows {
+public:
+	virtual ~VanuToolWindows() = default;
+	virtual QE_Handler* ToolsWindow() = 0;		// null while it is closed
+	virtual QE_Handler* TimelineWindow() = 0;
+	virtual QE_Handler* StyleWindow() = 0;
+	virtual QE_Handler* ActionsWindow() = 0;
+};
+
 class VanuDocView : public QE_Layer {
 public:
 	// The frame in window coordinates; builds the bars and the toolbar and
@@ -42,7 +56,10 @@ public:
 	explicit VanuDocView(const QE_Rect& frame);
 	~VanuDocView() override;
 
-	// 3001 to 3004 choose the view layout; the rest goes to the window.
+	// The layouts (3001 to 3004), the view refreshes (1000, 1002), button
+	// tools (3500 + index) and the tool options bar's widgets (-10000 to
+	// -9000); the rest goes to the window. A message that comes back while it
+	// is being passed on is dropped.
 	void MessageReceived(const QE_Message& message) override;
 	// The views follow their flags; a right or bottom view squeezed below 64
 	// pixels moves its divider back.
@@ -80,6 +97,13 @@ public:
 	// one view the preference as well.
 	void SetQualityFlags(int flags);
 
+	// Not owned; null (the start) while no tool window is reachable.
+	void SetToolWindows(VanuToolWindows* windows) { fToolWindows = windows; }
+	VanuToolWindows* ToolWindows() const { return fToolWindows; }
+
+	// The tool's widgets and the transport buttons brought up to date.
+	void UpdateTransport();
+
 	VanuView* CurrentView() const { return fCurrentView; }
 	// Null for an empty slot or an index outside 0..3.
 	VanuView* ViewAt(int slot) const;
@@ -103,12 +127,15 @@ public:
 private:
 	void BuildMenuBar();
 	void BuildToolbar();
+	void BuildToolOptions(ToolScript* tool, VanuToolHost* host);
 	void EnableDocumentControls(bool enabled);
 	void DeleteViews();
 	void ApplyVerticalDivider(int x, const QE_Rect& area);
 	void ApplyHorizontalDivider(int y, const QE_Rect& area);
 	int DividerAxesAt(int x, int y) const;
 	void DrawDividers(QE_Graphics& graphics);
+	QE_Rect AreaOfWidth(int width) const;
+	void PassOn(const QE_Message& message);
 
 	VanuDoc* fDocument = nullptr;		// not owned: the main window's
 	int fEndFrame = 1;
@@ -130,6 +157,10 @@ private:
 	bool fDraggingDivider = false;
 	int fDragAxes = 0;
 	bool fLayerFlat = false;
+	bool fPlaying = false;
 	float fMeasuredFps = 0.0f;
 	SoundPlayer* fSoundPlayer = nullptr;	// owned
+	VanuToolWindows* fToolWindows = nullptr;	// not owned
+	int fPassing[8] = {};		// the messages being passed on to the window
+	int fPassingCount = 0;
 };
