@@ -205,7 +205,7 @@ VanuDocView::TransportButton(int index) const
 }
 
 VanuView*
-VanuDocView::ViewAt(int slot) const
+VanuDocView::EditingView(int slot) const
 {
 	if (slot < 0 || slot >= DOC_VIEW_SLOTS)
 		return nullptr;

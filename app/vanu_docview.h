@@ -106,7 +106,7 @@ public:
 
 	VanuView* CurrentView() const { return fCurrentView; }
 	// Null for an empty slot or an index outside 0..3.
-	VanuView* ViewAt(int slot) const;
+	VanuView* EditingView(int slot) const;
 	int EndFrame() const { return fEndFrame; }
 	bool IsDraggingDivider() const { return fDraggingDivider; }
 	int DragAxes() const { return fDragAxes; }

@@ -242,7 +242,7 @@ protected:
 
 	Edges View(int slot) const
 	{
-		VanuView* view = fDocView->ViewAt(slot);
+		VanuView* view = fDocView->EditingView(slot);
 		return view != nullptr ? EdgesOf(view->Frame()) : Edges{-1, -1, -1, -1};
 	}
 
@@ -372,6 +372,22 @@ TEST_F(DocViewTest, ToolbarControlsSitAtTheirPlacesAndTheRightOnesFollowTheEdge)
 	EXPECT_EQ(1, fDocView->TransportButton(0)->Frame().left);
 }
 
+// The bevel of each strip lies along the edge that meets the editing area.
+TEST_F(DocViewTest, StripsHaveTheirBevelOnTheEdgeFacingTheViews)
+{
+	const int x = 200;	// clear of every control
+	QE_Rect options = fDocView->ToolOptionsBar()->Frame();
+	EXPECT_EQ(Packed(BoxGradient1), Pixel(x, options.top));
+	EXPECT_EQ(Packed(WidgetShadow), Pixel(x, options.bottom - 1));
+	EXPECT_EQ(Packed(WidgetOutline), Pixel(x, options.bottom));
+	QE_Rect toolbar = fDocView->Toolbar()->Frame();
+	EXPECT_EQ(Packed(WidgetOutline), Pixel(x, toolbar.top));
+	EXPECT_EQ(Packed(WidgetShadow), Pixel(x, toolbar.top + 1));
+	EXPECT_EQ(Packed(BoxGradient2), Pixel(x, toolbar.bottom));
+	// Without a document the editing area is plain grey.
+	EXPECT_EQ(0xFF777777u, Pixel(x, Area().top + 30));
+}
+
 // Without a document the document controls and the transport are disabled;
 // a document enables them, closing it disables them again.
 TEST_F(DocViewTest, DocumentControlsFollowTheDocument)
@@ -407,7 +423,7 @@ TEST_F(DocViewTest, DocumentControlsFollowTheDocument)
 	EXPECT_EQ(std::vector<bool>(8, false), controls());
 	EXPECT_EQ(std::vector<bool>(6, false), transport());
 	EXPECT_EQ(nullptr, fDocView->CurrentView());
-	EXPECT_EQ(nullptr, fDocView->ViewAt(0));
+	EXPECT_EQ(nullptr, fDocView->EditingView(0));
 	EXPECT_EQ(1, fDocView->EndFrame());
 	EXPECT_STREQ("", fDocView->StatusBar()->LeftText().CStr());
 	EXPECT_EQ(4, fDocView->ViewLayout());	// kept, but nothing uses it
@@ -454,7 +470,7 @@ TEST_P(Layouts, ViewsFillTheAreaWithFivePixelGaps)
 	}
 	EXPECT_EQ(c.layout, fDocView->ViewLayout());
 	for (int slot = 0; slot < 4; slot++) {
-		VanuView* view = fDocView->ViewAt(slot);
+		VanuView* view = fDocView->EditingView(slot);
 		if (slot >= c.count) {
 			EXPECT_EQ(nullptr, view) << slot;
 			continue;
@@ -464,7 +480,7 @@ TEST_P(Layouts, ViewsFillTheAreaWithFivePixelGaps)
 		EXPECT_EQ(c.follow[slot], view->FollowFlags()) << slot;
 		EXPECT_EQ(&fDoc, view->Document());
 	}
-	EXPECT_EQ(fDocView->ViewAt(0), fDocView->CurrentView());
+	EXPECT_EQ(fDocView->EditingView(0), fDocView->CurrentView());
 	EXPECT_TRUE(fDocView->CurrentView()->IsFocused());
 }
 
@@ -482,12 +498,12 @@ TEST_F(DocViewTest, ANewLayoutGivesEveryViewTheToolAndTheFirstViewTheFocus)
 	fDocView->SetTool(FakeToolHost::Script(pen));
 	Press(700, Area().top + 20);	// into the right view
 	Release(700, Area().top + 20);
-	EXPECT_EQ(fDocView->ViewAt(1), fDocView->CurrentView());
+	EXPECT_EQ(fDocView->EditingView(1), fDocView->CurrentView());
 	fDocView->HandleMessage(QE_Message(3004));
 	for (int slot = 0; slot < 4; slot++)
-		EXPECT_EQ(FakeToolHost::Script(pen), fDocView->ViewAt(slot)->Tool()) << slot;
-	EXPECT_EQ(fDocView->ViewAt(0), fDocView->CurrentView());
-	EXPECT_EQ(fDocView->ViewAt(0), fDocView->FocusView());
+		EXPECT_EQ(FakeToolHost::Script(pen), fDocView->EditingView(slot)->Tool()) << slot;
+	EXPECT_EQ(fDocView->EditingView(0), fDocView->CurrentView());
+	EXPECT_EQ(fDocView->EditingView(0), fDocView->FocusView());
 }
 
 // --- The 64-pixel rule on resizing ---
@@ -558,8 +574,8 @@ TEST_F(DocViewTest, SideBySideSqueezedToFortyGivesTheRightViewSixtyTwo)
 {
 	ShowDocument(2);
 	Resize(544, kHeight);
-	EXPECT_EQ(62, fDocView->ViewAt(1)->Frame().Width());
-	EXPECT_EQ(5, fDocView->ViewAt(1)->Frame().left - fDocView->ViewAt(0)->Frame().right - 1);
+	EXPECT_EQ(62, fDocView->EditingView(1)->Frame().Width());
+	EXPECT_EQ(5, fDocView->EditingView(1)->Frame().left - fDocView->EditingView(0)->Frame().right - 1);
 }
 
 // --- Divider dragging ---
@@ -585,19 +601,19 @@ TEST_P(DividerDrag, StartsStrictlyBetweenViewsAndStopsSixtyFourFromTheEdges)
 	QE_Rect a = Area();
 	int my = a.top + a.Height() / 2 - 2;
 	int pressY = c.pressDy < 0 ? my + 3 : a.top + c.pressDy;
-	int upperBefore = fDocView->ViewAt(0)->Frame().Height();
+	int upperBefore = fDocView->EditingView(0)->Frame().Height();
 	Press(c.pressX, pressY);
 	EXPECT_EQ(c.axes != 0, fDocView->IsDraggingDivider());
 	EXPECT_EQ(c.axes, fDocView->IsDraggingDivider() ? fDocView->DragAxes() : 0);
 	Move(c.toX, std::min(a.top + c.toDy, kHeight - 1));
 	Release(c.toX, a.top + 10);
 	EXPECT_FALSE(fDocView->IsDraggingDivider());
-	EXPECT_EQ(c.leftWidth, fDocView->ViewAt(0)->Frame().Width());
+	EXPECT_EQ(c.leftWidth, fDocView->EditingView(0)->Frame().Width());
 	EXPECT_EQ(c.upperRows == 0 ? upperBefore : c.upperRows,
-		fDocView->ViewAt(0)->Frame().Height());
+		fDocView->EditingView(0)->Frame().Height());
 	if (c.layout == 2 && c.axes != 0) {
-		QE_Rect right = fDocView->ViewAt(1)->Frame();
-		EXPECT_EQ(5, right.left - fDocView->ViewAt(0)->Frame().right - 1);
+		QE_Rect right = fDocView->EditingView(1)->Frame();
+		EXPECT_EQ(5, right.left - fDocView->EditingView(0)->Frame().right - 1);
 		EXPECT_EQ(a.right, right.right);
 	}
 }
@@ -635,11 +651,11 @@ TEST_F(DocViewTest, AClickInAnotherViewMakesItCurrent)
 {
 	ShowDocument(4);
 	QE_Rect a = Area();
-	fDocView->ViewAt(3)->SetQualityFlags(22);
+	fDocView->EditingView(3)->SetQualityFlags(22);
 	Press(800, a.bottom - 10);
 	Release(800, a.bottom - 10);
-	EXPECT_EQ(fDocView->ViewAt(3), fDocView->CurrentView());
-	EXPECT_TRUE(fDocView->ViewAt(3)->IsFocused());
+	EXPECT_EQ(fDocView->EditingView(3), fDocView->CurrentView());
+	EXPECT_TRUE(fDocView->EditingView(3)->IsFocused());
 	EXPECT_EQ(22, fDocView->QualityFlags());
 }
 
@@ -703,7 +719,7 @@ TEST_F(DocViewTest, AfterClosingAFourWayDocumentResizingAndMovingChangeNothing)
 	EXPECT_FALSE(fDocView->IsDraggingDivider());
 	EXPECT_EQ(nullptr, fWindow->Cursor());
 	EXPECT_EQ(views, fDocView->CountViews());
-	EXPECT_EQ(nullptr, fDocView->ViewAt(0));
+	EXPECT_EQ(nullptr, fDocView->EditingView(0));
 	EXPECT_TRUE(fWindow->fReceived.empty());
 	// The editing area is the grey of no document.
 	EXPECT_EQ(0xFF777777u, Pixel(272, Area().top + 40));
@@ -748,7 +764,7 @@ TEST_F(DocViewTest, FourWayRingsAreLitFromTheTopLeft)
 	ShowDocument(4);
 	QE_Rect a = Area();
 	int my = a.top + a.Height() / 2 - 2;
-	QE_Rect br = fDocView->ViewAt(3)->Frame();
+	QE_Rect br = fDocView->EditingView(3)->Frame();
 	EXPECT_EQ(Packed(WidgetOutline), Pixel(br.left - 1, br.top + 20));
 	EXPECT_EQ(Packed(WidgetShadow), Pixel(br.left - 2, br.top + 20));
 	EXPECT_EQ(Packed(WidgetShadow), Pixel(br.left + 20, br.top - 2));
@@ -795,7 +811,7 @@ TEST_P(ToolOptions, IconThenWidgetsCentredOnTheBar)
 	EXPECT_EQ(fDocView->CurrentView(), fHost.fLayoutView);
 	EXPECT_STREQ("Describes pen", fDocView->StatusBar()->LeftText().CStr());
 	EXPECT_EQ(FakeToolHost::Script(pen), fDocView->CurrentTool());
-	EXPECT_EQ(FakeToolHost::Script(pen), fDocView->ViewAt(1)->Tool());
+	EXPECT_EQ(FakeToolHost::Script(pen), fDocView->EditingView(1)->Tool());
 	EXPECT_TRUE(fDocView->CurrentView()->IsFocused());
 }
 
@@ -810,7 +826,7 @@ TEST_F(DocViewTest, ANullToolEmptiesTheBarAndTheDescription)
 	fDocView->SetTool(nullptr);
 	EXPECT_EQ(0, fDocView->ToolOptionsBar()->CountChildren());
 	EXPECT_STREQ("", fDocView->StatusBar()->LeftText().CStr());
-	EXPECT_EQ(nullptr, fDocView->ViewAt(0)->Tool());
+	EXPECT_EQ(nullptr, fDocView->EditingView(0)->Tool());
 }
 
 TEST_F(DocViewTest, OptionWidgetMessagesGoToTheCurrentTool)
@@ -889,8 +905,8 @@ TEST_P(QualityFlagsCase, OneViewSetsThePreferenceTooMoreViewsOnlyTheCurrent)
 	fDocView->SetQualityFlags(22);
 	if (c.viewFlags >= 0) {
 		EXPECT_EQ(c.viewFlags, fDocView->CurrentView()->QualityFlags());
-		if (fDocView->ViewAt(1) != nullptr) {
-			EXPECT_EQ(94, fDocView->ViewAt(1)->QualityFlags());
+		if (fDocView->EditingView(1) != nullptr) {
+			EXPECT_EQ(94, fDocView->EditingView(1)->QualityFlags());
 		}
 	}
 	EXPECT_EQ(c.preference, VanuPreferences().fQualityFlags);

@@ -57,7 +57,7 @@ public:
 			return;
 		std::printf("views");
 		for (int slot = 0; slot < DOC_VIEW_SLOTS; slot++) {
-			if (VanuView* view = ViewAt(slot)) {
+			if (VanuView* view = EditingView(slot)) {
 				QE_Rect f = view->Frame();
 				std::printf(" %d %d %d %d", f.left, f.top, f.right, f.bottom);
 			}
