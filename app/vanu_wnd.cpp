@@ -42,8 +42,8 @@ static const int kMaximumSize = 8192;
 static const VanuPanel kStartupPanels[] = {PANEL_TOOLS, PANEL_TIMELINE, PANEL_STYLE,
 	PANEL_LAYERS};
 
-static QE_String
-String(int id, const char* defaultText)
+QE_String
+VanuWnd::Text(int id, const char* defaultText)
 {
 	QE_App* app = Application();
 	return app != nullptr ? app->GetString(id, defaultText) : QE_String(defaultText);
@@ -59,14 +59,14 @@ Warn(QE_Wnd* owner, const QE_String& line1, const QE_String& line2, const char* 
 void
 VanuWnd::WarnCouldNotOpen()
 {
-	Warn(this, String(1507, "Could not open file."),
-		String(1508, "Does another application have it locked?"), nullptr);
+	Warn(this, Text(1507, "Could not open file."),
+		Text(1508, "Does another application have it locked?"), nullptr);
 }
 
 void
 VanuWnd::WarnCouldNotRead(const QE_Stream& stream)
 {
-	Warn(this, String(1507, "Could not open file."), String(1509, "Error details:"),
+	Warn(this, Text(1507, "Could not open file."), Text(1509, "Error details:"),
 		stream.ErrorMessage().CStr());
 }
 
@@ -213,10 +213,10 @@ VanuWnd::ConfirmClose()
 {
 	if (fDocument == nullptr || !fDocument->IsDirty())
 		return true;
-	QE_String question = String(1510, "Save changes to this document?");
-	QE_String yes = String(102, "Yes");
-	QE_String no = String(103, "No");
-	QE_String cancel = String(101, "Cancel");
+	QE_String question = Text(1510, "Save changes to this document?");
+	QE_String yes = Text(102, "Yes");
+	QE_String no = Text(103, "No");
+	QE_String cancel = Text(101, "Cancel");
 	int answer = ShowAlert(this, ALERT_QUESTION, question.CStr(), nullptr, nullptr,
 		yes.CStr(), no.CStr(), cancel.CStr());
 	if (answer == 0) {
@@ -269,8 +269,8 @@ VanuWnd::WriteDocument()
 	QE_String creator(kCreatorPrefix);
 	creator.Append(kProgramVersion);
 	if (fDocument->Save(creator.CStr()) != QE_OK) {
-		Warn(this, String(1511, "The document wasn't saved properly."),
-			String(1512, "The file may be marked read-only, or you may be trying to save "
+		Warn(this, Text(1511, "The document wasn't saved properly."),
+			Text(1512, "The file may be marked read-only, or you may be trying to save "
 				"to a read-only disk."), nullptr);
 		return false;
 	}

@@ -2,6 +2,7 @@
 // import, render and arrange windows.
 #include <memory>
 
+#include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_render_seams.h"
@@ -90,7 +91,7 @@ VanuWnd::AskFile(int what)
 	QE_App* app = Application();
 	if (command == nullptr || app == nullptr)
 		return;
-	QE_String title = command->titleId != 0 ? app->GetString(command->titleId, command->title)
+	QE_String title = command->titleId != 0 ? Text(command->titleId, command->title)
 		: QE_String(command->title);
 	if (command->save) {
 		QE_Path folder = QE_Path(fDocument->Path()).Folder();
@@ -477,10 +478,20 @@ VanuWnd::ImportTracingImage(const char* path)
 		view->SetTracingImage(path);
 }
 
+// The progress box over the window while the drawing is read; the import
+// removes it when it reports completion, and an import that ends without
+// saying so has it removed here.
 void
 VanuWnd::ImportVectorFile(const char* path)
 {
-	fDocument->ImportEPS(path, nullptr);
+	QE_String title = Text(1505, "Import Vector File");
+	ProgressLayer* progress = new ProgressLayer(title.CStr(), this);
+	if (fDocView != nullptr)
+		fDocView->Blit();
+	AddLayer(progress);
+	fDocument->ImportEPS(path, UpdateProgress);
+	if (CurrentProgressLayer() == progress)
+		progress->SetProgress(true, 1.0f);
 	fDocument->RefreshCurFrame();
 	Dispatch(MSG_REFRESH_PANELS);
 	Dispatch(MSG_LAYER_CHANGED);
