@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/progresslayer.h"
+#include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
 #include "app/vanu_preferences.h"
@@ -23,6 +25,7 @@
 #include "gui/qe_screen.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_statictext.h"
+#include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
@@ -193,6 +196,44 @@ public:
 	std::vector<QE_Rect> fExportFrames;
 	std::vector<QE_Rect> fBatchFrames;
 };
+
+// Two tool scripts: 0 an ordinary tool, 1 a button tool; each a marker the
+// window only passes on.
+class FakeToolHost : public VanuToolHost {
+public:
+	static ToolScript* Tool(int index) { return reinterpret_cast<ToolScript*>(&sTools[index]); }
+
+	void OnMouseDown(ToolScript*, VanuDoc*, VanuView*, const VanuMouseInput&) override {}
+	void OnMouseMoved(ToolScript*, VanuDoc*, VanuView*, const VanuMouseInput&) override {}
+	void OnMouseUp(ToolScript*, VanuDoc*, VanuView*, const VanuMouseInput&) override {}
+	void DrawMe(ToolScript*, VanuDoc*, VanuView*) override {}
+	QE_Cursor* ToolCursor(ToolScript*) override { return nullptr; }
+	QE_String Description(ToolScript*) override { return QE_String(); }
+	QE_String UILabel(ToolScript*) override { return QE_String(); }
+	const QE_BitmapInfo* IconPicture(ToolScript*) override { return nullptr; }
+	void DoLayout(ToolScript*, VanuDoc*, VanuView*, QE_LayoutView*) override {}
+	void UpdateWidgets(ToolScript*, VanuDoc*, VanuView*) override {}
+	bool IsEnabled(ToolScript*, VanuDoc*, VanuView*) override { return true; }
+	void HandleMessage(ToolScript*, VanuDoc*, VanuView*, int) override {}
+	bool IsButtonTool(ToolScript* tool) override { return tool == Tool(1); }
+	void Run(ToolScript* tool, VanuDoc*, VanuView*) override { fRuns.push_back(tool); }
+	int CountTools() override { return 2; }
+	ToolScript* ToolAt(int index) override
+	{
+		return index >= 0 && index < 2 ? Tool(index) : nullptr;
+	}
+	QE_String TableName(ToolScript* tool) override
+	{
+		return tool == Tool(0) ? QE_String("select") : QE_String("run");
+	}
+
+	std::vector<ToolScript*> fRuns;
+
+private:
+	static int sTools[2];
+};
+
+int FakeToolHost::sTools[2] = {};
 
 class VanuWndTest : public ::testing::Test {
 protected:
@@ -715,6 +756,90 @@ TEST_F(VanuWndTest, CancelledSaveQuestionKeepsTheProgramAndAsksNoWindow)
 	EXPECT_NE(nullptr, fWnd->Document());
 	EXPECT_EQ(0, fRender.fExportAsked);
 	EXPECT_FALSE(fApp->IsQuitRequested());
+}
+
+// --- Imports and tools ---------------------------------------------------------
+
+TEST_F(VanuWndTest, VectorImportShowsItsProgressAndLeavesNoBoxBehind)
+{
+	OpenMainWindow();
+	VanuDoc* doc = fWnd->Document();
+	int layers = doc->CountLayers();
+	SendPath(MSG_IMPORT_EPS, VANU_TEST_DATA_DIR "/eps/drawing.eps");
+	EXPECT_EQ(layers + 1, doc->CountLayers());
+	EXPECT_EQ(nullptr, CurrentProgressLayer());
+	EXPECT_EQ(1, fWnd->CountLayers());		// the document view alone
+
+	SendPath(MSG_IMPORT_EPS, Folder() + "/missing.eps");
+	EXPECT_EQ(layers + 1, doc->CountLayers());
+	EXPECT_EQ(nullptr, CurrentProgressLayer());
+	EXPECT_EQ(1, fWnd->CountLayers());
+}
+
+TEST_F(VanuWndTest, ModelImportGoesAfterTheCurrentLayerAndBecomesCurrent)
+{
+	OpenMainWindow();
+	VanuDoc* doc = fWnd->Document();
+	VanuLayer* first = doc->CurrentLayer();
+	SendPath(MSG_IMPORT_OBJ, VANU_TEST_DATA_DIR "/render/cube.obj");
+	ASSERT_EQ(2, doc->CountLayers());
+	auto* model = dynamic_cast<Mesh3DLayer*>(doc->CurrentLayer());
+	ASSERT_NE(nullptr, model);
+	EXPECT_STREQ("cube.obj", model->Name());
+	EXPECT_EQ(first, doc->Layer(0));
+	EXPECT_EQ(model, doc->Layer(1));
+	EXPECT_TRUE(doc->IsDirty());
+}
+
+struct MimeCase {
+	int what;
+	const char* file;
+	bool reachesLayers;
+};
+
+class VanuWndMediaImport : public VanuWndTest,
+	public ::testing::WithParamInterface<MimeCase> {};
+
+TEST_P(VanuWndMediaImport, GoesToTheLayersWindowOnlyForItsKindOfFile)
+{
+	const MimeCase& c = GetParam();
+	OpenMainWindow();
+	fPanels.fCalls.clear();
+	std::string path = Folder() + "/" + c.file;
+	SendPath(c.what, path);
+	std::vector<std::string> expected;
+	if (c.reachesLayers)
+		expected.push_back("image " + path);
+	EXPECT_EQ(expected, fPanels.fCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VanuWndMediaImport, ::testing::Values(
+	MimeCase{MSG_IMPORT_IMAGE, "photo.png", true},
+	MimeCase{MSG_IMPORT_IMAGE, "clip.avi", false},
+	MimeCase{MSG_IMPORT_MOVIE, "clip.avi", true},
+	MimeCase{MSG_IMPORT_MOVIE, "photo.png", false}));
+
+TEST_F(VanuWndTest, ToolMessagesMakeATheCurrentToolOrRunAButtonTool)
+{
+	FakeToolHost tools;
+	VanuToolHost* previous = SetToolHost(&tools);
+	OpenMainWindow();
+	Send(QE_Message(MSG_FIRST_TOOL + 0));
+	EXPECT_EQ(FakeToolHost::Tool(0), fWnd->CurrentTool());
+	EXPECT_EQ(FakeToolHost::Tool(0), fWnd->DocView()->CurrentTool());
+
+	Send(QE_Message(MSG_FIRST_TOOL + 1));
+	EXPECT_EQ(FakeToolHost::Tool(0), fWnd->CurrentTool());
+	EXPECT_EQ(std::vector<ToolScript*>{FakeToolHost::Tool(1)}, tools.fRuns);
+
+	Send(QE_Message(MSG_FIRST_TOOL + 2));	// no such tool
+	EXPECT_EQ(FakeToolHost::Tool(0), fWnd->CurrentTool());
+
+	// The tool stays chosen for the next document.
+	Send(QE_Message(MSG_NEW));
+	EXPECT_EQ(FakeToolHost::Tool(0), fWnd->DocView()->CurrentTool());
+	DestroyMainWindow();
+	SetToolHost(previous);
 }
 
 // --- The window itself -----------------------------------------------------------
