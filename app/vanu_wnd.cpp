@@ -107,8 +107,10 @@ VanuWnd::VanuWnd(const QE_String& path)
 // CloseDocument, or here when the window goes without it.
 VanuWnd::~VanuWnd()
 {
-	if (fDocView != nullptr)
+	if (fDocView != nullptr) {
 		fDocView->SetToolWindows(nullptr);
+		fDocView->ClearDocument();
+	}
 	delete fDocument;
 	fDocument = nullptr;
 }
@@ -309,32 +311,6 @@ VanuWnd::GiveDocumentToPanels(VanuDoc* doc)
 	}
 }
 
-bool
-VanuWnd::QuitRequested()
-{
-	if (!QE_Wnd::QuitRequested())
-		return false;
-	CloseDocument();
-	if (fDocument != nullptr)
-		return false;
-	while (fExportWindows.Count() > 0) {
-		int last = fExportWindows.Count() - 1;
-		QE_Wnd* window = static_cast<QE_Wnd*>(fExportWindows.GetItem(last));
-		if (!window->QuitRequested())
-			return false;
-		fExportWindows.RemoveAt(last);
-		window->Destroy();
-	}
-	if (fBatchWnd != nullptr) {
-		if (!fBatchWnd->QuitRequested())
-			return false;
-		QE_Wnd* batch = fBatchWnd;
-		fBatchWnd = nullptr;
-		batch->Destroy();
-	}
-	return true;
-}
-
 // Each window removed from its list or member before it goes, so that its
 // ForgetWindow finds nothing left to clear.
 static void
@@ -344,6 +320,32 @@ DestroyAll(QE_PtrArray& windows)
 		QE_Wnd* window = static_cast<QE_Wnd*>(windows.RemoveAt(windows.Count() - 1));
 		window->Destroy();
 	}
+}
+
+// The export and batch windows are asked before the document is closed, so
+// one that refuses leaves the document open; they go only once the document
+// is closed too.
+bool
+VanuWnd::QuitRequested()
+{
+	if (!QE_Wnd::QuitRequested())
+		return false;
+	for (int i = fExportWindows.Count() - 1; i >= 0; i--) {
+		if (!static_cast<QE_Wnd*>(fExportWindows.GetItem(i))->QuitRequested())
+			return false;
+	}
+	if (fBatchWnd != nullptr && !fBatchWnd->QuitRequested())
+		return false;
+	CloseDocument();
+	if (fDocument != nullptr)
+		return false;
+	DestroyAll(fExportWindows);
+	if (fBatchWnd != nullptr) {
+		QE_Wnd* batch = fBatchWnd;
+		fBatchWnd = nullptr;
+		batch->Destroy();
+	}
+	return true;
 }
 
 void

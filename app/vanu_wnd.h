@@ -25,8 +25,8 @@ public:
 
 	void MessageReceived(const QE_Message& message) override;
 	void CreateContents() override;
-	// Closes the document (which may ask to save), then asks the running
-	// export windows and the batch window.
+	// Asks the running export windows and the batch window, then closes the
+	// document (which may ask to save); the windows go once it is closed.
 	bool QuitRequested() override;
 	// Tears down the other windows, then ends the program's message loop.
 	void Destroyed() override;

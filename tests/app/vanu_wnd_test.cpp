@@ -717,12 +717,11 @@ struct QuitCase {
 	bool exportAgrees;
 	bool batchAgrees;
 	int batchAsked;
-	bool quits;
 };
 
 class VanuWndQuit : public VanuWndTest, public ::testing::WithParamInterface<QuitCase> {};
 
-TEST_P(VanuWndQuit, AsksTheExportThenTheBatchWindowAfterClosingTheDocument)
+TEST_P(VanuWndQuit, AsksTheExportThenTheBatchWindowBeforeClosingTheDocument)
 {
 	const QuitCase& c = GetParam();
 	fRender.fExportAgrees = c.exportAgrees;
@@ -730,31 +729,40 @@ TEST_P(VanuWndQuit, AsksTheExportThenTheBatchWindowAfterClosingTheDocument)
 	OpenMainWindow();
 	Send(QE_Message(MSG_EXPORT_ANIMATION));
 	Send(QE_Message(MSG_BATCH_EXPORT));
-	Send(QE_Message(MSG_QUIT));
+	fWnd->Document()->SetDirty();
+	bool quits = c.exportAgrees && c.batchAgrees;
+	// Only a quit that every window agreed to gets to the save question.
+	std::vector<std::function<bool()>> steps;
+	if (quits)
+		steps.push_back(Answer(0, "n"));
+	Send(QE_Message(MSG_QUIT), steps);
 
-	EXPECT_EQ(nullptr, fWnd->Document());	// closed before any window is asked
 	EXPECT_EQ(1, fRender.fExportAsked);
 	EXPECT_EQ(c.batchAsked, fRender.fBatchAsked);
-	EXPECT_EQ(c.quits, fApp->IsQuitRequested());
-	EXPECT_EQ(c.exportAgrees ? 0 : 1, fWnd->CountExportWindows());
-	EXPECT_EQ(c.exportAgrees && c.batchAgrees, fWnd->BatchWindow() == nullptr);
+	EXPECT_EQ(quits ? 1u : 0u, fAlerts.size());
+	EXPECT_EQ(quits, fWnd->Document() == nullptr);
+	EXPECT_EQ(quits, fApp->IsQuitRequested());
+	EXPECT_EQ(quits ? 0 : 1, fWnd->CountExportWindows());
+	EXPECT_EQ(quits, fWnd->BatchWindow() == nullptr);
 	EXPECT_TRUE(MainWindowAlive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, VanuWndQuit, ::testing::Values(
-	QuitCase{"ExportRefuses", false, true, 0, false},
-	QuitCase{"BatchRefuses", true, false, 1, false},
-	QuitCase{"BothAgree", true, true, 1, true}),
+	QuitCase{"ExportRefuses", false, true, 0},
+	QuitCase{"BatchRefuses", true, false, 1},
+	QuitCase{"BothAgree", true, true, 1}),
 	[](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
 
-TEST_F(VanuWndTest, CancelledSaveQuestionKeepsTheProgramAndAsksNoWindow)
+TEST_F(VanuWndTest, CancelledSaveQuestionKeepsTheProgramAndItsExports)
 {
 	OpenMainWindow();
 	Send(QE_Message(MSG_EXPORT_ANIMATION));
 	fWnd->Document()->SetDirty();
 	Send(QE_Message(MSG_QUIT), {Answer(SDLK_ESCAPE)});
+	EXPECT_EQ(kSaveQuestion, fAlerts.at(0));
 	EXPECT_NE(nullptr, fWnd->Document());
-	EXPECT_EQ(0, fRender.fExportAsked);
+	EXPECT_EQ(1, fRender.fExportAsked);
+	EXPECT_EQ(1, fWnd->CountExportWindows());
 	EXPECT_FALSE(fApp->IsQuitRequested());
 }
 
