@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_color.h"
@@ -185,20 +189,89 @@ RemapBitmapAlpha(const QE_BitmapInfo* bitmap, int lo, int hi, int max)
 	});
 }
 
+static uint32_t
+UnpremultiplyPixel(uint32_t word)
+{
+	uint32_t alpha = word >> 24;
+	if (alpha == 0)
+		return word;
+	uint32_t r = BlendQuotient(alpha, (word >> 16) & 0xFF);
+	uint32_t g = BlendQuotient(alpha, (word >> 8) & 0xFF);
+	uint32_t b = BlendQuotient(alpha, word & 0xFF);
+	return alpha << 24 | r << 16 | g << 8 | b;
+}
+
+void
+UnpremultiplyRowTable(uint8_t* row, int count)
+{
+	for (int x = 0; x < count; x++, row += 4)
+		StorePixel32(row, UnpremultiplyPixel(LoadPixel32(row)));
+}
+
+// Opaque and transparent pixels come out as they went in (the quotient by 255
+// is the channel itself), so only groups holding another alpha are divided.
+void
+UnpremultiplyRow(uint8_t* row, int count)
+{
+	int x = 0;
+#if defined(__SSE2__)
+	const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+	const __m128i zero = _mm_setzero_si128();
+	for (; x + 4 <= count; x += 4, row += 16) {
+		__m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)),
+			alphaBytes);
+		__m128i plain = _mm_or_si128(_mm_cmpeq_epi32(alpha, zero),
+			_mm_cmpeq_epi32(alpha, alphaBytes));
+		if (_mm_movemask_epi8(plain) != 0xFFFF)
+			UnpremultiplyRowTable(row, 4);
+	}
+#endif
+	for (; x < count; x++, row += 4) {
+		uint32_t word = LoadPixel32(row);
+		uint32_t alpha = word >> 24;
+		if (alpha != 0 && alpha != 255)
+			StorePixel32(row, UnpremultiplyPixel(word));
+	}
+}
+
 void
 UnpremultiplyBitmap(const QE_BitmapInfo* bitmap)
 {
 	if (!Is32Bit(bitmap))
 		return;
-	ChangeEach32(bitmap, [](uint32_t word) {
-		uint32_t alpha = word >> 24;
-		if (alpha == 0)
-			return word;
-		uint32_t r = BlendQuotient(alpha, (word >> 16) & 0xFF);
-		uint32_t g = BlendQuotient(alpha, (word >> 8) & 0xFF);
-		uint32_t b = BlendQuotient(alpha, word & 0xFF);
-		return alpha << 24 | r << 16 | g << 8 | b;
-	});
+	for (int y = 0; y < bitmap->fHeight; y++)
+		UnpremultiplyRow(RowAddress(*bitmap, y), bitmap->fWidth);
+}
+
+static uint32_t
+SwapRedBlue(uint32_t word)
+{
+	return (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+}
+
+void
+SwapRedBlueRowScalar(const uint8_t* from, uint8_t* to, int count)
+{
+	for (int x = 0; x < count; x++, from += 4, to += 4)
+		StorePixel32(to, SwapRedBlue(LoadPixel32(from)));
+}
+
+void
+SwapRedBlueRow(const uint8_t* from, uint8_t* to, int count)
+{
+	int x = 0;
+#if defined(__SSE2__)
+	const __m128i kept = _mm_set1_epi32(int(0xFF00FF00u));
+	const __m128i low = _mm_set1_epi32(0xFF);
+	for (; x + 4 <= count; x += 4, from += 16, to += 16) {
+		__m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+		__m128i swapped = _mm_or_si128(_mm_and_si128(v, kept),
+			_mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low),
+				_mm_slli_epi32(_mm_and_si128(v, low), 16)));
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(to), swapped);
+	}
+#endif
+	SwapRedBlueRowScalar(from, to, count - x);
 }
 
 // A whole-number float held to a column or row 0 .. count - 1; NaN gives 0.

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <new>
 
 #include "core/qe_rect.h"
 #include "core/qe_status.h"
+#include "platform/host_memory.h"
 
 static int
 BytesPerPixelOf(int depth)
@@ -87,7 +87,7 @@ QE_PixelBuffer::Allocate(int width, int height, int depth)
 	fInfo.fRowBytes = int32_t(rowBytes);
 
 	size_t bytes = rowBytes * size_t(height);
-	uint8_t* block = new (std::nothrow) uint8_t[bytes];
+	uint8_t* block = HostAllocatePixels(bytes);
 	if (block == nullptr)
 		return QE_NO_MEMORY;	// the size fields stay set, the buffer empty
 	fOwnedData = block;
@@ -100,7 +100,7 @@ void
 QE_PixelBuffer::Free()
 {
 	sLiveBytes.fetch_sub(OwnedBytes());
-	delete[] fOwnedData;
+	HostFreePixels(fOwnedData);
 	fOwnedData = nullptr;
 	fInfo.fData = nullptr;
 }

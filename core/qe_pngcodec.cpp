@@ -1,17 +1,20 @@
-// PNG through libpng. The library's errors jump back (png_longjmp) to the
-// recovery point of the operation in progress; the functions holding one keep
-// only plain data, no objects with destructors.
+// PNG files read through libpng and written with zlib. libpng's errors
+// jump back (png_longjmp) to the recovery point of the read in progress; the
+// functions holding one keep only plain data, no objects with destructors.
 #include "core/qe_pngcodec.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
 
 #include <png.h>
 #include <zlib.h>
 
 #include "core/qe_bitmapinfo.h"
+#include "core/qe_bitmapops.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_imagerowreader.h"
 
@@ -188,39 +191,140 @@ PngCodecClose(int index, void* handle)
 		FreePngReader(static_cast<PngReader*>(handle));
 }
 
-// Writes the whole of source; file is open and stays so.
-static bool
-WritePngFile(FILE* file, const QE_BitmapInfo* source, png_bytepp rows)
+// Writing goes around libpng: a band of rows at a time is put into the
+// file's byte order by one pass of our own and handed to zlib, whose output is
+// framed as chunks as it comes. Nothing frame-sized is allocated (a fresh
+// frame-sized buffer costs more in page faults than the whole deflate).
+// Rendered frames are mostly runs of flat colour; unfiltered rows let the
+// deflater match a run against the pixel before it and a row against the one
+// above, which on real frames packs tighter than the byte filters with
+// run-length deflate, at the same cost.
+
+// libpng's reader refuses wider or taller images by default; nothing is
+// written that could not be read back.
+static const int kMaxWriteSide = PNG_USER_WIDTH_MAX;
+static const size_t kBandBytes = size_t(64) << 10;
+static const size_t kIdatChunkBytes = size_t(64) << 10;
+// Levels 1 to 3 cost the same on rendered frames (level 4 twice as much);
+// 3 gives the smallest files of them.
+static const int kDeflateLevel = 3;
+
+static void
+PutBE32(uint8_t* p, uint32_t value)
 {
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError,
-		PngWarning);
-	if (png == nullptr)
-		return false;
-	png_infop info = png_create_info_struct(png);
-	if (info == nullptr) {
-		png_destroy_write_struct(&png, nullptr);
-		return false;
+	p[0] = uint8_t(value >> 24);
+	p[1] = uint8_t(value >> 16);
+	p[2] = uint8_t(value >> 8);
+	p[3] = uint8_t(value);
+}
+
+// Length, type, data and the CRC of type and data.
+static bool
+WriteChunk(FILE* file, const char* type, const uint8_t* data, size_t length)
+{
+	uint8_t head[8];
+	PutBE32(head, uint32_t(length));
+	memcpy(head + 4, type, 4);
+	uLong crc = crc32(0, head + 4, 4);
+	if (length > 0)
+		crc = crc32_z(crc, data, length);
+	uint8_t tail[4];
+	PutBE32(tail, uint32_t(crc));
+	return fwrite(head, 1, sizeof head, file) == sizeof head
+		&& (length == 0 || fwrite(data, 1, length, file) == length)
+		&& fwrite(tail, 1, sizeof tail, file) == sizeof tail;
+}
+
+namespace {
+
+// A deflate stream whose output goes into the file as IDAT chunks.
+class IdatWriter {
+public:
+	explicit IdatWriter(FILE* file)
+		:
+		fFile(file)
+	{
 	}
-	if (setjmp(png_jmpbuf(png)) != 0) {
-		png_destroy_write_struct(&png, &info);
-		return false;
+
+	~IdatWriter()
+	{
+		if (fStarted)
+			deflateEnd(&fStream);
 	}
-	png_init_io(png, file);
-	png_set_bgr(png);
-	// Rendered frames are mostly runs of flat colour. The left-neighbour
-	// filter with run-length deflate packs them as tightly as libpng's
-	// default (every filter tried on every row, then full deflate) at about a
-	// third of the time; the pixels read back are the same either way.
-	png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-	png_set_compression_strategy(png, Z_RLE);
-	png_set_IHDR(png, info, png_uint_32(source->fWidth), png_uint_32(source->fHeight), 8,
-		PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-		PNG_FILTER_TYPE_DEFAULT);
-	png_write_info(png, info);
-	png_write_image(png, rows);
-	png_write_end(png, info);
-	png_destroy_write_struct(&png, &info);
-	return true;
+
+	IdatWriter(const IdatWriter&) = delete;
+	IdatWriter& operator=(const IdatWriter&) = delete;
+
+	bool Start()
+	{
+		fStarted = deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, 15, 8,
+			Z_DEFAULT_STRATEGY) == Z_OK;
+		return fStarted;
+	}
+
+	// Deflates size bytes; finish ends the stream and writes what remains.
+	bool Add(const uint8_t* data, size_t size, bool finish)
+	{
+		fStream.next_in = const_cast<Bytef*>(data);
+		fStream.avail_in = uInt(size);
+		for (;;) {
+			fStream.next_out = fOut + fFilled;
+			fStream.avail_out = uInt(sizeof fOut - fFilled);
+			int result = deflate(&fStream, finish ? Z_FINISH : Z_NO_FLUSH);
+			if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+				return false;
+			fFilled = sizeof fOut - fStream.avail_out;
+			if (fFilled == sizeof fOut || (result == Z_STREAM_END && fFilled > 0)) {
+				if (!WriteChunk(fFile, "IDAT", fOut, fFilled))
+					return false;
+				fFilled = 0;
+			}
+			if (result == Z_STREAM_END)
+				return true;
+			if (!finish && fStream.avail_in == 0 && fFilled < sizeof fOut)
+				return true;
+		}
+	}
+
+private:
+	FILE* fFile;
+	z_stream fStream = {};
+	bool fStarted = false;
+	size_t fFilled = 0;
+	uint8_t fOut[kIdatChunkBytes];
+};
+
+}	// namespace
+
+static bool
+WritePngFile(FILE* file, const QE_BitmapInfo* source, uint8_t* band, int bandRows)
+{
+	static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+	uint8_t header[13] = {};
+	PutBE32(header, uint32_t(source->fWidth));
+	PutBE32(header + 4, uint32_t(source->fHeight));
+	header[8] = 8;	// bits a sample
+	header[9] = 6;	// colour with alpha; compression, filter and interlace methods 0
+	if (fwrite(kSignature, 1, sizeof kSignature, file) != sizeof kSignature
+			|| !WriteChunk(file, "IHDR", header, sizeof header))
+		return false;
+	std::unique_ptr<IdatWriter> idat(new (std::nothrow) IdatWriter(file));
+	if (idat == nullptr || !idat->Start())
+		return false;
+	// Each row: filter type 0, then red, green, blue, alpha.
+	size_t rowBytes = size_t(source->fWidth) * 4 + 1;
+	for (int y = 0; y < source->fHeight; y += bandRows) {
+		int rows = source->fHeight - y < bandRows ? source->fHeight - y : bandRows;
+		for (int r = 0; r < rows; r++) {
+			uint8_t* row = band + size_t(r) * rowBytes;
+			row[0] = 0;
+			SwapRedBlueRow(source->fData + ptrdiff_t(y + r) * source->fRowBytes, row + 1,
+				source->fWidth);
+		}
+		if (!idat->Add(band, size_t(rows) * rowBytes, y + rows == source->fHeight))
+			return false;
+	}
+	return WriteChunk(file, "IEND", nullptr, 0);
 }
 
 bool
@@ -230,18 +334,20 @@ PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int rese
 	(void)reserved;
 	(void)quality;
 	if (index != 0 || path == nullptr || source == nullptr || source->fBytesPerPixel != 4
-			|| source->fData == nullptr || source->fWidth <= 0 || source->fHeight <= 0)
+			|| source->fData == nullptr || source->fWidth <= 0 || source->fHeight <= 0
+			|| source->fWidth > kMaxWriteSide || source->fHeight > kMaxWriteSide)
 		return false;
-	png_bytepp rows = new (std::nothrow) png_bytep[size_t(source->fHeight)];
-	if (rows == nullptr)
+	size_t rowBytes = size_t(source->fWidth) * 4 + 1;
+	int bandRows = rowBytes >= kBandBytes ? 1 : int(kBandBytes / rowBytes);
+	std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[rowBytes * size_t(bandRows)]);
+	if (band == nullptr)
 		return false;
-	for (int y = 0; y < source->fHeight; y++)
-		rows[y] = source->fData + ptrdiff_t(y) * source->fRowBytes;
 	FILE* file = fopen(path, "wb");
-	bool written = file != nullptr && WritePngFile(file, source, rows);
-	if (file != nullptr && fclose(file) != 0)
+	if (file == nullptr)
+		return false;
+	bool written = WritePngFile(file, source, band.get(), bandRows);
+	if (fclose(file) != 0)
 		written = false;
-	delete[] rows;
 	return written;
 }
 

@@ -1,5 +1,5 @@
 // core/qe_pngcodec.h: codec module 1, PNG files of every colour type and depth
-// read as 32-bit pixels with alpha, and written as 8-bit RGBA, through libpng.
+// read as 32-bit pixels with alpha through libpng, and written as 8-bit RGBA.
 #pragma once
 
 struct ImageCodec;

@@ -6,6 +6,7 @@
 
 #include "core/qe_palette.h"
 #include "core/qe_status.h"
+#include "platform/host_memory.h"
 
 static const int kHeaderSize = 40;
 
@@ -109,7 +110,7 @@ QE_ScreenBuffer::Allocate(int width, int height, int depth)
 
 	int headerBytes = kHeaderSize + TableBytesOf(depth);
 	fHeader = new (std::nothrow) uint8_t[headerBytes]();
-	fSection = new (std::nothrow) uint8_t[size_t(imageBytes)];
+	fSection = HostAllocatePixels(size_t(imageBytes));
 	if (fHeader == nullptr || fSection == nullptr) {
 		Free();
 		return QE_READ_FAILED;
@@ -134,7 +135,7 @@ void
 QE_ScreenBuffer::Free()
 {
 	delete[] fHeader;
-	delete[] fSection;
+	HostFreePixels(fSection);
 	fHeader = nullptr;
 	fSection = nullptr;
 	fHeaderBytes = 0;

@@ -1,0 +1,31 @@
+#include "platform/host_memory.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+
+// The large page of x86-64 Linux. Blocks below it gain nothing from one.
+static const size_t kLargePage = size_t(2) << 20;
+
+uint8_t*
+HostAllocatePixels(size_t bytes)
+{
+	if (bytes < kLargePage)
+		return static_cast<uint8_t*>(malloc(bytes > 0 ? bytes : 1));
+	size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
+	if (rounded < bytes)
+		return nullptr;	// the size wrapped
+	void* block = nullptr;
+	if (posix_memalign(&block, kLargePage, rounded) != 0)
+		return nullptr;
+#if defined(MADV_HUGEPAGE)
+	madvise(block, rounded, MADV_HUGEPAGE);	// only advice: a refusal changes nothing
+#endif
+	return static_cast<uint8_t*>(block);
+}
+
+void
+HostFreePixels(uint8_t* block)
+{
+	free(block);
+}

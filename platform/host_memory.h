@@ -1,0 +1,14 @@
+// platform/host_memory.h: blocks for pixels, which large frames take in the
+// host's large pages where it has them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A block of bytes, its contents undefined; null when it cannot be had. A block
+// of a few megabytes or more is aligned and marked for large pages, so that
+// touching it for the first time costs a few page faults instead of one for
+// every 4 KiB (on a virtual machine each fault costs tens of microseconds).
+uint8_t* HostAllocatePixels(size_t bytes);
+// Releases a block of HostAllocatePixels; null is ignored.
+void HostFreePixels(uint8_t* block);

@@ -1,0 +1,38 @@
+// tests/platform/host_memory_test.cpp
+#include "platform/host_memory.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace vanu_host_memory_test {
+namespace {
+
+// Sizes below, at and around the large page, the odd ones rounded up inside.
+TEST(HostPixels, BlocksOfEverySizeHoldTheirBytes)
+{
+	const size_t kLargePage = size_t(2) << 20;
+	for (size_t bytes : {size_t(0), size_t(1), size_t(4096), kLargePage - 1, kLargePage,
+			kLargePage + 1, size_t(8294400 + 17)}) {
+		uint8_t* block = HostAllocatePixels(bytes);
+		ASSERT_NE(nullptr, block) << bytes;
+		if (bytes >= kLargePage)
+			EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(block) % kLargePage) << bytes;
+		if (bytes > 0) {
+			std::memset(block, 0x5A, bytes);
+			EXPECT_EQ(0x5A, block[0]);
+			EXPECT_EQ(0x5A, block[bytes - 1]);
+		}
+		HostFreePixels(block);
+	}
+	HostFreePixels(nullptr);
+}
+
+TEST(HostPixels, ASizeThatWouldWrapIsRefused)
+{
+	EXPECT_EQ(nullptr, HostAllocatePixels(SIZE_MAX - 5));
+}
+
+}	// namespace
+}	// namespace vanu_host_memory_test
