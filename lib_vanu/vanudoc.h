@@ -52,6 +52,10 @@ public:
 	int Save(const char* creator);
 	// The file text Save writes, into any path, by the same safe replacement.
 	int WriteFile(const char* path, const char* creator);
+	// A private copy for a render on another thread: the document written
+	// into memory and read back, with its path, current frame and choice
+	// about layer scripts. Caller owns; null when it cannot be made.
+	VanuDoc* NewRenderCopy();
 
 	// Whether the layer scripts named by the file this document was read from
 	// are held back: set by Read; cleared when the user lets them run (they
