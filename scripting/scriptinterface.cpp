@@ -391,6 +391,8 @@ ScriptInterface::Mesh3D() const
 void
 ScriptInterface::SnapToGrid(QE_Vector2& vec) const
 {
+	if (fGridSize == 0.0f)
+		return;	// a script that set the size to 0 would get no numbers at all
 	vec.x = fGridSize * std::round(vec.x / fGridSize);
 	vec.y = fGridSize * std::round(vec.y / fGridSize);
 }

@@ -21,6 +21,7 @@
 #include "gui/qe_alert.h"
 #include "gui/qe_alerticons.h"
 #include "gui/qe_wnd.h"
+#include "gui/widgets/qe_textlist.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -675,6 +676,72 @@ TEST_F(ScriptIface, AddPointKeyframeKeysTheSelectedPoints)
 	QE_Vector2 keyed = Mesh().PointAt(1)->fAnimPos.GetValue(6);
 	EXPECT_FLOAT_EQ(0.7f, keyed.x);
 	EXPECT_FLOAT_EQ(0.1f, keyed.y);
+}
+
+// The panels layer's side, as a fake: what reached it.
+class FakePanels : public ScriptPanelServices {
+public:
+	FakePanels() : fPrevious(SetScriptPanelServices(this)) {}
+	~FakePanels() override { SetScriptPanelServices(fPrevious); }
+
+	void UpdateSelectedChannels() override { fChannelUpdates++; }
+	void InsertText(M_Mesh* mesh, int frame, const char* font, const char* text,
+		float documentHeight, bool oneFill, bool centre, int line) override
+	{
+		fMesh = mesh;
+		fFrame = frame;
+		fText = std::string(font) + "|" + text;
+		fHeight = documentHeight;
+		fFlags = (oneFill ? 1 : 0) + (centre ? 2 : 0);
+		fLine = line;
+	}
+	int CountFontNames() override { return int(fFonts.size()); }
+	const char* FontNameAt(int index) override { return fFonts[size_t(index)]; }
+
+	std::vector<const char*> fFonts = {"Serif", "Mono", "Sans"};
+	int fChannelUpdates = 0;
+	M_Mesh* fMesh = nullptr;
+	int fFrame = -1;
+	std::string fText;
+	float fHeight = 0.0f;
+	int fFlags = -1;
+	int fLine = -1;
+
+private:
+	ScriptPanelServices* fPrevious;	// not owned
+};
+
+TEST_F(ScriptIface, TextFontsAndChannelsGoThroughThePanels)
+{
+	FakePanels panels;
+	fDoc.SetCurFrame(4);
+	ScriptInterface si(&fDoc, nullptr);
+	QE_TextList list(1, 0);
+	list.AddItem("Arial");
+	lua_State* state = fHost->State();
+	tolua_pushusertype(state, &list, "QE_TextList");
+	lua_setglobal(state, "list");
+	ASSERT_EQ(0, RunWith(si, R"(
+		si:InsertText("Hi", "Sans", true, false, 2)
+		si:FillInFontList(list)
+		si:UpdateSelectedChannels()
+	)"));
+	EXPECT_EQ(&Mesh(), panels.fMesh);
+	EXPECT_EQ(4, panels.fFrame);
+	EXPECT_EQ("Sans|Hi", panels.fText);
+	EXPECT_FLOAT_EQ(240.0f, panels.fHeight);
+	EXPECT_EQ(1, panels.fFlags);
+	EXPECT_EQ(2, panels.fLine);
+	EXPECT_EQ(1, panels.fChannelUpdates);
+	std::vector<std::string> items;
+	for (int i = 0; i < list.CountItems(); i++)
+		items.push_back(list.GetItem(i));
+	EXPECT_EQ((std::vector<std::string>{"Arial", "Mono", "Sans", "Serif"}), items);
+
+	si.SetSelLayer(nullptr);	// no vector layer: no text
+	panels.fMesh = nullptr;
+	si.InsertText("Hi", "Sans", true, false, 0);
+	EXPECT_EQ(nullptr, panels.fMesh);
 }
 
 }	// namespace
