@@ -63,6 +63,9 @@ VanuDoc::VanuDoc(QE_Stream* stream)
 bool
 VanuDoc::Read(QE_Stream& stream)
 {
+	// A file may come from anywhere, and layer scripts can do whatever a
+	// program can; its scripts wait until the user lets them run.
+	fLayerScriptsHeld = true;
 	QE_String word;
 	if (!stream.ReadWord(word)) {
 		fLoadFailed = true;
@@ -346,6 +349,25 @@ VanuDoc::WriteStaticValues(QE_Stream& stream)
 // Every block writes its keys and frame-0 values, so the document is written
 // at its current frame: setting it to frame 0 and back would reset dynamics and
 // re-run simulations and layer scripts.
+VanuDoc*
+VanuDoc::NewRenderCopy()
+{
+	QE_MemoryStream stream;
+	if (stream.Open(0) != QE_OK)
+		return nullptr;
+	Write(stream, "");
+	stream.Rewind();
+	std::unique_ptr<VanuDoc> copy(new (std::nothrow) VanuDoc);
+	if (!copy || !copy->Read(stream))
+		return nullptr;
+	copy->fPath = fPath;
+	copy->fName = fName;
+	// Read held the copy's scripts back; from here on they follow the original.
+	copy->fLayerScriptsHeld = fLayerScriptsHeld;
+	copy->SetCurFrame(fCurFrame);
+	return copy.release();
+}
+
 int
 VanuDoc::Write(QE_Stream& stream, const char* creator)
 {

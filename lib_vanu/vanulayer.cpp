@@ -286,6 +286,7 @@ void
 VanuLayer::SetLayerScript(const char* path)
 {
 	fLayerScript = path;
+	fScriptFromFile = false;
 	fScriptLoaded = false;
 	fScriptFunction.Set("");
 }

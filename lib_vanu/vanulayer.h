@@ -252,6 +252,9 @@ public:
 	QE_Path fHsvImage;
 	QE_Path fLayerScript;
 	bool fScriptLoaded = false;
+	// The path came from a file (not from the user in this run): the script
+	// runs only in a document that does not hold its layer scripts back.
+	bool fScriptFromFile = false;
 	QE_String fScriptFunction;
 	VanuDoc* fDoc = nullptr;		// not owned
 	int32_t fFrame = 0;

@@ -1,0 +1,365 @@
+// tests/scripting/layerscript_trust_test.cpp: the layer scripts of a document
+// read from a file, run through a real Lua state: held back until the user
+// answers, in the editor and in command-line renders.
+#include "app/layerscript_trust.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/vanu_preferences.h"
+#include "app/vanuapp.h"
+#include "core/qe_filestream.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_memorystream.h"
+#include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
+#include "gui/qe_alert.h"
+#include "gui/qe_alerticons.h"
+#include "gui/qe_startup.h"
+#include "lib_vanu/grouplayer.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+#include "scripting/scriptinterface.h"
+#include "tests/scripting/lua_fixture.h"
+#include "tests/support/stream_helpers.h"
+
+namespace vanu_layerscript_trust_test {
+namespace {
+
+const std::string kFixture = std::string(VANU_TEST_DATA_DIR) + "/scripting/layerscript_marker.vanu";
+const std::string kScript = std::string(VANU_TEST_DATA_DIR) + "/scripting/layerscript_marker.lua";
+
+// Layer scripts run in the fixture's Lua state, each call with a
+// ScriptInterface of its own, as the program's runner does.
+class LuaLayerRunner : public LayerScriptRunner {
+public:
+	explicit LuaLayerRunner(LuaHost& host) : fHost(host), fPrevious(SetLayerScriptRunner(this)) {}
+	~LuaLayerRunner() override { SetLayerScriptRunner(fPrevious); }
+
+	int RunFile(const char* path) override
+	{
+		return fHost.RunFile(path) == 0 ? 0 : QE_READ_FAILED;
+	}
+
+	int CopyGlobal(const char* name, const char* newName) override
+	{
+		return fHost.CopyGlobal(name, newName);
+	}
+
+	int CallLayerFunction(const char* function, VanuDoc* doc, VanuLayer* layer) override
+	{
+		if (fHost.BeginFunctionCall(function) != 0)
+			return QE_BAD_ARGUMENT;
+		std::unique_ptr<ScriptInterface> si(new ScriptInterface(doc, nullptr));
+		si->fLayer = layer;
+		fHost.PushObject(si.get(), "ScriptInterface");
+		fHost.Call();
+		return QE_OK;
+	}
+
+private:
+	LuaHost& fHost;
+	LayerScriptRunner* fPrevious;	// not owned
+};
+
+struct Question {
+	int answer = TRUST_KEEP_OFF;
+	int shown = 0;
+	int kind = -1;
+	std::vector<std::string> texts;
+};
+Question sQuestion;
+
+int
+AnswerQuestion(QE_Wnd*, int kind, const char* line1, const char* line2, const char* line3,
+	const char* button1, const char* button2, const char* button3)
+{
+	sQuestion.shown++;
+	sQuestion.kind = kind;
+	sQuestion.texts.clear();
+	for (const char* text : {line1, line2, line3, button1, button2, button3})
+		sQuestion.texts.push_back(text != nullptr ? text : "");
+	return sQuestion.answer;
+}
+
+std::string
+ReadText(const std::string& path)
+{
+	std::ifstream in(path);
+	std::stringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+class LayerScriptTrust : public LuaFixture {
+protected:
+	void SetUp() override
+	{
+		LuaFixture::SetUp();
+		ResetPreferences();
+		fRunner.reset(new LuaLayerRunner(*fHost));
+		fPreviousAnswerer = SetAlertAnswerer(AnswerQuestion);
+		sQuestion = Question();
+		fMarker = std::string(VANU_TEST_TMP_DIR) + "/layerscript_marker_" +
+			::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+		std::replace(fMarker.begin() + std::string(VANU_TEST_TMP_DIR).size(), fMarker.end(),
+			'/', '_');
+		std::filesystem::remove(fMarker);
+		ASSERT_EQ(0, Run(("marker_path = [[" + fMarker + "]]").c_str()));
+	}
+
+	void TearDown() override
+	{
+		fDoc.reset();
+		SetAlertAnswerer(fPreviousAnswerer);
+		fRunner.reset();
+		std::filesystem::remove(fMarker);
+		ResetPreferences();
+		LuaFixture::TearDown();
+	}
+
+	// Opens the document as the program does; the caller decides after.
+	VanuDoc* Open(const std::string& path)
+	{
+		QE_FileStream stream;
+		EXPECT_EQ(QE_OK, stream.Open(path.c_str(), true));
+		fDoc.reset(new VanuDoc(&stream));
+		EXPECT_FALSE(fDoc->LoadFailed());
+		fDoc->SetCurFrame(2);
+		return fDoc.get();
+	}
+
+	std::string Marker() const { return ReadText(fMarker); }
+
+	std::unique_ptr<LuaLayerRunner> fRunner;
+	std::unique_ptr<VanuDoc> fDoc;
+	QE_AlertAnswerer fPreviousAnswerer = nullptr;
+	std::string fMarker;
+};
+
+class LayerScriptAnswers : public LayerScriptTrust, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LayerScriptAnswers, NothingRunsBeforeTheAnswerAndOnlyTheRunAnswerRunsIt)
+{
+	VanuDoc* doc = Open(kFixture);
+	EXPECT_TRUE(doc->LayerScriptsHeld());
+	EXPECT_EQ(kScript, HeldLayerScriptList(doc).CStr());
+	EXPECT_EQ("", Marker());	// opened and set to a frame: nothing of the file ran
+
+	sQuestion.answer = GetParam();
+	bool ran = ConfirmLayerScripts(doc, nullptr);
+	ASSERT_EQ(1, sQuestion.shown);
+	EXPECT_EQ(ALERT_QUESTION, sQuestion.kind);
+	EXPECT_NE(std::string::npos, sQuestion.texts[0].find("can run programs on this computer"));
+	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(kScript));
+	EXPECT_EQ("Keep Scripts Off", sQuestion.texts[3]);
+	EXPECT_EQ("Run Scripts", sQuestion.texts[4]);
+
+	doc->SetCurFrame(3);
+	if (GetParam() == TRUST_RUN) {
+		EXPECT_TRUE(ran);
+		EXPECT_FALSE(doc->LayerScriptsHeld());
+		EXPECT_EQ("loaded\nframe 2\nframe 3\n", Marker());
+	} else {
+		EXPECT_FALSE(ran);
+		EXPECT_TRUE(doc->LayerScriptsHeld());
+		EXPECT_EQ("", Marker());
+		doc->Layer(0)->RunLayerScript();	// what drawing the layer does
+		EXPECT_EQ("", Marker());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LayerScriptAnswers,
+	::testing::Values(int(TRUST_KEEP_OFF), int(TRUST_RUN)),
+	[](const ::testing::TestParamInfo<int>& info) {
+		return std::string(info.param == TRUST_RUN ? "Run" : "KeepOff");
+	});
+
+TEST_F(LayerScriptTrust, TheSettingRunsThemWithoutAsking)
+{
+	ShellPreferences().fAutoRunLayerScripts = true;
+	VanuDoc* doc = Open(kFixture);
+	EXPECT_EQ("", Marker());
+	EXPECT_TRUE(ConfirmLayerScripts(doc, nullptr));
+	EXPECT_EQ(0, sQuestion.shown);
+	EXPECT_EQ("loaded\nframe 2\n", Marker());
+}
+
+TEST_F(LayerScriptTrust, ADocumentWithoutScriptsAsksNothing)
+{
+	VanuDoc* doc = Open(std::string(VANU_TEST_DATA_DIR) + "/render/square.vanu");
+	EXPECT_EQ("", HeldLayerScriptList(doc));
+	EXPECT_TRUE(ConfirmLayerScripts(doc, nullptr));
+	EXPECT_EQ(0, sQuestion.shown);
+	EXPECT_FALSE(doc->LayerScriptsHeld());
+}
+
+TEST_F(LayerScriptTrust, KeptOffTheyAreStillSavedAndAScriptTheUserPicksRuns)
+{
+	VanuDoc* doc = Open(kFixture);
+	EXPECT_FALSE(ConfirmLayerScripts(doc, nullptr));
+	QE_MemoryStream saved;
+	ASSERT_EQ(QE_OK, saved.Open(0));
+	doc->Write(saved, "test");
+	saved.Rewind();
+	EXPECT_NE(std::string::npos, RestOf(saved).find("layer_script \"" + kScript + "\""));
+
+	doc->Layer(0)->SetLayerScript(kScript.c_str());	// chosen in this run
+	doc->SetCurFrame(4);
+	EXPECT_EQ("loaded\nframe 4\n", Marker());
+}
+
+TEST_F(LayerScriptTrust, ASubLayerOfAGroupWaitsWhileTheFileIsRead)
+{
+	std::string path = std::string(VANU_TEST_TMP_DIR) + "/layerscript_nested.vanu";
+	{
+		VanuDoc made;
+		GroupLayer* group = new GroupLayer;
+		made.AddLayer(group);
+		MeshLayer* inner = new MeshLayer;
+		group->AddLayer(inner);
+		inner->SetLayerScript(kScript.c_str());
+		ASSERT_EQ(QE_OK, made.WriteFile(path.c_str(), "test"));
+	}
+	std::filesystem::remove(fMarker);	// the made document ran it, as it should
+	VanuDoc* doc = Open(path);
+	EXPECT_EQ("", Marker());
+	EXPECT_EQ(kScript, HeldLayerScriptList(doc).CStr());
+	RunLayerScripts(doc);
+	EXPECT_EQ("loaded\nframe 2\n", Marker());
+	std::filesystem::remove(path);
+}
+
+TEST_F(LayerScriptTrust, ScriptsOfADocumentMadeInThisRunRun)
+{
+	fDoc.reset(new VanuDoc);
+	MeshLayer* layer = new MeshLayer;
+	fDoc->AddLayer(layer);
+	layer->SetLayerScript(kScript.c_str());
+	fDoc->SetCurFrame(1);
+	EXPECT_EQ("loaded\nframe 1\n", Marker());
+}
+
+TEST_F(LayerScriptTrust, RenderCopiesKeepTheDocumentsChoice)
+{
+	VanuDoc* doc = Open(kFixture);
+	std::unique_ptr<VanuDoc> heldCopy(doc->NewRenderCopy());
+	ASSERT_NE(nullptr, heldCopy);
+	heldCopy->SetCurFrame(5);
+	EXPECT_TRUE(heldCopy->LayerScriptsHeld());
+	EXPECT_EQ("", Marker());
+
+	sQuestion.answer = TRUST_RUN;
+	ASSERT_TRUE(ConfirmLayerScripts(doc, nullptr));
+	std::filesystem::remove(fMarker);
+	std::unique_ptr<VanuDoc> runCopy(doc->NewRenderCopy());
+	ASSERT_NE(nullptr, runCopy);
+	EXPECT_EQ(2, runCopy->CurFrame());
+	EXPECT_STREQ(doc->Path(), runCopy->Path());
+	runCopy->SetCurFrame(6);
+	EXPECT_NE(std::string::npos, Marker().find("frame 6"));
+}
+
+// "vanu -r" in this process, with the fixture's runner installed.
+class LayerScriptRender : public LayerScriptTrust {
+protected:
+	void SetUp() override
+	{
+		LayerScriptTrust::SetUp();
+		fFolder = std::string(VANU_TEST_TMP_DIR) + "/layerscript_render";
+		std::filesystem::remove_all(fFolder);
+		std::filesystem::create_directories(fFolder);
+		fDocPath = fFolder + "/scripted.vanu";
+		std::filesystem::copy_file(kFixture, fDocPath);
+		std::filesystem::copy_file(kScript, fFolder + "/layerscript_marker.lua");
+	}
+
+	void TearDown() override
+	{
+		std::filesystem::remove_all(fFolder);
+		LayerScriptTrust::TearDown();
+	}
+
+	int Render(std::vector<std::string> extra)
+	{
+		std::vector<std::string> arguments = {"vanu", "-r", fDocPath, "-f", "png", "-o",
+			fFolder + "/frame.png", "-start", "1", "-end", "1"};
+		arguments.insert(arguments.end(), extra.begin(), extra.end());
+		std::vector<const char*> argv;
+		for (const std::string& argument : arguments)
+			argv.push_back(argument.c_str());
+		testing::internal::CaptureStdout();
+		testing::internal::CaptureStderr();
+		int status = ProgramMain(int(argv.size()), argv.data(), AppMain);
+		fOutput = testing::internal::GetCapturedStdout();
+		fErrors = testing::internal::GetCapturedStderr();
+		return status;
+	}
+
+	// Pixels of the rendered frame that are not the background.
+	int DrawnPixels()
+	{
+		std::string picture;
+		for (const auto& entry : std::filesystem::directory_iterator(fFolder)) {
+			if (entry.path().extension() == ".png")
+				picture = entry.path().string();
+		}
+		EXPECT_FALSE(picture.empty()) << fOutput;
+		QE_PixelBuffer buffer;
+		InitImageCodecs();
+		bool loaded = LoadImage(QE_Path(picture.c_str()), &buffer, 0) == QE_OK;
+		FreeImageCodecs();
+		EXPECT_TRUE(loaded);
+		if (!loaded)
+			return -1;
+		// The outline runs inside the frame; the corner is background.
+		const uint8_t* background = buffer.PixelAddress(0, 0);
+		int bytes = buffer.RowBytes() / buffer.Width();
+		int drawn = 0;
+		for (int y = 0; y < buffer.Height(); y++) {
+			for (int x = 0; x < buffer.Width(); x++) {
+				const uint8_t* pixel = buffer.PixelAddress(x, y);
+				drawn += std::equal(pixel, pixel + bytes, background) ? 0 : 1;
+			}
+		}
+		return drawn;
+	}
+
+	std::string fFolder;
+	std::string fDocPath;
+	std::string fOutput;
+	std::string fErrors;
+};
+
+TEST_F(LayerScriptRender, WithoutTheOptionTheScriptsAreSkippedAndNamed)
+{
+	for (std::vector<std::string> extra : {std::vector<std::string>{},
+			std::vector<std::string>{"-layerscripts", "no"}}) {
+		ASSERT_EQ(0, Render(extra)) << fOutput;
+		EXPECT_EQ("Layer scripts not run (add -layerscripts yes to run them): " + fFolder
+			+ "/layerscript_marker.lua\n", fErrors);
+		EXPECT_EQ(0, DrawnPixels());
+		EXPECT_EQ("", Marker());
+	}
+}
+
+TEST_F(LayerScriptRender, WithTheOptionTheScriptedFramesAreRendered)
+{
+	ASSERT_EQ(0, Render({"-layerscripts", "yes"})) << fOutput;
+	EXPECT_EQ("", fErrors);
+	EXPECT_GT(DrawnPixels(), 20);	// the outline the script made
+	EXPECT_NE(std::string::npos, Marker().find("frame 1"));
+}
+
+}	// namespace
+}	// namespace vanu_layerscript_trust_test
