@@ -267,8 +267,10 @@ AnimTyped<T>::AfterLastKey(int frame)
 			return OwnValueAt(CycleFrame(frame, key.fWhen, CycleTarget(last)));
 		case INTERP_POSE: {
 			AnimTyped* action = TypedAction(Whole(key.fInterp.fVal1));
-			if (action != nullptr)
-				return PlayAction(action, KeyValue(last), ClampFrame(int64_t(frame) - key.fWhen + 1));
+			if (action != nullptr) {
+				int actionFrame = ClampFrame(int64_t(frame) - key.fWhen + 1);
+				return PlayAction(action, KeyValue(last), actionFrame);
+			}
 			break;
 		}
 		default:
