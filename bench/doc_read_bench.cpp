@@ -4,11 +4,11 @@
 // document, and the document written to a file again. Run at 1,000 and 10,000
 // shapes, the times should grow linearly with N.
 //
-// Each benchmark warms up before it is timed. The first round after the
+// Every size runs the same number of rounds. The first round after the
 // document is built runs in memory the process has never touched, and every
-// new page costs a fault; one timed round at 10,000 shapes would carry all of
-// that while the many rounds at 1,000 shapes spread it thin, which once read
-// as a cycle growing 36 times for 10 times the shapes.
+// new page costs a fault; one round at 10,000 shapes carried all of that
+// while many rounds at 1,000 shapes spread it thin, which read as a cycle
+// growing 36 times for 10 times the shapes.
 #include <cstdio>
 #include <string>
 
@@ -25,7 +25,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 
-static const double kWarmUpSeconds = 1.0;
+static const int kRounds = 5;
 
 static void
 BuildTriangles(VanuDoc& doc, int shapes)
@@ -122,7 +122,7 @@ WriteDocument(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->MinWarmUpTime(kWarmUpSeconds)
+BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 	->Unit(benchmark::kMillisecond);
 
 static void
@@ -146,7 +146,7 @@ ReadDocument(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->MinWarmUpTime(kWarmUpSeconds)
+BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 	->Unit(benchmark::kMillisecond);
 
 // The round after the document is built: write the file, read it into a new
@@ -175,5 +175,5 @@ WriteReadWrite(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(WriteReadWrite)->Arg(1000)->Arg(10000)->MinWarmUpTime(kWarmUpSeconds)
+BENCHMARK(WriteReadWrite)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 	->Unit(benchmark::kMillisecond);
