@@ -3,6 +3,12 @@
 // in memory and written to a file; then the file is read back into a new
 // document, and the document written to a file again. Run at 1,000 and 10,000
 // shapes, the times should grow linearly with N.
+//
+// Every size runs the same number of rounds. The first round after the
+// document is built runs in memory the process has never touched, and every
+// new page costs a fault; one round at 10,000 shapes carried all of that
+// while many rounds at 1,000 shapes spread it thin, which read as a cycle
+// growing 36 times for 10 times the shapes.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +24,8 @@
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
+
+static const int kRounds = 5;
 
 static void
 BuildTriangles(VanuDoc& doc, int shapes)
@@ -114,7 +122,8 @@ WriteDocument(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
+	->Unit(benchmark::kMillisecond);
 
 static void
 ReadDocument(benchmark::State& state)
@@ -137,7 +146,8 @@ ReadDocument(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
+	->Unit(benchmark::kMillisecond);
 
 // The round after the document is built: write the file, read it into a new
 // document and write that one.
@@ -165,4 +175,5 @@ WriteReadWrite(benchmark::State& state)
 	}
 	state.counters["shapes"] = shapes;
 }
-BENCHMARK(WriteReadWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteReadWrite)->Arg(1000)->Arg(10000)->Iterations(kRounds)
+	->Unit(benchmark::kMillisecond);

@@ -290,6 +290,7 @@ ScanWord(FILE* file, int limit, char* word)
 }
 
 static constexpr size_t kBufferSize = 64 * 1024;
+static constexpr int32_t kShortWrite = 32;	// bytes written one at a time
 
 // Copies the first maxLength - 1 characters of text; text may be the buffer.
 static void
@@ -626,8 +627,19 @@ QE_FileStream::WriteBytes(const void* buffer, int32_t count)
 	// are written a few bytes at a time, so the runtime's buffer is filled
 	// without its per-call lock (the stream belongs to one thread).
 	const char* bytes = static_cast<const char*>(buffer);
-	if (count == 1 && bytes[0] != '\n')
-		return putc_unlocked(bytes[0], fFile) == EOF ? 0 : 1;
+	if (count <= kShortWrite) {
+		// Tokens and indents: byte by byte into the buffer is cheaper than
+		// searching them for line ends and handing them over as a block.
+		int32_t written = 0;
+		for (int32_t i = 0; i < count; i++) {
+			if (bytes[i] == '\n' && putc_unlocked('\r', fFile) == EOF)
+				return written;
+			if (putc_unlocked(bytes[i], fFile) == EOF)
+				return written;
+			written++;
+		}
+		return written;
+	}
 	const char* end = bytes + count;
 	const char* run = bytes;
 	int32_t written = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_linetext.h"
@@ -80,7 +79,7 @@ QE_MemoryStream::Open(int64_t capacity)
 	fReadOnly = false;
 	if (capacity < 1)
 		capacity = kDefaultCapacity;
-	fData = new (std::nothrow) char[size_t(capacity)];
+	fData = static_cast<char*>(std::malloc(size_t(capacity)));
 	if (fData == nullptr)
 		return QE_NO_MEMORY;
 	fCapacity = capacity;
@@ -102,7 +101,7 @@ QE_MemoryStream::IsOpen() const
 void
 QE_MemoryStream::Close()
 {
-	delete[] fData;
+	std::free(fData);
 	fData = nullptr;
 	fPosition = 0;
 	fLength = 0;
@@ -343,11 +342,11 @@ QE_MemoryStream::WriteBytes(const void* buffer, int32_t count)
 	while (capacity - fPosition - 2 < count)
 		capacity *= 2;
 	if (capacity != fCapacity) {
-		char* grown = new (std::nothrow) char[size_t(capacity)];
+		// realloc can move a large block by remapping its pages, where a
+		// copy into a new block would touch every page of both.
+		char* grown = static_cast<char*>(std::realloc(fData, size_t(capacity)));
 		if (grown == nullptr)
 			return 0;	// the block and its data stay as they were
-		std::memcpy(grown, fData, size_t(fLength));
-		delete[] fData;
 		fData = grown;
 		fCapacity = capacity;
 	}

@@ -47,7 +47,7 @@ public:
 	using QE_Stream::ReadWord;
 
 private:
-	char* fData = nullptr;		// owned; null when closed
+	char* fData = nullptr;		// owned (malloc, so that growing can realloc); null when closed
 	int64_t fPosition = 0;
 	int64_t fLength = 0;		// bytes of data; two spare bytes always follow
 	int64_t fCapacity = 0;		// bytes of fData

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "core/qe_round.h"
 #include "core/qe_scripthandles.h"
@@ -24,9 +23,12 @@ static const int kMaxReservedKeys = 1 << 16;
 AnimChannel::~AnimChannel()
 {
 	ScriptObjectDestroyed(this);
-	TruncateKeys(0);
-	for (int i = 0; i < fActions.Count(); i++)
-		delete static_cast<AnimChannel*>(fActions.GetItem(i));
+	if (fKeys != fInlineKeys)
+		delete[] fKeys;
+	for (int i = 0; i < CountActions(); i++)
+		delete static_cast<AnimChannel*>(fActions->GetItem(i));
+	delete fActions;
+	delete fName;
 }
 
 int
@@ -90,7 +92,7 @@ AnimChannel::GrowKeys()
 int
 AnimChannel::CountKeys() const
 {
-	return Target()->fKeys.Count();
+	return Target()->fKeyCount;
 }
 
 int
@@ -109,9 +111,9 @@ void
 AnimChannel::Clear()
 {
 	AnimChannel* target = Target();
-	if (target->fKeys.Count() == 0)
+	if (target->fKeyCount == 0)
 		return;
-	target->TruncateKeys(target->KeyAt(0)->fWhen == 0 ? 1 : 0);
+	target->TruncateKeys(target->KeyAt(0).fWhen == 0 ? 1 : 0);
 }
 
 int
@@ -142,27 +144,27 @@ int
 AnimChannel::GetKeyWhen(int id) const
 {
 	const AnimChannel* target = Target();
-	if (id < 0 || id >= target->fKeys.Count()) {
+	if (id < 0 || id >= target->fKeyCount) {
 		ReportScriptError("AnimChannel:GetKeyWhen - out of range");
 		return 0;
 	}
-	return target->KeyAt(id)->fWhen;
+	return target->KeyAt(id).fWhen;
 }
 
 void
 AnimChannel::SetKeyWhen(int id, int frame)
 {
 	AnimChannel* target = Target();
-	int count = target->fKeys.Count();
+	int count = target->fKeyCount;
 	if (id < 0 || id >= count) {
 		ReportScriptError("AnimChannel:SetKeyWhen - out of range");
 		return;
 	}
-	if (id > 0 && frame <= target->KeyAt(id - 1)->fWhen)
+	if (id > 0 && frame <= target->KeyAt(id - 1).fWhen)
 		return;
-	if (id < count - 1 && frame >= target->KeyAt(id + 1)->fWhen)
+	if (id < count - 1 && frame >= target->KeyAt(id + 1).fWhen)
 		return;
-	target->KeyAt(id)->fWhen = frame;
+	target->KeyAt(id).fWhen = frame;
 }
 
 void
@@ -181,18 +183,18 @@ AnimChannel::SetKeyInterpRecord(int frame, const AnimInterp& record)
 	AnimChannel* target = Target();
 	int index = target->KeyIndexAt(frame);
 	if (index >= 0)
-		target->KeyAt(index)->fInterp = record;
+		target->KeyAt(index).fInterp = record;
 }
 
 void
 AnimChannel::SetKeyInterpByID(int id, int interp, float val1, float val2)
 {
 	AnimChannel* target = Target();
-	if (id < 0 || id >= target->fKeys.Count()) {
+	if (id < 0 || id >= target->fKeyCount) {
 		ReportScriptError("AnimChannel:SetKeyInterpByID - out of range");
 		return;
 	}
-	AnimInterp& record = target->KeyAt(id)->fInterp;
+	AnimInterp& record = target->KeyAt(id).fInterp;
 	record.fInterp = interp;
 	record.fVal1 = val1;
 	record.fVal2 = val2;
@@ -203,18 +205,18 @@ AnimChannel::GetKeyInterp(int frame, AnimInterp& record) const
 {
 	const AnimChannel* target = Target();
 	int index = target->KeyIndexAt(frame);
-	record = index >= 0 ? target->KeyAt(index)->fInterp : DefaultRecord();
+	record = index >= 0 ? target->KeyAt(index).fInterp : DefaultRecord();
 }
 
 void
 AnimChannel::GetKeyInterpByID(int id, AnimInterp& record) const
 {
 	const AnimChannel* target = Target();
-	if (id < 0 || id >= target->fKeys.Count()) {
+	if (id < 0 || id >= target->fKeyCount) {
 		ReportScriptError("AnimChannel:GetKeyInterpByID - out of range");
 		return;
 	}
-	record = target->KeyAt(id)->fInterp;
+	record = target->KeyAt(id).fInterp;
 }
 
 int
@@ -222,18 +224,18 @@ AnimChannel::GetKeyInterpType(int frame) const
 {
 	const AnimChannel* target = Target();
 	int index = target->KeyIndexAt(frame);
-	return index >= 0 ? target->KeyAt(index)->fInterp.fInterp : VanuPreferences().fDefaultInterp;
+	return index >= 0 ? target->KeyAt(index).fInterp.fInterp : VanuPreferences().fDefaultInterp;
 }
 
 int
 AnimChannel::GetKeyInterpTypeByID(int id) const
 {
 	const AnimChannel* target = Target();
-	if (id < 0 || id >= target->fKeys.Count()) {
+	if (id < 0 || id >= target->fKeyCount) {
 		ReportScriptError("AnimChannel:GetKeyInterpTypeByID - out of range");
 		return INTERP_SMOOTH;
 	}
-	return target->KeyAt(id)->fInterp.fInterp;
+	return target->KeyAt(id).fInterp.fInterp;
 }
 
 int
@@ -258,13 +260,11 @@ AnimChannel::ActivateAction(const char* name)
 	AnimChannel* action = Action(FindAction(name));
 	if (action == nullptr) {
 		std::unique_ptr<AnimChannel> created(NewAction());
-		if (created == nullptr)
+		if (created == nullptr || !created->SetOwnName(name))
 			return;
-		created->fName.Set(name);
-		int count = fActions.Count();
-		if (fActions.Add(created.get()) == count)
+		action = created.get();
+		if (!AddAction(created.release()))
 			return;	// no room in the list: stay on the mainline
-		action = created.release();
 	}
 	// Refresh the frame-0 key, which also gives every action the mainline's
 	// first value.
@@ -277,15 +277,15 @@ const char*
 AnimChannel::ActionName(int index) const
 {
 	AnimChannel* action = Action(index);
-	return action != nullptr ? action->fName.CStr() : nullptr;
+	return action != nullptr ? action->OwnName() : nullptr;
 }
 
 AnimChannel*
 AnimChannel::Action(int index) const
 {
-	if (index < 0 || index >= fActions.Count())
+	if (index < 0 || index >= CountActions())
 		return nullptr;
-	return static_cast<AnimChannel*>(fActions.GetItem(index));
+	return static_cast<AnimChannel*>(fActions->GetItem(index));
 }
 
 void
@@ -293,7 +293,7 @@ AnimChannel::RenameAction(const char* oldName, const char* newName)
 {
 	AnimChannel* action = Action(FindAction(oldName));
 	if (action != nullptr)
-		action->fName.Set(newName);
+		action->SetOwnName(newName);
 }
 
 void
@@ -305,13 +305,13 @@ AnimChannel::DeleteAction(const char* name)
 		return;
 	if (action == fActiveAction)
 		ActivateAction(nullptr);
-	fActions.RemoveAt(deleted);
+	fActions->RemoveAt(deleted);
 	delete action;
 
 	// Only the mainline's own references are renumbered; references inside
 	// actions never resolve anyway.
-	for (int i = 0; i < fKeys.Count(); i++) {
-		AnimInterp& record = KeyAt(i)->fInterp;
+	for (int i = 0; i < fKeyCount; i++) {
+		AnimInterp& record = KeyAt(i).fInterp;
 		if (record.fInterp != INTERP_POSE)
 			continue;
 		int index = Whole(record.fVal1);
@@ -325,10 +325,10 @@ AnimChannel::DeleteAction(const char* name)
 void
 AnimChannel::ClearActions()
 {
-	while (fActions.Count() > 0) {
-		int before = fActions.Count();
+	while (CountActions() > 0) {
+		int before = CountActions();
 		DeleteAction(ActionName(0));
-		if (fActions.Count() == before)
+		if (CountActions() == before)
 			break;	// cannot happen: the first action is always found by its name
 	}
 	ActivateAction(nullptr);
@@ -353,8 +353,8 @@ AnimChannel::InsertActionReference(const char* name, int frame)
 	// Key the action's last pose where it ends, so the segment toward the next
 	// key starts from there.
 	int end = ClampFrame(int64_t(frame) + duration - 1);
-	int count = target->fKeys.Count();
-	if (duration > 1 && count > 0 && target->KeyAt(count - 1)->fWhen > end)
+	int count = target->fKeyCount;
+	if (duration > 1 && count > 0 && target->KeyAt(count - 1).fWhen > end)
 		target->AddKey(end);
 }
 
@@ -427,16 +427,15 @@ AnimChannel::Target() const
 int
 AnimChannel::OwnDuration() const
 {
-	int count = fKeys.Count();
-	if (count == 0)
+	if (fKeyCount == 0)
 		return 0;
-	const AnimKey* last = KeyAt(count - 1);
-	if (last->fInterp.fInterp != INTERP_POSE)
-		return last->fWhen;
-	AnimChannel* action = Action(Whole(last->fInterp.fVal1));
+	const AnimKey& last = KeyAt(fKeyCount - 1);
+	if (last.fInterp.fInterp != INTERP_POSE)
+		return last.fWhen;
+	AnimChannel* action = Action(Whole(last.fInterp.fVal1));
 	if (action == nullptr)
-		return last->fWhen;
-	return ClampFrame(int64_t(last->fWhen) + action->OwnDuration() - 1);
+		return last.fWhen;
+	return ClampFrame(int64_t(last.fWhen) + action->OwnDuration() - 1);
 }
 
 int
@@ -444,8 +443,8 @@ AnimChannel::FindAction(const char* name) const
 {
 	if (name == nullptr)
 		return -1;
-	for (int i = 0; i < fActions.Count(); i++) {
-		if (static_cast<AnimChannel*>(fActions.GetItem(i))->fName == name)
+	for (int i = 0; i < CountActions(); i++) {
+		if (std::strcmp(static_cast<AnimChannel*>(fActions->GetItem(i))->OwnName(), name) == 0)
 			return i;
 	}
 	return -1;
@@ -454,20 +453,19 @@ AnimChannel::FindAction(const char* name) const
 int
 AnimChannel::KeyIndexAt(int frame) const
 {
-	int count = fKeys.Count();
-	if (count == 0)
+	if (fKeyCount == 0)
 		return -1;
 	int index = ClosestKeyIndex(frame);
-	return KeyAt(index)->fWhen == frame ? index : -1;
+	return KeyAt(index).fWhen == frame ? index : -1;
 }
 
 int
 AnimChannel::ClosestKeyIndex(int frame) const
 {
-	int count = fKeys.Count();
-	if (count <= 1 || frame <= KeyAt(0)->fWhen)
+	int count = fKeyCount;
+	if (count <= 1 || frame <= KeyAt(0).fWhen)
 		return 0;
-	if (frame >= KeyAt(count - 1)->fWhen)
+	if (frame >= KeyAt(count - 1).fWhen)
 		return count - 1;
 	// Bisection for the last key whose frame does not exceed the frame:
 	// key low is at or before it, key high after it.
@@ -475,7 +473,7 @@ AnimChannel::ClosestKeyIndex(int frame) const
 	int high = count - 1;
 	while (high - low > 1) {
 		int middle = low + (high - low) / 2;
-		int when = KeyAt(middle)->fWhen;
+		int when = KeyAt(middle).fWhen;
 		if (when == frame)
 			return middle;
 		if (when < frame)
@@ -492,68 +490,110 @@ AnimChannel::GrowOwnKeys()
 	int capacity = fKeyCapacity > 0 ? fKeyCapacity : 1;
 	capacity = capacity > INT_MAX / 2 ? INT_MAX : capacity * 2;
 	if (capacity <= kMaxReservedKeys)
-		fKeys.Grow(capacity);
+		SetKeySlots(capacity);
 	fKeyCapacity = capacity;
 }
 
 bool
-AnimChannel::InsertKey(int index, AnimKey* key)
+AnimChannel::InsertKey(int index)
 {
-	if (key == nullptr)
-		return false;
-	if (fKeys.Count() >= fKeyCapacity)
+	if (fKeyCount >= fKeyCapacity)
 		GrowOwnKeys();
-	int count = fKeys.Count();
-	fKeys.Insert(key, index);
-	if (fKeys.Count() == count) {
-		delete key;	// no room for it
+	// Beyond the reserved sizes the slots grow as the keys arrive.
+	if (fKeyCount >= fKeySlots
+		&& (fKeySlots > INT_MAX / 2 || !SetKeySlots(std::max(2 * fKeySlots, kInlineKeys))))
 		return false;
-	}
+	if (index < 0 || index >= fKeyCount)
+		index = fKeyCount;
+	std::memmove(fKeys + index + 1, fKeys + index, sizeof(AnimKey) * size_t(fKeyCount - index));
+	fKeys[index] = AnimKey();
+	OpenKeyValue(index);
+	fKeyCount++;
 	return true;
 }
 
 void
 AnimChannel::RemoveKeyAt(int index)
 {
-	delete static_cast<AnimKey*>(fKeys.RemoveAt(index));
+	CloseKeyValue(index);
+	std::memmove(fKeys + index, fKeys + index + 1,
+		sizeof(AnimKey) * size_t(fKeyCount - index - 1));
+	fKeyCount--;
 }
 
 void
 AnimChannel::TruncateKeys(int count)
 {
-	while (fKeys.Count() > count && fKeys.Count() > 0)
-		RemoveKeyAt(fKeys.Count() - 1);
+	if (count < 0)
+		count = 0;
+	if (count < fKeyCount)
+		fKeyCount = count;
 }
 
 void
 AnimChannel::SetKeyStorage(int capacity)
 {
 	if (capacity <= kMaxReservedKeys)
-		fKeys.Grow(std::max(capacity, fKeys.Count()));
+		SetKeySlots(std::max(capacity, fKeyCount));
 	fKeyCapacity = capacity;
 }
 
-void
-AnimChannel::SortKeysByFrame()
+bool
+AnimChannel::SetKeySlots(int slots)
 {
-	int count = fKeys.Count();
-	bool ordered = true;
-	for (int i = 1; i < count && ordered; i++)
-		ordered = KeyAt(i - 1)->fWhen < KeyAt(i)->fWhen;
-	if (ordered)
-		return;
-
-	std::vector<AnimKey*> keys;
-	for (int i = 0; i < count; i++)
-		keys.push_back(KeyAt(i));
-	std::stable_sort(keys.begin(), keys.end(),
-		[](const AnimKey* a, const AnimKey* b) { return a->fWhen < b->fWhen; });
-	fKeys.Clear();
-	for (size_t i = 0; i < keys.size(); i++) {
-		// Equal frames sit together in file order: the last one wins.
-		if (i + 1 < keys.size() && keys[i + 1]->fWhen == keys[i]->fWhen)
-			delete keys[i];
-		else
-			fKeys.Add(keys[i]);	// never fails: the slots held all of them
+	if (slots <= fKeySlots)
+		return true;
+	AnimKey* keys = new (std::nothrow) AnimKey[size_t(slots)];
+	if (keys == nullptr || !ReserveKeyValues(slots)) {
+		delete[] keys;
+		return false;
 	}
+	std::memcpy(keys, fKeys, sizeof(AnimKey) * size_t(fKeyCount));
+	if (fKeys != fInlineKeys)
+		delete[] fKeys;
+	fKeys = keys;
+	fKeySlots = slots;
+	return true;
+}
+
+bool
+AnimChannel::ReserveKeyValues(int)
+{
+	return true;
+}
+
+void
+AnimChannel::OpenKeyValue(int)
+{
+}
+
+void
+AnimChannel::CloseKeyValue(int)
+{
+}
+
+bool
+AnimChannel::AddAction(AnimChannel* action)
+{
+	std::unique_ptr<AnimChannel> owned(action);
+	if (fActions == nullptr)
+		fActions = new (std::nothrow) QE_PtrArray;
+	if (fActions == nullptr || owned == nullptr)
+		return false;
+	int count = fActions->Count();
+	if (fActions->Add(owned.get()) == count)
+		return false;
+	owned.release();
+	return true;
+}
+
+bool
+AnimChannel::SetOwnName(const char* name)
+{
+	if (fName == nullptr)
+		fName = new (std::nothrow) QE_String;
+	if (fName == nullptr)
+		return false;
+	fName->Set(name);
+	return true;
 }

@@ -22,11 +22,9 @@ enum {
 	CHANNEL_VEC3 = 6
 };
 
-// One key: its frame and the record that shapes the segment after it. Typed
-// channels derive records that add the value.
+// One key: its frame and the record that shapes the segment after it. The
+// typed channels keep the key values in an array parallel to these.
 struct AnimKey {
-	virtual ~AnimKey() = default;
-
 	int32_t fWhen = 0;
 	AnimInterp fInterp;
 };
@@ -79,6 +77,11 @@ public:
 	void InsertActionReference(const char* name, int frame);
 
 protected:
+	// Keys up to this many live inside the channel, so that the channels of
+	// a document, nearly all of which hold one or two keys, cost no
+	// allocation of their own.
+	static constexpr int kInlineKeys = 2;
+
 	static AnimInterp DefaultRecord();	// reads the default kind preference now
 	static int Whole(float x);			// half away from zero, saturated to the int range
 	static int ClampFrame(int64_t frame);
@@ -87,25 +90,44 @@ protected:
 
 	virtual AnimChannel* NewAction() const;	// a new channel of this class; caller owns
 
+	// The typed channels' key values, parallel to the key records: room for
+	// slots values keeping the first CountOwnKeys (false when out of memory),
+	// and the moves that open or close the place of key index.
+	virtual bool ReserveKeyValues(int slots);
+	virtual void OpenKeyValue(int index);
+	virtual void CloseKeyValue(int index);
+
 	AnimChannel* Target();	// the end of the active-action chain, or this channel
 	const AnimChannel* Target() const;
 	int OwnDuration() const;
 	int FindAction(const char* name) const;	// index of the first of that name, or -1
-	int CountOwnKeys() const { return fKeys.Count(); }
-	AnimKey* KeyAt(int index) const { return static_cast<AnimKey*>(fKeys.GetItem(index)); }
+	int CountActions() const { return fActions != nullptr ? fActions->Count() : 0; }
+	bool AddAction(AnimChannel* action);	// takes ownership; false (and deleted) on failure
+	const char* OwnName() const { return fName != nullptr ? fName->CStr() : ""; }
+	bool SetOwnName(const char* name);
+	int CountOwnKeys() const { return fKeyCount; }
+	AnimKey& KeyAt(int index) { return fKeys[index]; }
+	const AnimKey& KeyAt(int index) const { return fKeys[index]; }
 	int KeyIndexAt(int frame) const;	// the key exactly at the frame, or -1
 	int ClosestKeyIndex(int frame) const;
 	void GrowOwnKeys();
-	bool InsertKey(int index, AnimKey* key);	// takes ownership; false (and deleted) on failure
+	// Opens the place of a key at index (any index outside 0..count-1
+	// appends); the caller fills in its frame, record and value. False when
+	// out of memory.
+	bool InsertKey(int index);
 	void RemoveKeyAt(int index);
 	void TruncateKeys(int count);
 	void SetKeyStorage(int capacity);	// the reader's exact-size key storage
-	void SortKeysByFrame();	// stable; of keys on one frame the last is kept
+	bool SetKeySlots(int slots);	// at least that many, never fewer than the keys
 
 	int32_t fWhen = 0;
-	QE_String fName;			// the name when this channel is an action
-	int32_t fKeyCapacity = 2;
-	QE_PtrArray fKeys;			// AnimKey*, owned; strictly increasing frames
+	QE_String* fName = nullptr;	// owned; the name while this channel is an action, else null
+	int32_t fKeyCount = 0;
+	int32_t fKeyCapacity = 2;	// as reported; the slots actually held are fKeySlots
+	int32_t fKeySlots = kInlineKeys;
+	AnimKey* fKeys = fInlineKeys;	// fInlineKeys, or an owned block of fKeySlots records
+	AnimKey fInlineKeys[kInlineKeys];
 	AnimChannel* fActiveAction = nullptr;	// one of fActions, or null; not owned
-	QE_PtrArray fActions;		// AnimChannel* of this channel's class, owned
+	QE_PtrArray* fActions = nullptr;	// AnimChannel* of this channel's class, owned with its
+										// items; null until the first action
 };

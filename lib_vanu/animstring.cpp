@@ -41,34 +41,34 @@ AnimString::GetValueSpan(int frame, QE_String& before, QE_String& after, float& 
 	if (count == 0)
 		return;
 	int h = ClosestKeyIndex(frame);
-	const Key* key = TypedKey(h);
-	if (key->fInterp.fInterp == INTERP_CYCLE) {
+	const AnimKey& key = KeyAt(h);
+	if (key.fInterp.fInterp == INTERP_CYCLE) {
 		CycleSpan(frame, h, before, after, fraction);
 		return;
 	}
-	if (key->fInterp.fInterp == INTERP_POSE) {
+	if (key.fInterp.fInterp == INTERP_POSE) {
 		ReferenceSpan(frame, h, before, after, fraction);
 		return;
 	}
-	before = key->fValue;
-	if (count < 2 || frame >= TypedKey(count - 1)->fWhen) {
-		after = key->fValue;
+	before = KeyValue(h);
+	if (count < 2 || frame >= KeyAt(count - 1).fWhen) {
+		after = KeyValue(h);
 		return;
 	}
-	const Key* next = TypedKey(h + 1);
-	after = next->fValue;
-	fraction = float(int64_t(frame) - key->fWhen) / float(int64_t(next->fWhen) - key->fWhen);
+	const AnimKey& next = KeyAt(h + 1);
+	after = KeyValue(h + 1);
+	fraction = float(int64_t(frame) - key.fWhen) / float(int64_t(next.fWhen) - key.fWhen);
 }
 
 // The span around the frame the cycle maps to, between the keys there.
 void
 AnimString::CycleSpan(int frame, int h, QE_String& before, QE_String& after, float& fraction)
 {
-	int cycled = CycleFrame(frame, TypedKey(h)->fWhen, CycleTarget(TypedKey(h)));
+	int cycled = CycleFrame(frame, KeyAt(h).fWhen, CycleTarget(h));
 	int j = ClosestKeyIndex(cycled);
 	int next = j + 1 < CountOwnKeys() ? j + 1 : j;
-	int from = TypedKey(j)->fWhen;
-	int to = TypedKey(next)->fWhen;
+	int from = KeyAt(j).fWhen;
+	int to = KeyAt(next).fWhen;
 	before = OwnValueAt(from);
 	after = OwnValueAt(to);
 	fraction = from == to ? 1.0f : float(int64_t(cycled) - from) / float(int64_t(to) - from);
@@ -83,11 +83,11 @@ AnimString::ReferenceSpan(int frame, int h, QE_String& before, QE_String& after,
 {
 	QE_String current = OwnValueAt(frame);
 	int start = frame;
-	while (start > TypedKey(h)->fWhen && OwnValueAt(start - 1) == current)
+	while (start > KeyAt(h).fWhen && OwnValueAt(start - 1) == current)
 		start--;
 	before = OwnValueAt(start);
 
-	int lastFrame = TypedKey(CountOwnKeys() - 1)->fWhen;
+	int lastFrame = KeyAt(CountOwnKeys() - 1).fWhen;
 	int limit = frame < lastFrame ? lastFrame : ClampFrame(int64_t(frame) + kSpanSearchFrames);
 	int end = frame;
 	while (end <= limit && end < INT32_MAX && OwnValueAt(end) == before)

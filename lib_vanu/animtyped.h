@@ -15,6 +15,7 @@ public:
 	using Cache = typename Traits::Cache;
 
 	AnimTyped();	// one key at frame 0 holding the zero value
+	~AnimTyped() override;
 
 	int ChannelType() const override { return Traits::kType; }
 	bool Read(QE_Stream& stream) override;
@@ -34,15 +35,16 @@ public:
 	Cache value = Traits::ToCache(Traits::Zero());
 
 protected:
-	struct Key : AnimKey {
-		Value fValue{};
-	};
+	bool ReserveKeyValues(int slots) override;
+	void OpenKeyValue(int index) override;
+	void CloseKeyValue(int index) override;
 
-	Key* TypedKey(int index) const { return static_cast<Key*>(KeyAt(index)); }
+	Value& KeyValue(int index) { return fKeyValues[index]; }
+	const Value& KeyValue(int index) const { return fKeyValues[index]; }
 	AnimTyped* TypedAction(int index) const { return static_cast<AnimTyped*>(Action(index)); }
 	AnimTyped* TypedActive() const { return static_cast<AnimTyped*>(fActiveAction); }
 	Value OwnValueAt(int frame);	// this channel's own keys, whatever action is active
-	int CycleTarget(const Key* key) const;
+	int CycleTarget(int index) const;	// the frame the cycle of key index goes back to
 
 	// The third noise coordinate of a component whose smooth value is s.
 	virtual float NoiseDepth(int component, float s) const;
@@ -61,4 +63,11 @@ private:
 	bool ReadKeys(QE_Stream& stream);
 	bool ReadActions(QE_Stream& stream);
 	bool FailRead(QE_Stream& stream, int step);
+	void SortKeysByFrame();	// stable; of keys on one frame the last is kept
+
+	// Parallel to the key records: fInlineValues while the keys fit inside
+	// the channel, else an owned block of fValueSlots values.
+	Value* fKeyValues = fInlineValues;
+	int32_t fValueSlots = kInlineKeys;
+	Value fInlineValues[kInlineKeys]{};
 };

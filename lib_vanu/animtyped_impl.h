@@ -3,10 +3,11 @@
 // AnimTyped once.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/qe_interp.h"
@@ -20,6 +21,50 @@ template <class T>
 AnimTyped<T>::AnimTyped()
 {
 	SetValue(0, T::Zero());
+}
+
+template <class T>
+AnimTyped<T>::~AnimTyped()
+{
+	if (fKeyValues != fInlineValues)
+		delete[] fKeyValues;
+}
+
+template <class T>
+bool
+AnimTyped<T>::ReserveKeyValues(int slots)
+{
+	if (slots <= fValueSlots)
+		return true;
+	Value* values = new (std::nothrow) Value[size_t(slots)];
+	if (values == nullptr)
+		return false;
+	for (int i = 0; i < CountOwnKeys(); i++)
+		values[i] = std::move(fKeyValues[i]);
+	if (fKeyValues != fInlineValues)
+		delete[] fKeyValues;
+	fKeyValues = values;
+	fValueSlots = slots;
+	return true;
+}
+
+// The base has made room for one more key; the spare value past the last
+// key moves down to the opened place.
+template <class T>
+void
+AnimTyped<T>::OpenKeyValue(int index)
+{
+	for (int i = CountOwnKeys(); i > index; i--)
+		std::swap(fKeyValues[i], fKeyValues[i - 1]);
+}
+
+// The closed place's value ends up past the last key.
+template <class T>
+void
+AnimTyped<T>::CloseKeyValue(int index)
+{
+	for (int i = index; i + 1 < CountOwnKeys(); i++)
+		std::swap(fKeyValues[i], fKeyValues[i + 1]);
 }
 
 template <class T>
@@ -101,43 +146,42 @@ AnimTyped<T>::SetOwnValue(int frame, const Value& v)
 	int index = 0;
 	if (count > 0) {
 		int closest = ClosestKeyIndex(frame);
-		Key* key = TypedKey(closest);
-		if (key->fWhen == frame) {
-			key->fValue = v;	// the record stays as it was
+		int when = KeyAt(closest).fWhen;
+		if (when == frame) {
+			KeyValue(closest) = v;	// the record stays as it was
 			if (closest == 0)
 				SetActionsFirstValue(v);
 			return;
 		}
-		index = frame < key->fWhen ? closest : closest + 1;
+		index = frame < when ? closest : closest + 1;
 	}
-	Key* key = new (std::nothrow) Key;
-	if (key == nullptr)
+	if (!InsertKey(index))
 		return;
-	key->fWhen = frame;
-	key->fInterp = DefaultRecord();
-	key->fValue = v;
-	InsertKey(index, key);
+	KeyAt(index).fWhen = frame;
+	KeyAt(index).fInterp = DefaultRecord();
+	KeyValue(index) = v;
 }
 
 template <class T>
 void
 AnimTyped<T>::SetActionsFirstValue(const Value& v)
 {
-	for (int i = 0; i < fActions.Count(); i++) {
+	for (int i = 0; i < CountActions(); i++) {
 		AnimTyped* action = TypedAction(i);
 		if (action->CountOwnKeys() > 0)
-			action->TypedKey(0)->fValue = v;
+			action->KeyValue(0) = v;
 	}
 }
 
 template <class T>
 int
-AnimTyped<T>::CycleTarget(const Key* key) const
+AnimTyped<T>::CycleTarget(int index) const
 {
-	const AnimInterp& record = key->fInterp;
+	const AnimKey& key = KeyAt(index);
+	const AnimInterp& record = key.fInterp;
 	if (record.fVal2 > -0.000001f)
 		return Whole(record.fVal2);	// absolute: the target frame
-	return ClampFrame(int64_t(key->fWhen) - Whole(record.fVal1));	// relative: frames back
+	return ClampFrame(int64_t(key.fWhen) - Whole(record.fVal1));	// relative: frames back
 }
 
 template <class T>
@@ -154,12 +198,12 @@ AnimTyped<T>::OwnValueAt(int frame)
 	int count = CountOwnKeys();
 	if (count == 0)
 		return T::Zero();
-	if (frame <= TypedKey(0)->fWhen)
-		return TypedKey(0)->fValue;	// a reference on the first key is not played here
-	if (frame > TypedKey(count - 1)->fWhen)
+	if (frame <= KeyAt(0).fWhen)
+		return KeyValue(0);	// a reference on the first key is not played here
+	if (frame > KeyAt(count - 1).fWhen)
 		return AfterLastKey(frame);
 	int h = ClosestKeyIndex(frame);
-	if (TypedKey(h)->fWhen == frame)
+	if (KeyAt(h).fWhen == frame)
 		return AtKey(h);
 	return BetweenKeys(frame, h);
 }
@@ -173,9 +217,9 @@ AnimTyped<T>::PlayAction(AnimTyped* action, const Value& start, int actionFrame)
 {
 	if (action->CountOwnKeys() == 0)
 		return action->ValueAt(actionFrame);
-	action->TypedKey(0)->fValue = start;
+	action->KeyValue(0) = start;
 	Value result = action->ValueAt(actionFrame);
-	action->TypedKey(0)->fValue = TypedKey(0)->fValue;
+	action->KeyValue(0) = KeyValue(0);
 	return result;
 }
 
@@ -185,8 +229,8 @@ template <class T>
 typename AnimTyped<T>::Value
 AnimTyped<T>::PlayEndedAction(AnimTyped* action, int h, int frame)
 {
-	int start = TypedKey(h)->fWhen;
-	int temporary = ClampFrame(int64_t(TypedKey(h + 1)->fWhen) - start + 1);
+	int start = KeyAt(h).fWhen;
+	int temporary = ClampFrame(int64_t(KeyAt(h + 1).fWhen) - start + 1);
 	Cache savedValue = action->value;
 	action->SetValue(temporary, NeighbourValue(h + 1));
 	Value result = action->ValueAt(ClampFrame(int64_t(frame) - start + 1));
@@ -202,70 +246,73 @@ template <class T>
 typename AnimTyped<T>::Value
 AnimTyped<T>::NeighbourValue(int index)
 {
-	Key* key = TypedKey(index);
-	if (key->fInterp.fInterp == INTERP_POSE)
-		return OwnValueAt(key->fWhen);
-	return key->fValue;
+	const AnimKey& key = KeyAt(index);
+	if (key.fInterp.fInterp == INTERP_POSE)
+		return OwnValueAt(key.fWhen);
+	return KeyValue(index);
 }
 
 template <class T>
 typename AnimTyped<T>::Value
 AnimTyped<T>::AfterLastKey(int frame)
 {
-	Key* key = TypedKey(CountOwnKeys() - 1);
-	switch (key->fInterp.fInterp) {
+	int last = CountOwnKeys() - 1;
+	const AnimKey& key = KeyAt(last);
+	switch (key.fInterp.fInterp) {
 		case INTERP_NOISY:
 			if (!T::kStepped)
-				return AddNoise(key->fValue, frame, key->fInterp);
+				return AddNoise(KeyValue(last), frame, key.fInterp);
 			break;
 		case INTERP_CYCLE:
-			return OwnValueAt(CycleFrame(frame, key->fWhen, CycleTarget(key)));
+			return OwnValueAt(CycleFrame(frame, key.fWhen, CycleTarget(last)));
 		case INTERP_POSE: {
-			AnimTyped* action = TypedAction(Whole(key->fInterp.fVal1));
-			if (action != nullptr)
-				return PlayAction(action, key->fValue, ClampFrame(int64_t(frame) - key->fWhen + 1));
+			AnimTyped* action = TypedAction(Whole(key.fInterp.fVal1));
+			if (action != nullptr) {
+				int actionFrame = ClampFrame(int64_t(frame) - key.fWhen + 1);
+				return PlayAction(action, KeyValue(last), actionFrame);
+			}
 			break;
 		}
 		default:
 			break;
 	}
-	return key->fValue;
+	return KeyValue(last);
 }
 
 template <class T>
 typename AnimTyped<T>::Value
 AnimTyped<T>::AtKey(int index)
 {
-	Key* key = TypedKey(index);
-	if (key->fInterp.fInterp == INTERP_POSE) {
-		AnimTyped* action = TypedAction(Whole(key->fInterp.fVal1));
+	const AnimInterp& record = KeyAt(index).fInterp;
+	if (record.fInterp == INTERP_POSE) {
+		AnimTyped* action = TypedAction(Whole(record.fVal1));
 		if (action != nullptr)
 			return action->ValueAt(1);
 	}
-	return key->fValue;
+	return KeyValue(index);
 }
 
 template <class T>
 typename AnimTyped<T>::Value
 AnimTyped<T>::BetweenKeys(int frame, int h)
 {
-	Key* key = TypedKey(h);
-	const AnimInterp& record = key->fInterp;
+	const AnimKey& key = KeyAt(h);
+	const AnimInterp& record = key.fInterp;
 	if (record.fInterp == INTERP_CYCLE)
-		return OwnValueAt(CycleFrame(frame, key->fWhen, CycleTarget(key)));
+		return OwnValueAt(CycleFrame(frame, key.fWhen, CycleTarget(h)));
 	AnimTyped* action = nullptr;
 	if (record.fInterp == INTERP_POSE)
 		action = TypedAction(Whole(record.fVal1));
-	int64_t into = int64_t(frame) - key->fWhen;
+	int64_t into = int64_t(frame) - key.fWhen;
 	if (T::kStepped) {
 		// Stepped channels never check the end: the action holds its last value.
 		if (action != nullptr)
-			return PlayAction(action, key->fValue, ClampFrame(into + 1));
-		return key->fValue;
+			return PlayAction(action, KeyValue(h), ClampFrame(into + 1));
+		return KeyValue(h);
 	}
 	if (action != nullptr) {
 		if (action->Duration() > into)
-			return PlayAction(action, key->fValue, ClampFrame(into + 1));
+			return PlayAction(action, KeyValue(h), ClampFrame(into + 1));
 		return PlayEndedAction(action, h, frame);
 	}
 	return Interpolate(frame, h, NeighbourValue(h + 1));
@@ -278,13 +325,13 @@ AnimTyped<T>::Interpolate(int frame, int h, const Value& b)
 	if constexpr (T::kStepped) {
 		(void)frame;
 		(void)b;
-		return TypedKey(h)->fValue;
+		return KeyValue(h);
 	} else {
-		const Key* k1 = TypedKey(h);
-		const Key* k2 = TypedKey(h + 1);
-		const int kind = k1->fInterp.fInterp;
-		const Value a = k1->fValue;
-		float t = float(int64_t(frame) - k1->fWhen) / float(int64_t(k2->fWhen) - k1->fWhen);
+		const AnimKey& k1 = KeyAt(h);
+		const AnimKey& k2 = KeyAt(h + 1);
+		const int kind = k1.fInterp.fInterp;
+		const Value a = KeyValue(h);
+		float t = float(int64_t(frame) - k1.fWhen) / float(int64_t(k2.fWhen) - k1.fWhen);
 		float s = SmoothLerp(t, 0.0f, 1.0f);
 
 		// The outer neighbours shape only the smooth kinds. Before the first
@@ -298,17 +345,17 @@ AnimTyped<T>::Interpolate(int frame, int h, const Value& b)
 		Value v3 = b;
 		if (smooth) {
 			if (h > 0) {
-				x0 = float(TypedKey(h - 1)->fWhen);
+				x0 = float(KeyAt(h - 1).fWhen);
 				v0 = NeighbourValue(h - 1);
 			}
 			if (h + 2 < CountOwnKeys()) {
-				x3 = float(TypedKey(h + 2)->fWhen);
+				x3 = float(KeyAt(h + 2).fWhen);
 				v3 = NeighbourValue(h + 2);
 			} else {
-				int64_t reflected = 2 * int64_t(k2->fWhen) - k1->fWhen;
+				int64_t reflected = 2 * int64_t(k2.fWhen) - k1.fWhen;
 				x3 = float(reflected);
-				v3 = k2->fInterp.fInterp == INTERP_POSE ? OwnValueAt(ClampFrame(reflected))
-					: k2->fValue;
+				v3 = k2.fInterp.fInterp == INTERP_POSE ? OwnValueAt(ClampFrame(reflected))
+					: KeyValue(h + 1);
 			}
 		}
 
@@ -320,7 +367,7 @@ AnimTyped<T>::Interpolate(int frame, int h, const Value& b)
 			float curve = 0.0f;
 			if (smooth) {
 				curve = SmoothKeyInterp(float(frame), QE_Vector2(x0, T::Get(v0, c)),
-					QE_Vector2(float(k1->fWhen), ac), QE_Vector2(float(k2->fWhen), bc),
+					QE_Vector2(float(k1.fWhen), ac), QE_Vector2(float(k2.fWhen), bc),
 					QE_Vector2(x3, T::Get(v3, c)));
 			}
 			float out;
@@ -348,7 +395,7 @@ AnimTyped<T>::Interpolate(int frame, int h, const Value& b)
 			T::Set(result, c, out);
 		}
 		if (kind == INTERP_NOISY)
-			result = AddNoise(result, frame, k1->fInterp);
+			result = AddNoise(result, frame, k1.fInterp);
 		return result;
 	}
 }
@@ -387,7 +434,7 @@ AnimTyped<T>::InsertActionKeys(const char* name, int frame)
 	int64_t first = int64_t(frame) + 1;
 	int64_t last = int64_t(frame) + duration - 2;
 	for (int i = target->CountOwnKeys() - 1; i >= 0 && target->CountOwnKeys() > 1; i--) {
-		int when = target->TypedKey(i)->fWhen;
+		int when = target->KeyAt(i).fWhen;
 		if (when >= first && when <= last)
 			target->RemoveKeyAt(i);
 	}
@@ -402,11 +449,11 @@ AnimTyped<T>::InsertActionKeys(const char* name, int frame)
 	};
 	std::vector<Copy> copies;
 	for (int j = 1; j < source->CountOwnKeys(); j++) {
-		const Key* key = source->TypedKey(j);
-		int64_t when = int64_t(key->fWhen) + frame - 1;
+		const AnimKey& key = source->KeyAt(j);
+		int64_t when = int64_t(key.fWhen) + frame - 1;
 		if (when != ClampFrame(when))
 			continue;	// lands outside the frame range
-		copies.push_back(Copy{int(when), source->OwnValueAt(key->fWhen), key->fInterp});
+		copies.push_back(Copy{int(when), source->OwnValueAt(key.fWhen), key.fInterp});
 	}
 	for (const Copy& copy : copies) {
 		target->SetValue(copy.when, copy.v);
@@ -420,7 +467,7 @@ AnimTyped<T>::Write(QE_Stream& stream, bool withActions)
 {
 	int count = CountOwnKeys();
 	if (count > 0)
-		SetActionsFirstValue(TypedKey(0)->fValue);
+		SetActionsFirstValue(KeyValue(0));
 
 	stream.WriteIndent();
 	stream.WriteString("[");
@@ -432,35 +479,35 @@ AnimTyped<T>::Write(QE_Stream& stream, bool withActions)
 	stream.WriteNewline();
 	stream.Indent();
 	for (int i = 0; i < count; i++) {
-		const Key* key = TypedKey(i);
+		const AnimKey& key = KeyAt(i);
 		stream.WriteIndent();
-		stream.WriteInt(key->fWhen);
+		stream.WriteInt(key.fWhen);
 		stream.WriteSpace();
-		stream.WriteInt(key->fInterp.fInterp);
+		stream.WriteInt(key.fInterp.fInterp);
 		stream.WriteSpace();
-		stream.WriteFloat(key->fInterp.fVal1);
+		stream.WriteFloat(key.fInterp.fVal1);
 		stream.WriteSpace();
-		stream.WriteFloat(key->fInterp.fVal2);
+		stream.WriteFloat(key.fInterp.fVal2);
 		stream.WriteSpace();
-		T::WriteValue(stream, key->fValue);
+		T::WriteValue(stream, KeyValue(i));
 		stream.WriteNewline();
 	}
 	stream.Unindent();
 
 	// Actions without a key after frame 0 hold nothing worth storing.
 	bool anyMotion = false;
-	for (int i = 0; i < fActions.Count() && !anyMotion; i++)
+	for (int i = 0; i < CountActions() && !anyMotion; i++)
 		anyMotion = TypedAction(i)->OwnDuration() > 0;
 	if (withActions && anyMotion) {
 		stream.WriteIndent();
 		stream.WriteString("actions ");
-		stream.WriteInt(fActions.Count());
+		stream.WriteInt(CountActions());
 		stream.WriteNewline();
 		stream.Indent();
-		for (int i = 0; i < fActions.Count(); i++) {
+		for (int i = 0; i < CountActions(); i++) {
 			AnimTyped* action = TypedAction(i);
 			stream.WriteIndent();
-			stream.WriteQuoted(action->fName.CStr());
+			stream.WriteQuoted(action->OwnName());
 			stream.WriteNewline();
 			action->Write(stream, false);
 		}
@@ -505,7 +552,7 @@ AnimTyped<T>::Read(QE_Stream& stream)
 		return FailRead(stream, 42);
 	}
 	if (CountOwnKeys() > 0)
-		SetActionsFirstValue(TypedKey(0)->fValue);
+		SetActionsFirstValue(KeyValue(0));
 	value = T::ToCache(OwnValueAt(fWhen));
 	return true;
 }
@@ -520,18 +567,18 @@ AnimTyped<T>::ReadKeys(QE_Stream& stream)
 	if (count > fKeyCapacity)
 		SetKeyStorage(count);
 	for (int i = 0; i < count; i++) {
-		if (i >= CountOwnKeys() && !InsertKey(i, new (std::nothrow) Key))
+		if (i >= CountOwnKeys() && !InsertKey(i))
 			return FailRead(stream, 63);
-		Key* key = TypedKey(i);
-		if (!stream.ReadInt(key->fWhen))
+		AnimKey& key = KeyAt(i);
+		if (!stream.ReadInt(key.fWhen))
 			return FailRead(stream, 63);
-		if (!stream.ReadInt(key->fInterp.fInterp))
+		if (!stream.ReadInt(key.fInterp.fInterp))
 			return FailRead(stream, 64);
-		if (!stream.ReadFloat(key->fInterp.fVal1))
+		if (!stream.ReadFloat(key.fInterp.fVal1))
 			return FailRead(stream, 65);
-		if (!stream.ReadFloat(key->fInterp.fVal2))
+		if (!stream.ReadFloat(key.fInterp.fVal2))
 			return FailRead(stream, 66);
-		if (!T::ReadValue(stream, key->fValue))
+		if (!T::ReadValue(stream, KeyValue(i)))
 			return FailRead(stream, 67);
 	}
 	TruncateKeys(count);
@@ -549,12 +596,10 @@ AnimTyped<T>::ReadActions(QE_Stream& stream)
 	if (!stream.ReadInt(count) || count < 0)
 		return FailRead(stream, 74);
 	for (int i = 0; i < count; i++) {
-		std::unique_ptr<AnimChannel> created(NewAction());
-		int before = fActions.Count();
-		if (created == nullptr || fActions.Add(created.get()) == before)
+		AnimTyped* action = static_cast<AnimTyped*>(NewAction());
+		if (!AddAction(action) || !action->SetOwnName(""))
 			return FailRead(stream, 80);
-		AnimTyped* action = static_cast<AnimTyped*>(created.release());
-		if (!stream.ReadQuoted(action->fName))
+		if (!stream.ReadQuoted(*action->fName))
 			return FailRead(stream, 79);
 		if (!action->Read(stream))
 			return FailRead(stream, 80);
@@ -569,13 +614,44 @@ AnimTyped<T>::FailRead(QE_Stream& stream, int step)
 	ReportReadError(stream, T::SourceFile(), step + T::kCodeOffset);
 	TruncateKeys(1);
 	if (CountOwnKeys() == 0) {
-		Key* key = new (std::nothrow) Key;
-		if (key != nullptr) {
-			key->fInterp = DefaultRecord();
-			key->fValue = T::Zero();
-			InsertKey(0, key);
+		if (InsertKey(0)) {
+			KeyAt(0).fWhen = 0;
+			KeyAt(0).fInterp = DefaultRecord();
+			KeyValue(0) = T::Zero();
 		}
 	}
 	ClearActions();
 	return false;
+}
+
+template <class T>
+void
+AnimTyped<T>::SortKeysByFrame()
+{
+	int count = CountOwnKeys();
+	bool ordered = true;
+	for (int i = 1; i < count && ordered; i++)
+		ordered = KeyAt(i - 1).fWhen < KeyAt(i).fWhen;
+	if (ordered)
+		return;
+
+	std::vector<int> order(size_t(count), 0);
+	for (int i = 0; i < count; i++)
+		order[size_t(i)] = i;
+	std::stable_sort(order.begin(), order.end(),
+		[this](int a, int b) { return KeyAt(a).fWhen < KeyAt(b).fWhen; });
+	std::vector<AnimKey> keys;
+	std::vector<Value> values;
+	for (size_t i = 0; i < order.size(); i++) {
+		// Equal frames sit together in file order: the last one wins.
+		if (i + 1 < order.size() && KeyAt(order[i + 1]).fWhen == KeyAt(order[i]).fWhen)
+			continue;
+		keys.push_back(KeyAt(order[i]));
+		values.push_back(KeyValue(order[i]));
+	}
+	for (size_t i = 0; i < keys.size(); i++) {
+		KeyAt(int(i)) = keys[i];
+		KeyValue(int(i)) = values[i];
+	}
+	TruncateKeys(int(keys.size()));
 }

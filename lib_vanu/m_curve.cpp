@@ -1,5 +1,6 @@
 #include "lib_vanu/m_curve.h"
 
+#include <cstddef>
 #include <new>
 
 #include "core/qe_scripthandles.h"
@@ -38,32 +39,16 @@ M_Curve::~M_Curve()
 bool
 M_Curve::ReplaceSlots(int capacity)
 {
-	AnimVal** channels = nullptr;
-	int32_t* ids = nullptr;
-	uint8_t* on = nullptr;
+	Slot* slots = nullptr;
 	if (capacity > 0) {
-		channels = new (std::nothrow) AnimVal*[capacity]();
-		ids = new (std::nothrow) int32_t[capacity];
-		on = new (std::nothrow) uint8_t[capacity];
-		if (channels == nullptr || ids == nullptr || on == nullptr) {
-			delete[] channels;
-			delete[] ids;
-			delete[] on;
+		slots = new (std::nothrow) Slot[size_t(capacity)];
+		if (slots == nullptr)
 			return false;
-		}
-		for (int i = 0; i < capacity; i++) {
-			ids[i] = -1;
-			on[i] = 1;
-		}
 	}
 	for (int i = 0; i < fCapacity; i++)
-		delete fCurvature[i];
-	delete[] fCurvature;
-	delete[] fPointIDs;
-	delete[] fSegmentOn;
-	fCurvature = channels;
-	fPointIDs = ids;
-	fSegmentOn = on;
+		delete fSlots[i].fCurvature;
+	delete[] fSlots;
+	fSlots = slots;
 	fCapacity = capacity;
 	fCount = 0;
 	return true;
@@ -75,27 +60,13 @@ M_Curve::Grow(int n)
 	if (n <= 0)
 		return;
 	int capacity = fCapacity + n;
-	AnimVal** channels = new (std::nothrow) AnimVal*[capacity]();
-	int32_t* ids = new (std::nothrow) int32_t[capacity];
-	uint8_t* on = new (std::nothrow) uint8_t[capacity];
-	if (channels == nullptr || ids == nullptr || on == nullptr) {
-		delete[] channels;
-		delete[] ids;
-		delete[] on;
+	Slot* slots = new (std::nothrow) Slot[size_t(capacity)];
+	if (slots == nullptr)
 		return;
-	}
-	for (int i = 0; i < capacity; i++) {
-		bool kept = i < fCapacity;
-		channels[i] = kept ? fCurvature[i] : nullptr;
-		ids[i] = kept ? fPointIDs[i] : -1;
-		on[i] = kept ? fSegmentOn[i] : 1;
-	}
-	delete[] fCurvature;
-	delete[] fPointIDs;
-	delete[] fSegmentOn;
-	fCurvature = channels;
-	fPointIDs = ids;
-	fSegmentOn = on;
+	for (int i = 0; i < fCapacity; i++)
+		slots[i] = fSlots[i];	// the channels change hands
+	delete[] fSlots;
+	fSlots = slots;
 	fCapacity = capacity;
 }
 
@@ -105,9 +76,9 @@ M_Curve::SpareChannel()
 {
 	if (fCount >= fCapacity)
 		return nullptr;
-	if (fCurvature[fCount] == nullptr)
-		fCurvature[fCount] = new (std::nothrow) AnimVal;
-	return fCurvature[fCount];
+	if (fSlots[fCount].fCurvature == nullptr)
+		fSlots[fCount].fCurvature = new (std::nothrow) AnimVal;
+	return fSlots[fCount].fCurvature;
 }
 
 M_Point*
@@ -117,7 +88,7 @@ M_Curve::GetPoint(int i) const
 		ReportScriptError("M_Curve:Point - out of range");
 		return nullptr;
 	}
-	return fMesh != nullptr ? fMesh->GetPoint(fPointIDs[Wrap(i, fCount)]) : nullptr;
+	return fMesh != nullptr ? fMesh->GetPoint(fSlots[Wrap(i, fCount)].fPointID) : nullptr;
 }
 
 bool
@@ -125,7 +96,8 @@ M_Curve::IsPointOnSegment(int pointID, int seg) const
 {
 	if (fCount <= 0)
 		return false;
-	return fPointIDs[Wrap(seg, fCount)] == pointID || fPointIDs[Wrap(seg + 1, fCount)] == pointID;
+	return fSlots[Wrap(seg, fCount)].fPointID == pointID
+		|| fSlots[Wrap(seg + 1, fCount)].fPointID == pointID;
 }
 
 bool
@@ -133,8 +105,8 @@ M_Curve::IsSegmentSelected(int seg) const
 {
 	if (fCount <= 0 || fMesh == nullptr)
 		return false;
-	M_Point* a = fMesh->PointAt(fPointIDs[Wrap(seg, fCount)]);
-	M_Point* b = fMesh->PointAt(fPointIDs[Wrap(seg + 1, fCount)]);
+	M_Point* a = fMesh->PointAt(fSlots[Wrap(seg, fCount)].fPointID);
+	M_Point* b = fMesh->PointAt(fSlots[Wrap(seg + 1, fCount)].fPointID);
 	return a != nullptr && b != nullptr && a->fSelected && b->fSelected;
 }
 
@@ -143,8 +115,8 @@ M_Curve::IsSegmentDangling(int seg) const
 {
 	if (fCount <= 0 || fMesh == nullptr)
 		return false;
-	M_Point* a = fMesh->PointAt(fPointIDs[Wrap(seg, fCount)]);
-	M_Point* b = fMesh->PointAt(fPointIDs[Wrap(seg + 1, fCount)]);
+	M_Point* a = fMesh->PointAt(fSlots[Wrap(seg, fCount)].fPointID);
+	M_Point* b = fMesh->PointAt(fSlots[Wrap(seg + 1, fCount)].fPointID);
 	return (a != nullptr && a->fDangling) || (b != nullptr && b->fDangling);
 }
 
@@ -155,7 +127,7 @@ M_Curve::IsSegmentOn(int seg) const
 		ReportScriptError("M_Curve:IsSegmentOn - out of range");
 		return false;
 	}
-	return fSegmentOn[seg] != 0;
+	return fSlots[seg].fSegmentOn != 0;
 }
 
 void
@@ -165,7 +137,7 @@ M_Curve::SetSegmentOn(int seg, bool on)
 		ReportScriptError("M_Curve:SetSegmentOn - out of range");
 		return;
 	}
-	fSegmentOn[seg] = on ? 1 : 0;
+	fSlots[seg].fSegmentOn = on ? 1 : 0;
 }
 
 float
@@ -175,7 +147,7 @@ M_Curve::GetCurvature(int i, int frame) const
 		ReportScriptError("M_Curve:GetCurvature - out of range");
 		return SMOOTH;
 	}
-	return fCurvature[i]->GetValue(frame);
+	return fSlots[i].fCurvature->GetValue(frame);
 }
 
 void
@@ -185,19 +157,19 @@ M_Curve::SetCurvature(int i, float value, int frame)
 		ReportScriptError("M_Curve:SetCurvature - out of range");
 		return;
 	}
-	fCurvature[i]->SetValue(frame, value);
+	fSlots[i].fCurvature->SetValue(frame, value);
 }
 
 AnimVal*
 M_Curve::GetCurvatureChannel(int i) const
 {
-	return i >= 0 && i < fCount ? fCurvature[i] : nullptr;
+	return i >= 0 && i < fCount ? fSlots[i].fCurvature : nullptr;
 }
 
 QE_Vector2
 M_Curve::PosAt(int i) const
 {
-	M_Point* point = fMesh != nullptr ? fMesh->PointAt(fPointIDs[Wrap(i, fCount)]) : nullptr;
+	M_Point* point = fMesh != nullptr ? fMesh->PointAt(fSlots[Wrap(i, fCount)].fPointID) : nullptr;
 	return point != nullptr ? point->fPos : QE_Vector2();
 }
 
@@ -227,8 +199,8 @@ M_Curve::GetControlPoints(int seg, QE_Vector2* p0, QE_Vector2* p1, QE_Vector2* p
 		d1 = next < n - 1 || fClosed ? (PosAt(i) - PosAt(next2)).Norm() : (a - b).Norm();
 	}
 	*p0 = a;
-	*p1 = a + d0 * (length * fCurvature[i]->value);
-	*p2 = b + d1 * (length * fCurvature[next]->value);
+	*p1 = a + d0 * (length * fSlots[i].fCurvature->value);
+	*p2 = b + d1 * (length * fSlots[next].fCurvature->value);
 	*p3 = b;
 }
 
@@ -253,8 +225,8 @@ M_Curve::GetSegmentWidths(int seg, float* w0, float* w1) const
 	*w1 = -1.0f;
 	if (fCount <= 0 || fMesh == nullptr)
 		return;
-	M_Point* a = fMesh->PointAt(fPointIDs[Wrap(seg, fCount)]);
-	M_Point* b = fMesh->PointAt(fPointIDs[Wrap(seg + 1, fCount)]);
+	M_Point* a = fMesh->PointAt(fSlots[Wrap(seg, fCount)].fPointID);
+	M_Point* b = fMesh->PointAt(fSlots[Wrap(seg + 1, fCount)].fPointID);
 	if (a != nullptr)
 		*w0 = a->fWidth.value;
 	if (b != nullptr)
@@ -287,7 +259,7 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 
 	int curveID = fMesh->CurveID(this);
 	for (int k = pos; k < fCount; k++) {
-		M_Point* moved = fMesh->PointAt(fPointIDs[k]);
+		M_Point* moved = fMesh->PointAt(fSlots[k].fPointID);
 		if (moved == nullptr)
 			continue;
 		for (int m = 0; m < moved->GetNumCurves(); m++) {
@@ -295,15 +267,12 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 				moved->SetMembership(m, curveID, k + 1);
 		}
 	}
-	for (int k = fCount; k > pos; k--) {
-		fPointIDs[k] = fPointIDs[k - 1];
-		fSegmentOn[k] = fSegmentOn[k - 1];
-		fCurvature[k] = fCurvature[k - 1];
-	}
+	for (int k = fCount; k > pos; k--)
+		fSlots[k] = fSlots[k - 1];
 	spare->Clear();
-	fCurvature[pos] = spare;
-	fPointIDs[pos] = pointID;
-	fSegmentOn[pos] = 1;
+	fSlots[pos].fCurvature = spare;
+	fSlots[pos].fPointID = pointID;
+	fSlots[pos].fSegmentOn = 1;
 	spare->SetWhen(frame);
 	spare->SetValue(frame, SMOOTH);
 	if (frame > 0)
@@ -321,17 +290,14 @@ M_Curve::DeletePoint(int pos)
 		ReportScriptError("M_Curve:DeletePoint - out of range");
 		return fCount;
 	}
-	AnimVal* removed = fCurvature[pos];
-	for (int k = pos + 1; k < fCount; k++) {
-		fPointIDs[k - 1] = fPointIDs[k];
-		fSegmentOn[k - 1] = fSegmentOn[k];
-		fCurvature[k - 1] = fCurvature[k];
-	}
+	AnimVal* removed = fSlots[pos].fCurvature;
+	for (int k = pos + 1; k < fCount; k++)
+		fSlots[k - 1] = fSlots[k];
 	fCount--;
 	removed->Clear();
-	fCurvature[fCount] = removed;
-	fPointIDs[fCount] = -1;
-	fSegmentOn[fCount] = 1;
+	fSlots[fCount].fCurvature = removed;
+	fSlots[fCount].fPointID = -1;
+	fSlots[fCount].fSegmentOn = 1;
 	if (fCount < 3)
 		fClosed = false;
 	return fCount;
@@ -346,25 +312,14 @@ M_Curve::Rotate(int start)
 	start = Wrap(start, n);
 	if (start == 0)
 		return;
-	int32_t* ids = new (std::nothrow) int32_t[n];
-	uint8_t* on = new (std::nothrow) uint8_t[n];
-	AnimVal** channels = new (std::nothrow) AnimVal*[n];
-	if (ids != nullptr && on != nullptr && channels != nullptr) {
-		for (int j = 0; j < n; j++) {
-			int from = (start + j) % n;
-			ids[j] = fPointIDs[from];
-			on[j] = fSegmentOn[from];
-			channels[j] = fCurvature[from];
-		}
-		for (int j = 0; j < n; j++) {
-			fPointIDs[j] = ids[j];
-			fSegmentOn[j] = on[j];
-			fCurvature[j] = channels[j];
-		}
-	}
-	delete[] ids;
-	delete[] on;
-	delete[] channels;
+	Slot* turned = new (std::nothrow) Slot[size_t(n)];
+	if (turned == nullptr)
+		return;
+	for (int j = 0; j < n; j++)
+		turned[j] = fSlots[(start + j) % n];
+	for (int j = 0; j < n; j++)
+		fSlots[j] = turned[j];
+	delete[] turned;
 }
 
 bool
@@ -388,8 +343,8 @@ M_Curve::Read(QE_Stream& stream, int pointOffset)
 		AnimVal* channel = SpareChannel();
 		if (channel == nullptr)
 			return false;
-		fPointIDs[i] = ShiftIndex(pointID, pointOffset);
-		fSegmentOn[i] = on ? 1 : 0;
+		fSlots[i].fPointID = ShiftIndex(pointID, pointOffset);
+		fSlots[i].fSegmentOn = on ? 1 : 0;
 		fCount = i + 1;
 		if (!channel->Read(stream))
 			return false;
@@ -408,11 +363,11 @@ M_Curve::Write(QE_Stream& stream)
 	stream.Indent();
 	for (int i = 0; i < fCount; i++) {
 		stream.WriteIndent();
-		stream.WriteInt(fPointIDs[i]);
+		stream.WriteInt(fSlots[i].fPointID);
 		stream.WriteSpace();
-		stream.WriteInt(fSegmentOn[i]);
+		stream.WriteInt(fSlots[i].fSegmentOn);
 		stream.WriteNewline();
-		fCurvature[i]->Write(stream, true);
+		fSlots[i].fCurvature->Write(stream, true);
 	}
 	stream.Unindent();
 }

@@ -45,8 +45,8 @@ public:
 	void Grow(int n);
 
 	// The mesh index at a position (i in 0..count-1) and its rewrite.
-	int PointIDAt(int i) const { return fPointIDs[i]; }
-	void SetPointIDAt(int i, int pointID) { fPointIDs[i] = pointID; }
+	int PointIDAt(int i) const { return fSlots[i].fPointID; }
+	void SetPointIDAt(int i, int pointID) { fSlots[i].fPointID = pointID; }
 	// Inserts a point known by its mesh index; false for a bad index or position.
 	bool InsertPoint(int pointID, int pos, int frame);
 	// Turns the positions so that position start comes first.
@@ -63,11 +63,15 @@ private:
 	AnimVal* SpareChannel();			// slot fCount's channel, made if needed; null when full
 	QE_Vector2 PosAt(int i) const;		// fPos of the point at position i, wrapped
 
-	// Owned array of owned channels, one per slot: every used slot has one; a
-	// spare slot has none until it is first used, or the one parked there.
-	AnimVal** fCurvature = nullptr;
+	struct Slot {
+		// Owned. Every used slot has a channel; a spare slot has none until
+		// it is first used, or the one parked there.
+		AnimVal* fCurvature = nullptr;
+		int32_t fPointID = -1;		// mesh point index
+		uint8_t fSegmentOn = 1;		// spare slots hold 1
+	};
+
 	int32_t fCount = 0;
 	int32_t fCapacity = 0;
-	int32_t* fPointIDs = nullptr;	// owned, one per slot
-	uint8_t* fSegmentOn = nullptr;	// owned, one per slot; spare slots hold 1
+	Slot* fSlots = nullptr;	// owned, fCapacity slots
 };

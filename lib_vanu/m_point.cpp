@@ -1,5 +1,6 @@
 #include "lib_vanu/m_point.h"
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -24,8 +25,7 @@ M_Point::M_Point(int frame)
 M_Point::~M_Point()
 {
 	ScriptObjectDestroyed(this);
-	delete[] fCurveIDs;
-	delete[] fCurveIndices;
+	ResizeCurves(0);
 }
 
 M_Curve*
@@ -39,8 +39,8 @@ M_Point::GetCurve(int i, int* index) const
 	if (i < 0)
 		i += fCurveCount;
 	if (index != nullptr)
-		*index = fCurveIndices[i];
-	return fMesh != nullptr ? fMesh->GetCurve(fCurveIDs[i]) : nullptr;
+		*index = fMemberships[i].fIndex;
+	return fMesh != nullptr ? fMesh->GetCurve(fMemberships[i].fCurveID) : nullptr;
 }
 
 void
@@ -55,9 +55,9 @@ void
 M_Point::SetCurvature(float value, int frame)
 {
 	for (int i = 0; i < fCurveCount; i++) {
-		M_Curve* curve = fMesh != nullptr ? fMesh->GetCurve(fCurveIDs[i]) : nullptr;
+		M_Curve* curve = fMesh != nullptr ? fMesh->GetCurve(fMemberships[i].fCurveID) : nullptr;
 		if (curve != nullptr)
-			curve->SetCurvature(fCurveIndices[i], value, frame);
+			curve->SetCurvature(fMemberships[i].fIndex, value, frame);
 	}
 }
 
@@ -66,10 +66,11 @@ M_Point::IsEndpoint() const
 {
 	if (fCurveCount != 1 || fMesh == nullptr)
 		return false;
-	M_Curve* curve = fMesh->GetCurve(fCurveIDs[0]);
+	M_Curve* curve = fMesh->GetCurve(fMemberships[0].fCurveID);
 	if (curve == nullptr || curve->fClosed)
 		return false;
-	return fCurveIndices[0] == 0 || fCurveIndices[0] == curve->GetNumPoints() - 1;
+	int index = fMemberships[0].fIndex;
+	return index == 0 || index == curve->GetNumPoints() - 1;
 }
 
 void
@@ -79,8 +80,8 @@ M_Point::GetEndpointEdge(int* curveID, int* segmentID) const
 	*segmentID = -1;
 	if (!IsEndpoint())
 		return;
-	*curveID = fCurveIDs[0];
-	*segmentID = fCurveIndices[0] == 0 ? 0 : fCurveIndices[0] - 1;
+	*curveID = fMemberships[0].fCurveID;
+	*segmentID = fMemberships[0].fIndex == 0 ? 0 : fMemberships[0].fIndex - 1;
 }
 
 void
@@ -101,10 +102,8 @@ M_Point::DeleteCurve(int i)
 		ReportScriptError("M_Point:DeleteCurve - out of range");
 		return;
 	}
-	for (int k = i + 1; k < fCurveCount; k++) {
-		fCurveIDs[k - 1] = fCurveIDs[k];
-		fCurveIndices[k - 1] = fCurveIndices[k];
-	}
+	for (int k = i + 1; k < fCurveCount; k++)
+		fMemberships[k - 1] = fMemberships[k];
 	ResizeCurves(fCurveCount - 1);
 }
 
@@ -118,8 +117,8 @@ M_Point::GrowCurves(int n)
 void
 M_Point::SetMembership(int i, int curveID, int index)
 {
-	fCurveIDs[i] = curveID;
-	fCurveIndices[i] = index;
+	fMemberships[i].fCurveID = curveID;
+	fMemberships[i].fIndex = index;
 }
 
 bool
@@ -135,7 +134,7 @@ int
 M_Point::FindMembership(int curveID, int index) const
 {
 	for (int i = 0; i < fCurveCount; i++) {
-		if (fCurveIDs[i] == curveID && fCurveIndices[i] == index)
+		if (fMemberships[i].fCurveID == curveID && fMemberships[i].fIndex == index)
 			return i;
 	}
 	return -1;
@@ -144,30 +143,28 @@ M_Point::FindMembership(int curveID, int index) const
 bool
 M_Point::ResizeCurves(int count)
 {
-	if (count <= 0) {
-		delete[] fCurveIDs;
-		delete[] fCurveIndices;
-		fCurveIDs = nullptr;
-		fCurveIndices = nullptr;
-		fCurveCount = 0;
+	if (count < 0)
+		count = 0;
+	if (count == fCurveCount)
 		return true;
-	}
-	int32_t* ids = new (std::nothrow) int32_t[count];
-	int32_t* indices = new (std::nothrow) int32_t[count];
-	if (ids == nullptr || indices == nullptr) {
-		delete[] ids;
-		delete[] indices;
-		return false;
-	}
 	int kept = count < fCurveCount ? count : fCurveCount;
-	for (int i = 0; i < count; i++) {
-		ids[i] = i < kept ? fCurveIDs[i] : -1;
-		indices[i] = i < kept ? fCurveIndices[i] : -1;
+	Membership* memberships = &fInlineMembership;
+	if (count > 1) {
+		memberships = new (std::nothrow) Membership[size_t(count)];
+		if (memberships == nullptr)
+			return false;
+		for (int i = 0; i < kept; i++)
+			memberships[i] = fMemberships[i];
+	} else if (count == 1) {
+		fInlineMembership = fMemberships[0];
+	} else {
+		fInlineMembership = Membership();
 	}
-	delete[] fCurveIDs;
-	delete[] fCurveIndices;
-	fCurveIDs = ids;
-	fCurveIndices = indices;
+	if (fMemberships != &fInlineMembership)
+		delete[] fMemberships;
+	fMemberships = memberships;
+	for (int i = kept; i < count; i++)
+		fMemberships[i] = Membership();
 	fCurveCount = count;
 	return true;
 }
@@ -221,9 +218,9 @@ M_Point::Write(QE_Stream& stream)
 	stream.WriteIndent();
 	stream.WriteTab();
 	for (int i = 0; i < fCurveCount; i++) {
-		stream.WriteInt(fCurveIDs[i]);
+		stream.WriteInt(fMemberships[i].fCurveID);
 		stream.WriteSpace();
-		stream.WriteInt(fCurveIndices[i]);
+		stream.WriteInt(fMemberships[i].fIndex);
 		stream.WriteSpace();
 	}
 	stream.WriteNewline();

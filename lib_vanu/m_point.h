@@ -33,8 +33,8 @@ public:
 	void GrowCurves(int n);
 
 	// The raw memberships, for the mesh's index bookkeeping; i in 0..count-1.
-	int CurveIDAt(int i) const { return fCurveIDs[i]; }
-	int CurveIndexAt(int i) const { return fCurveIndices[i]; }
+	int CurveIDAt(int i) const { return fMemberships[i].fCurveID; }
+	int CurveIndexAt(int i) const { return fMemberships[i].fIndex; }
 	void SetMembership(int i, int curveID, int index);
 	bool AddMembership(int curveID, int index);	// false when out of memory
 	int FindMembership(int curveID, int index) const;	// -1 when absent
@@ -54,9 +54,16 @@ public:
 	M_Mesh* fMesh = nullptr;	// owner; not owned
 
 private:
-	bool ResizeCurves(int count);	// both arrays to exactly count entries
+	struct Membership {
+		int32_t fCurveID = -1;	// the curve's index in the mesh
+		int32_t fIndex = -1;	// the point's position in that curve
+	};
+
+	bool ResizeCurves(int count);	// to exactly count memberships, the first ones kept
 
 	int32_t fCurveCount = 0;
-	int32_t* fCurveIDs = nullptr;		// owned, fCurveCount entries: curve indices
-	int32_t* fCurveIndices = nullptr;	// owned, fCurveCount entries: positions in them
+	// Most points lie on one curve, so one membership is kept in the point
+	// itself; more take an owned block of exactly fCurveCount.
+	Membership* fMemberships = &fInlineMembership;
+	Membership fInlineMembership;
 };

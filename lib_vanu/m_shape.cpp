@@ -1,5 +1,6 @@
 #include "lib_vanu/m_shape.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <new>
 
@@ -27,8 +28,7 @@ M_Shape::M_Shape(int frame)
 M_Shape::~M_Shape()
 {
 	ScriptObjectDestroyed(this);
-	delete[] fEdgeCurves;
-	delete[] fEdgeSegments;
+	delete[] fEdges;
 }
 
 bool
@@ -36,21 +36,13 @@ M_Shape::SetEdgeCapacity(int capacity)
 {
 	if (capacity < fEdgeCount)
 		return false;
-	int32_t* curves = new (std::nothrow) int32_t[capacity];
-	int32_t* segments = new (std::nothrow) int32_t[capacity];
-	if (curves == nullptr || segments == nullptr) {
-		delete[] curves;
-		delete[] segments;
+	Edge* edges = new (std::nothrow) Edge[size_t(capacity)];
+	if (edges == nullptr)
 		return false;
-	}
-	for (int i = 0; i < fEdgeCount; i++) {
-		curves[i] = fEdgeCurves[i];
-		segments[i] = fEdgeSegments[i];
-	}
-	delete[] fEdgeCurves;
-	delete[] fEdgeSegments;
-	fEdgeCurves = curves;
-	fEdgeSegments = segments;
+	for (int i = 0; i < fEdgeCount; i++)
+		edges[i] = fEdges[i];
+	delete[] fEdges;
+	fEdges = edges;
 	fEdgeCapacity = capacity;
 	return true;
 }
@@ -62,8 +54,8 @@ M_Shape::GetEdge(int i, int* curveID, int* segmentID) const
 		ReportScriptError("M_Shape::GetEdge - out of range");
 		return;
 	}
-	*curveID = fEdgeCurves[i];
-	*segmentID = fEdgeSegments[i];
+	*curveID = fEdges[i].fCurve;
+	*segmentID = fEdges[i].fSegment;
 }
 
 void
@@ -73,8 +65,8 @@ M_Shape::AddEdge(int curveID, int segmentID)
 		GrowEdges(fEdgeCapacity > 0 ? fEdgeCapacity : 2);
 	if (fEdgeCount >= fEdgeCapacity)
 		return;
-	fEdgeCurves[fEdgeCount] = curveID;
-	fEdgeSegments[fEdgeCount] = segmentID;
+	fEdges[fEdgeCount].fCurve = curveID;
+	fEdges[fEdgeCount].fSegment = segmentID;
 	fEdgeCount++;
 }
 
@@ -85,10 +77,8 @@ M_Shape::DeleteEdge(int i)
 		ReportScriptError("M_Shape:DeleteEdge - out of range");
 		return;
 	}
-	for (int k = i + 1; k < fEdgeCount; k++) {
-		fEdgeCurves[k - 1] = fEdgeCurves[k];
-		fEdgeSegments[k - 1] = fEdgeSegments[k];
-	}
+	for (int k = i + 1; k < fEdgeCount; k++)
+		fEdges[k - 1] = fEdges[k];
 	fEdgeCount--;
 }
 
@@ -103,9 +93,9 @@ void
 M_Shape::ReplaceEdge(int oldCurve, int oldSegment, int newCurve, int newSegment)
 {
 	for (int i = 0; i < fEdgeCount; i++) {
-		if (fEdgeCurves[i] == oldCurve && fEdgeSegments[i] == oldSegment) {
-			fEdgeCurves[i] = newCurve;
-			fEdgeSegments[i] = newSegment;
+		if (fEdges[i].fCurve == oldCurve && fEdges[i].fSegment == oldSegment) {
+			fEdges[i].fCurve = newCurve;
+			fEdges[i].fSegment = newSegment;
 			return;
 		}
 	}
@@ -115,7 +105,7 @@ bool
 M_Shape::HasEdge(int curveID, int segmentID) const
 {
 	for (int i = 0; i < fEdgeCount; i++) {
-		if (fEdgeCurves[i] == curveID && fEdgeSegments[i] == segmentID)
+		if (fEdges[i].fCurve == curveID && fEdges[i].fSegment == segmentID)
 			return true;
 	}
 	return false;
@@ -125,7 +115,7 @@ bool
 M_Shape::UsesCurve(int curveID) const
 {
 	for (int i = 0; i < fEdgeCount; i++) {
-		if (fEdgeCurves[i] == curveID)
+		if (fEdges[i].fCurve == curveID)
 			return true;
 	}
 	return false;
@@ -139,9 +129,9 @@ M_Shape::PointInserted(int curveID, int pos)
 		return;
 	bool split = false;
 	for (int i = 0; i < fEdgeCount; i++) {
-		if (fEdgeCurves[i] != curveID)
+		if (fEdges[i].fCurve != curveID)
 			continue;
-		int s = fEdgeSegments[i];
+		int s = fEdges[i].fSegment;
 		if (pos == s + 1) {
 			split = true;
 		} else if (curve->fClosed && pos == 0 && s + 1 == curve->GetNumSegments()) {
@@ -149,9 +139,9 @@ M_Shape::PointInserted(int curveID, int pos)
 			// first: its start moves up with every other position, and the new
 			// point starts the second half, segment 0.
 			split = true;
-			fEdgeSegments[i] = s + 1;
+			fEdges[i].fSegment = s + 1;
 		} else if (s >= pos) {
-			fEdgeSegments[i] = s + 1;
+			fEdges[i].fSegment = s + 1;
 		}
 	}
 	if (split)
@@ -166,13 +156,13 @@ M_Shape::PointDeleted(int curveID, int pos)
 		return;
 	bool lastOfOpen = !curve->fClosed && curve->GetNumPoints() == pos + 1;
 	for (int i = fEdgeCount - 1; i >= 0; i--) {
-		if (fEdgeCurves[i] != curveID)
+		if (fEdges[i].fCurve != curveID)
 			continue;
-		int s = fEdgeSegments[i];
+		int s = fEdges[i].fSegment;
 		if (s == pos || (lastOfOpen && s == pos - 1))
 			DeleteEdge(i);
 		else if (s >= pos)
-			fEdgeSegments[i] = s - 1;
+			fEdges[i].fSegment = s - 1;
 	}
 }
 
@@ -181,8 +171,8 @@ M_Shape::ValidateEdges()
 {
 	int curves = fMesh != nullptr ? fMesh->GetNumCurves() : 0;
 	for (int i = fEdgeCount - 1; i >= 0; i--) {
-		int c = fEdgeCurves[i];
-		int s = fEdgeSegments[i];
+		int c = fEdges[i].fCurve;
+		int s = fEdges[i].fSegment;
 		M_Curve* curve = c >= 0 && c < curves ? fMesh->CurveAt(c) : nullptr;
 		if (curve == nullptr || s < 0 || s >= curve->GetNumPoints())
 			DeleteEdge(i);
@@ -193,8 +183,8 @@ void
 M_Shape::CurveDeleted(int curveID)
 {
 	for (int i = 0; i < fEdgeCount; i++) {
-		if (fEdgeCurves[i] > curveID)
-			fEdgeCurves[i]--;
+		if (fEdges[i].fCurve > curveID)
+			fEdges[i].fCurve--;
 	}
 }
 
@@ -210,11 +200,11 @@ M_Shape::GetBounds(QE_Vector2* min, QE_Vector2* max) const
 	*min = QE_Vector2(1e6f, 1e6f);
 	*max = QE_Vector2(-1e6f, -1e6f);
 	for (int i = 0; i < fEdgeCount; i++) {
-		M_Curve* curve = fMesh != nullptr ? fMesh->CurveAt(fEdgeCurves[i]) : nullptr;
+		M_Curve* curve = fMesh != nullptr ? fMesh->CurveAt(fEdges[i].fCurve) : nullptr;
 		if (curve == nullptr)
 			continue;
 		QE_Vector2 p[4];
-		curve->GetControlPoints(fEdgeSegments[i], &p[0], &p[1], &p[2], &p[3]);
+		curve->GetControlPoints(fEdges[i].fSegment, &p[0], &p[1], &p[2], &p[3]);
 		for (const QE_Vector2& q : p) {
 			min->x = q.x < min->x ? q.x : min->x;
 			min->y = q.y < min->y ? q.y : min->y;
@@ -298,9 +288,9 @@ M_Shape::Write(QE_Stream& stream)
 	for (int i = 0; i < fEdgeCount; i++) {
 		stream.WriteIndent();
 		stream.WriteTab();
-		stream.WriteInt(fEdgeCurves[i]);
+		stream.WriteInt(fEdges[i].fCurve);
 		stream.WriteSpace();
-		stream.WriteInt(fEdgeSegments[i]);
+		stream.WriteInt(fEdges[i].fSegment);
 		stream.WriteNewline();
 	}
 	fMyStyle.Write(stream);

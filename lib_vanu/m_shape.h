@@ -57,8 +57,12 @@ public:
 private:
 	bool SetEdgeCapacity(int capacity);
 
+	struct Edge {
+		int32_t fCurve;		// the curve's index in the mesh
+		int32_t fSegment;	// the segment of that curve
+	};
+
 	int32_t fEdgeCount = 0;
 	int32_t fEdgeCapacity = 0;
-	int32_t* fEdgeCurves = nullptr;		// owned, fEdgeCapacity entries
-	int32_t* fEdgeSegments = nullptr;	// owned, fEdgeCapacity entries
+	Edge* fEdges = nullptr;	// owned, fEdgeCapacity entries
 };

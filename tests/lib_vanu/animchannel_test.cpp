@@ -3,9 +3,11 @@
 #include "lib_vanu/animchannel.h"
 
 #include <climits>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
+#include "lib_vanu/animstring.h"
 #include "lib_vanu/animval.h"
 #include "tests/support/prefs_scope.h"
 #include "tests/support/script_sink_capture.h"
@@ -236,5 +238,47 @@ INSTANTIATE_TEST_SUITE_P(Frames, AnimChannelCycle, ::testing::Values(
 	CycleCase{45, 20, 10, 15}, CycleCase{21, 20, 20, 20}, CycleCase{21, 20, 30, 20},
 	// (INT_MAX - 21) rem (20 - INT_MIN) + INT_MIN + 1, without overflow.
 	CycleCase{INT_MAX, 20, INT_MIN, -21}));
+
+// Keys set out of frame order, past the two a channel holds inside itself, and
+// deleted again: frames, records and values must move together.
+TEST(AnimChannelKeyStorage, FramesRecordsAndValuesStayTogether)
+{
+	DefaultInterpScope scope(INTERP_LINEAR);
+	AnimVal channel;
+	AnimString text;
+	for (int frame : {30, 10, 20, 5, 25}) {
+		channel.SetValue(frame, frame * 0.5f);
+		channel.SetKeyInterp(frame, INTERP_STEP, float(frame), 0.0f);
+		text.SetValue(frame, QE_String("t").AppendInt(frame));
+	}
+	struct Expected { int frame; float value; int interp; const char* text; };
+	auto check = [&](std::initializer_list<Expected> keys) {
+		ASSERT_EQ(int(keys.size()), channel.CountKeys());
+		ASSERT_EQ(int(keys.size()), text.CountKeys());
+		int id = 0;
+		for (const Expected& key : keys) {
+			EXPECT_EQ(key.frame, channel.GetKeyWhen(id)) << id;
+			EXPECT_FLOAT_EQ(key.value, channel.GetValue(key.frame)) << id;
+			AnimInterp record;
+			channel.GetKeyInterpByID(id, record);
+			EXPECT_EQ(key.interp, record.fInterp) << id;
+			EXPECT_STREQ(key.text, text.GetValue(key.frame)) << id;
+			id++;
+		}
+	};
+	check({{0, 0.0f, INTERP_LINEAR, ""}, {5, 2.5f, INTERP_STEP, "t5"},
+		{10, 5.0f, INTERP_STEP, "t10"}, {20, 10.0f, INTERP_STEP, "t20"},
+		{25, 12.5f, INTERP_STEP, "t25"}, {30, 15.0f, INTERP_STEP, "t30"}});
+	for (int frame : {10, 0, 30}) {
+		channel.DeleteKey(frame);
+		text.DeleteKey(frame);
+	}
+	check({{5, 2.5f, INTERP_STEP, "t5"}, {20, 10.0f, INTERP_STEP, "t20"},
+		{25, 12.5f, INTERP_STEP, "t25"}});
+	channel.SetValue(22, 1.0f);	// into the middle of keys held outside the channel
+	text.SetValue(22, QE_String("t22"));
+	check({{5, 2.5f, INTERP_STEP, "t5"}, {20, 10.0f, INTERP_STEP, "t20"},
+		{22, 1.0f, INTERP_LINEAR, "t22"}, {25, 12.5f, INTERP_STEP, "t25"}});
+}
 
 }  // namespace animchannel_test
