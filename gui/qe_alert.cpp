@@ -41,10 +41,22 @@ ButtonWidth(const char* const labels[3])
 	return std::max(kMinimumButtonWidth, widest + kButtonWidthExtra);
 }
 
+static QE_AlertAnswerer sAnswerer = nullptr;
+
+QE_AlertAnswerer
+SetAlertAnswerer(QE_AlertAnswerer answerer)
+{
+	QE_AlertAnswerer previous = sAnswerer;
+	sAnswerer = answerer;
+	return previous;
+}
+
 int
 ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2, const char* line3,
 	const char* button1, const char* button2, const char* button3)
 {
+	if (sAnswerer != nullptr)
+		return sAnswerer(owner, kind, line1, line2, line3, button1, button2, button3);
 	QE_App* app = Application();
 	const char* title = app != nullptr ? app->Name().CStr() : "";
 	QE_AlertWnd* window = new QE_AlertWnd(title, QE_Rect(64, 64, 128, 128), false,

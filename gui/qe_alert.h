@@ -23,6 +23,13 @@ enum {
 int ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2,
 	const char* line3, const char* button1, const char* button2, const char* button3);
 
+// A stand-in that answers alerts in place of the box, for tests that drive
+// code asking a question: it gets what ShowAlert got and answers the button
+// index. Installing returns the previous one; null restores the box.
+typedef int (*QE_AlertAnswerer)(QE_Wnd* owner, int kind, const char* line1, const char* line2,
+	const char* line3, const char* button1, const char* button2, const char* button3);
+QE_AlertAnswerer SetAlertAnswerer(QE_AlertAnswerer answerer);
+
 class QE_AlertWnd : public QE_Wnd {
 public:
 	QE_AlertWnd(const char* title, const QE_Rect& clientRect, bool resizable, int type,

@@ -130,6 +130,27 @@ public:
 // filled shape over the same edges that the user chose to keep, or -1.
 int CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeight);
 
+// What ScriptInterface asks of the panels layer, which installs it: the
+// Timeline window's selected channels and the text-to-shape conversion with
+// its font list. Without one those calls do nothing.
+class ScriptPanelServices {
+public:
+	virtual ~ScriptPanelServices() = default;
+	virtual void UpdateSelectedChannels() = 0;
+	// Converts the text into shapes of mesh at frame for a document
+	// documentHeight pixels high.
+	virtual void InsertText(M_Mesh* mesh, int frame, const char* font, const char* text,
+		float documentHeight, bool oneFill, bool centre, int line) = 0;
+	// Lists the fonts of the fonts folder (once per run), then answers their
+	// display names.
+	virtual int CountFontNames() = 0;
+	virtual const char* FontNameAt(int index) = 0;
+};
+
+// Installs the services (not owned; kept alive while installed) and returns
+// the previous ones. Null removes them.
+ScriptPanelServices* SetScriptPanelServices(ScriptPanelServices* services);
+
 // VANU.Redraw: every editing view redraws (1001 to the script window).
 void Redraw();
 // VANU.NewKeyframe: the id to the script window for 10000..10063 only.
