@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/vanu_app_seams.h"
+#include "core/qe_bitmapinfo.h"
 #include "gui/qe_cursor.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_seams.h"
@@ -375,6 +376,38 @@ TEST_F(ScriptingHosts, TheToolHostHandsTheViewsCallsToTheTool)
 	EXPECT_EQ(fManager->ToolScriptAt(0)->fCursor, host->ToolCursor(fManager->ToolScriptAt(0)));
 	EXPECT_EQ(nullptr, host->ToolCursor(spy));
 	host->OnMouseDown(nullptr, &fDoc, nullptr, input);	// no tool: nothing
+}
+
+// What the document view asks of a tool, with and without a document.
+TEST_F(ScriptingHosts, TheToolHostAnswersTheDocumentView)
+{
+	fManager->LoadToolScripts();
+	VanuToolHost* host = ToolHost();
+	ToolScript* select = fManager->ToolScriptAt(0);
+	ToolScript* reset = fManager->ToolScriptAt(1);
+	ToolScript* spy = fManager->ToolScriptAt(4);
+	EXPECT_STREQ("Click to select points", host->Description(select).CStr());
+	EXPECT_STREQ("Select Points", host->UILabel(select).CStr());
+	EXPECT_STREQ("SelectPoints", host->TableName(select).CStr());
+	const QE_BitmapInfo* icon = host->IconPicture(select);
+	ASSERT_NE(nullptr, icon);
+	EXPECT_EQ(16, icon->fWidth);
+	EXPECT_EQ(nullptr, host->IconPicture(spy));
+	EXPECT_TRUE(host->IsButtonTool(reset));
+	EXPECT_FALSE(host->IsButtonTool(select));
+	EXPECT_EQ(0, host->CountTools());	// no application, so no manager of its own
+	EXPECT_EQ(nullptr, host->ToolAt(0));
+
+	ClearTrace();
+	EXPECT_FALSE(host->IsEnabled(spy, nullptr, nullptr));	// no document: an empty one
+	EXPECT_TRUE(host->IsEnabled(select, &fDoc, nullptr));
+	host->DoLayout(spy, &fDoc, nullptr, nullptr);
+	host->UpdateWidgets(spy, nullptr, nullptr);
+	host->HandleMessage(spy, &fDoc, nullptr, -10000);
+	host->Run(reset, &fDoc, nullptr);
+	EXPECT_EQ("IsEnabled | DoLayout true | UpdateWidgets | HandleMessage -10000 | ResetAll Run",
+		Trace());
+	EXPECT_EQ((std::vector<int>{1001, 10063}), fSpy->fReceived);
 }
 
 }  // namespace vanu_scriptmanager_test
