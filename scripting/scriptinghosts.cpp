@@ -26,6 +26,14 @@ public:
 	}
 
 	void DeleteScriptManager(ScriptManager* manager) override { delete manager; }
+
+	void ReloadScripts(ScriptManager* manager) override
+	{
+		if (manager != nullptr)
+			manager->ReloadScripts();
+	}
+
+	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
 };
 
 class EditingToolHost final : public VanuToolHost {

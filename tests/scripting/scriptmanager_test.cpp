@@ -350,8 +350,18 @@ TEST_F(ScriptingHosts, TheScriptHostMakesAndDeletesTheManager)
 	ASSERT_NE(nullptr, made);
 	EXPECT_EQ(0, made->CountToolScripts());
 	EXPECT_NE(nullptr, GetLayerScriptRunner());
+	made->SetScriptsFolder(kScripts.c_str());
+	ScriptHost()->ReloadScripts(made);
+	EXPECT_EQ(3, made->CountMenuScripts());
+	EXPECT_EQ(6, made->CountToolScripts());
+	ScriptHost()->ReloadScripts(nullptr);	// no manager: nothing
 	ScriptHost()->DeleteScriptManager(made);
 	EXPECT_EQ(nullptr, GetLayerScriptRunner());
+
+	ScriptHost()->SetScriptWindow(nullptr);
+	EXPECT_EQ(nullptr, ScriptWindow());
+	ScriptHost()->SetScriptWindow(fSpy);
+	EXPECT_EQ(fSpy, ScriptWindow());
 }
 
 TEST_F(ScriptingHosts, TheToolHostHandsTheViewsCallsToTheTool)
