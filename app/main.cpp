@@ -1,9 +1,12 @@
-// app/main.cpp: the program's entry point.
+// app/main.cpp: the program's entry point. It is linked against every
+// library, so it is where scripting joins the application shell.
 #include "app/vanuapp.h"
 #include "gui/qe_startup.h"
+#include "scripting/scriptmanager.h"
 
 int
 main(int argc, char** argv)
 {
+	InstallScriptingHosts();
 	return ProgramMain(argc, argv, AppMain);
 }

@@ -107,6 +107,13 @@ public:
 	// results; errors go to the console; a garbage-collection step follows
 	// when one is due. QE_BAD_ARGUMENT (-3) when the global is not a function.
 	virtual int CallLayerFunction(const char* function, VanuDoc* doc, VanuLayer* layer) = 0;
+	// Sets the global name to nil: a layer's copy of its function goes with
+	// the layer or with its old script path.
+	virtual void ClearGlobal(const char* name) = 0;
+	// The recursive lock serialising every use of the shared state; the layers
+	// hold it while they load, call or clear their script.
+	virtual void Lock() = 0;
+	virtual void Unlock() = 0;
 };
 
 // Installs the runner (not owned; it must outlive its installation) and

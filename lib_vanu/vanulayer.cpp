@@ -77,6 +77,7 @@ VanuLayer::VanuLayer()
 VanuLayer::~VanuLayer()
 {
 	ScriptObjectDestroyed(this);	// a script's handle to the layer stops here
+	ForgetLayerScript();			// its copy of the function goes too
 	for (int i = fActions.Count() - 1; i >= 0; i--)
 		delete static_cast<QE_String*>(fActions.GetItem(i));
 }
@@ -285,10 +286,9 @@ VanuLayer::SetHsvImage(const char* path)
 void
 VanuLayer::SetLayerScript(const char* path)
 {
+	ForgetLayerScript();
 	fLayerScript = path;
 	fScriptFromFile = false;
-	fScriptLoaded = false;
-	fScriptFunction.Set("");
 }
 
 // Every sub-channel of every row without a document, from the last row to the

@@ -183,8 +183,12 @@ public:
 	void RenameAction(const char* oldName, const char* newName);
 	void DeleteAction(const char* name);
 	// Runs the layer script once through the installed runner; called by each
-	// kind when it is set to a frame and when it draws.
+	// kind when it is set to a frame and when it draws. A script that sets its
+	// own layer's frame does not run itself again.
 	void RunLayerScript();
+	// Clears the global holding the layer's copy of its function, so the next
+	// run loads the file again.
+	void ForgetLayerScript();
 	// The sub-layers in file order, for the walks of the base class; group
 	// kinds answer their own (still owned by them).
 	virtual int CountSubLayers() const { return 0; }
@@ -252,10 +256,11 @@ public:
 	QE_Path fHsvImage;
 	QE_Path fLayerScript;
 	bool fScriptLoaded = false;
+	bool fScriptRunning = false;	// its function is being called: no second run
 	// The path came from a file (not from the user in this run): the script
 	// runs only in a document that does not hold its layer scripts back.
 	bool fScriptFromFile = false;
-	QE_String fScriptFunction;
+	QE_String fScriptFunction;		// the global "LS_<n>" holding its copy; empty for none
 	VanuDoc* fDoc = nullptr;		// not owned
 	int32_t fFrame = 0;
 	VanuLayer* fParent = nullptr;	// not owned

@@ -5,7 +5,7 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <mutex>
+#include <atomic>
 #include <new>
 
 #include "lib_vanu/animchannel.h"
@@ -128,16 +128,28 @@ VanuLayer::DeleteAction(const char* name)
 		ActivatePose(nullptr, true);
 }
 
-// The Lua state takes no lock of its own, while layers are set to frames on
-// the window thread and on render workers alike; every use of the runner goes
-// through this lock. It is recursive because a layer script may set another
-// layer's frame, which runs that layer's script.
-static std::recursive_mutex&
-ScriptLock()
-{
-	static std::recursive_mutex sLock;
-	return sLock;
-}
+// Layers are set to frames on the window thread and on render workers alike,
+// while tool scripts on the window thread set frames from inside the state's
+// lock; every use of the runner therefore holds that same lock (recursive: a
+// layer script may set another layer's frame, which runs that layer's script).
+namespace {
+
+class RunnerLock {
+public:
+	explicit RunnerLock(LayerScriptRunner* runner) : fRunner(runner) { fRunner->Lock(); }
+	~RunnerLock() { fRunner->Unlock(); }
+	RunnerLock(const RunnerLock&) = delete;
+	RunnerLock& operator=(const RunnerLock&) = delete;
+
+private:
+	LayerScriptRunner* fRunner;
+};
+
+}	// namespace
+
+// Numbers the layers' private copies of their functions for the whole run, so
+// a name never comes back, not even for a layer made at a freed address.
+static std::atomic<unsigned> sLayerScriptCount{0};
 
 void
 VanuLayer::RunLayerScript()
@@ -149,22 +161,36 @@ VanuLayer::RunLayerScript()
 	// document is not known yet (a group's sub-layer while it is read) waits too.
 	if (fScriptFromFile && (fDoc == nullptr || fDoc->LayerScriptsHeld()))
 		return;
-	std::lock_guard<std::recursive_mutex> guard(ScriptLock());
+	RunnerLock lock(runner);
+	if (fScriptRunning)
+		return;	// the script set its own layer's frame
 	if (!fScriptLoaded) {
 		// Marked first, so a failing file is not run again until the path is set anew.
 		fScriptLoaded = true;
 		fScriptFunction.Set("");
 		if (runner->RunFile(fLayerScript.CStr()) == 0) {
-			// The object's address is unique among live layers and fixed for
-			// its life, so it names the layer's private copy of the function.
-			char privateName[40];
-			std::snprintf(privateName, sizeof privateName, "LS_%" PRIuPTR,
-				reinterpret_cast<uintptr_t>(this));
+			char privateName[24];
+			std::snprintf(privateName, sizeof privateName, "LS_%u", ++sLayerScriptCount);
 			if (runner->CopyGlobal("LayerScript", privateName) == 0)
 				fScriptFunction.Set(privateName);
 		}
 	}
 	if (fScriptFunction.IsEmpty() || fDoc == nullptr)
 		return;
+	fScriptRunning = true;
 	runner->CallLayerFunction(fScriptFunction.CStr(), fDoc, this);	// -3: not a function
+	fScriptRunning = false;
+}
+
+void
+VanuLayer::ForgetLayerScript()
+{
+	LayerScriptRunner* runner = GetLayerScriptRunner();
+	if (runner != nullptr) {
+		RunnerLock lock(runner);
+		if (!fScriptFunction.IsEmpty())
+			runner->ClearGlobal(fScriptFunction.CStr());
+	}
+	fScriptLoaded = false;
+	fScriptFunction.Set("");
 }

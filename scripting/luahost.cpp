@@ -40,6 +40,18 @@ LuaStateLock::~LuaStateLock()
 	UnlockMutex(StateMutex());
 }
 
+void
+LockLuaState()
+{
+	LockMutex(StateMutex(), -1);
+}
+
+void
+UnlockLuaState()
+{
+	UnlockMutex(StateMutex());
+}
+
 static QE_PtrArray* sHostList = nullptr;	// owned: see ~HostListOwner
 
 namespace {

@@ -96,6 +96,11 @@ public:
 	LuaStateLock& operator=(const LuaStateLock&) = delete;
 };
 
+// The same lock taken and released by hand, for callers whose hold does not
+// fit one scope (the document model's layers, through their runner seam).
+void LockLuaState();
+void UnlockLuaState();
+
 // The host list: every live LuaHost (not owned). Made before main runs.
 void InitLuaHostList();
 QE_PtrArray& LuaHostList();

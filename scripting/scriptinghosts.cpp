@@ -1,0 +1,215 @@
+// The application shell's hosts of scripting: the one that makes the script
+// manager, and the one through which the editing views call the current
+// tool's entry points, each with a ScriptInterface for that call.
+#include <memory>
+
+#include "app/vanu_app_seams.h"
+#include "app/vanuapp.h"
+#include "lib_vanu/vanudoc.h"
+#include "scripting/mouseevent.h"
+#include "scripting/scriptinterface.h"
+#include "scripting/scriptmanager.h"
+#include "scripting/vanuscript.h"
+
+namespace {
+
+class ManagerHost final : public VanuScriptHost {
+public:
+	ScriptManager* CreateScriptManager() override
+	{
+		ScriptManager* manager = new ScriptManager;
+		if (manager->State() == nullptr) {
+			delete manager;
+			return nullptr;
+		}
+		return manager;
+	}
+
+	void DeleteScriptManager(ScriptManager* manager) override { delete manager; }
+
+	void ReloadScripts(ScriptManager* manager) override
+	{
+		if (manager != nullptr)
+			manager->ReloadScripts();
+	}
+
+	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
+};
+
+class EditingToolHost final : public VanuToolHost {
+public:
+	void OnMouseDown(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& input) override
+	{
+		if (tool == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		tool->OnMouseDown(si, Fill(input));
+	}
+
+	void OnMouseMoved(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& input) override
+	{
+		if (tool == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		tool->OnMouseMoved(si, Fill(input));
+	}
+
+	void OnMouseUp(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& input) override
+	{
+		if (tool == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		tool->OnMouseUp(si, Fill(input));
+	}
+
+	void DrawMe(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		tool->DrawMe(si, view);
+	}
+
+	QE_Cursor* ToolCursor(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fCursor : nullptr;
+	}
+
+	QE_String Description(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fDescription : QE_String();
+	}
+
+	QE_String UILabel(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fUILabel : QE_String();
+	}
+
+	const QE_BitmapInfo* IconPicture(ToolScript* tool) override
+	{
+		if (tool == nullptr || tool->fIcon.Depth() != 32)
+			return nullptr;
+		return tool->fIcon.Bitmap();
+	}
+
+	void DoLayout(ToolScript* tool, VanuDoc* doc, VanuView* view, QE_LayoutView* layout) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->DoLayout(si, layout);
+	}
+
+	void UpdateWidgets(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->UpdateWidgets(si);
+	}
+
+	bool IsEnabled(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return false;
+		ScriptInterface si(Document(doc), view);
+		return tool->IsEnabled(si);
+	}
+
+	void HandleMessage(ToolScript* tool, VanuDoc* doc, VanuView* view, int message) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->HandleMessage(si, view, message);
+	}
+
+	bool IsButtonTool(ToolScript* tool) override { return tool != nullptr && tool->fButton; }
+
+	void Run(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->Run(si);
+	}
+
+	int CountTools() override
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->CountToolScripts() : 0;
+	}
+
+	ToolScript* ToolAt(int index) override
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->ToolScriptAt(index) : nullptr;
+	}
+
+	QE_String TableName(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fScriptName : QE_String();
+	}
+
+private:
+	// The interface of a call always has a document: without an open one the
+	// script sees an empty document of the host's own, never a null pointer.
+	VanuDoc* Document(VanuDoc* doc)
+	{
+		if (doc != nullptr)
+			return doc;
+		if (fBlank == nullptr)
+			fBlank = std::make_unique<VanuDoc>();
+		return fBlank.get();
+	}
+
+	// One record serves every press: only one drag runs at a time, and a
+	// script that keeps the record between its calls sees the same object.
+	MouseEvent& Fill(const VanuMouseInput& input)
+	{
+		fEvent.view = input.view;
+		fEvent.pt = input.pt;
+		fEvent.startPt = input.startPt;
+		fEvent.vec = input.vec;
+		fEvent.startVec = input.startVec;
+		fEvent.shiftKey = input.shiftKey;
+		fEvent.ctrlKey = input.ctrlKey;
+		fEvent.altKey = input.altKey;
+		fEvent.penPressure = input.penPressure;
+		return fEvent;
+	}
+
+	MouseEvent fEvent;
+	std::unique_ptr<VanuDoc> fBlank;	// made on the first call without a document
+};
+
+ManagerHost sManagerHost;
+EditingToolHost sToolHost;
+VanuScriptHost* sPreviousScriptHost = nullptr;
+VanuToolHost* sPreviousToolHost = nullptr;
+bool sInstalled = false;
+
+}	// namespace
+
+void
+InstallScriptingHosts()
+{
+	if (sInstalled)
+		return;
+	sInstalled = true;
+	sPreviousScriptHost = SetScriptHost(&sManagerHost);
+	sPreviousToolHost = SetToolHost(&sToolHost);
+}
+
+void
+RemoveScriptingHosts()
+{
+	if (!sInstalled)
+		return;
+	sInstalled = false;
+	SetScriptHost(sPreviousScriptHost);
+	SetToolHost(sPreviousToolHost);
+}
