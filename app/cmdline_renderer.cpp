@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/cmdline_filereport.h"
+#include "app/layerscript_trust.h"
+#include "app/vanu_preferences.h"
 #include "app/vanu_brushes.h"
 #include "app/vanuapp.h"
 #include "core/movieformats.h"
@@ -47,6 +49,7 @@ struct CommandLine {
 	QE_Path fInput;
 	QE_Path fOutput;
 	int fFormat = 0;
+	int fLayerScripts = -1;		// "-layerscripts": 1 yes, 0 no, -1 the setting decides
 };
 
 static int
@@ -194,6 +197,10 @@ ParseCommandLine(VanuApp* app, CommandLine& line)
 			ReadFrameNumber(app->NextArgument(), line.fSettings.fStartFrame);
 		} else if (option == "-end") {
 			ReadFrameNumber(app->NextArgument(), line.fSettings.fEndFrame);
+		} else if (option == "-layerscripts") {
+			QE_String word = app->NextArgument();
+			word.ToLower();
+			line.fLayerScripts = word == "yes" ? 1 : 0;
 		} else if (IsSwitchOption(option)) {
 			QE_String word = app->NextArgument();
 			word.ToLower();
@@ -250,6 +257,24 @@ LoadDocument(const QE_Path& input)
 	stream.Close();
 	doc->SetPath(input.CStr());
 	return doc.release();
+}
+
+// A render runs the document's layer scripts only when asked to on the
+// command line, or by the setting when the command line says nothing; held
+// back, they are named on standard error.
+static void
+DecideLayerScripts(const CommandLine& line, VanuDoc* doc)
+{
+	bool run = line.fLayerScripts == 1
+		|| (line.fLayerScripts < 0 && ShellPreferences().fAutoRunLayerScripts);
+	if (run) {
+		RunLayerScripts(doc);
+		return;
+	}
+	QE_String held = HeldLayerScriptList(doc);
+	if (!held.IsEmpty())
+		fprintf(stderr, "Layer scripts not run (add -layerscripts yes to run them): %s\n",
+			held.CStr());
 }
 
 // The number of the numbered file that has the input's leaf name, and that
@@ -414,6 +439,7 @@ CommandLineRenderer::Render::SetUp()
 	fDoc.reset(LoadDocument(fLine.fInput));
 	if (fDoc == nullptr)
 		return RENDER_EXIT_FAILED;
+	DecideLayerScripts(fLine, fDoc.get());
 
 	settings.fDocument = fDoc.get();
 	settings.fOutput = &fOutput;

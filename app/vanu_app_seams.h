@@ -6,8 +6,11 @@
 #pragma once
 
 #include "core/qe_point.h"
+#include "core/qe_string.h"
 #include "core/qe_vector2.h"
 
+struct QE_BitmapInfo;
+class QE_LayoutView;
 class ScriptManager;
 
 class VanuScriptHost {
@@ -61,6 +64,35 @@ public:
 	virtual void DrawMe(ToolScript* tool, VanuDoc* doc, VanuView* view) = 0;
 	// The cursor made from the tool's cursor image; null when it has none.
 	virtual QE_Cursor* ToolCursor(ToolScript* tool) = 0;
+
+	// What the document view asks of the tools. The calls that take a
+	// document and a view hand the script an interface for that document
+	// (null allowed) and that view (null allowed).
+	// The tool's "Description" and "UILabel" texts.
+	virtual QE_String Description(ToolScript* tool) = 0;
+	virtual QE_String UILabel(ToolScript* tool) = 0;
+	// The icon picture, 32 bits with alpha, owned by the script; null when the
+	// tool has none.
+	virtual const QE_BitmapInfo* IconPicture(ToolScript* tool) = 0;
+	// "DoLayout": the tool adds its option widgets to the layout view.
+	virtual void DoLayout(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		QE_LayoutView* layout) = 0;
+	// "UpdateWidgets": the option widgets show the tool's current settings.
+	virtual void UpdateWidgets(ToolScript* tool, VanuDoc* doc, VanuView* view) = 0;
+	// "IsEnabled"; true when the tool has no such entry point.
+	virtual bool IsEnabled(ToolScript* tool, VanuDoc* doc, VanuView* view) = 0;
+	// "HandleMessage": a widget of the tool options bar sent the message.
+	virtual void HandleMessage(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		int message) = 0;
+	// A button tool runs when chosen ("Run") instead of becoming the current
+	// tool.
+	virtual bool IsButtonTool(ToolScript* tool) = 0;
+	virtual void Run(ToolScript* tool, VanuDoc* doc, VanuView* view) = 0;
+	// The tool scripts in the order of their messages 3500 + index, and each
+	// one's table name.
+	virtual int CountTools() = 0;
+	virtual ToolScript* ToolAt(int index) = 0;	// null outside 0..count - 1
+	virtual QE_String TableName(ToolScript* tool) = 0;
 };
 
 // Installs the host (not owned) and returns the previous one. Without a host

@@ -16,7 +16,7 @@ const char* const kPreferenceKeys[PREFERENCE_COUNT] = {
 	"InsertTextOneFill", "InsertText_CenterH", "DefaultInterp", "ProjWidth", "ProjHeight",
 	"ProjFPS", "ProjStart", "ProjEnd", "ProjBackCol", "ProjDofEnabled", "ProjDofDistance",
 	"ProjDofRange", "ProjDofBlur", "ProjEnable3D", "ProjDepthSort", "ProjDistanceSort",
-	"ProjNoise"
+	"ProjNoise", "AutoRunLayerScripts"
 };
 
 enum pref_type { PREF_COLOR, PREF_INT, PREF_BOOL, PREF_FLOAT, PREF_TEXT };
@@ -65,7 +65,8 @@ GetSlots(PrefSlot slots[PREFERENCE_COUNT])
 		{PREF_BOOL, &shell.fProjDofEnabled}, {PREF_FLOAT, &shell.fProjDofDistance},
 		{PREF_FLOAT, &shell.fProjDofRange}, {PREF_FLOAT, &shell.fProjDofBlur},
 		{PREF_BOOL, &shell.fProjEnable3D}, {PREF_BOOL, &shell.fProjDepthSort},
-		{PREF_BOOL, &shell.fProjDistanceSort}, {PREF_INT, &shell.fProjNoise}
+		{PREF_BOOL, &shell.fProjDistanceSort}, {PREF_INT, &shell.fProjNoise},
+		{PREF_BOOL, &shell.fAutoRunLayerScripts}
 	};
 	for (int i = 0; i < PREFERENCE_COUNT; i++)
 		slots[i] = table[i];

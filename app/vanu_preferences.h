@@ -39,6 +39,9 @@ struct VanuShellPrefs {
 	bool fProjDepthSort = false;
 	bool fProjDistanceSort = false;
 	int fProjNoise = 0;
+	// Layer scripts of documents read from files run without asking; off,
+	// the user is asked first for every such document.
+	bool fAutoRunLayerScripts = false;
 };
 
 // Set by the View, Bone and Animation menus and the grid controls; the hide
@@ -56,7 +59,7 @@ struct VanuOptions {
 VanuShellPrefs& ShellPreferences();
 VanuOptions& ViewOptions();
 
-enum { PREFERENCE_COUNT = 38 };
+enum { PREFERENCE_COUNT = 39 };
 // The keys in the order they are read and written.
 extern const char* const kPreferenceKeys[PREFERENCE_COUNT];
 

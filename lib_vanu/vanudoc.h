@@ -53,6 +53,14 @@ public:
 	// The file text Save writes, into any path, by the same safe replacement.
 	int WriteFile(const char* path, const char* creator);
 
+	// Whether the layer scripts named by the file this document was read from
+	// are held back: set by Read; cleared when the user lets them run (they
+	// then run from the next set-frame). Scripts given to layers in this run
+	// run either way. A copy made by writing and reading back takes the
+	// original's choice from it.
+	bool LayerScriptsHeld() const { return fLayerScriptsHeld; }
+	void HoldLayerScripts(bool on) { fLayerScriptsHeld = on; }
+
 	int CurFrame() const { return fCurFrame; }
 	void SetCurFrame(int frame);
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
@@ -182,6 +190,7 @@ private:
 	bool fLoadFailed = false;
 	int fVersion = 14;
 	bool fDirty = false;
+	bool fLayerScriptsHeld = false;	// made in this run: nothing to hold back
 	int fCurFrame = 0;
 	QE_Path fPath;
 	QE_String fName;

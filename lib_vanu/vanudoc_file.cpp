@@ -63,6 +63,9 @@ VanuDoc::VanuDoc(QE_Stream* stream)
 bool
 VanuDoc::Read(QE_Stream& stream)
 {
+	// A file may come from anywhere, and layer scripts can do whatever a
+	// program can; its scripts wait until the user lets them run.
+	fLayerScriptsHeld = true;
 	QE_String word;
 	if (!stream.ReadWord(word)) {
 		fLoadFailed = true;

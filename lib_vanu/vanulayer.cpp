@@ -288,6 +288,7 @@ VanuLayer::SetLayerScript(const char* path)
 {
 	ForgetLayerScript();
 	fLayerScript = path;
+	fScriptFromFile = false;
 }
 
 // Every sub-channel of every row without a document, from the last row to the

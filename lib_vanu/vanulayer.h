@@ -257,6 +257,9 @@ public:
 	QE_Path fLayerScript;
 	bool fScriptLoaded = false;
 	bool fScriptRunning = false;	// its function is being called: no second run
+	// The path came from a file (not from the user in this run): the script
+	// runs only in a document that does not hold its layer scripts back.
+	bool fScriptFromFile = false;
 	QE_String fScriptFunction;		// the global "LS_<n>" holding its copy; empty for none
 	VanuDoc* fDoc = nullptr;		// not owned
 	int32_t fFrame = 0;

@@ -10,6 +10,7 @@
 
 #include "lib_vanu/animchannel.h"
 #include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
 
 // Every sub-channel of every row without a document, last row first; the
 // camera rows answer nothing without a document and are left alone.
@@ -155,6 +156,10 @@ VanuLayer::RunLayerScript()
 {
 	LayerScriptRunner* runner = GetLayerScriptRunner();
 	if (fLayerScript.IsEmpty() || runner == nullptr)
+		return;
+	// Before anything of the file runs: a layer read from a file whose
+	// document is not known yet (a group's sub-layer while it is read) waits too.
+	if (fScriptFromFile && (fDoc == nullptr || fDoc->LayerScriptsHeld()))
 		return;
 	RunnerLock lock(runner);
 	if (fScriptRunning)

@@ -218,8 +218,10 @@ VanuLayer::ReadGenericValue(QE_Stream& stream, const char* keyword)
 	} else if (std::strcmp(keyword, "layer_script") == 0) {
 		QE_Path path;
 		ok = stream.ReadPath(path);
-		if (ok)
+		if (ok) {
 			SetLayerScript(path.CStr());
+			fScriptFromFile = true;
+		}
 	} else if (std::strcmp(keyword, "action") == 0) {
 		std::unique_ptr<QE_String> name(new (std::nothrow) QE_String);
 		ok = name != nullptr && stream.ReadQuoted(*name);

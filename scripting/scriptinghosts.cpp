@@ -1,7 +1,11 @@
 // The application shell's hosts of scripting: the one that makes the script
 // manager, and the one through which the editing views call the current
 // tool's entry points, each with a ScriptInterface for that call.
+#include <memory>
+
 #include "app/vanu_app_seams.h"
+#include "app/vanuapp.h"
+#include "lib_vanu/vanudoc.h"
 #include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
@@ -66,7 +70,94 @@ public:
 		return tool != nullptr ? tool->fCursor : nullptr;
 	}
 
+	QE_String Description(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fDescription : QE_String();
+	}
+
+	QE_String UILabel(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fUILabel : QE_String();
+	}
+
+	const QE_BitmapInfo* IconPicture(ToolScript* tool) override
+	{
+		if (tool == nullptr || tool->fIcon.Depth() != 32)
+			return nullptr;
+		return tool->fIcon.Bitmap();
+	}
+
+	void DoLayout(ToolScript* tool, VanuDoc* doc, VanuView* view, QE_LayoutView* layout) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->DoLayout(si, layout);
+	}
+
+	void UpdateWidgets(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->UpdateWidgets(si);
+	}
+
+	bool IsEnabled(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return false;
+		ScriptInterface si(Document(doc), view);
+		return tool->IsEnabled(si);
+	}
+
+	void HandleMessage(ToolScript* tool, VanuDoc* doc, VanuView* view, int message) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->HandleMessage(si, view, message);
+	}
+
+	bool IsButtonTool(ToolScript* tool) override { return tool != nullptr && tool->fButton; }
+
+	void Run(ToolScript* tool, VanuDoc* doc, VanuView* view) override
+	{
+		if (tool == nullptr)
+			return;
+		ScriptInterface si(Document(doc), view);
+		tool->Run(si);
+	}
+
+	int CountTools() override
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->CountToolScripts() : 0;
+	}
+
+	ToolScript* ToolAt(int index) override
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->ToolScriptAt(index) : nullptr;
+	}
+
+	QE_String TableName(ToolScript* tool) override
+	{
+		return tool != nullptr ? tool->fScriptName : QE_String();
+	}
+
 private:
+	// The interface of a call always has a document: without an open one the
+	// script sees an empty document of the host's own, never a null pointer.
+	VanuDoc* Document(VanuDoc* doc)
+	{
+		if (doc != nullptr)
+			return doc;
+		if (fBlank == nullptr)
+			fBlank = std::make_unique<VanuDoc>();
+		return fBlank.get();
+	}
+
 	// One record serves every press: only one drag runs at a time, and a
 	// script that keeps the record between its calls sees the same object.
 	MouseEvent& Fill(const VanuMouseInput& input)
@@ -84,6 +175,7 @@ private:
 	}
 
 	MouseEvent fEvent;
+	std::unique_ptr<VanuDoc> fBlank;	// made on the first call without a document
 };
 
 ManagerHost sManagerHost;

@@ -245,9 +245,14 @@ ScriptManager::LoadMenuFolder(const char* path)
 	if (path == nullptr)
 		return;
 	QE_Path folder(path);
-	QE_String submenu = folder.LeafName();
+	// The leaf name: the text after the last separator that is not the end.
+	QE_String trimmed(path);
+	while (trimmed.Length() > 1 && (trimmed.CharAt(trimmed.Length() - 1) == '/'
+			|| trimmed.CharAt(trimmed.Length() - 1) == '\\'))
+		trimmed = trimmed.Left(trimmed.Length() - 1);
+	QE_String submenu = QE_Path(trimmed).LeafName();
 	if (submenu.IsEmpty())
-		submenu.Set(path);
+		submenu = trimmed;
 	submenu.RemoveChar('/');
 	submenu.RemoveChar('\\');
 	// Only the scripts directly inside make items: submenus are one level deep.
@@ -376,7 +381,8 @@ ScriptManager::LoadToolScripts()
 				tool->fGroup = group;
 				tool->fButton = button;
 				tool->fColor = button ? ScaledColor(color, 0.7f) : color;
-				if (key.Length() == 1) {
+				// One character is the shortcut; "-" and longer words ("none") give none.
+				if (key.Length() == 1 && key != "-") {
 					key.ToLower();
 					tool->fShortcut = uint8_t(key.CharAt(0));
 				}

@@ -51,7 +51,8 @@ const char* const kDefaults[PREFERENCE_COUNT][2] = {
 	{"ProjStart", "1"}, {"ProjEnd", "72"}, {"ProjBackCol", "234 234 234 255"},
 	{"ProjDofEnabled", "FALSE"}, {"ProjDofDistance", "2.000000"},
 	{"ProjDofRange", "1.000000"}, {"ProjDofBlur", "0.050000"}, {"ProjEnable3D", "TRUE"},
-	{"ProjDepthSort", "FALSE"}, {"ProjDistanceSort", "FALSE"}, {"ProjNoise", "0"}};
+	{"ProjDepthSort", "FALSE"}, {"ProjDistanceSort", "FALSE"}, {"ProjNoise", "0"},
+	{"AutoRunLayerScripts", "FALSE"}};
 
 TEST_F(Preferences, EmptyStoreKeepsDefaultsAndExitWritesAllOfThem)
 {

@@ -55,6 +55,18 @@ public:
 	}
 	void DrawMe(ToolScript*, VanuDoc*, VanuView*) override { fCalls.push_back("draw"); }
 	QE_Cursor* ToolCursor(ToolScript*) override { return nullptr; }
+	QE_String Description(ToolScript*) override { return QE_String(); }
+	QE_String UILabel(ToolScript*) override { return QE_String(); }
+	const QE_BitmapInfo* IconPicture(ToolScript*) override { return nullptr; }
+	void DoLayout(ToolScript*, VanuDoc*, VanuView*, QE_LayoutView*) override {}
+	void UpdateWidgets(ToolScript*, VanuDoc*, VanuView*) override {}
+	bool IsEnabled(ToolScript*, VanuDoc*, VanuView*) override { return true; }
+	void HandleMessage(ToolScript*, VanuDoc*, VanuView*, int) override {}
+	bool IsButtonTool(ToolScript*) override { return false; }
+	void Run(ToolScript*, VanuDoc*, VanuView*) override {}
+	int CountTools() override { return 0; }
+	ToolScript* ToolAt(int) override { return nullptr; }
+	QE_String TableName(ToolScript*) override { return QE_String(); }
 
 	std::vector<std::string> fCalls;
 	VanuMouseInput fLast;

@@ -152,10 +152,18 @@ public:
 			return QE_BAD_ARGUMENT;
 		fCalls.push_back(found->second);
 		fCallDocs.push_back(doc);
+		fLockedDuringCall = fLockedDuringCall && fLockDepth > 0;
 		if (fOnCall)
 			fOnCall(layer);
 		return QE_OK;
 	}
+	void ClearGlobal(const char* name) override
+	{
+		fCleared.push_back(name);
+		fGlobals.erase(name);
+	}
+	void Lock() override { fLockDepth++; }
+	void Unlock() override { fLockDepth--; }
 
 	std::vector<std::string> fFilesRun;
 	std::vector<std::string> fCalls;	// the file of the function each call ran
@@ -163,6 +171,9 @@ public:
 	std::map<std::string, std::string> fGlobals;
 	std::string fLayerScript;
 	std::function<void(VanuLayer*)> fOnCall;
+	std::vector<std::string> fCleared;	// the globals cleared, in order
+	int fLockDepth = 0;
+	bool fLockedDuringCall = true;
 
 private:
 	LayerScriptRunner* fPrevious = nullptr;	// not owned
@@ -240,6 +251,74 @@ TEST_F(LayerScripts, NothingWithoutAPathOrADocument)
 	loose.SetCurFrame(4);	// the file runs, but there is no document to call with
 	EXPECT_EQ(std::vector<std::string>{"loose.lua"}, fRunner.fFilesRun);
 	EXPECT_TRUE(fRunner.fCalls.empty());
+}
+
+// The private globals are numbered for the whole run ("LS_1", "LS_2", ...),
+// never from the layer's address, and each goes with its layer or its path.
+TEST_F(LayerScripts, PrivateGlobalsAreNumberedAndClearedWithTheirLayer)
+{
+	MeshLayer* first = AddMeshLayer("a.lua");
+	MeshLayer* second = AddMeshLayer("b.lua");
+	first->SetCurFrame(1);
+	second->SetCurFrame(1);
+	std::string firstName = first->fScriptFunction.CStr();
+	std::string secondName = second->fScriptFunction.CStr();
+	ASSERT_EQ(0u, firstName.rfind("LS_", 0));
+	ASSERT_EQ(0u, secondName.rfind("LS_", 0));
+	unsigned firstNumber = unsigned(std::stoul(firstName.substr(3)));
+	EXPECT_EQ("LS_" + std::to_string(firstNumber + 1), secondName);
+
+	second->SetLayerScript("c.lua");	// the old copy goes with the old path
+	EXPECT_EQ(std::vector<std::string>{secondName}, fRunner.fCleared);
+	EXPECT_EQ(0u, fRunner.fGlobals.count(secondName));
+	second->SetCurFrame(2);
+	EXPECT_EQ("LS_" + std::to_string(firstNumber + 2), std::string(second->fScriptFunction.CStr()));
+
+	fDoc.RemoveLayer(second);
+	delete second;
+	EXPECT_EQ(2u, fRunner.fCleared.size());
+	EXPECT_EQ(1u, fRunner.fGlobals.size());
+	EXPECT_EQ(1u, fRunner.fGlobals.count(firstName));
+	EXPECT_EQ(0, fRunner.fLockDepth);
+	EXPECT_TRUE(fRunner.fLockedDuringCall);
+}
+
+// A layer at the address of a deleted one still gets a name of its own.
+TEST_F(LayerScripts, ANewLayerNeverTakesAnOldName)
+{
+	std::vector<std::string> names;
+	for (int i = 0; i < 3; i++) {
+		MeshLayer* layer = AddMeshLayer("a.lua");
+		layer->SetCurFrame(1);
+		names.push_back(layer->fScriptFunction.CStr());
+		fDoc.RemoveLayer(layer);
+		delete layer;
+	}
+	EXPECT_NE(names[0], names[1]);
+	EXPECT_NE(names[1], names[2]);
+	EXPECT_EQ(names, fRunner.fCleared);
+	EXPECT_TRUE(fRunner.fGlobals.empty());
+}
+
+// A script that sets its own layer's frame does not run itself again; one
+// that sets another layer's frame runs that layer's script.
+TEST_F(LayerScripts, AScriptSettingItsOwnFrameRunsOnce)
+{
+	MeshLayer* self = AddMeshLayer("self.lua");
+	MeshLayer* other = AddMeshLayer("other.lua");
+	int depth = 0;
+	fRunner.fOnCall = [&](VanuLayer* called) {
+		if (called != self || ++depth > 3)
+			return;
+		self->SetCurFrame(5);
+		other->SetCurFrame(5);
+	};
+	self->SetCurFrame(4);
+	std::vector<std::string> expected = {"self.lua", "other.lua"};
+	EXPECT_EQ(expected, fRunner.fCalls);
+	self->SetCurFrame(6);	// the flag is down again once the call returned
+	expected.insert(expected.end(), {"self.lua", "other.lua"});
+	EXPECT_EQ(expected, fRunner.fCalls);
 }
 
 TEST(LayerScriptsWithoutRunner, DoNothing)

@@ -1,0 +1,33 @@
+// app/layerscript_trust.h: what the program does with the layer scripts of a
+// document read from a file. Such a document opens with its scripts held back
+// (VanuDoc::LayerScriptsHeld); they run only once the user says so, or when
+// the "AutoRunLayerScripts" setting is on.
+#pragma once
+
+#include "core/qe_string.h"
+
+class QE_Wnd;
+class VanuDoc;
+
+// The script files that the document's layers name and that it holds back,
+// in layer order (sub-layers after their group), each once, separated by
+// ", "; empty when nothing is held back.
+QE_String HeldLayerScriptList(VanuDoc* doc);
+
+// Lets the document's layer scripts run and sets it to its current frame,
+// which runs them.
+void RunLayerScripts(VanuDoc* doc);
+
+// Decides for a document just read: with nothing held back, or with the
+// setting on, the scripts run; otherwise a question alert (owner may be null)
+// says that the document contains scripts that can run programs on this
+// computer and names them, and nothing runs unless the user chooses to run
+// them. True when the scripts run.
+bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
+
+// The buttons of the question, in their order: keeping the scripts off is the
+// first, the one the Return key chooses.
+enum {
+	TRUST_KEEP_OFF = 0,
+	TRUST_RUN = 1
+};

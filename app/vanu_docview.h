@@ -1,0 +1,166 @@
+// app/vanu_docview.h: VanuDocView, the one layer that fills the main window's
+// client area. From top to bottom it stacks the menu bar, the tool options bar
+// (the widgets of the current tool), one to four editing views separated by
+// draggable dividers, the bottom toolbar and the status bar. It owns the
+// current tool and the current editing view; the main window gives it
+// documents with SetDocument and takes them back with ClearDocument.
+#pragma once
+
+#include "core/qe_rect.h"
+#include "gui/qe_layer.h"
+
+class QE_Button;
+class QE_Graphics;
+class QE_Handler;
+class QE_CheckBox;
+class QE_ImageWidget;
+class QE_MenuBar;
+class QE_Message;
+class QE_PopupDialog;
+class QE_TextControl;
+class QE_ToolGrid;
+class SoundPlayer;
+class StatusBarView;
+class ToolScript;
+class ToolbarDivider;
+class VanuDoc;
+class VanuToolHost;
+class VanuView;
+
+enum {
+	DOC_VIEW_SLOTS = 4,
+	DIVIDER_MIN_VIEW = 64	// a divider keeps this far from the editing area's edges
+};
+
+// The bits of a divider drag.
+enum {
+	DRAG_VERTICAL_DIVIDER = 1,		// moves in x
+	DRAG_HORIZONTAL_DIVIDER = 2		// moves in y
+};
+
+// The tool windows the document view sends messages to itself. The main
+// window, which owns them, answers for the ones that are open.
+class VanuToolWindows {
+public:
+	virtual ~VanuToolWindows() = default;
+	virtual QE_Handler* ToolsWindow() = 0;		// null while it is closed
+	virtual QE_Handler* TimelineWindow() = 0;
+	virtual QE_Handler* StyleWindow() = 0;
+	virtual QE_Handler* ActionsWindow() = 0;
+};
+
+class VanuDocView : public QE_Layer {
+public:
+	// The frame in window coordinates; builds the bars and the toolbar and
+	// ends with ClearDocument, so a new document view shows no document.
+	explicit VanuDocView(const QE_Rect& frame);
+	~VanuDocView() override;
+
+	// The layouts (3001 to 3004), the view refreshes (1000, 1002), button
+	// tools (3500 + index) and the tool options bar's widgets (-10000 to
+	// -9000); the rest goes to the window. A message that comes back while it
+	// is being passed on is dropped.
+	void MessageReceived(const QE_Message& message) override;
+	// The views follow their flags; a right or bottom view squeezed below 64
+	// pixels moves its divider back.
+	void FrameResized(int oldWidth, int oldHeight, int newWidth, int newHeight) override;
+	// A press strictly between two views starts a divider drag.
+	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
+	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	// The editing area's background and the divider bevels, then the views.
+	void Draw() override;
+	bool TabNavigation() override { return true; }
+
+	// The caller has cleared the previous document; not owned.
+	void SetDocument(VanuDoc* doc);
+	void ClearDocument();
+	VanuDoc* Document() const { return fDocument; }
+	// With a document: 1000 to itself, 1006 to the Timeline and Actions
+	// windows, then DrawAllViews.
+	void RefreshAll();
+	void DrawAllViews();
+	// Not owned; null for none. Rebuilds the tool options bar.
+	void SetTool(ToolScript* tool);
+	ToolScript* CurrentTool() const { return fCurrentTool; }
+	// The first tool script of that table name, when it is enabled.
+	void SelectToolByName(const char* name);
+	// 1 single, 2 side by side, 3 over-under, 4 four-way; other numbers are
+	// ignored.
+	void SetViewLayout(int layout);
+	int ViewLayout() const { return fViewLayout; }
+	// The layer bounds between the tool options bar and the bottom toolbar.
+	QE_Rect ViewArea() const;
+	// The current view's flags, or the QualityFlags preference without one.
+	int QualityFlags() const;
+	// The current view's flags, or the preference without one; with at most
+	// one view the preference as well.
+	void SetQualityFlags(int flags);
+
+	// Not owned; null (the start) while no tool window is reachable.
+	void SetToolWindows(VanuToolWindows* windows) { fToolWindows = windows; }
+	VanuToolWindows* ToolWindows() const { return fToolWindows; }
+
+	// The tool's widgets and the transport buttons brought up to date.
+	void UpdateTransport();
+
+	VanuView* CurrentView() const { return fCurrentView; }
+	// Null for an empty slot or an index outside 0..3.
+	VanuView* ViewAt(int slot) const;
+	int EndFrame() const { return fEndFrame; }
+	bool IsDraggingDivider() const { return fDraggingDivider; }
+	int DragAxes() const { return fDragAxes; }
+
+	QE_MenuBar* MenuBar() const { return fMenuBar; }
+	StatusBarView* StatusBar() const { return fStatusBar; }
+	ToolbarDivider* Toolbar() const { return fToolbar; }
+	ToolbarDivider* ToolOptionsBar() const { return fToolOptionsBar; }
+	QE_PopupDialog* QualityButton() const { return fQualityButton; }
+	QE_ToolGrid* LayoutGrid() const { return fLayoutGrid; }
+	QE_CheckBox* GridBox() const { return fGridBox; }
+	QE_ImageWidget* GridIcon() const { return fGridIcon; }
+	QE_TextControl* GridSizeField() const { return fGridSizeField; }
+	QE_PopupDialog* LayerButton() const { return fLayerButton; }
+	// The six transport buttons, 0 Rewind to 5 Jump To End; null outside.
+	QE_Button* TransportButton(int index) const;
+
+private:
+	void BuildMenuBar();
+	void BuildToolbar();
+	void BuildToolOptions(ToolScript* tool, VanuToolHost* host);
+	void EnableDocumentControls(bool enabled);
+	void DeleteViews();
+	void ApplyVerticalDivider(int x, const QE_Rect& area);
+	void ApplyHorizontalDivider(int y, const QE_Rect& area);
+	int DividerAxesAt(int x, int y) const;
+	void DrawDividers(QE_Graphics& graphics);
+	QE_Rect AreaOfWidth(int width) const;
+	void PassOn(const QE_Message& message);
+
+	VanuDoc* fDocument = nullptr;		// not owned: the main window's
+	int fEndFrame = 1;
+	QE_MenuBar* fMenuBar = nullptr;		// the main view, owned by the layer
+	StatusBarView* fStatusBar = nullptr;
+	ToolbarDivider* fToolbar = nullptr;
+	QE_PopupDialog* fQualityButton = nullptr;	// children of fToolbar
+	QE_ToolGrid* fLayoutGrid = nullptr;
+	QE_CheckBox* fGridBox = nullptr;
+	QE_ImageWidget* fGridIcon = nullptr;
+	QE_TextControl* fGridSizeField = nullptr;
+	QE_PopupDialog* fLayerButton = nullptr;
+	QE_Button* fTransport[6] = {};
+	ToolbarDivider* fToolOptionsBar = nullptr;
+	int fViewLayout = 0;					// 0 before the first document
+	VanuView* fViews[DOC_VIEW_SLOTS] = {};	// root views of the layer
+	VanuView* fCurrentView = nullptr;		// one of fViews
+	ToolScript* fCurrentTool = nullptr;		// not owned: the script manager's
+	bool fDraggingDivider = false;
+	int fDragAxes = 0;
+	bool fLayerFlat = false;
+	bool fPlaying = false;
+	float fMeasuredFps = 0.0f;
+	SoundPlayer* fSoundPlayer = nullptr;	// owned
+	VanuToolWindows* fToolWindows = nullptr;	// not owned
+	int fPassing[8] = {};		// the messages being passed on to the window
+	int fPassingCount = 0;
+};

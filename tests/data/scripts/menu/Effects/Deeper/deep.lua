@@ -1,0 +1,2 @@
+ScriptName = "TooDeep"
+TooDeep = {}

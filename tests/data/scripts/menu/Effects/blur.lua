@@ -1,0 +1,3 @@
+ScriptName = "EffectBlur"
+EffectBlur = {}
+function EffectBlur:UILabel() return "Blur" end

@@ -1,0 +1,3 @@
+-- Declares only its table: every text keeps its default.
+ScriptName = "MenuDefaults"
+MenuDefaults = {}

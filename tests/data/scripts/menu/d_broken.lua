@@ -1,0 +1,2 @@
+ScriptName = "Broken"
+Broken = {

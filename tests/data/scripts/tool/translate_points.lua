@@ -1,0 +1,2 @@
+ScriptName = "TranslatePoints"
+TranslatePoints = {}
