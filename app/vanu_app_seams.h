@@ -11,6 +11,7 @@
 
 struct QE_BitmapInfo;
 class QE_LayoutView;
+class QE_Wnd;
 class ScriptManager;
 
 class VanuScriptHost {
@@ -21,6 +22,18 @@ public:
 	virtual ScriptManager* CreateScriptManager() = 0;
 	// Saves every script's preferences and closes the Lua state.
 	virtual void DeleteScriptManager(ScriptManager* manager) = 0;
+
+	// What the main window asks of scripting. A host that leaves them out
+	// runs without scripts: nothing is loaded, no dialog shows.
+	// Loads the utility, menu and tool scripts from the scripts folder again.
+	virtual void ReloadScripts(ScriptManager* /*manager*/) {}
+	// The window that owns script dialogs and receives scripts' messages;
+	// null while there is none.
+	virtual void SetScriptWindow(QE_Wnd* /*window*/) {}
+	// The modal list of installed scripts.
+	virtual void RunInstalledScriptsDialog(QE_Wnd* /*owner*/) {}
+	// Reads the structure dump at path and writes the reference pages beside it.
+	virtual void GenerateScriptingReference(const char* /*path*/) {}
 };
 
 // Installs the host (not owned; kept alive while installed) and returns the

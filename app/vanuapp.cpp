@@ -1,14 +1,16 @@
 #include "app/vanuapp.h"
 
-#include <cstdio>
-
 #include "app/cmdline_renderer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_arguments.h"
 #include "app/vanu_brushes.h"
 #include "app/vanu_icons.h"
+#include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
+#include "app/vanu_wnd.h"
 #include "gui/qe_startup.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/vanu_seams.h"
 #include "platform/host_association.h"
 #include "platform/host_folders.h"
 #include "render/documentseams.h"
@@ -83,10 +85,15 @@ VanuApp::NextArgument()
 void
 VanuApp::RedrawViews()
 {
-	// Message 1001 goes to the main window's HandleMessage once the main
-	// window is part of the program; until then fMainWindow stays null.
-	if (fMainWindow == nullptr)
-		return;
+	if (fMainWindow != nullptr)
+		fMainWindow->Dispatch(MSG_DOCUMENT_CHANGED);
+}
+
+void
+VanuApp::ForgetMainWindow(const VanuWnd* window)
+{
+	if (fMainWindow == window)
+		fMainWindow = nullptr;
 }
 
 void
@@ -115,8 +122,9 @@ VanuApp::ReadyToRun(const QE_String& path)
 {
 	RegisterDocumentType();
 	ReadPreferences(UserSettings());
-	// The new-shape template's link to a document style is cleared here once
-	// the template is part of the program; no document exists yet.
+	// No document exists yet for the new-shape template to link styles of.
+	if (gDefaultShape != nullptr)
+		gDefaultShape->RemoveStyles();
 
 	QE_String first = NextArgument();
 	if (first == "-r") {
@@ -132,20 +140,18 @@ VanuApp::ReadyToRun(const QE_String& path)
 	OpenMainWindow(path);
 }
 
-// The editor's main window is not part of the program yet: say so and end
-// the run the way closing that window would.
+// The window shows itself and opens its first document before it returns.
 void
-VanuApp::OpenMainWindow(const QE_String& /*path*/)
+VanuApp::OpenMainWindow(const QE_String& path)
 {
-	printf("The editor window is not available yet; use \"-r\" to render from the "
-		"command line.\n");
-	fflush(stdout);
-	Quit();
+	fMainWindow = new VanuWnd(path);
 }
 
 void
 VanuApp::AboutToQuit()
 {
+	if (fMainWindow != nullptr)
+		fMainWindow->Destroy();	// which clears fMainWindow
 	if (fScriptManager != nullptr) {
 		if (VanuScriptHost* host = ScriptHost())
 			host->DeleteScriptManager(fScriptManager);

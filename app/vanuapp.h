@@ -28,6 +28,8 @@ public:
 	void AboutToQuit() override;
 
 	VanuWnd* MainWindow() const { return fMainWindow; }
+	// The main window is going; it no longer receives RedrawViews.
+	void ForgetMainWindow(const VanuWnd* window);
 	ScriptManager* GetScriptManager() const { return fScriptManager; }
 	QE_Cursor* ToolCursor(int which);	// TOOL_CURSOR_*; null for another index
 	// Sends 1001 (document changed) to the main window; nothing without one.

@@ -122,6 +122,17 @@ QE_Wnd::QuitRequested()
 }
 
 void
+QE_Wnd::Closed()
+{
+	if (!QuitRequested())
+		return;
+	if (fInModalLoop)
+		EndModal(MSG_CANCEL, true);
+	else
+		Destroy();
+}
+
+void
 QE_Wnd::Destroyed()
 {
 }

@@ -74,6 +74,10 @@ public:
 	// False while a layer above the bottom one blocks quitting, or while a
 	// modal loop runs on this window.
 	virtual bool QuitRequested();
+	// The user closed the window with its close box: by default it asks
+	// QuitRequested and, when that agrees, destroys the window (a modal
+	// window ends its loop with MSG_CANCEL and goes then).
+	virtual void Closed();
 	virtual void Destroyed();		// just before the object is deleted
 	// Client size at least 64 x 8, at most 8192 x 8192.
 	virtual void GetSizeLimits(QE_Point* minimum, QE_Point* maximum);

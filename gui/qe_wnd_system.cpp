@@ -438,12 +438,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 	int modifiers = event.modifiers;
 	switch (event.kind) {
 		case HOST_WE_CLOSE:
-			if (QuitRequested()) {
-				if (fInModalLoop)
-					EndModal(MSG_CANCEL, true);
-				else
-					Destroy();
-			}
+			Closed();
 			break;
 		case HOST_WE_RESIZED:
 			ClientSizeChanged(event.width, event.height);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/host_tablet.h"
 #include "platform/host_xerrors.h"
@@ -72,6 +73,40 @@ HostWaitEvent(host_event* event)
 	event->type = received.type;
 	memcpy(event->raw, &received, sizeof(received));
 	return received.type == SDL_QUIT ? HOST_EVENT_QUIT : HOST_EVENT_READY;
+}
+
+// SDL can only take events by type, so the whole queue is taken at once and
+// everything but the chosen event goes back, in its order, behind whatever
+// arrived in between.
+bool
+HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
+{
+	if (!sEventsStarted || event == nullptr || accept == nullptr)
+		return false;
+	SDL_PumpEvents();
+	int count = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	if (count <= 0)
+		return false;
+	std::vector<SDL_Event> queued(static_cast<size_t>(count));
+	count = SDL_PeepEvents(queued.data(), count, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	if (count <= 0)
+		return false;
+	queued.resize(size_t(count));
+	bool taken = false;
+	for (size_t i = 0; i < queued.size(); i++) {
+		host_event candidate;
+		candidate.type = queued[i].type;
+		memcpy(candidate.raw, &queued[i], sizeof(queued[i]));
+		if (accept(candidate)) {
+			*event = candidate;
+			queued.erase(queued.begin() + long(i));
+			taken = true;
+			break;
+		}
+	}
+	if (!queued.empty())
+		SDL_PeepEvents(queued.data(), int(queued.size()), SDL_ADDEVENT, 0, 0);
+	return taken;
 }
 
 void

@@ -31,6 +31,11 @@ void HostStopEvents();
 bool HostPeekEvent();
 // Sleeps until an event arrives and takes it.
 host_wait_result HostWaitEvent(host_event* event);
+// Takes the first queued event that accept answers true for, without waiting;
+// the others stay queued in their order (only events that other threads push
+// meanwhile, such as timer ticks, can come to stand before them). False when
+// no queued event is accepted or the queue cannot be read.
+bool HostTakeEvent(host_event* event, bool (*accept)(const host_event& event));
 // Queues the quit request; nothing when the queue never started.
 void HostPostQuit();
 // Queues an event of no meaning that wakes a waiting loop.

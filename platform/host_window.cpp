@@ -985,3 +985,13 @@ HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int c
 		return DecodeTimer(sdl.user, decoded, capacity);
 	return 0;
 }
+
+bool
+HostIsRepaintOrTimerEvent(const host_event& event)
+{
+	SDL_Event sdl;
+	memcpy(&sdl, event.raw, sizeof(sdl));
+	if (sdl.type == SDL_WINDOWEVENT)
+		return sdl.window.event == SDL_WINDOWEVENT_EXPOSED;
+	return sTimerEventType != 0 && sdl.type == sTimerEventType;
+}

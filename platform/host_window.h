@@ -152,3 +152,7 @@ struct host_window_event {
 // every character of a text input). Answers the count: 0 for events that
 // belong to no window of ours, that windows ignore, or of a disabled window.
 int HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int capacity);
+// True for the queued events that only repaint a window (an expose) or tick
+// one of its timers: what may be served while a long operation holds back
+// the user's input.
+bool HostIsRepaintOrTimerEvent(const host_event& event);

@@ -14,6 +14,7 @@
 #include "gui/qe_startup.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
+#include "platform/host_events.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -85,9 +86,27 @@ INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
 	ModeCase{{"-r"}, "No input file specified.", 2},
 	ModeCase{{"-r", "-v", "-f", "png"}, "No input file specified.", 2},
 	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png", 2},
-	ModeCase{{"-r", "-f", "QT"}, "No input file specified.", 2},	// the movie service is built in
-	ModeCase{{"-R"}, "The editor window is not available yet", 0},
-	ModeCase{{}, "The editor window is not available yet", 0}));
+	ModeCase{{"-r", "-f", "QT"}, "No input file specified.", 2}));	// the movie service is built in
+
+// Without "-r" the main window opens; a quit request waiting in the queue
+// ends the loop at once, and the window's placement is stored on the way out.
+class VanuAppInteractive : public VanuAppRun,
+	public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(VanuAppInteractive, OpensTheMainWindowAndStoresItsPlacementAtExit)
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	if (!HostStartVideo())
+		GTEST_SKIP() << "no offscreen video driver";
+	HostPostQuit();
+	EXPECT_EQ(0, RunProgram(GetParam()));
+	EXPECT_EQ("", fOutput);
+	std::string written = TempHome::ReadFile(UserFile());
+	EXPECT_NE(std::string::npos, written.find("\"VanuWnd_location\"")) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppInteractive, ::testing::Values(
+	std::vector<const char*>{"-R"}, std::vector<const char*>{}));
 
 // A script host that hands out a marker object instead of a Lua state.
 class FakeScriptHost : public VanuScriptHost {

@@ -20,6 +20,8 @@ instead of hanging. VANU_WRITE_GOLDENS=1 writes the golden pictures instead of c
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import queue
 import re
@@ -194,6 +196,11 @@ class Session:
     def focus(self, win):
         self.xdotool("windowfocus", "--sync", win.id, check=False)
 
+    def close_box(self, win):
+        """What the window manager sends when the user clicks the close box: the
+        WM_DELETE_WINDOW request of the ICCCM (the test server runs no window manager)."""
+        send_delete_window(int(win.id))
+
     def key(self, win, *keys):
         """Keys in xdotool's names, e.g. "ctrl+z", "Return", "Escape"."""
         self.focus(win)
@@ -234,6 +241,8 @@ class Session:
         if app.process.returncode != code:
             raise Failure("%s exited with %d, not %d; it printed:\n%s" % (
                 app.args[0], app.process.returncode, code, "\n".join(app.lines)))
+        # Ended as expected: waiting for windows no longer watches it.
+        self.apps.remove(app)
 
     def close(self, app):
         app.kill()
@@ -295,6 +304,42 @@ class Session:
         os.remove(actual)
         if os.path.exists(diff):
             os.remove(diff)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(window):
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display to send WM_DELETE_WINDOW")
+    event = _Event()
+    event.message.type = 33     # ClientMessage
+    event.message.window = window
+    event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.message.format = 32
+    event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.message.data[1] = 0   # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
 
 
 def image_size(session, path):

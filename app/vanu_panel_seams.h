@@ -1,0 +1,47 @@
+// app/vanu_panel_seams.h: the main window's calls to the tool windows and the
+// settings dialogs, which live above the application shell. The panels layer
+// installs the real host; without one no tool window is created, the dialogs
+// do not run and nothing else happens. Tests install fakes.
+#pragma once
+
+class QE_Wnd;
+class VanuDoc;
+
+// The tool windows, in the order the main window hands them a document.
+enum VanuPanel {
+	PANEL_LAYERS = 0,
+	PANEL_TOOLS,
+	PANEL_TIMELINE,
+	PANEL_STYLE,
+	PANEL_ACTIONS,
+	PANEL_COUNT
+};
+
+class VanuPanelHost {
+public:
+	virtual ~VanuPanelHost() = default;
+
+	// A new tool window of that kind owned by owner, showing doc (null
+	// allowed), at its saved placement, else its default one. The window
+	// deletes itself when its system window goes and then tells its owner
+	// (VanuWnd::ForgetWindow). Null when it cannot be made.
+	virtual QE_Wnd* CreatePanel(VanuPanel kind, QE_Wnd* owner, VanuDoc* doc) = 0;
+	virtual void SetPanelDocument(VanuPanel kind, QE_Wnd* panel, VanuDoc* doc) = 0;
+	// The default size and place computed from the screen work area.
+	virtual void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) = 0;
+
+	virtual void UpdateToolStates(QE_Wnd* toolWnd) = 0;
+	virtual void NewImageLayerFromPath(QE_Wnd* layerWnd, const char* path) = 0;
+	// A channel got a key at the current frame (message 10000 to 10063).
+	virtual void NewKeyframe(QE_Wnd* timelineWnd, int channelMessage) = 0;
+
+	// The modal dialogs; each answers MSG_OK when confirmed.
+	virtual int RunProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner) = 0;
+	virtual int RunPreferencesDialog(QE_Wnd* owner) = 0;
+	virtual int RunInsertObjectDialog(VanuDoc* doc, VanuDoc* source, QE_Wnd* owner) = 0;
+};
+
+// Installs the host (not owned; kept alive while installed) and returns the
+// previous one. Null removes it.
+VanuPanelHost* SetPanelHost(VanuPanelHost* host);
+VanuPanelHost* PanelHost();

@@ -1,0 +1,407 @@
+#include "app/vanu_wnd.h"
+
+#include <memory>
+
+#include "app/vanu_app_seams.h"
+#include "app/vanu_messages.h"
+#include "app/vanu_preferences.h"
+#include "app/vanu_render_seams.h"
+#include "app/vanu_view.h"
+#include "app/vanuapp.h"
+#include "core/qe_filestream.h"
+#include "core/qe_message.h"
+#include "core/qe_status.h"
+#include "gui/qe_alert.h"
+#include "gui/qe_app.h"
+#include "gui/qe_screen.h"
+#include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_popupdialog.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
+#include "platform/host_file.h"
+
+static const char* const kTitleSuffix = " - Vanu";
+static const char* const kCreatorPrefix = "Created in Vanu version ";
+static const char* const kProgramVersion = "5.4";
+
+// Where the main window stands by default, against the work area's edges.
+static const int kDefaultInsetLeft = 114;
+static const int kDefaultInsetTop = 3;
+static const int kDefaultInsetRight = 256;
+static const int kDefaultInsetBottom = 300;
+
+static const int kMinimumWidthWithoutView = 300;
+static const int kMinimumHeight = 200;
+static const int kMaximumSize = 8192;
+
+// Created at start-up, in this order; the Actions window waits for the
+// Window menu.
+static const VanuPanel kStartupPanels[] = {PANEL_TOOLS, PANEL_TIMELINE, PANEL_STYLE,
+	PANEL_LAYERS};
+
+QE_String
+VanuWnd::Text(int id, const char* defaultText)
+{
+	QE_App* app = Application();
+	return app != nullptr ? app->GetString(id, defaultText) : QE_String(defaultText);
+}
+
+static void
+Warn(QE_Wnd* owner, const QE_String& line1, const QE_String& line2, const char* line3)
+{
+	ShowAlert(owner, ALERT_WARNING, line1.CStr(), line2.CStr(), line3, "OK", nullptr,
+		nullptr);
+}
+
+void
+VanuWnd::WarnCouldNotOpen()
+{
+	Warn(this, Text(1507, "Could not open file."),
+		Text(1508, "Does another application have it locked?"), nullptr);
+}
+
+void
+VanuWnd::WarnCouldNotRead(const QE_Stream& stream)
+{
+	Warn(this, Text(1507, "Could not open file."), Text(1509, "Error details:"),
+		stream.ErrorMessage().CStr());
+}
+
+// The new-shape template may link styles of the document that is going.
+static void
+DropTemplateStyleLinks()
+{
+	if (gDefaultShape != nullptr)
+		gDefaultShape->RemoveStyles();
+}
+
+QE_String
+SaveAsPath(const char* chosen)
+{
+	QE_String path(chosen);
+	int dot = path.FindLast('.');
+	QE_String extension = dot >= 0 ? path.Substring(dot + 1, path.Length()) : QE_String();
+	extension.ToLower();
+	if (extension != "vanu")
+		path.Append(".vanu");
+	return path;
+}
+
+VanuWnd::VanuWnd(const QE_String& path)
+	:
+	QE_Wnd("Vanu", QE_Rect(32, 32, 287, 159), true, WND_APPLICATION, nullptr),
+	fPath(path.CStr())
+{
+	if (VanuScriptHost* host = ScriptHost())
+		host->SetScriptWindow(this);
+	SetDefaultPlacement();
+	SetLocationKey("VanuWnd");
+	SetShapeKey("VanuWnd");
+	Show();
+}
+
+// The document view goes with the layers; the document is closed by
+// CloseDocument, or here when the window goes without it.
+VanuWnd::~VanuWnd()
+{
+	if (fDocView != nullptr)
+		fDocView->SetToolWindows(nullptr);
+	delete fDocument;
+	fDocument = nullptr;
+}
+
+void
+VanuWnd::SetDefaultPlacement()
+{
+	QE_Rect area = ScreenWorkArea();
+	area.left += kDefaultInsetLeft;
+	area.top += kDefaultInsetTop;
+	area.right -= kDefaultInsetRight;
+	area.bottom -= kDefaultInsetBottom;
+	ResizeTo(area.Width(), area.Height());
+	MoveTo(area.left, area.top);
+}
+
+void
+VanuWnd::CreateContents()
+{
+	if (VanuScriptHost* host = ScriptHost())
+		host->ReloadScripts(GetScriptManager());
+	fDocView = new VanuDocView(Bounds());
+	fDocView->SetToolWindows(this);
+	AddLayer(fDocView);
+	if (VanuPanelHost* host = PanelHost()) {
+		for (VanuPanel kind : kStartupPanels)
+			fPanels[kind] = host->CreatePanel(kind, this, nullptr);
+	}
+	if (fPath.IsEmpty())
+		NewDocument();
+	else
+		OpenDocument(fPath.CStr());
+}
+
+void
+VanuWnd::NewDocument()
+{
+	CloseDocument();
+	if (fDocument != nullptr)
+		return;
+
+	const VanuShellPrefs& prefs = ShellPreferences();
+	std::unique_ptr<VanuDoc> doc(new VanuDoc());
+	doc->SetShape(prefs.fProjWidth, prefs.fProjHeight);
+	doc->SetFps(prefs.fProjFPS);
+	doc->SetStartFrame(prefs.fProjStart);
+	doc->SetEndFrame(prefs.fProjEnd);
+	doc->SetBackColor(prefs.fProjBackCol);
+	doc->SetDepthOfField(prefs.fProjDofEnabled, prefs.fProjDofDistance, prefs.fProjDofRange,
+		prefs.fProjDofBlur);
+	doc->SetAllow3D(prefs.fProjEnable3D);
+	doc->SetDepthSort(prefs.fProjDepthSort);
+	doc->SetDistanceSort(prefs.fProjDistanceSort);
+	doc->SetNoiseGrain(prefs.fProjNoise);
+
+	// Pixel amounts, kept as fractions of the document height.
+	float h = float(doc->Height());
+	MeshLayer* layer = new MeshLayer();
+	layer->SetName("Layer 1");
+	layer->fNoiseAmp = 8.0f / h;
+	layer->fNoiseScale = 32.0f / h;
+	layer->SetScaleCompensation(prefs.fScaleCompensation);
+	layer->fShadowOffset.SetValue(0, 8.0f / h);
+	layer->fShadowBlur.SetValue(0, 4.0f / h);
+	layer->fShadingOffset.SetValue(0, 8.0f / h);
+	layer->fShadingBlur.SetValue(0, 16.0f / h);
+	if (!doc->AddLayer(layer))
+		delete layer;
+	else
+		doc->SetCurrentLayer(layer);
+
+	fDocument = doc.release();
+	TitleAfterDocument();
+	ShowDocument();
+}
+
+void
+VanuWnd::OpenDocument(const char* path)
+{
+	QE_FileStream stream;
+	if (path == nullptr || !HostIsRegularFile(path) || stream.Open(path, true) != QE_OK) {
+		WarnCouldNotOpen();
+		return;
+	}
+	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
+	stream.Close();
+	if (doc->LoadFailed()) {
+		WarnCouldNotRead(stream);
+		return;
+	}
+	if (!fCloseConfirmed && !ConfirmClose())
+		return;
+	DiscardDocument();
+	fDocument = doc.release();
+	fDocument->SetPath(path);
+	TitleAfterDocument();
+	ShowDocument();
+}
+
+bool
+VanuWnd::ConfirmClose()
+{
+	if (fDocument == nullptr || !fDocument->IsDirty())
+		return true;
+	QE_String question = Text(1510, "Save changes to this document?");
+	QE_String yes = Text(102, "Yes");
+	QE_String no = Text(103, "No");
+	QE_String cancel = Text(101, "Cancel");
+	int answer = ShowAlert(this, ALERT_QUESTION, question.CStr(), nullptr, nullptr,
+		yes.CStr(), no.CStr(), cancel.CStr());
+	if (answer == 0) {
+		SaveDocument();
+		return fDocument == nullptr || !fDocument->IsDirty();
+	}
+	return answer == 1;
+}
+
+void
+VanuWnd::CloseDocument()
+{
+	if (ConfirmClose())
+		DiscardDocument();
+}
+
+void
+VanuWnd::DiscardDocument()
+{
+	SetTitle("Vanu");
+	GiveDocumentToPanels(nullptr);
+	if (fDocView != nullptr) {
+		fDocView->SetTool(nullptr);
+		fDocView->ClearDocument();
+	}
+	delete fDocument;
+	fDocument = nullptr;
+	if (VanuRenderHost* host = RenderHost())
+		host->ForgetExportDocument();
+	DropTemplateStyleLinks();
+}
+
+void
+VanuWnd::SaveDocument()
+{
+	if (fDocument == nullptr)
+		return;
+	if (fDocument->Path()[0] == '\0') {
+		Dispatch(MSG_SAVE_AS);
+		if (fDocument != nullptr)
+			TitleAfterDocument();
+		return;
+	}
+	WriteDocument();
+}
+
+bool
+VanuWnd::WriteDocument()
+{
+	QE_String creator(kCreatorPrefix);
+	creator.Append(kProgramVersion);
+	if (fDocument->Save(creator.CStr()) != QE_OK) {
+		Warn(this, Text(1511, "The document wasn't saved properly."),
+			Text(1512, "The file may be marked read-only, or you may be trying to save "
+				"to a read-only disk."), nullptr);
+		return false;
+	}
+	TitleAfterDocument();
+	return true;
+}
+
+void
+VanuWnd::TitleAfterDocument()
+{
+	QE_String title(fDocument->Name());
+	title.Append(kTitleSuffix);
+	SetTitle(title.CStr());
+}
+
+// The tool windows, then the document view, which also gets the tool.
+void
+VanuWnd::ShowDocument()
+{
+	GiveDocumentToPanels(fDocument);
+	if (fDocView != nullptr) {
+		fDocView->SetDocument(fDocument);
+		fDocView->SetTool(fCurrentTool);
+	}
+}
+
+void
+VanuWnd::GiveDocumentToPanels(VanuDoc* doc)
+{
+	VanuPanelHost* host = PanelHost();
+	if (host == nullptr)
+		return;
+	for (int kind = 0; kind < PANEL_COUNT; kind++) {
+		if (fPanels[kind] != nullptr)
+			host->SetPanelDocument(VanuPanel(kind), fPanels[kind], doc);
+	}
+}
+
+bool
+VanuWnd::QuitRequested()
+{
+	if (!QE_Wnd::QuitRequested())
+		return false;
+	CloseDocument();
+	if (fDocument != nullptr)
+		return false;
+	while (fExportWindows.Count() > 0) {
+		int last = fExportWindows.Count() - 1;
+		QE_Wnd* window = static_cast<QE_Wnd*>(fExportWindows.GetItem(last));
+		if (!window->QuitRequested())
+			return false;
+		fExportWindows.RemoveAt(last);
+		window->Destroy();
+	}
+	if (fBatchWnd != nullptr) {
+		if (!fBatchWnd->QuitRequested())
+			return false;
+		QE_Wnd* batch = fBatchWnd;
+		fBatchWnd = nullptr;
+		batch->Destroy();
+	}
+	return true;
+}
+
+// Each window removed from its list or member before it goes, so that its
+// ForgetWindow finds nothing left to clear.
+static void
+DestroyAll(QE_PtrArray& windows)
+{
+	while (windows.Count() > 0) {
+		QE_Wnd* window = static_cast<QE_Wnd*>(windows.RemoveAt(windows.Count() - 1));
+		window->Destroy();
+	}
+}
+
+void
+VanuWnd::Destroyed()
+{
+	for (int kind = 0; kind < PANEL_COUNT; kind++) {
+		QE_Wnd* panel = fPanels[kind];
+		fPanels[kind] = nullptr;
+		if (panel != nullptr)
+			panel->Destroy();
+	}
+	DestroyAll(fRenderWindows);
+	DestroyAll(fExportWindows);
+	Hide();
+	if (VanuScriptHost* host = ScriptHost())
+		host->SetScriptWindow(nullptr);
+	if (VanuApp* app = GetApp()) {
+		app->ForgetMainWindow(this);
+		app->Quit();
+	}
+}
+
+void
+VanuWnd::GetSizeLimits(QE_Point* minimum, QE_Point* maximum)
+{
+	if (minimum != nullptr) {
+		int width = kMinimumWidthWithoutView;
+		QE_View* end = fDocView != nullptr ? fDocView->TransportButton(5) : nullptr;
+		QE_View* quality = fDocView != nullptr ? fDocView->QualityButton() : nullptr;
+		QE_View* layer = fDocView != nullptr ? fDocView->LayerButton() : nullptr;
+		if (end != nullptr && quality != nullptr && layer != nullptr) {
+			width = end->Frame().right + quality->Frame().right - layer->Frame().left
+				+ 8;
+		}
+		minimum->Set(width, kMinimumHeight);
+	}
+	if (maximum != nullptr)
+		maximum->Set(kMaximumSize, kMaximumSize);
+}
+
+void
+VanuWnd::ForgetWindow(QE_Wnd* window)
+{
+	if (window == nullptr)
+		return;
+	if (fBatchWnd == window)
+		fBatchWnd = nullptr;
+	for (QE_Wnd*& panel : fPanels) {
+		if (panel == window)
+			panel = nullptr;
+	}
+	if (fRenderWindows.Contains(window)) {
+		fRenderWindows.Remove(window);
+		if (fRenderWindows.Count() > 0)
+			static_cast<QE_Wnd*>(fRenderWindows.GetItem(fRenderWindows.Count() - 1))->Activate();
+		else
+			Activate();
+	}
+	if (fExportWindows.Contains(window))
+		fExportWindows.Remove(window);
+}
