@@ -1,5 +1,6 @@
 #include "panels/toolwnd.h"
 
+#include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "core/qe_message.h"
 #include "core/qe_ptrarray.h"
@@ -56,6 +57,8 @@ ToolWnd::SetDefaultPlacement()
 void
 ToolWnd::Destroyed()
 {
+	if (VanuWnd* owner = dynamic_cast<VanuWnd*>(Owner()))
+		owner->ForgetWindow(this);
 	QE_Wnd::Destroyed();
 }
 
