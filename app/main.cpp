@@ -1,12 +1,14 @@
 // app/main.cpp: the program's entry point. It is linked against every
-// library, so it is where scripting joins the application shell.
+// library, so it is where scripting and the panels join the application shell.
 #include "app/vanuapp.h"
 #include "gui/qe_startup.h"
+#include "panels/panelhost.h"
 #include "scripting/scriptmanager.h"
 
 int
 main(int argc, char** argv)
 {
 	InstallScriptingHosts();
+	InstallPanelHost();
 	return ProgramMain(argc, argv, AppMain);
 }
