@@ -91,7 +91,7 @@ ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 		"This document contains layer scripts, which can run programs on this computer.",
 		names.CStr(),
 		"Run them only if you trust the source of this document.",
-		"Keep Scripts Off", "Run Scripts", nullptr);
+		"Keep Scripts Off", "Run Scripts", "Cancel");
 	if (answer != TRUST_RUN)
 		return false;
 	RunLayerScripts(doc);

@@ -25,9 +25,10 @@ void RunLayerScripts(VanuDoc* doc);
 // them. True when the scripts run.
 bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
 
-// The buttons of the question, in their order: keeping the scripts off is the
-// first, the one the Return key chooses.
+// The buttons of the question, in their order. Return chooses the first and
+// Escape the last, so both keep the scripts off; only the middle one runs them.
 enum {
 	TRUST_KEEP_OFF = 0,
-	TRUST_RUN = 1
+	TRUST_RUN = 1,
+	TRUST_CANCEL = 2
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/layerscript_trust.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
@@ -208,6 +209,10 @@ VanuWnd::OpenDocument(const char* path)
 	fDocument->SetPath(path);
 	TitleAfterDocument();
 	ShowDocument();
+	// The document is shown without its layer scripts; they run only when the
+	// user says so, and the views then show what they made.
+	if (ConfirmLayerScripts(fDocument, this) && fDocView != nullptr)
+		fDocView->RefreshAll();
 }
 
 bool

@@ -29,6 +29,7 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "scripting/luahost.h"
 #include "scripting/scriptinterface.h"
 #include "tests/scripting/lua_fixture.h"
 #include "tests/support/stream_helpers.h"
@@ -66,6 +67,15 @@ public:
 		fHost.Call();
 		return QE_OK;
 	}
+
+	void ClearGlobal(const char* name) override
+	{
+		lua_pushnil(fHost.State());
+		lua_setglobal(fHost.State(), name);
+	}
+
+	void Lock() override { LockLuaState(); }
+	void Unlock() override { UnlockLuaState(); }
 
 private:
 	LuaHost& fHost;
@@ -164,6 +174,7 @@ TEST_P(LayerScriptAnswers, NothingRunsBeforeTheAnswerAndOnlyTheRunAnswerRunsIt)
 	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(kScript));
 	EXPECT_EQ("Keep Scripts Off", sQuestion.texts[3]);
 	EXPECT_EQ("Run Scripts", sQuestion.texts[4]);
+	EXPECT_EQ("Cancel", sQuestion.texts[5]);	// Escape's button keeps them off too
 
 	doc->SetCurFrame(3);
 	if (GetParam() == TRUST_RUN) {
@@ -180,9 +191,10 @@ TEST_P(LayerScriptAnswers, NothingRunsBeforeTheAnswerAndOnlyTheRunAnswerRunsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LayerScriptAnswers,
-	::testing::Values(int(TRUST_KEEP_OFF), int(TRUST_RUN)),
+	::testing::Values(int(TRUST_KEEP_OFF), int(TRUST_RUN), int(TRUST_CANCEL)),
 	[](const ::testing::TestParamInfo<int>& info) {
-		return std::string(info.param == TRUST_RUN ? "Run" : "KeepOff");
+		return std::string(info.param == TRUST_RUN ? "Run"
+			: info.param == TRUST_CANCEL ? "Cancel" : "KeepOff");
 	});
 
 TEST_F(LayerScriptTrust, TheSettingRunsThemWithoutAsking)
