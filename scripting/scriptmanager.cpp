@@ -290,17 +290,20 @@ RunScriptFile(ScriptManager& manager, const char* path, QE_String& scriptName)
 	return found;
 }
 
-MenuScript*
-ScriptManager::LoadMenuScript(const char* path)
+// Runs the file and makes the script object named by its ScriptName; null
+// when the file failed, named no script or its texts did not load.
+template <typename Script>
+static Script*
+LoadScriptObject(ScriptManager& manager, const char* path)
 {
 	QE_String scriptName;
-	if (path == nullptr || !RunScriptFile(*this, path, scriptName))
+	if (path == nullptr || !RunScriptFile(manager, path, scriptName))
 		return nullptr;
-	MenuScript* script = new MenuScript(this);
+	Script* script = new Script(&manager);
 	script->fPath = QE_Path(path);
-	SaveTop();
+	manager.SaveTop();
 	int status = script->LoadInfo(scriptName.CStr());
-	RestoreTop();
+	manager.RestoreTop();
 	if (status != 0) {
 		delete script;
 		return nullptr;
@@ -308,21 +311,18 @@ ScriptManager::LoadMenuScript(const char* path)
 	return script;
 }
 
+MenuScript*
+ScriptManager::LoadMenuScript(const char* path)
+{
+	return LoadScriptObject<MenuScript>(*this, path);
+}
+
 ToolScript*
 ScriptManager::LoadToolScript(const char* path)
 {
-	QE_String scriptName;
-	if (path == nullptr || !RunScriptFile(*this, path, scriptName))
+	ToolScript* script = LoadScriptObject<ToolScript>(*this, path);
+	if (script == nullptr)
 		return nullptr;
-	ToolScript* script = new ToolScript(this);
-	script->fPath = QE_Path(path);
-	SaveTop();
-	int status = script->LoadInfo(scriptName.CStr());
-	RestoreTop();
-	if (status != 0) {
-		delete script;
-		return nullptr;
-	}
 
 	// The icon and the cursor sit beside the script: base.png, base_cursor.png.
 	QE_String base(path);
