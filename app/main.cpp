@@ -3,11 +3,13 @@
 #include "app/vanuapp.h"
 #include "gui/qe_startup.h"
 #include "panels/panelhost.h"
+#include "platform/host_memory.h"
 #include "scripting/scriptmanager.h"
 
 int
 main(int argc, char** argv)
 {
+	HostKeepFreedHeap();
 	InstallScriptingHosts();
 	InstallPanelHost();
 	return ProgramMain(argc, argv, AppMain);

@@ -24,6 +24,7 @@
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "platform/host_memory.h"
 
 static const int kRounds = 5;
 
@@ -110,6 +111,7 @@ ReadFromFile(const char* path, int expectedShapes)
 static void
 WriteDocument(benchmark::State& state)
 {
+	HostKeepFreedHeap();	// as the program does
 	int shapes = int(state.range(0));
 	ScratchFile scratch;
 	VanuDoc doc;
@@ -128,6 +130,7 @@ BENCHMARK(WriteDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 static void
 ReadDocument(benchmark::State& state)
 {
+	HostKeepFreedHeap();	// as the program does
 	int shapes = int(state.range(0));
 	ScratchFile scratch;
 	{
@@ -154,6 +157,7 @@ BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 static void
 WriteReadWrite(benchmark::State& state)
 {
+	HostKeepFreedHeap();	// as the program does
 	int shapes = int(state.range(0));
 	ScratchFile scratch;
 	VanuDoc doc;

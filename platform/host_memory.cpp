@@ -1,5 +1,6 @@
 #include "platform/host_memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -28,4 +29,13 @@ void
 HostFreePixels(uint8_t* block)
 {
 	free(block);
+}
+
+// Freed heap kept for reuse; a 10,000-shape document's model is about 30 MiB.
+static const int kKeptFreeHeap = 64 << 20;
+
+void
+HostKeepFreedHeap()
+{
+	mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
 }

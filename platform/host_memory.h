@@ -12,3 +12,9 @@
 uint8_t* HostAllocatePixels(size_t bytes);
 // Releases a block of HostAllocatePixels; null is ignored.
 void HostFreePixels(uint8_t* block);
+
+// Keeps freed heap in the process for reuse, up to more than a large
+// document's model, instead of handing it back to the system at every free:
+// freeing one document and reading the next (reopening, undo, render copies)
+// then reuses the same pages instead of faulting fresh ones in.
+void HostKeepFreedHeap();

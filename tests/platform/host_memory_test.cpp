@@ -1,8 +1,12 @@
 // tests/platform/host_memory_test.cpp
 #include "platform/host_memory.h"
 
+#include <malloc.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,25 @@ TEST(HostPixels, BlocksOfEverySizeHoldTheirBytes)
 TEST(HostPixels, ASizeThatWouldWrapIsRefused)
 {
 	EXPECT_EQ(nullptr, HostAllocatePixels(SIZE_MAX - 5));
+}
+
+// About 10 MiB of small blocks (too large for the allocator's fast bins, so
+// each free merges with its neighbours) freed together: without the setting
+// the heap would shrink back as they merge into its top.
+TEST(HostHeap, FreedSmallBlocksStayForReuse)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	GTEST_SKIP() << "the sanitizers keep a heap of their own";
+#else
+	HostKeepFreedHeap();
+	std::vector<void*> blocks(40000);
+	for (void*& block : blocks)
+		block = std::malloc(256);
+	size_t grown = mallinfo2().arena;
+	for (void* block : blocks)
+		std::free(block);	// in order, so the last one joins them all to the top
+	EXPECT_GT(mallinfo2().arena + (size_t(1) << 20), grown);
+#endif
 }
 
 }	// namespace

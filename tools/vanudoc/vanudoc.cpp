@@ -22,6 +22,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/host_memory.h"
 #include "render/documentseams.h"
 
 static int
@@ -260,6 +261,7 @@ int
 main(int argc, char** argv)
 {
 	// Documents are read here exactly as the program reads them.
+	HostKeepFreedHeap();
 	InstallDocumentSeams();
 	if (argc == 3 && std::strcmp(argv[1], "check") == 0)
 		return Check(argv[2]);
