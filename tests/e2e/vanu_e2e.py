@@ -65,11 +65,11 @@ class Window:
 class App:
     """A started program: its process and the lines it printed so far."""
 
-    def __init__(self, args, env):
+    def __init__(self, args, env, stdin=False):
         self.args = args
         self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        stdin=subprocess.DEVNULL, env=env, text=True, bufsize=1,
-                                        start_new_session=True)
+                                        stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
+                                        env=env, text=True, bufsize=1, start_new_session=True)
         self.lines = []
         self.unread = queue.Queue()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -117,13 +117,14 @@ class Session:
 
     # Programs and windows ----------------------------------------------------------------
 
-    def start(self, args, env=None):
+    def start(self, args, env=None, stdin=False):
+        """stdin=True gives the program a pipe for send() instead of an empty input."""
         full = dict(os.environ)
         full["SDL_VIDEODRIVER"] = "x11"
         full.setdefault("SDL_AUDIODRIVER", "dummy")
         if env:
             full.update(env)
-        app = App([str(a) for a in args], full)
+        app = App([str(a) for a in args], full, stdin)
         self.apps.append(app)
         return app
 
@@ -232,6 +233,17 @@ class Session:
                 return line
         raise Failure("no line matching %r within %g s; the program printed:\n%s"
                       % (pattern, timeout, "\n".join(app.lines)))
+
+    def send(self, app, line):
+        """One line to the standard input of a program started with stdin=True."""
+        if app.process.stdin is None:
+            raise Failure("%s was started without a pipe for its input" % app.args[0])
+        try:
+            app.process.stdin.write(line + "\n")
+            app.process.stdin.flush()
+        except BrokenPipeError:
+            raise Failure("%s no longer reads its input; it printed:\n%s"
+                          % (app.args[0], "\n".join(app.lines)))
 
     def expect_exit(self, app, code=0, timeout=LINE_SECONDS):
         try:

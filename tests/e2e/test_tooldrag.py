@@ -1,0 +1,82 @@
+"""A tool script at work in the program's own main window: the fixture scripts folder's drag
+tool is made current, a click in the editing view keys nothing, a drag keys the selected points
+of the square's layer at the current frame, and the saved documents show it through vanudoc."""
+
+import os
+import re
+import subprocess
+
+import vanu_e2e as e2e
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURES = os.path.join(HERE, "..", "data", "e2e_scripts")
+DOCUMENT = os.path.join(FIXTURES, "square.vanu")
+FRAME = 12
+CORNERS = [(-0.3, -0.3), (0.3, -0.3), (0.3, 0.3), (-0.3, 0.3)]
+
+
+def vanudoc(t, *args):
+    program = os.path.join(os.path.dirname(t.program), "..", "..", "tools", "vanudoc")
+    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
+                          timeout=10)
+    if done.returncode != 0:
+        raise e2e.Failure("vanudoc %s failed (%d): %s"
+                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
+    return done.stdout
+
+
+def point_keys(t, path):
+    """The key frames of each point's position channel, point by point."""
+    text = vanudoc(t, "cat", path)
+    block = text[text.index("points 4"):text.index("curves ")]
+    keys = []
+    # Each point opens with its position channel: "[", "keys N", then N lines "FRAME ...".
+    for match in re.finditer(r"\[\s*keys (\d+)\n((?:\s*-?\d+ [^\n]*\n)*)", block):
+        frames = [int(line.split()[0]) for line in match.group(2).strip().splitlines()]
+        keys.append(frames)
+    return keys[0::2]    # the position channels; the weight channels follow each
+
+
+def points_at(t, path, frame):
+    values = []
+    for line in vanudoc(t, "points", path, "Square", frame).splitlines():
+        x, y = line.split()
+        values.append((float(x), float(y)))
+    return values
+
+
+def save(t, app, path):
+    t.send(app, "save " + path)
+    t.expect_line(app, r"^saved %s$" % re.escape(path))
+
+
+def main(t):
+    app = t.start([t.program, FIXTURES, DOCUMENT, FRAME, "DragPoints"], stdin=True)
+    t.expect_line(app, r"^tool DragPoints$")
+    left, top, right, bottom = (int(v) for v in t.expect_line(app, r"^area ").split()[1:])
+    t.expect_line(app, r"^ready$")
+    win = t.wait_window("square.vanu - Vanu")
+    cx, cy = (left + right) // 2, (top + bottom) // 2
+
+    clicked = os.path.join(t.out, "clicked.vanu")
+    t.click(win, cx, cy)
+    save(t, app, clicked)
+    assert point_keys(t, clicked) == [[0]] * 4, point_keys(t, clicked)
+
+    dragged = os.path.join(t.out, "dragged.vanu")
+    t.drag(win, cx, cy, cx + 60, cy + 30)
+    save(t, app, dragged)
+    assert point_keys(t, dragged) == [[0, FRAME]] * 4, point_keys(t, dragged)
+    # Scripts cannot read or move single points yet, so the tool keys them where they stand.
+    for frame in (0, FRAME):
+        got = points_at(t, dragged, frame)
+        assert len(got) == 4, got
+        for (x, y), (ex, ey) in zip(got, CORNERS):
+            assert abs(x - ex) < 1e-4 and abs(y - ey) < 1e-4, (frame, got)
+
+    t.move(win, 2, 2)
+    t.compare(win, "tooldrag_dragged", tolerance=0.002, fuzz="10%")
+    t.close(app)
+
+
+e2e.run(main)
