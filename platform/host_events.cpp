@@ -30,6 +30,7 @@ HostStartVideo()
 		return true;
 	if (!HostStartEvents())
 		return false;
+	HostPassOverDeadWindowErrorsBeforeVideo();	// what SDL restores when the video ends
 	sVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 	if (sVideoStarted)
 		HostPassOverDeadWindowErrors();	// after SDL's own handler, which it chains to

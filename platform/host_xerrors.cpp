@@ -5,25 +5,48 @@
 
 #include <cstring>
 
-static XErrorHandler sPreviousHandler = nullptr;
-static bool sInstalled = false;
+// Two layers: one under SDL's own handler, installed before the video starts,
+// so that SDL puts it back when the video ends (it then closes its second
+// connection, and a wake-up sent to a window already gone reports its error
+// there); and one over SDL's handler while the video runs.
+static XErrorHandler sUnderSDL = nullptr;
+static XErrorHandler sOverSDL = nullptr;
+static bool sUnderInstalled = false;
+static bool sOverInstalled = false;
 
 static int
-PassOverDeadWindows(Display* display, XErrorEvent* error)
+PassOverDeadWindowsUnderSDL(Display* display, XErrorEvent* error)
 {
 	if (error->error_code == BadWindow)
 		return 0;
-	return sPreviousHandler != nullptr ? sPreviousHandler(display, error) : 0;
+	return sUnderSDL != nullptr ? sUnderSDL(display, error) : 0;
+}
+
+static int
+PassOverDeadWindowsOverSDL(Display* display, XErrorEvent* error)
+{
+	if (error->error_code == BadWindow)
+		return 0;
+	return sOverSDL != nullptr ? sOverSDL(display, error) : 0;
+}
+
+void
+HostPassOverDeadWindowErrorsBeforeVideo()
+{
+	if (sUnderInstalled)
+		return;
+	sUnderInstalled = true;
+	sUnderSDL = XSetErrorHandler(PassOverDeadWindowsUnderSDL);
 }
 
 void
 HostPassOverDeadWindowErrors()
 {
-	if (sInstalled)
+	if (sOverInstalled)
 		return;
 	const char* driver = SDL_GetCurrentVideoDriver();
 	if (driver == nullptr || strcmp(driver, "x11") != 0)
 		return;
-	sInstalled = true;
-	sPreviousHandler = XSetErrorHandler(PassOverDeadWindows);
+	sOverInstalled = true;
+	sOverSDL = XSetErrorHandler(PassOverDeadWindowsOverSDL);
 }

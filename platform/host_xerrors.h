@@ -9,3 +9,8 @@
 // was installed before. Does nothing under other drivers; call it after the
 // video subsystem has started.
 void HostPassOverDeadWindowErrors();
+
+// The same for the errors that come while the video ends, after SDL has put
+// back the handler it found: call it before the video subsystem starts. It
+// opens no connection, so it is harmless under other drivers.
+void HostPassOverDeadWindowErrorsBeforeVideo();
