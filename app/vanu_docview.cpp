@@ -6,6 +6,7 @@
 #include "app/toolbardivider.h"
 #include "app/toolbarpictures.h"
 #include "app/vanu_app_seams.h"
+#include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_view.h"
 #include "core/qe_font.h"
@@ -27,27 +28,10 @@
 #include "gui/widgets/qe_toolgrid.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
 namespace {
-
-// The application messages the document view sends and takes.
-enum {
-	kRefreshDocView = 1000,
-	kDocumentChanged = 1001,
-	kRedrawOtherViews = 1002,
-	kFrameChanged = 1004,
-	kRefreshPanels = 1006,
-	kTransportFirst = 1100,		// Rewind .. Jump To End, in button order
-	kStop = 1102,
-	kLayoutFirst = 3001,		// single, side by side, over-under, four-way
-	kLayoutLast = 3004,
-	kGridChanged = 3005,
-	kToolFirst = 3500,			// choose tool script i
-	kToolLast = 3699,
-	kToolWidgetFirst = -10000,	// the widgets of the tool options bar
-	kToolWidgetLast = -9000
-};
 
 enum {
 	kRewind = 0,
@@ -58,13 +42,6 @@ enum {
 	kJumpToEnd,
 	kTransportCount
 };
-
-QE_String
-Localized(int id, const char* english)
-{
-	QE_App* app = Application();
-	return app != nullptr ? app->GetString(id, english) : QE_String(english);
-}
 
 struct MenuTitle {
 	int id;
@@ -133,7 +110,7 @@ VanuDocView::BuildMenuBar()
 {
 	fMenuBar = new QE_MenuBar();
 	for (const MenuTitle& title : kMenus)
-		fMenuBar->AddMenu(new QE_Menu(Localized(title.id, title.english).CStr()));
+		fMenuBar->AddMenu(new QE_Menu(AppString(title.id, title.english).CStr()));
 	SetMainView(fMenuBar);
 }
 
@@ -146,7 +123,7 @@ VanuDocView::BuildToolbar()
 	int width = fToolbar->Frame().Width();
 	int height = fToolbar->Frame().Height();
 
-	fQualityButton = new QE_PopupDialog(Localized(3200, "Display Quality").CStr(), false, 0, 0,
+	fQualityButton = new QE_PopupDialog(AppString(3200, "Display Quality").CStr(), false, 0, 0,
 		sideFlags);
 	fQualityButton->MoveTo(width - 1 - fQualityButton->Frame().Width(), 3);
 	fToolbar->AddChild(fQualityButton);
@@ -156,16 +133,16 @@ VanuDocView::BuildToolbar()
 		ToolbarPicture(TOOLBAR_LAYOUT_HOVER), sideFlags);
 	fLayoutGrid->SetGrid(4, 1);
 	for (int i = 0; i < 4; i++) {
-		fLayoutGrid->SetCell(i, 0, kLayoutFirst + i,
-			Localized(kLayoutTips[i].id, kLayoutTips[i].english).CStr(), TOOL_CELL_RADIO);
+		fLayoutGrid->SetCell(i, 0, MSG_FIRST_LAYOUT + i,
+			AppString(kLayoutTips[i].id, kLayoutTips[i].english).CStr(), TOOL_CELL_RADIO);
 	}
 	fLayoutGrid->MoveTo(fQualityButton->Frame().left - fLayoutGrid->Frame().Width() - 17,
 		height / 2 - 7);
 	fToolbar->AddChild(fLayoutGrid);
 
-	fGridBox = new QE_CheckBox("", kGridChanged, sideFlags);
+	fGridBox = new QE_CheckBox("", MSG_GRID_CHANGED, sideFlags);
 	fGridIcon = new QE_ImageWidget(ToolbarPicture(TOOLBAR_GRID_ICON), nullptr, sideFlags);
-	fGridSizeField = new QE_TextControl(0, "0000", kGridChanged, FIELD_UINT, sideFlags);
+	fGridSizeField = new QE_TextControl(0, "0000", MSG_GRID_CHANGED, FIELD_UINT, sideFlags);
 	int gridWidth = fGridBox->Frame().Width() + fGridIcon->Frame().Width()
 		+ fGridSizeField->Frame().Width() + 4;
 	fGridBox->MoveTo(fLayoutGrid->Frame().left - gridWidth - 17, 3);
@@ -175,7 +152,7 @@ VanuDocView::BuildToolbar()
 	fToolbar->AddChild(fGridIcon);
 	fToolbar->AddChild(fGridSizeField);
 
-	fLayerButton = new QE_PopupDialog(Localized(3205, "Current Layer").CStr(), false, 0, 0,
+	fLayerButton = new QE_PopupDialog(AppString(3205, "Current Layer").CStr(), false, 0, 0,
 		sideFlags);
 	fLayerButton->MoveTo(fGridBox->Frame().left - fLayerButton->Frame().Width() - 16, 3);
 	fToolbar->AddChild(fLayerButton);
@@ -183,15 +160,15 @@ VanuDocView::BuildToolbar()
 	int x = 1;
 	for (int i = 0; i < kTransportCount; i++) {
 		QE_Button* button = new QE_Button(ToolbarPicture(TOOLBAR_REWIND + i),
-			Localized(kTransportTips[i].id, kTransportTips[i].english).CStr(),
-			kTransportFirst + i, false, FOLLOW_LEFT | FOLLOW_TOP);
+			AppString(kTransportTips[i].id, kTransportTips[i].english).CStr(),
+			MSG_FIRST_TRANSPORT + i, false, FOLLOW_LEFT | FOLLOW_TOP);
 		button->MoveTo(x, height / 2 - 9 + 1);
 		fToolbar->AddChild(button);
 		fTransport[i] = button;
 		x = button->Frame().right + 2;
 	}
 
-	fLayoutGrid->SelectRadio(kLayoutFirst);
+	fLayoutGrid->SelectRadio(MSG_FIRST_LAYOUT);
 	fGridBox->SetValue(ViewOptions().fGridShown);
 	fGridSizeField->SetValue(ViewOptions().fGridSize);
 }
@@ -216,7 +193,7 @@ void
 VanuDocView::EnableDocumentControls(bool enabled)
 {
 	fQualityButton->Enable(enabled);
-	for (int message = kLayoutFirst; message <= kLayoutLast; message++)
+	for (int message = MSG_FIRST_LAYOUT; message <= MSG_LAST_LAYOUT; message++)
 		fLayoutGrid->SetEnabled(message, enabled);
 	fGridBox->Enable(enabled);
 	fGridSizeField->Enable(enabled);
@@ -226,7 +203,7 @@ VanuDocView::EnableDocumentControls(bool enabled)
 void
 VanuDocView::SetDocument(VanuDoc* doc)
 {
-	fLayoutGrid->SelectRadio(kLayoutFirst);
+	fLayoutGrid->SelectRadio(MSG_FIRST_LAYOUT);
 	fDocument = doc;
 	fMeasuredFps = doc != nullptr ? doc->Fps() : 0.0f;
 	fEndFrame = doc != nullptr ? doc->EndFrame() : 1;
@@ -249,14 +226,14 @@ VanuDocView::SetDocument(VanuDoc* doc)
 	Draw();
 	Blit();
 	RefreshAll();
-	Dispatch(kRefreshPanels);
-	Dispatch(kFrameChanged);
+	Dispatch(MSG_REFRESH_PANELS);
+	Dispatch(MSG_FRAME_CHANGED);
 }
 
 void
 VanuDocView::ClearDocument()
 {
-	Dispatch(kStop);
+	Dispatch(MSG_STOP_PLAYBACK);
 	fStatusBar->SetLeftText("");
 	fStatusBar->SetRightText("");
 	DeleteViews();
@@ -269,7 +246,7 @@ VanuDocView::ClearDocument()
 		Draw();
 		Blit();
 	}
-	Dispatch(kRefreshDocView);
+	Dispatch(MSG_REFRESH_DOCVIEW);
 }
 
 void
@@ -290,10 +267,10 @@ VanuDocView::RefreshAll()
 {
 	if (fDocument == nullptr)
 		return;
-	Dispatch(kRefreshDocView);
+	Dispatch(MSG_REFRESH_DOCVIEW);
 	if (fToolWindows != nullptr) {
-		DispatchTo(fToolWindows->TimelineWindow(), kRefreshPanels);
-		DispatchTo(fToolWindows->ActionsWindow(), kRefreshPanels);
+		DispatchTo(fToolWindows->TimelineWindow(), MSG_REFRESH_PANELS);
+		DispatchTo(fToolWindows->ActionsWindow(), MSG_REFRESH_PANELS);
 	}
 	DrawAllViews();
 }
@@ -380,9 +357,9 @@ VanuDocView::SelectToolByName(const char* name)
 		QE_Handler* toolsWindow = fToolWindows != nullptr ? fToolWindows->ToolsWindow()
 			: nullptr;
 		if (host->IsButtonTool(tool))
-			Dispatch(kToolFirst + i);
+			Dispatch(MSG_FIRST_TOOL + i);
 		else if (toolsWindow != nullptr)
-			toolsWindow->Dispatch(kToolFirst + i);
+			toolsWindow->Dispatch(MSG_FIRST_TOOL + i);
 		else
 			SetTool(tool);
 		return;
@@ -501,40 +478,40 @@ void
 VanuDocView::MessageReceived(const QE_Message& message)
 {
 	int what = message.fWhat;
-	if (what >= kLayoutFirst && what <= kLayoutLast) {
-		SetViewLayout(what - kLayoutFirst + 1);
+	if (what >= MSG_FIRST_LAYOUT && what <= MSG_LAST_LAYOUT) {
+		SetViewLayout(what - MSG_FIRST_LAYOUT + 1);
 		Draw();
 		Blit();
 		return;
 	}
-	if (what >= kToolFirst && what <= kToolLast) {
+	if (what >= MSG_FIRST_TOOL && what <= MSG_LAST_TOOL) {
 		VanuToolHost* host = ToolHost();
-		ToolScript* tool = host != nullptr ? host->ToolAt(what - kToolFirst) : nullptr;
+		ToolScript* tool = host != nullptr ? host->ToolAt(what - MSG_FIRST_TOOL) : nullptr;
 		if (fDocument != nullptr && tool != nullptr && host->IsButtonTool(tool)) {
 			host->Run(tool, fDocument, fCurrentView);
-			Dispatch(kDocumentChanged);
-			Dispatch(kRefreshPanels);
+			Dispatch(MSG_DOCUMENT_CHANGED);
+			Dispatch(MSG_REFRESH_PANELS);
 		}
 		return;
 	}
-	if (what >= kToolWidgetFirst && what <= kToolWidgetLast) {
+	if (what >= MSG_FIRST_TOOL_WIDGET && what <= MSG_LAST_TOOL_WIDGET) {
 		VanuToolHost* host = ToolHost();
 		if (fDocument != nullptr && fCurrentTool != nullptr && fCurrentView != nullptr
 			&& host != nullptr) {
 			host->HandleMessage(fCurrentTool, fDocument, fCurrentView, what);
-			Dispatch(kDocumentChanged);
+			Dispatch(MSG_DOCUMENT_CHANGED);
 		}
 		return;
 	}
 	switch (what) {
-		case kRefreshDocView:
+		case MSG_REFRESH_DOCVIEW:
 			UpdateTransport();
 			if (fCurrentView != nullptr)
 				fCurrentView->SetFocus(true);
 			if (fToolWindows != nullptr)
-				DispatchTo(fToolWindows->StyleWindow(), kRefreshPanels);
+				DispatchTo(fToolWindows->StyleWindow(), MSG_REFRESH_PANELS);
 			return;
-		case kRedrawOtherViews:
+		case MSG_REDRAW_OTHER_VIEWS:
 			for (VanuView* view : fViews) {
 				if (view != nullptr && view != fCurrentView)
 					view->DrawMe();

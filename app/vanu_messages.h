@@ -6,12 +6,18 @@
 enum {
 	MSG_REFRESH_DOCVIEW = 1000,		// refresh the document view
 	MSG_DOCUMENT_CHANGED = 1001,	// redraw every editing view
+	MSG_REDRAW_OTHER_VIEWS = 1002,	// every editing view but the one that sent it
 	MSG_REDRAW_ALL = 1003,			// the document view and every editing view
 	MSG_FRAME_CHANGED = 1004,
 	MSG_LAYER_CHANGED = 1005,
 	MSG_REFRESH_PANELS = 1006,
 	MSG_FOCUS_VIEW = 1007,			// the keyboard focus back to the current view
+	MSG_FIRST_TRANSPORT = 1100,		// Rewind .. Jump To End, in button order
 	MSG_STOP_PLAYBACK = 1102,
+
+	MSG_FIRST_LAYOUT = 3001,		// single, side by side, over-under, four-way
+	MSG_LAST_LAYOUT = 3004,
+	MSG_GRID_CHANGED = 3005,
 
 	MSG_NEW = 3110,
 	MSG_OPEN = 3111,

@@ -43,13 +43,6 @@ static const int kMaximumSize = 8192;
 static const VanuPanel kStartupPanels[] = {PANEL_TOOLS, PANEL_TIMELINE, PANEL_STYLE,
 	PANEL_LAYERS};
 
-QE_String
-VanuWnd::Text(int id, const char* defaultText)
-{
-	QE_App* app = Application();
-	return app != nullptr ? app->GetString(id, defaultText) : QE_String(defaultText);
-}
-
 static void
 Warn(QE_Wnd* owner, const QE_String& line1, const QE_String& line2, const char* line3)
 {
@@ -60,14 +53,14 @@ Warn(QE_Wnd* owner, const QE_String& line1, const QE_String& line2, const char* 
 void
 VanuWnd::WarnCouldNotOpen()
 {
-	Warn(this, Text(1507, "Could not open file."),
-		Text(1508, "Does another application have it locked?"), nullptr);
+	Warn(this, AppString(1507, "Could not open file."),
+		AppString(1508, "Does another application have it locked?"), nullptr);
 }
 
 void
 VanuWnd::WarnCouldNotRead(const QE_Stream& stream)
 {
-	Warn(this, Text(1507, "Could not open file."), Text(1509, "Error details:"),
+	Warn(this, AppString(1507, "Could not open file."), AppString(1509, "Error details:"),
 		stream.ErrorMessage().CStr());
 }
 
@@ -211,7 +204,8 @@ VanuWnd::OpenDocument(const char* path)
 	ShowDocument();
 	// The document is shown without its layer scripts; they run only when the
 	// user says so, and the views then show what they made.
-	if (ConfirmLayerScripts(fDocument, this) && fDocView != nullptr)
+	bool held = !HeldLayerScriptList(fDocument).IsEmpty();
+	if (ConfirmLayerScripts(fDocument, this) && held && fDocView != nullptr)
 		fDocView->RefreshAll();
 }
 
@@ -220,10 +214,10 @@ VanuWnd::ConfirmClose()
 {
 	if (fDocument == nullptr || !fDocument->IsDirty())
 		return true;
-	QE_String question = Text(1510, "Save changes to this document?");
-	QE_String yes = Text(102, "Yes");
-	QE_String no = Text(103, "No");
-	QE_String cancel = Text(101, "Cancel");
+	QE_String question = AppString(1510, "Save changes to this document?");
+	QE_String yes = AppString(102, "Yes");
+	QE_String no = AppString(103, "No");
+	QE_String cancel = AppString(101, "Cancel");
 	int answer = ShowAlert(this, ALERT_QUESTION, question.CStr(), nullptr, nullptr,
 		yes.CStr(), no.CStr(), cancel.CStr());
 	if (answer == 0) {
@@ -276,8 +270,8 @@ VanuWnd::WriteDocument()
 	QE_String creator(kCreatorPrefix);
 	creator.Append(kProgramVersion);
 	if (fDocument->Save(creator.CStr()) != QE_OK) {
-		Warn(this, Text(1511, "The document wasn't saved properly."),
-			Text(1512, "The file may be marked read-only, or you may be trying to save "
+		Warn(this, AppString(1511, "The document wasn't saved properly."),
+			AppString(1512, "The file may be marked read-only, or you may be trying to save "
 				"to a read-only disk."), nullptr);
 		return false;
 	}

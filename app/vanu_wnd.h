@@ -76,8 +76,6 @@ private:
 	bool WindowCommand(const QE_Message& message);
 	void ChooseTool(const QE_Message& message);
 	void TogglePanel(VanuPanel kind);
-	// The string table's text of the id; the default without an application.
-	static QE_String Text(int id, const char* defaultText);
 	void WarnCouldNotOpen();
 	void WarnCouldNotRead(const QE_Stream& stream);
 	void SaveAs(const char* path);

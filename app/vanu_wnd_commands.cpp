@@ -18,6 +18,7 @@
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_file.h"
 
@@ -91,7 +92,7 @@ VanuWnd::AskFile(int what)
 	QE_App* app = Application();
 	if (command == nullptr || app == nullptr)
 		return;
-	QE_String title = command->titleId != 0 ? Text(command->titleId, command->title)
+	QE_String title = command->titleId != 0 ? AppString(command->titleId, command->title)
 		: QE_String(command->title);
 	if (command->save) {
 		QE_Path folder = QE_Path(fDocument->Path()).Folder();
@@ -484,7 +485,7 @@ VanuWnd::ImportTracingImage(const char* path)
 void
 VanuWnd::ImportVectorFile(const char* path)
 {
-	QE_String title = Text(1505, "Import Vector File");
+	QE_String title = AppString(1505, "Import Vector File");
 	ProgressLayer* progress = new ProgressLayer(title.CStr(), this);
 	if (fDocView != nullptr)
 		fDocView->Blit();
