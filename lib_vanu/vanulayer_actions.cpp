@@ -185,11 +185,12 @@ VanuLayer::RunLayerScript()
 void
 VanuLayer::ForgetLayerScript()
 {
+	// Most layers have no script: they need not wait for the shared lock, which
+	// destroying a large document would otherwise take once per layer.
 	LayerScriptRunner* runner = GetLayerScriptRunner();
-	if (runner != nullptr) {
+	if (runner != nullptr && !fScriptFunction.IsEmpty()) {
 		RunnerLock lock(runner);
-		if (!fScriptFunction.IsEmpty())
-			runner->ClearGlobal(fScriptFunction.CStr());
+		runner->ClearGlobal(fScriptFunction.CStr());
 	}
 	fScriptLoaded = false;
 	fScriptFunction.Set("");
