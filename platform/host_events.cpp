@@ -76,9 +76,26 @@ HostWaitEvent(host_event* event)
 	return received.type == SDL_QUIT ? HOST_EVENT_QUIT : HOST_EVENT_READY;
 }
 
-// SDL can only take events by type, so the whole queue is taken at once and
-// everything but the chosen event goes back, in its order, behind whatever
-// arrived in between.
+// Whether the queue holds an event that accept takes, looked at without
+// disturbing it.
+static bool
+QueueHolds(bool (*accept)(const host_event& event), int count)
+{
+	std::vector<SDL_Event> queued(static_cast<size_t>(count));
+	count = SDL_PeepEvents(queued.data(), count, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	for (int i = 0; i < count; i++) {
+		host_event candidate;
+		candidate.type = queued[size_t(i)].type;
+		memcpy(candidate.raw, &queued[size_t(i)], sizeof(queued[size_t(i)]));
+		if (accept(candidate))
+			return true;
+	}
+	return false;
+}
+
+// SDL can only take events by type, so when the queue holds a chosen event the
+// whole queue is taken at once and everything but that event goes back, in its
+// order, behind whatever arrived in between. A queue without one is left alone.
 bool
 HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 {
@@ -86,7 +103,7 @@ HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 		return false;
 	SDL_PumpEvents();
 	int count = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-	if (count <= 0)
+	if (count <= 0 || !QueueHolds(accept, count))
 		return false;
 	std::vector<SDL_Event> queued(static_cast<size_t>(count));
 	count = SDL_PeepEvents(queued.data(), count, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
