@@ -501,9 +501,15 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 			}
 			break;
 		}
-		case HOST_WE_FILE_DROPPED:
-			FilesDropped(event.path.c_str(), event.x, event.y, modifiers);
+		case HOST_WE_FILE_DROPPED: {
+			// The host knows the pointer only while it is over the window; a
+			// drop it places outside comes where the window last saw it.
+			QE_Point point(event.x, event.y);
+			if (!Bounds().Contains(point))
+				point = MousePosition();
+			FilesDropped(event.path.c_str(), point.x, point.y, modifiers);
 			break;
+		}
 		case HOST_WE_TIMER:
 			TimerFired(event.timerId);
 			break;

@@ -371,6 +371,36 @@ TEST_F(WndSystemTest, TwoFilesDroppedAtOnceComeAtTheSamePoint)
 	EXPECT_EQ(fLog[0].substr(fLog[0].find(' ', 13)), fLog[1].substr(fLog[1].find(' ', 13)));
 }
 
+// A drop whose point the host only knows outside the window (the pointer was
+// never over it, as far as the host can tell) comes where the window last saw
+// the pointer, with its whole path.
+TEST_F(WndSystemTest, ADropTheHostPlacesOutsideComesAtTheLastPointer)
+{
+	SystemWnd* window = NewWindow();
+	Uint32 id = IdOf(window);
+	window->MoveTo(4000, 4000);	// far from any pointer position the host keeps
+	DeliverPending();
+	SDL_Event motion{};
+	motion.type = SDL_MOUSEMOTION;
+	motion.motion.windowID = id;
+	motion.motion.x = 30;
+	motion.motion.y = 40;
+	SDL_PushEvent(&motion);
+	DeliverPending();
+	fLog.clear();
+
+	std::string path = "/" + std::string(300, 'd') + "/picture.png";
+	SDL_Event drop{};
+	drop.type = SDL_DROPFILE;
+	drop.drop.windowID = id;
+	drop.drop.file = SDL_strdup(path.c_str());
+	SDL_PushEvent(&drop);
+	DeliverPending();
+
+	ASSERT_EQ(1u, fLog.size());
+	EXPECT_EQ("FilesDropped " + path + " 30 40", fLog[0]);
+}
+
 TEST_F(WndSystemTest, LayersFollowEachNewSizeOnceAndIgnoreMinimising)
 {
 	SystemWnd* window = NewWindow();
