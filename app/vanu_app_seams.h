@@ -64,6 +64,16 @@ struct VanuMouseInput {
 	float penPressure = 0.0f;
 };
 
+// The key record handed to a tool script: the toolkit's key code (a
+// character, or a negative KEY_ code) and the modifiers held.
+struct VanuKeyInput {
+	VanuView* view = nullptr;	// not owned: the view the key goes to
+	int keyCode = 0;
+	bool shiftKey = false;
+	bool ctrlKey = false;
+	bool altKey = false;
+};
+
 class VanuToolHost {
 public:
 	virtual ~VanuToolHost() = default;
@@ -106,6 +116,11 @@ public:
 	virtual int CountTools() = 0;
 	virtual ToolScript* ToolAt(int index) = 0;	// null outside 0..count - 1
 	virtual QE_String TableName(ToolScript* tool) = 0;
+	// The lower-case character of the tool's shortcut key; 0 for none.
+	virtual int Shortcut(ToolScript* /*tool*/) { return 0; }
+	// "OnKeyDown": a key for the tool in the view.
+	virtual void OnKeyDown(ToolScript* /*tool*/, VanuDoc* /*doc*/, VanuView* /*view*/,
+		const VanuKeyInput& /*key*/) {}
 };
 
 // Installs the host (not owned) and returns the previous one. Without a host

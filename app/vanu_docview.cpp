@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/displayqualitydialog.h"
+#include "app/quicklayersettingsdialog.h"
 #include "app/statusbarview.h"
 #include "app/toolbardivider.h"
 #include "app/toolbarpictures.h"
@@ -171,6 +173,11 @@ VanuDocView::BuildToolbar()
 	fLayoutGrid->SelectRadio(MSG_FIRST_LAYOUT);
 	fGridBox->SetValue(ViewOptions().fGridShown);
 	fGridSizeField->SetValue(ViewOptions().fGridSize);
+
+	fQualityDialog = new DisplayQualityDialog(this);
+	fQualityButton->SetDialog(fQualityDialog);
+	fLayerDialog = new QuickLayerSettingsDialog(this);
+	fLayerButton->SetDialog(fLayerDialog);
 }
 
 QE_Button*
@@ -477,6 +484,8 @@ VanuDocView::UpdateTransport()
 void
 VanuDocView::MessageReceived(const QE_Message& message)
 {
+	if (TransportMessage(message))
+		return;
 	int what = message.fWhat;
 	if (what >= MSG_FIRST_LAYOUT && what <= MSG_LAST_LAYOUT) {
 		SetViewLayout(what - MSG_FIRST_LAYOUT + 1);

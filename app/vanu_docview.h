@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/qe_rect.h"
+#include "core/qe_stopwatch.h"
 #include "gui/qe_layer.h"
 
 class QE_Button;
@@ -47,7 +48,16 @@ public:
 	virtual QE_Handler* TimelineWindow() = 0;
 	virtual QE_Handler* StyleWindow() = 0;
 	virtual QE_Handler* ActionsWindow() = 0;
+	virtual QE_Handler* LayersWindow() = 0;
+	// Hands a key to the Timeline window's own key handling; nothing while
+	// it is closed.
+	virtual void TimelineKeyDown(int key, int modifiers) = 0;
+	// The tool scripts were loaded again: a tool remembered from before is gone.
+	virtual void ToolScriptsReloaded() = 0;
 };
+
+class DisplayQualityDialog;
+class QuickLayerSettingsDialog;
 
 class VanuDocView : public QE_Layer {
 public:
@@ -163,4 +173,38 @@ private:
 	VanuToolWindows* fToolWindows = nullptr;	// not owned
 	int fPassing[8] = {};		// the messages being passed on to the window
 	int fPassingCount = 0;
+
+	// The keys, dropped files and the transport (vanu_docview_keys.cpp,
+	// vanu_docview_transport.cpp) and the two toolbar popups.
+public:
+	// Tool shortcuts, the transport, view resets, timeline edits, the preview
+	// movie and the script reload; every other key goes to the current tool
+	// and then to the base routing (menu shortcuts).
+	void KeyDown(int key, int modifiers) override;
+	// By the file's kind: a tracing image or a new image layer (asked), a new
+	// image layer from a movie, an imported OBJ model, or an opened document.
+	void FilesDropped(const char* path, int x, int y, int modifiers) override;
+	bool IsPlaying() const { return fPlaying; }
+	DisplayQualityDialog* QualityDialog() const { return fQualityDialog; }
+	QuickLayerSettingsDialog* LayerDialog() const { return fLayerDialog; }
+
+private:
+	// 1004 and 1100 to 1106; false for any other message.
+	bool TransportMessage(const QE_Message& message);
+	void Play();
+	void Stop();
+	void PlayTick();
+	void FrameChanged();
+	void GoToFrame(int frame);
+	// Chooses tool script index as SelectToolByName does.
+	void ChooseToolAt(int index, ToolScript* tool);
+	bool SelectToolByShortcut(int key);
+	// Ctrl+F5: the scripts and brushes are loaded again.
+	void ReloadScripts();
+
+	DisplayQualityDialog* fQualityDialog = nullptr;		// owned by fQualityButton
+	QuickLayerSettingsDialog* fLayerDialog = nullptr;	// owned by fLayerButton
+	int fPlayTimer = 0;		// the window timer of 1106 while playing
+	int fFramesPlayed = 0;
+	QE_Stopwatch fPlayClock;
 };

@@ -51,6 +51,10 @@ public:
 	QE_Handler* TimelineWindow() override { return fPanels[PANEL_TIMELINE]; }
 	QE_Handler* StyleWindow() override { return fPanels[PANEL_STYLE]; }
 	QE_Handler* ActionsWindow() override { return fPanels[PANEL_ACTIONS]; }
+	QE_Handler* LayersWindow() override { return fPanels[PANEL_LAYERS]; }
+	void TimelineKeyDown(int key, int modifiers) override;
+	// The tool kept for the next document was deleted with the old scripts.
+	void ToolScriptsReloaded() override { fCurrentTool = nullptr; }
 
 	VanuDoc* Document() const { return fDocument; }
 	VanuDocView* DocView() const { return fDocView; }

@@ -315,6 +315,13 @@ VanuWnd::ChooseTool(const QE_Message& message)
 	fDocView->SetTool(tool);
 }
 
+void
+VanuWnd::TimelineKeyDown(int key, int modifiers)
+{
+	if (QE_Wnd* timeline = fPanels[PANEL_TIMELINE])
+		timeline->KeyDown(key, modifiers);
+}
+
 // The window goes when it is open; otherwise it comes back for the current
 // document, at the placement it saved when it went.
 void

@@ -6,6 +6,7 @@
 #include "app/vanu_app_seams.h"
 #include "app/vanuapp.h"
 #include "lib_vanu/vanudoc.h"
+#include "scripting/keyevent.h"
 #include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
@@ -152,6 +153,23 @@ public:
 	QE_String TableName(ToolScript* tool) override
 	{
 		return tool != nullptr ? tool->fScriptName : QE_String();
+	}
+
+	int Shortcut(ToolScript* tool) override { return tool != nullptr ? tool->fShortcut : 0; }
+
+	void OnKeyDown(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuKeyInput& input) override
+	{
+		if (tool == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		KeyEvent event;
+		event.view = input.view;
+		event.SetKeyCode(input.keyCode);
+		event.shiftKey = input.shiftKey;
+		event.ctrlKey = input.ctrlKey;
+		event.altKey = input.altKey;
+		tool->OnKeyDown(si, event);
 	}
 
 private:

@@ -147,6 +147,9 @@ public:
 	QE_Handler* TimelineWindow() override { return &fTimeline; }
 	QE_Handler* StyleWindow() override { return &fStyle; }
 	QE_Handler* ActionsWindow() override { return &fActions; }
+	QE_Handler* LayersWindow() override { return nullptr; }
+	void TimelineKeyDown(int, int) override {}
+	void ToolScriptsReloaded() override {}
 
 	bool fToolsOpen = false;
 	RecordingHandler fTools;
@@ -156,7 +159,8 @@ public:
 };
 
 // The main window's part: it notes what the document view passes on and, as
-// the main window does, hands the frame change and Stop back to it.
+// the main window does, hands the frame change and Stop back to it (and the
+// layer change, which the real one answers itself).
 class HostWindow : public QE_Wnd {
 public:
 	HostWindow()
@@ -168,7 +172,8 @@ public:
 	void MessageReceived(const QE_Message& message) override
 	{
 		fReceived.push_back(message.fWhat);
-		if (fDocView != nullptr && (message.fWhat == 1004 || message.fWhat == 1102))
+		if (fDocView != nullptr && (message.fWhat == 1004 || message.fWhat == 1102
+				|| message.fWhat == 1005))
 			fDocView->HandleMessage(message);
 	}
 
@@ -937,17 +942,19 @@ TEST_F(DocViewTest, RefreshReachesTheTimelineActionsAndStyleWindowsOnlyWithADocu
 	EXPECT_EQ(std::vector<int>({1006}), fPanels.fStyle.fReceived);	// by the 1000
 }
 
-// The main window hands the frame change and Stop back to the document view,
-// which passes on what it does not take itself: each reaches the window once.
+// The document view takes the frame change and Stop itself; a message the
+// window hands back that the document view passes on reaches the window once.
 TEST_F(DocViewTest, MessagesHandedBackByTheWindowAreNotPassedOnAgain)
 {
 	fDocView->SetDocument(&fDoc);
 	fWindow->fReceived.clear();
 	fDocView->ClearDocument();
-	EXPECT_EQ(std::vector<int>({1102}), fWindow->fReceived);
-	fWindow->fReceived.clear();
+	EXPECT_TRUE(fWindow->fReceived.empty());
 	fDocView->SetDocument(&fDoc);
-	EXPECT_EQ(std::vector<int>({1006, 1004}), fWindow->fReceived);
+	EXPECT_EQ(std::vector<int>({1006}), fWindow->fReceived);
+	fWindow->fReceived.clear();
+	fDocView->Dispatch(1005);
+	EXPECT_EQ(std::vector<int>({1005}), fWindow->fReceived);
 }
 
 TEST_F(DocViewTest, ButtonToolMessagesRunTheToolOnlyWithADocument)
