@@ -538,6 +538,36 @@ TEST_F(VanuWndTest, GoodFileOverADirtyDocumentAsksFirstAndNoKeepsTheOldOne)
 	EXPECT_EQ(fWnd->Document(), fWnd->DocView()->Document());
 }
 
+// A file dropped onto the window that is neither an image, a movie nor a
+// model is opened as a document only when it reads as one.
+TEST_F(VanuWndTest, ADroppedFileOpensOnlyWhenItReadsAsADocument)
+{
+	std::string path = Folder() + "/notes.txt";
+	TempHome::WriteFile(path, "not a document\n");
+	OpenMainWindow();
+	VanuDoc* doc = fWnd->Document();
+	auto drop = [](const std::string& file) {
+		SDL_Event event{};
+		event.type = SDL_DROPFILE;
+		event.drop.windowID = WindowIdByTitle(kUntitled);
+		event.drop.file = SDL_strdup(file.c_str());
+		SDL_PushEvent(&event);
+	};
+	fDriver->Start(std::vector<std::function<bool()>>{Answer(SDLK_RETURN)});
+	drop(path);
+	DeliverPendingEvents();
+	fDriver->Stop();
+	ASSERT_EQ(1u, fAlerts.size());
+	EXPECT_EQ("Could not open file.", fAlerts[0][0]);
+	EXPECT_EQ(doc, fWnd->Document());
+	EXPECT_EQ(doc, fWnd->DocView()->Document());
+
+	drop(VANU_TEST_DATA_DIR "/../../examples/arm.vanu");
+	DeliverPendingEvents();
+	ASSERT_NE(nullptr, fWnd->Document());
+	EXPECT_STREQ("arm.vanu", fWnd->Document()->Name());
+}
+
 // --- Saving -------------------------------------------------------------------
 
 struct SaveAsCase {
