@@ -48,12 +48,12 @@ public:
 	virtual QE_Handler* TimelineWindow() = 0;
 	virtual QE_Handler* StyleWindow() = 0;
 	virtual QE_Handler* ActionsWindow() = 0;
-	virtual QE_Handler* LayersWindow() = 0;
+	virtual QE_Handler* LayersWindow() { return nullptr; }
 	// Hands a key to the Timeline window's own key handling; nothing while
 	// it is closed.
-	virtual void TimelineKeyDown(int key, int modifiers) = 0;
+	virtual void TimelineKeyDown(int /*key*/, int /*modifiers*/) {}
 	// The tool scripts were loaded again: a tool remembered from before is gone.
-	virtual void ToolScriptsReloaded() = 0;
+	virtual void ToolScriptsReloaded() {}
 };
 
 class DisplayQualityDialog;

@@ -147,9 +147,6 @@ public:
 	QE_Handler* TimelineWindow() override { return &fTimeline; }
 	QE_Handler* StyleWindow() override { return &fStyle; }
 	QE_Handler* ActionsWindow() override { return &fActions; }
-	QE_Handler* LayersWindow() override { return nullptr; }
-	void TimelineKeyDown(int, int) override {}
-	void ToolScriptsReloaded() override {}
 
 	bool fToolsOpen = false;
 	RecordingHandler fTools;
