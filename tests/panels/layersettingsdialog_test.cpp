@@ -36,93 +36,12 @@
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/dialogs/layersettingsdialog.h"
+#include "tests/support/layer_settings_fixture.h"
 #include "tests/support/layer_text.h"
 
 namespace layersettingsdialog_test {
 
 namespace {
-
-const float kHeight = 240.0f;
-
-std::vector<int>
-KeyFrames(const AnimChannel& channel)
-{
-	std::vector<int> frames;
-	for (int i = 0; i < channel.CountKeys(); i++)
-		frames.push_back(channel.GetKeyWhen(i));
-	return frames;
-}
-
-void
-SendPath(LayerSettingsDialog* dialog, int what, const char* path)
-{
-	QE_Message message(what);
-	message.SetString("path", path);
-	dialog->HandleMessage(message);
-}
-
-// A document 240 pixels high holding one layer of each type (sub-layers in
-// the group kinds) and a vector layer inside a group for the sub-layer cases.
-class LayerSettingsTest : public ::testing::Test {
-protected:
-	void SetUp() override
-	{
-		CreateToolkitFonts();
-		ResetColorScheme();
-		fDoc.SetShape(320, 240);
-	}
-
-	void TearDown() override
-	{
-		fDialog.reset();
-		DeleteToolkitFonts();
-	}
-
-	VanuLayer* Add(int type)
-	{
-		VanuLayer* layer = VanuLayer::CreateLayer(type);
-		layer->SetName("fixture");
-		EXPECT_TRUE(fDoc.AddLayer(layer));
-		if (GroupLayer* group = dynamic_cast<GroupLayer*>(layer)) {
-			for (int i = 0; i < 4; i++) {
-				VanuLayer* sub = new MeshLayer;
-				sub->SetName(("s" + std::to_string(i)).c_str());
-				group->AddLayer(sub);
-			}
-		}
-		return layer;
-	}
-
-	template<class Layer>
-	Layer* AddTyped(int type)
-	{
-		return static_cast<Layer*>(Add(type));
-	}
-
-	// Loaded at the frame as the modal form does it, without a window.
-	LayerSettingsDialog* Open(VanuLayer* layer, int frame)
-	{
-		fDialog.reset();
-		fDoc.SetCurFrame(frame);
-		fDialog.reset(new LayerSettingsDialog(nullptr, &fDoc, layer));
-		fDialog->Layout();
-		fDialog->TransferValues(false);
-		return fDialog.get();
-	}
-
-	// OK as the modal host runs it: false when the range checks refused.
-	bool OK()
-	{
-		if (!fDialog->OnValidate())
-			return false;
-		fDialog->TransferValues(true);
-		return true;
-	}
-
-	QE_App fApp{"LayerSettingsTest", "1.0", false};
-	VanuDoc fDoc;
-	std::unique_ptr<LayerSettingsDialog> fDialog;
-};
 
 // ---- Page set
 
@@ -183,9 +102,9 @@ KeyFixture(VanuLayer& layer)
 {
 	layer.fAlpha.SetValue(0, 1.0f);
 	layer.fAlpha.SetValue(20, 0.3f);
-	layer.fBlur.SetValue(20, 3.3f / kHeight);
+	layer.fBlur.SetValue(20, 3.3f / kFixtureHeight);
 	layer.fVisibility.SetValue(20, false);
-	layer.fShadowOffset.SetValue(20, 2.4f / kHeight);
+	layer.fShadowOffset.SetValue(20, 2.4f / kFixtureHeight);
 	layer.fShadowAngle.SetValue(20, 1.0f);
 	layer.fShadingColor.SetValue(20, rgb_color{10, 20, 30, 40});
 	layer.fMotionBlurFrames.SetValue(20, 7.0f);
@@ -267,19 +186,19 @@ TEST_F(LayerSettingsTest, OutOfRangeFieldsAreAllCorrectedAndASecondOKStoresThem)
 	EXPECT_STREQ("100", dialog->fGeneral.fOpacity->Value());
 	dialog->fGeneral.fOpacity->SetValue("40");
 	ASSERT_TRUE(OK());
-	EXPECT_FLOAT_EQ(256.0f / kHeight, layer->fBlur.GetValue(3));
+	EXPECT_FLOAT_EQ(256.0f / kFixtureHeight, layer->fBlur.GetValue(3));
 	EXPECT_FLOAT_EQ(0.4f, layer->fAlpha.GetValue(3));
 }
 
 TEST_F(LayerSettingsTest, BlurAboveTheLimitShowsTheLimitAndIsNotKeyedUntouched)
 {
 	VanuLayer* layer = Add(LT_VECTOR);
-	layer->fBlur.SetValue(0, 300.0f / kHeight);
+	layer->fBlur.SetValue(0, 300.0f / kFixtureHeight);
 	LayerSettingsDialog* dialog = Open(layer, 8);
 	EXPECT_STREQ("256", dialog->fGeneral.fBlur->Value());
 	ASSERT_TRUE(OK());
 	EXPECT_EQ(std::vector<int>{0}, KeyFrames(layer->fBlur));
-	EXPECT_FLOAT_EQ(300.0f / kHeight, layer->fBlur.GetValue(8));
+	EXPECT_FLOAT_EQ(300.0f / kFixtureHeight, layer->fBlur.GetValue(8));
 }
 
 TEST_F(LayerSettingsTest, NameLosesItsDoubleQuotesAndFlagsAreWrittenEveryTime)
