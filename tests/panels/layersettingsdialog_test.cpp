@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,12 @@
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/dialogs/layersettingsdialog.h"
+#include "gui/qe_keys.h"
+#include "gui/qe_view.h"
+#include "gui/qe_wnd.h"
 #include "tests/support/layer_settings_fixture.h"
+#include "tests/support/modal_display.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/layer_text.h"
 
 namespace layersettingsdialog_test {
@@ -333,6 +339,120 @@ TEST_F(LayerSettingsTest, NoteTextLosesItsDoubleQuotes)
 	dialog->fNote.fText->SetValue("a \"b\" c");
 	ASSERT_TRUE(OK());
 	EXPECT_STREQ("a b c", note->Text());
+}
+
+// ---- In a real modal loop
+
+class LayerSettingsModal : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		if (!StartModalDisplay())
+			GTEST_SKIP() << "no offscreen video driver";
+		ResetColorScheme();
+		fWindow = new QE_Wnd("layers owner", QE_Rect(100, 100, 399, 299), false,
+			WND_APPLICATION, nullptr);
+		fWindow->Show();
+		fDoc.SetShape(320, 240);
+		fLayer = new MeshLayer;
+		ASSERT_TRUE(fDoc.AddLayer(fLayer));
+		fLayer->fAlpha.SetValue(0, 1.0f);
+		fDoc.SetCurFrame(6);
+		fDoc.PrepUndo(fLayer);
+	}
+
+	void TearDown() override
+	{
+		fDriver.reset();
+		if (fWindow != nullptr)
+			fWindow->Destroy();
+		StopModalDisplay();
+	}
+
+	// The dialog whose field has the focus, once its window is up.
+	static LayerSettingsDialog* Shown()
+	{
+		QE_View* focus = FocusedView();
+		LayerSettingsDialog* dialog = focus != nullptr
+			? dynamic_cast<LayerSettingsDialog*>(focus->Layer()) : nullptr;
+		return dialog != nullptr && dialog->Window() != nullptr ? dialog : nullptr;
+	}
+
+	int Run(std::vector<std::function<bool()>> steps)
+	{
+		fDriver.reset(new ModalDriver(fWindow));
+		fDriver->Start(std::move(steps));
+		int result = RunLayerSettingsDialog(fWindow, &fDoc, fLayer);
+		fDriver->Stop();
+		return result;
+	}
+
+	QE_App fApp{"LayerSettingsModal", "1.0", false};
+	QE_Wnd* fWindow = nullptr;
+	VanuDoc fDoc;
+	MeshLayer* fLayer = nullptr;	// owned by the document
+	std::unique_ptr<ModalDriver> fDriver;
+};
+
+TEST_F(LayerSettingsModal, RefusedOKBeepsKeepsTheDialogOpenAndASecondOKStores)
+{
+	size_t beepsAfterFirst = 0;
+	int result = Run({
+		[] {
+			LayerSettingsDialog* dialog = Shown();
+			if (dialog == nullptr)
+				return false;
+			dialog->fGeneral.fBlur->SetValue("300");
+			dialog->fGeneral.fOpacity->SetValue("150");
+			dialog->Window()->KeyDown(KEY_RETURN, 0);
+			return true;
+		},
+		[&beepsAfterFirst] {
+			LayerSettingsDialog* dialog = Shown();
+			if (dialog == nullptr)
+				return false;
+			beepsAfterFirst = sPlayedSounds.size();
+			EXPECT_STREQ("256", dialog->fGeneral.fBlur->Value());
+			EXPECT_STREQ("100", dialog->fGeneral.fOpacity->Value());
+			dialog->Window()->KeyDown(KEY_RETURN, 0);
+			return true;
+		}});
+	EXPECT_FALSE(fDriver->Overran()) << "the dialog did not close";
+	EXPECT_EQ(MSG_OK, result);
+	EXPECT_EQ(1u, beepsAfterFirst);
+	EXPECT_EQ(1u, sPlayedSounds.size());
+	EXPECT_FLOAT_EQ(256.0f / 240.0f, fLayer->fBlur.GetValue(6));
+	// 100 percent is what the opacity was: it is not keyed.
+	EXPECT_EQ(std::vector<int>{0}, KeyFrames(fLayer->fAlpha));
+	EXPECT_FALSE(fDoc.CanUndo());
+}
+
+TEST_F(LayerSettingsModal, CancelLeavesTheLayerAndTheUndoHistory)
+{
+	std::string before = WrittenLayer(*fLayer);
+	int result = Run({
+		[] {
+			LayerSettingsDialog* dialog = Shown();
+			if (dialog == nullptr)
+				return false;
+			dialog->fGeneral.fOpacity->SetValue("20");
+			dialog->fGeneral.fName->SetValue("renamed");
+			dialog->Window()->KeyDown(KEY_ESCAPE, 0);
+			return true;
+		}});
+	EXPECT_FALSE(fDriver->Overran()) << "the dialog did not close";
+	EXPECT_EQ(MSG_CANCEL, result);
+	EXPECT_EQ(before, WrittenLayer(*fLayer));
+	EXPECT_TRUE(fDoc.CanUndo());
+	EXPECT_FALSE(fDoc.IsDirty());
+}
+
+TEST(LayerSettingsRun, NothingToShowWithoutADocumentOrLayer)
+{
+	VanuDoc doc;
+	MeshLayer layer;
+	EXPECT_EQ(MSG_CANCEL, RunLayerSettingsDialog(nullptr, nullptr, &layer));
+	EXPECT_EQ(MSG_CANCEL, RunLayerSettingsDialog(nullptr, &doc, nullptr));
 }
 
 }	// namespace
