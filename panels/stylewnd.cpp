@@ -749,11 +749,13 @@ StyleWnd::DrawBrushPreview()
 	} else {
 		g->SetFont(gBoldFont);
 		g->SetColor(0, 0, 0, 255);
+		// "No" stands on a baseline just above the middle, "Brush" hangs from
+		// just below it (vertical codes of DrawTextInRect: 0 baseline, 2 top).
 		int middle = (box.top + box.bottom) / 2;
 		g->DrawTextInRect(Str(8021, "No").CStr(),
-			QE_Rect(box.left, box.top, box.right, middle - 1), TEXT_ALIGN_CENTER, ALIGN_BOTTOM);
+			QE_Rect(box.left, box.top, box.right, middle - 1), TEXT_ALIGN_CENTER, 0);
 		g->DrawTextInRect(Str(8022, "Brush").CStr(),
-			QE_Rect(box.left, middle + 1, box.right, box.bottom), TEXT_ALIGN_CENTER, ALIGN_TOP);
+			QE_Rect(box.left, middle + 1, box.right, box.bottom), TEXT_ALIGN_CENTER, 2);
 	}
 	if (BrushBoxDisabled()) {
 		g->SetColor(DisabledTextBackground.r, DisabledTextBackground.g, DisabledTextBackground.b,

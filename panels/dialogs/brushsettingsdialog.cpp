@@ -98,7 +98,7 @@ BrushSettingsDialog::BrushList::Draw()
 			g->SetFont(gRegularFont);
 			g->SetColor(0, 0, 0, 255);
 			g->DrawTextInRect(AppString(8701, "None").CStr(), square, TEXT_ALIGN_CENTER,
-				ALIGN_CENTER);
+				4);	// centred both ways
 		} else if (M_Brush* brush = BrushAt(cell - 1); brush != nullptr
 				&& brush->fImage.IsValid()) {
 			g->SetSmoothing(true);
