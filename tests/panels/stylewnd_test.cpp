@@ -1,5 +1,6 @@
 #include "panels/stylewnd.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "platform/host_clock.h"
 #include "render/shapeeffectfactory.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/temp_home.h"
 
 namespace vanu_stylewnd_test {
 namespace {
@@ -679,6 +681,36 @@ TEST(SwatchPlacement, PointsMapIntoThePictureAndStayInIt)
 	ASSERT_TRUE(SwatchPixelAt(placed, 0.5f, 398, 100, 209, 100, &px, &py));
 	EXPECT_EQ(397, px);
 	EXPECT_EQ(98, py);
+}
+
+TEST(SwatchMenu, ListsThePicturesByNameAndLoadsTheFirstThatReads)
+{
+	InitImageCodecs();
+	SwatchImage().Free();
+	TempHome home;
+	std::filesystem::path folder = home.Root() + "/swatches";
+	std::filesystem::create_directories(folder);
+	std::filesystem::copy_file(VANU_TEST_DATA_DIR "/../../app/swatches/Colour Grid.png",
+		folder / "Colour Grid.png");
+	TempHome::WriteFile((folder / "0broken.png").string(), "not a picture");
+	TempHome::WriteFile((folder / "notes.txt").string(), "x");
+	std::unique_ptr<QE_Menu> menu(BuildSwatchMenu(QE_Path(folder.string().c_str())));
+	ASSERT_EQ(4, menu->CountItems());
+	EXPECT_EQ(STYLE_MSG_FIRST_SWATCH, menu->ItemMessage(0));
+	EXPECT_STREQ("0broken.png", menu->ItemLabel(STYLE_MSG_FIRST_SWATCH));
+	EXPECT_STREQ("Colour Grid.png", menu->ItemLabel(STYLE_MSG_FIRST_SWATCH + 1));
+	EXPECT_EQ(0, menu->ItemMessage(2));	// the separator
+	EXPECT_EQ(STYLE_MSG_CUSTOM_IMAGE, menu->ItemMessage(3));
+	EXPECT_EQ(STYLE_MSG_FIRST_SWATCH + 1, menu->FirstCheckedMsg());
+	ASSERT_TRUE(SwatchImage().IsValid());
+	EXPECT_EQ(240, SwatchImage().Width());
+	EXPECT_EQ(32, SwatchImage().Depth());
+
+	// A picture that does not read leaves the one there.
+	EXPECT_FALSE(LoadSwatchImage(QE_Path((folder / "0broken.png").string().c_str())));
+	EXPECT_EQ(240, SwatchImage().Width());
+	SwatchImage().Free();
+	FreeImageCodecs();
 }
 
 // Two columns: red (half transparent) on the left, blue on the right.
