@@ -430,6 +430,9 @@ StyleWnd::SetDocument(VanuDoc* doc)
 	}
 	fDocument = doc;
 	SetStyle(nullptr);
+	// Already on the defaults, SetStyle leaves the controls alone, but the
+	// pixel width and the menus' enabling follow the new document.
+	UpdateControls();
 }
 
 void

@@ -283,6 +283,17 @@ TEST_F(StyleWndTest, LineWidthIsHeldToItsLimitsAndStoredInDocumentHeights)
 	EXPECT_FLOAT_EQ(1.23f, fWindow->WidthField()->FloatValue());
 }
 
+TEST_F(StyleWndTest, ANewDocumentShowsTheWidthInItsPixels)
+{
+	Open();
+	EXPECT_FLOAT_EQ(1.0f, fWindow->WidthField()->FloatValue());
+	VanuDoc taller;
+	taller.SetShape(640, 480);
+	fWindow->SetDocument(&taller);
+	EXPECT_FLOAT_EQ(2.0f, fWindow->WidthField()->FloatValue());
+	fWindow->SetDocument(fDoc.get());
+}
+
 TEST_F(StyleWndTest, WidthOfTheDefaultsNeedsNoUndoStep)
 {
 	Open();
