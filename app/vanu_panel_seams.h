@@ -30,6 +30,10 @@ public:
 	// The default size and place computed from the screen work area.
 	virtual void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) = 0;
 
+	// The document's current frame changed; panels that show animated values
+	// catch up. Nothing by default.
+	virtual void PanelFrameChanged(VanuPanel /*kind*/, QE_Wnd* /*panel*/) {}
+
 	virtual void UpdateToolStates(QE_Wnd* toolWnd) = 0;
 	virtual void NewImageLayerFromPath(QE_Wnd* layerWnd, const char* path) = 0;
 	// A channel got a key at the current frame (message 10000 to 10063).
