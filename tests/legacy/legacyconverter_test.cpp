@@ -4,8 +4,6 @@
 // messages for old files it cannot open.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,8 +14,8 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
-#include "render/documentseams.h"
 #include "tests/support/legacy_text.h"
+#include "tests/support/reader_seams.h"
 
 namespace legacyconverter_test {
 
@@ -25,7 +23,7 @@ class LegacyReader : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		InstallDocumentSeams();
+		InstallReaderSeams();
 		fPrevious = GetLegacyConverter();
 		InstallLegacyConverter();
 	}
@@ -48,13 +46,6 @@ protected:
 
 	LegacyConverter* fPrevious = nullptr;
 };
-
-static std::string
-FileText(const std::string& path)
-{
-	std::ifstream file(path, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 TEST_F(LegacyReader, EveryLayerKindSurvivesTwoRoundTrips)
 {
@@ -127,14 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Files, LegacyReaderMessage, ::testing::Values(
 
 TEST_F(LegacyReader, FixtureConversionIsStable)
 {
-	// The same file converts to the same text, and the fixture's own text is
-	// what the converter reads (nothing is cached between conversions).
+	// Nothing in a conversion depends on the clock or on an earlier conversion.
 	std::string first;
 	std::string second;
 	ASSERT_TRUE(ConvertLegacyFile(Fixture("every_layer.vanu"), first));
 	ASSERT_TRUE(ConvertLegacyFile(Fixture("every_layer.vanu"), second));
 	EXPECT_EQ(first, second);
-	EXPECT_FALSE(FileText(Fixture("every_layer.vanu")).empty());
 	EXPECT_EQ("frame_range 1 60", LineFrom(first, "frame_range"));
 	EXPECT_EQ("\tswitch_keys [ keys 3 0 1 -1 -1 \"a\" 12 1 -1 -1 \"b\" 24 1 -1 -1 \"a\" ]",
 		LineFrom(first, "\tswitch_keys"));

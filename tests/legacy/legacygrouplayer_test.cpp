@@ -126,8 +126,9 @@ TEST_P(LegacySwitchKeys, ComeFromTheDataFileOrTheRecord)
 	std::string text;
 	ASSERT_TRUE(ConvertLegacyText(std::string("layer 5\n") + c.body + "end_layer\n", text));
 	EXPECT_EQ(c.keys, LineFrom(text, "\tswitch_keys"));
-	if (std::string(c.body).find("switch \"") != std::string::npos)
+	if (std::string(c.body).find("switch \"") != std::string::npos) {
 		EXPECT_EQ("\tswitch_data \"" + dataPath + "\"", LineFrom(text, "\tswitch_data"));
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LegacySwitchKeys, ::testing::Values(

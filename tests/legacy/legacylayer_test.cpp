@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, LegacyLayerDuration, ::testing::Values(
 TEST(LegacyLayerBlock, BadValuesFailTheConversion)
 {
 	std::string text;
-	for (const std::string body : {"name \"" + std::string(256, 'n') + "\"",
+	for (const std::string& body : {"name \"" + std::string(256, 'n') + "\"",
 			std::string("visible perhaps"), std::string("origin 1"),
 			std::string("alpha 1 0 0 1"), std::string("parent_bone x")}) {
 		EXPECT_FALSE(ConvertLegacyText("layer 1\n" + body + "\nend_layer\n", text)) << body;

@@ -12,8 +12,8 @@
 
 #include "core/qe_memorystream.h"
 #include "lib_vanu/vanudoc.h"
-#include "render/documentseams.h"
 #include "tests/support/legacy_text.h"
+#include "tests/support/reader_seams.h"
 
 namespace legacyrobust_test {
 
@@ -46,7 +46,7 @@ Outcome(const std::string& text, bool* didConvert = nullptr)
 
 class LegacyDamage : public ::testing::TestWithParam<const char*> {
 protected:
-	void SetUp() override { InstallDocumentSeams(); }
+	void SetUp() override { InstallReaderSeams(); }
 };
 
 TEST_P(LegacyDamage, CutAtEveryOffset)
@@ -102,7 +102,7 @@ struct DamageCase {
 
 class LegacyDamagedRecord : public ::testing::TestWithParam<DamageCase> {
 protected:
-	void SetUp() override { InstallDocumentSeams(); }
+	void SetUp() override { InstallReaderSeams(); }
 };
 
 TEST_P(LegacyDamagedRecord, FailsOrConvertsCleanly)
