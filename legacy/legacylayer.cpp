@@ -60,12 +60,6 @@ LegacyLayer::Write(QE_Stream& stream)
 }
 
 bool
-SkipLegacyComment(QE_Stream& stream)
-{
-	return stream.SkipLine();
-}
-
-bool
 LegacyLayer::Read(QE_Stream& stream)
 {
 	BeginBody();
@@ -76,8 +70,8 @@ LegacyLayer::Read(QE_Stream& stream)
 		if (!stream.ReadWord(word) || word.IsEmpty())
 			break;	// the end of the input ends the body too
 		if (word.CharAt(0) == '#') {
-			if (!SkipLegacyComment(stream))
-				return false;
+			if (!stream.SkipLine())
+				return false;	// a comment on the last line, without its line end
 			continue;
 		}
 		if (word == "end_layer")

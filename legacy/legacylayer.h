@@ -111,11 +111,9 @@ private:
 	bool ReadShadowRecords(QE_Stream& stream, bool shading);
 };
 
-// Writes " bool" style lines: TAB, the keyword with its trailing space, the value, LF.
+// One line of a written block: TAB, the keyword, a space, the value, LF.
 void WriteLegacyFlag(QE_Stream& stream, const char* keyword, bool value);
 void WriteLegacyInt(QE_Stream& stream, const char* keyword, int32_t value);
 void WriteLegacyFloat(QE_Stream& stream, const char* keyword, float value);
-// TAB, the keyword, then the channel's record, which ends the line.
+// TAB, the keyword, a space, then the channel's record, which ends the line.
 void WriteLegacyChannel(QE_Stream& stream, const char* keyword, LegacyAnimChannel& channel);
-// Skips a "#" comment word's line; false when no line end follows.
-bool SkipLegacyComment(QE_Stream& stream);
