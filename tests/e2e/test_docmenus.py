@@ -7,6 +7,7 @@ as it was saved before the edit (vanudoc cat of the saves before and after)."""
 import os
 import shutil
 import subprocess
+import time
 
 import vanu_e2e as e2e
 
@@ -17,6 +18,7 @@ MENU_SCRIPTS = os.path.join(DATA, "e2e_menu_scripts")
 TITLES = ["File", "Edit", "Draw", "Bone", "Animation", "Scripts", "View", "Window", "Help"]
 BAR_ROWS = (3, 12)     # rows of the menu bar that the titles' letters cross
 GAP = 6                # letters of one title are closer than this
+MENUS = (0, 0, 600, 340)   # the part of the window where every menu opens
 
 
 def vanudoc(t, *args):
@@ -71,10 +73,21 @@ def title_centres(t, win):
     return [(left + right) // 2 for left, right in runs]
 
 
+def save(t, win, path):
+    """Ctrl+S, then the document as vanudoc reads it once the program has written it."""
+    before = os.stat(path).st_mtime_ns
+    t.key(win, "ctrl+s")
+    deadline = time.monotonic() + 5
+    while os.stat(path).st_mtime_ns == before:
+        if time.monotonic() > deadline:
+            raise e2e.Failure("Ctrl+S did not write " + path)
+        time.sleep(0.05)
+    time.sleep(0.2)     # the writer may still be at it
+    return vanudoc(t, "cat", path)
+
+
 def close_menu(t, win):
-    t.key(win, "Escape")
-    t.click(win, 400, 300)     # a click outside closes what is still open
-    t.settle(win)
+    t.click(win, 700, 400)     # a click outside the menu closes it
 
 
 def main(t):
@@ -89,37 +102,29 @@ def main(t):
     centres = title_centres(t, win)
     for name, x in zip(TITLES, centres):
         t.click(win, x, 8)
-        t.move(win, x, 8)
-        t.settle(win)
-        t.compare(win, "docmenus_%s" % name.lower(), tolerance=0.002, fuzz="10%")
+        t.compare(win, "docmenus_%s" % name.lower(), tolerance=0.002, fuzz="10%", crop=MENUS)
         close_menu(t, win)
 
     # A menu script from the Scripts menu: its first item, "Note Frame", above the submenu.
     scripts = centres[TITLES.index("Scripts")]
     t.click(win, scripts, 8)
-    t.settle(win)
+    t.settle(win, crop=MENUS)
     t.click(win, scripts, 26)
     t.expect_line(app, r"^menu script ran at frame 0$")
 
     # The edit and its undo, each seen in a save. Selecting is no step of its own: the
     # document before the edit has its points selected.
     t.key(win, "ctrl+a")
-    t.key(win, "ctrl+s")
-    t.settle(win)
-    before = vanudoc(t, "cat", document)
+    before = save(t, win, document)
     t.key(win, "ctrl+c")
     t.key(win, "ctrl+v")
-    t.key(win, "ctrl+s")
-    t.settle(win)
-    edited = vanudoc(t, "cat", document)
+    edited = save(t, win, document)
     if edited == before:
         raise e2e.Failure("Ctrl+A, Ctrl+C and Ctrl+V left the saved document unchanged")
     if edited.count("points 8") != 1:
         raise e2e.Failure("the pasted square is not in the saved document:\n" + edited)
     t.key(win, "ctrl+z")
-    t.key(win, "ctrl+s")
-    t.settle(win)
-    undone = vanudoc(t, "cat", document)
+    undone = save(t, win, document)
     if undone != before:
         raise e2e.Failure("Ctrl+Z did not give back the document:\n%s\n---\n%s"
                           % (before, undone))
