@@ -384,9 +384,9 @@ MeshLayer::GetChannelInfo(int row, ChannelInfo& info)
 		default:	// 5, 7: a selected shape takes the row over from the edited style
 			if (FirstSelectedShape() != nullptr) {
 				info.fSubChannels = 1;
-				gEditedStyle = nullptr;
+				ShownStyle = nullptr;
 			} else {
-				info.fSubChannels = gEditedStyle != nullptr ? 1 : 0;
+				info.fSubChannels = ShownStyle != nullptr ? 1 : 0;
 			}
 			break;
 	}
@@ -425,8 +425,8 @@ MeshLayer::Channel(int row, int subChannel, VanuDoc* doc)
 		case 7:
 			if (subChannel != 0)
 				return nullptr;
-			if (gEditedStyle != nullptr)
-				return row == 5 ? &gEditedStyle->fFillCol : &gEditedStyle->fLineCol;
+			if (ShownStyle != nullptr)
+				return row == 5 ? &ShownStyle->fFillCol : &ShownStyle->fLineCol;
 			shape = FirstSelectedShape();
 			if (shape == nullptr)
 				return nullptr;
