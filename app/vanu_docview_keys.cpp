@@ -16,6 +16,7 @@
 #include "gui/qe_alert.h"
 #include "gui/qe_gui_seams.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_menu.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -222,6 +223,10 @@ VanuDocView::ReloadScripts()
 	CloseLuaConsole();
 	if (VanuScriptHost* host = ScriptHost())
 		host->ReloadScripts(GetScriptManager());
+	if (QE_Menu* scripts = MenuAt(5)) {
+		scripts->RemoveAllItems();
+		BuildScriptsMenu(scripts);
+	}
 	FreeBrushes();
 	LoadBrushes();
 	// Toggled twice: an open Tools window is built again with the new tools,

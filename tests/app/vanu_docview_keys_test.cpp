@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "app/statusbarview.h"
+#include "app/vanu_app_seams.h"
 #include "app/vanu_docview.h"
 #include "app/vanu_view.h"
 #include "core/qe_imagecodec.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_menu.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/m_mesh.h"
@@ -306,6 +308,41 @@ TEST_F(DocViewKeys, CtrlF5SwitchesBrushesOffInThePreferenceAndEveryView)
 	EXPECT_EQ(0x1FE, fDocView->EditingView(0)->QualityFlags());
 	EXPECT_EQ(0x0FF, fDocView->EditingView(1)->QualityFlags());
 	EXPECT_EQ(1, fPanels.fReloads);	// the window forgets its tool
+}
+
+// The menu scripts as the script host has them; reloading swaps in a new set.
+class ReloadingScripts : public VanuScriptHost {
+public:
+	ScriptManager* CreateScriptManager() override { return nullptr; }
+	void DeleteScriptManager(ScriptManager*) override {}
+	void ReloadScripts(ScriptManager*) override
+	{
+		fReloads++;
+		fLabels = {"Wave", "Bounce"};
+	}
+	int CountMenuScripts() override { return int(fLabels.size()); }
+	QE_String MenuScriptLabel(int index) override { return fLabels[size_t(index)].c_str(); }
+
+	std::vector<std::string> fLabels = {"Old script"};
+	int fReloads = 0;
+};
+
+TEST_F(DocViewKeys, CtrlF5FillsTheScriptsMenuWithTheReloadedScripts)
+{
+	ReloadingScripts scripts;
+	VanuScriptHost* previous = SetScriptHost(&scripts);
+	QE_Menu* menu = fDocView->MenuAt(5);
+	menu->RemoveAllItems();
+	fDocView->BuildScriptsMenu(menu);
+	ASSERT_EQ(1, menu->CountItems());
+	ShowDocument();
+	PushKey(SDLK_F5, KMOD_LCTRL);
+	EXPECT_EQ(1, scripts.fReloads);
+	std::vector<std::string> labels;
+	for (int i = 0; i < menu->CountItems(); i++)
+		labels.push_back(menu->ItemLabelAt(i));
+	EXPECT_EQ(std::vector<std::string>({"Bounce", "Wave"}), labels);	// alphabetical
+	SetScriptHost(previous);
 }
 
 // The frame number follows the steps; while playing the status bar shows the
