@@ -1,8 +1,9 @@
 """The program's bottom toolbar and keys as a user meets them: the status bar shows the
 current frame, which Right and Left step (each frame looking like its committed picture);
 Space plays, and while it plays the status bar shows the rate ("fps") in place of the frame;
-Space again stops; Shift+Left goes back to frame 0. The Display Quality button opens its popup,
-which looks like its committed picture, and Escape closes it."""
+Space again stops; Shift+Left goes back to frame 0, and so does Ctrl+N with its new
+document. The Display Quality button opens its popup, which looks like its committed
+picture, and Escape closes it."""
 
 import os
 import time
@@ -41,6 +42,12 @@ def main(t):
         raise e2e.Failure("playback did not move on from frame 1")
     t.key(win, "shift+Left")
     t.compare(win, "toolbar_frame0", crop=status)
+    # Ctrl+N (File > New) replaces the document, which starts at frame 0.
+    t.key(win, "Right")
+    t.compare(win, "toolbar_frame1", crop=status)
+    t.key(win, "ctrl+n")
+    t.compare(win, "toolbar_frame0", crop=status)
+    t.wait_window("Untitled.vanu - Vanu")
 
     # The Display Quality button is the right-most control of the bottom toolbar.
     t.click(win, width - 40, height - 30)
