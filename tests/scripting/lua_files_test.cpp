@@ -67,6 +67,15 @@ LuaDocument(lua_State* state)
 	return 1;
 }
 
+// data_path(name): the path of lua/data/<name>.
+int
+LuaDataPath(lua_State* state)
+{
+	std::string path = std::string(VANU_LUA_TEST_DIR) + "/data/" + luaL_checkstring(state, 1);
+	lua_pushstring(state, path.c_str());
+	return 1;
+}
+
 VanuDoc*
 DocumentAt(lua_State* state, int index)
 {
@@ -132,6 +141,7 @@ protected:
 		sObjects = &fObjects;
 		lua_State* state = fHost->State();
 		lua_register(state, "document", LuaDocument);
+		lua_register(state, "data_path", LuaDataPath);
 		lua_register(state, "script_interface", LuaScriptInterface);
 		lua_register(state, "undo", LuaUndo);
 		lua_register(state, "redo", LuaRedo);
