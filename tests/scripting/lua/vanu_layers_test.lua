@@ -266,3 +266,5 @@ local relabelled = VANU.VanuLayer:new_local()
 tolua.cast(relabelled, "GroupLayer")
 relabelled = nil
 collectgarbage("collect")
+
+made:delete()
