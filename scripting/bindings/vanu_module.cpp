@@ -172,12 +172,17 @@ DeleteLayer(lua_State* state)
 }
 
 // The collector of a layer made with new_local: a layer placed into a
-// document or group since stays there.
+// document or group since stays there. The script operations that place
+// layers end Lua's ownership first, so this is the program placing one.
 static int
 CollectLayer(lua_State* state)
 {
 	VanuLayer* self = LayerAt(state, 1);
-	if (self != nullptr && !IsLayerPlaced(self))
+	if (self == nullptr)
+		return 0;
+	if (IsLayerPlaced(self))
+		ReportScriptError("VanuLayer:collect - the layer belongs to a document or group");
+	else
 		delete self;
 	return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tolua++.h>
@@ -167,6 +168,25 @@ TEST_F(LayerHandles, PlacingOutOfABoneLayerUnbindsTheOldSkeleton)
 	ASSERT_EQ(0, Run("si:PlaceLayerBehindAnother(arm, top)"));
 	EXPECT_EQ(nullptr, arm->Parent());
 	EXPECT_EQ(-1, arm->LayerParentBone());
+}
+
+// A layer that Lua's collector owns but that the program has placed in a
+// group since is left to the group, with a red line on the console.
+TEST_F(LayerHandles, CollectorLeavesALayerThatAGroupOwns)
+{
+	ASSERT_EQ(0, Run("owned = VANU.VanuLayer:new_local() owned:SetName('Owned')"));
+	lua_getglobal(fHost->State(), "owned");
+	VanuLayer* layer = static_cast<VanuLayer*>(tolua_tousertype(fHost->State(), -1, nullptr));
+	lua_pop(fHost->State(), 1);
+	ASSERT_NE(nullptr, layer);
+	fGroup->AddLayer(layer);
+	ASSERT_EQ(0, Run("owned = nil collectgarbage('collect')"));
+	EXPECT_EQ(layer, fGroup->LayerByName("Owned"));
+	std::vector<ShownLine> lines = ConsoleLines();
+	ASSERT_FALSE(lines.empty());
+	const ShownLine& line = lines.back();
+	EXPECT_EQ("VanuLayer:collect - the layer belongs to a document or group", line.text);
+	EXPECT_TRUE(SameColor(line.color, 255, 0, 0, 255));
 }
 
 TEST_F(LayerHandles, SwitchSetValueAtTheCurrentFrameShowsTheLayerAtOnce)
