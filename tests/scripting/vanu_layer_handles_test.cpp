@@ -112,8 +112,9 @@ TEST_P(StaleHandles, RaiseInvalidSelf)
 
 	ASSERT_EQ(0, Run(GetParam().setup));
 	GetParam().remove(*this, fDoc, fGroup);
-	if (std::string(GetParam().name) == "UndoOfCreation")
+	if (std::string(GetParam().name) == "UndoOfCreation") {
 		ASSERT_EQ(nullptr, fGroup->LayerByName("Made"));
+	}
 
 	EXPECT_EQ("invalid 'self' in function 'Name'", ErrorOf("layer:Name()"));
 	EXPECT_EQ("invalid 'self' in function 'SetName'", ErrorOf("layer:SetName('x')"));
