@@ -1,5 +1,6 @@
 #include "panels/timelineview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -551,6 +552,429 @@ TEST_F(TimelineTest, CycleBracketFadesTowardALaterTarget)
 	Attach();
 	EXPECT_EQ(0xF9B9B3u, Pixel(X(25), SlotY(0) - 5));	// three parts background, one red
 	EXPECT_EQ(0xFF0000u, Pixel(X(17), SlotY(2) - 6));
+}
+// Playback steps forward redraw only a strip; what they leave must be exactly
+// what a full paint draws.
+class TimelineFastPath : public TimelineTest, public ::testing::WithParamInterface<int> {
+protected:
+	std::vector<uint32_t> Snapshot() const
+	{
+		std::vector<uint32_t> pixels;
+		for (int y = 0; y < kHeight; y++) {
+			for (int x = 0; x < kWidth; x++)
+				pixels.push_back(BufferPixel(fHost.get(), x, y));
+		}
+		return pixels;
+	}
+
+	void Populate()
+	{
+		for (int f : {3, 9, 17, 30})
+			fLayer->fTranslation.SetValue(f, QE_Vector3(float(f), 0.0f, 0.0f));
+		fLayer->fRotationZ.SetValue(12, 1.0f);
+		fLayer->fRotationZ.SetKeyInterp(12, INTERP_CYCLE, 6.0f, -1.0f);
+		fLayer->fVisibility.SetValue(14, false);
+		fLayer->fVisibility.SetValue(19, true);
+		OnionSkins().fFrames[0] = 8;
+		OnionSkins().fFrames[3] = 21;
+		TimelineView::sPlayStart = 4;
+		TimelineView::sPlayEnd = 26;
+	}
+};
+
+TEST_P(TimelineFastPath, StepsMatchAFullPaint)
+{
+	Populate();
+	Attach();
+	fView->SetFrameWidth(GetParam());
+	fView->Draw();
+	int fastSteps = 0;
+	for (int f = 1; f <= 60; f++) {
+		fView->SetFrame(f, true);
+		QE_Rect blit = fView->LastBlitRect();
+		if (blit.right >= blit.left) {
+			fastSteps++;
+			EXPECT_LE(blit.Width(), 2 * GetParam() + GetParam() + 8) << f;
+		}
+		std::vector<uint32_t> stepped = Snapshot();
+		fView->Draw();
+		ASSERT_EQ(stepped, Snapshot()) << "frame " << f;
+	}
+	EXPECT_GT(fastSteps, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TimelineFastPath, ::testing::Values(8, 4, 2, 1));
+
+TEST_F(TimelineFastPath, SteppingBackRedrawsTheWholeView)
+{
+	Populate();
+	Attach();
+	fView->SetFrame(10, true);
+	fView->SetFrame(11, true);
+	EXPECT_GE(fView->LastBlitRect().right, fView->LastBlitRect().left);
+	fView->SetFrame(5, true);
+	EXPECT_LT(fView->LastBlitRect().right, fView->LastBlitRect().left);
+	std::vector<uint32_t> stepped = Snapshot();
+	fView->Draw();
+	EXPECT_EQ(stepped, Snapshot());
+}
+
+TEST_F(TimelineFastPath, ForcedFullRedrawsTakeNoStrip)
+{
+	Populate();
+	Attach();
+	fView->SetForceFullRedraw(true);
+	fView->SetFrame(10, true);
+	fView->SetFrame(11, true);
+	EXPECT_LT(fView->LastBlitRect().right, fView->LastBlitRect().left);
+}
+
+TEST_F(TimelineTest, RelativeOnionSkinsFollowTheFrame)
+{
+	OnionSkins().fFrames[0] = 5;
+	OnionSkins().fFrames[1] = 15;
+	fDoc->SetCurFrame(10);
+	Attach();
+	TimelineView::sOnionRelative = true;
+	fView->SetFrame(12, false);
+	EXPECT_EQ(7, OnionSkins().fFrames[0]);
+	EXPECT_EQ(17, OnionSkins().fFrames[1]);
+	EXPECT_EQ(ONIONSKIN_FREE, OnionSkins().fFrames[2]);
+}
+
+// The mouse, with events pushed through the layer as the window routes them.
+class TimelineMouse : public TimelineTest {
+protected:
+	void SetUp() override
+	{
+		TimelineTest::SetUp();
+		for (int f : {10, 20})
+			fLayer->fTranslation.SetValue(f, QE_Vector3(float(f), 0.0f, 0.0f));
+		fLayer->fRotationZ.SetValue(12, 1.0f);
+		Attach();
+	}
+
+	int KeyFrames(AnimChannel& channel, int index) { return channel.GetKeyWhen(index); }
+	void Drag(int row, int from, int to, int modifiers = 0)
+	{
+		int y = SlotY(row);
+		Press(X(from), y, 1, modifiers);
+		for (int f = from; f != to; f += to > from ? 1 : -1)
+			Move(X(f + (to > from ? 1 : -1)), y, modifiers);
+		Release(X(to), y, 1, modifiers);
+	}
+};
+
+TEST_F(TimelineMouse, KeyDragMovesTheChannelKeyWithOneUndoStep)
+{
+	Drag(0, 10, 13);
+	EXPECT_EQ(13, fLayer->fTranslation.GetKeyWhen(1));	// key 0 is the layer's frame 0
+	EXPECT_EQ(KEY_PRESENT | KEY_SELECTED, fView->KeyFlags(kTranslationRow, 13));
+	EXPECT_EQ(0, fView->KeyFlags(kTranslationRow, 10));
+	EXPECT_TRUE(fDoc->IsDirty());
+	ASSERT_TRUE(fDoc->CanUndo());
+	fDoc->Undo();
+	EXPECT_EQ(10, fLayer->fTranslation.GetKeyWhen(1));
+	EXPECT_FALSE(fDoc->CanUndo());
+	EXPECT_GE(fLog->Count(MSG_DOCUMENT_CHANGED), 3);
+	EXPECT_GE(fLog->Count(MSG_REFRESH_DOCVIEW), 2);
+}
+
+TEST_F(TimelineMouse, PressWithoutMoveRecordsNoUndo)
+{
+	Press(X(10), SlotY(0));
+	Release(X(10), SlotY(0));
+	EXPECT_TRUE(Selected(kTranslationRow, 10));
+	EXPECT_FALSE(fDoc->CanUndo());
+}
+
+// Moves of the selection that are refused as a whole.
+struct MoveCase {
+	const char* what;
+	std::vector<int> alsoSelected;	// translation keys selected besides the pressed one
+	int pressed;
+	int target;
+	std::vector<int> expected;		// the translation keys afterwards, frame 0 the layer's own
+};
+
+class TimelineRefusedMove : public TimelineMouse, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(TimelineRefusedMove, KeepsEveryKey)
+{
+	const MoveCase& c = GetParam();
+	fLayer->fTranslation.SetValue(2, QE_Vector3());
+	fView->RebuildRows(false);
+	for (int f : c.alsoSelected)
+		fView->KeyFlags(kTranslationRow, f) |= KEY_SELECTED;
+	fView->KeyFlags(kTranslationRow, c.pressed) |= KEY_SELECTED;
+	Press(X(c.pressed), SlotY(0));
+	Move(X(c.target), SlotY(0));
+	Release(X(c.target), SlotY(0));
+	std::vector<int> keys;
+	for (int i = 0; i < fLayer->fTranslation.CountKeys(); i++)
+		keys.push_back(fLayer->fTranslation.GetKeyWhen(i));
+	EXPECT_EQ(c.expected, keys) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TimelineRefusedMove, ::testing::Values(
+	MoveCase{"below frame 1 counts as 1", {}, 2, 0, {0, 1, 10, 20}},
+	MoveCase{"a key would reach frame 0", {2}, 10, 6, {0, 2, 10, 20}},
+	MoveCase{"over an unselected key", {}, 10, 22, {0, 2, 10, 20}},
+	MoveCase{"onto an unselected key", {}, 10, 20, {0, 2, 10, 20}},
+	MoveCase{"both move", {20}, 10, 15, {0, 2, 15, 25}},
+	MoveCase{"up to the neighbour", {}, 10, 19, {0, 2, 19, 20}}));
+
+TEST_F(TimelineMouse, OtherRowsDoNotBlockAMove)
+{
+	// Row 2 holds an unselected key at 12, in the path of the translation key.
+	Drag(0, 10, 14);
+	EXPECT_EQ(14, fLayer->fTranslation.GetKeyWhen(1));
+	EXPECT_EQ(12, fLayer->fRotationZ.GetKeyWhen(fLayer->fRotationZ.CountKeys() - 1));
+}
+
+TEST_F(TimelineMouse, MoveBeyondTheArraysIsRefused)
+{
+	int last = fView->FrameCount() - 1;
+	fView->KeyFlags(kTranslationRow, 20) |= KEY_SELECTED;
+	fView->MoveSelectedKeys(20, last, 0.0f);
+	EXPECT_EQ(20, fLayer->fTranslation.GetKeyWhen(2));
+	fView->MoveSelectedKeys(20, last - 1, 0.0f);
+	EXPECT_EQ(last - 1, fLayer->fTranslation.GetKeyWhen(2));
+}
+
+TEST_F(TimelineMouse, ClicksSelectAndShiftToggles)
+{
+	Press(X(10), SlotY(0), 1, MOD_SHIFT);
+	Release(X(10), SlotY(0), 1, MOD_SHIFT);
+	Press(X(20), SlotY(0), 1, MOD_SHIFT);
+	Release(X(20), SlotY(0), 1, MOD_SHIFT);
+	Press(X(12), SlotY(2), 1, MOD_SHIFT);
+	Release(X(12), SlotY(2), 1, MOD_SHIFT);
+	EXPECT_TRUE(Selected(kTranslationRow, 10));
+	EXPECT_TRUE(Selected(kTranslationRow, 20));
+	EXPECT_TRUE(Selected(kZRotationRow, 12));
+
+	// A plain click on a selected key keeps the whole selection.
+	Press(X(20), SlotY(0));
+	Release(X(20), SlotY(0));
+	EXPECT_TRUE(Selected(kTranslationRow, 10));
+	EXPECT_TRUE(Selected(kZRotationRow, 12));
+
+	// Shift on a selected key deselects only it.
+	Press(X(10), SlotY(0), 1, MOD_SHIFT);
+	Release(X(10), SlotY(0), 1, MOD_SHIFT);
+	EXPECT_FALSE(Selected(kTranslationRow, 10));
+	EXPECT_TRUE(Selected(kTranslationRow, 20));
+	EXPECT_TRUE(Selected(kZRotationRow, 12));
+
+	// A plain click on an unselected key selects only it.
+	Press(X(10), SlotY(0));
+	Release(X(10), SlotY(0));
+	EXPECT_TRUE(Selected(kTranslationRow, 10));
+	EXPECT_FALSE(Selected(kTranslationRow, 20));
+	EXPECT_FALSE(Selected(kZRotationRow, 12));
+}
+
+TEST_F(TimelineMouse, BandInvertsTheSelection)
+{
+	fView->KeyFlags(kTranslationRow, 10) |= KEY_SELECTED;
+	Press(X(5), SlotY(0), 1, MOD_SHIFT);
+	Move(X(9), SlotY(1), MOD_SHIFT);
+	Release(X(15), SlotY(2), 1, MOD_SHIFT);
+	EXPECT_FALSE(Selected(kTranslationRow, 10));	// inverted
+	EXPECT_TRUE(Selected(kTranslationRow, 5));		// frames without keys too
+	EXPECT_TRUE(Selected(kZRotationRow, 12));
+	EXPECT_TRUE(Selected(1, 15));
+	EXPECT_FALSE(Selected(kTranslationRow, 16));
+	EXPECT_FALSE(Selected(3, 12));
+
+	// Without Shift a band clears the selection first.
+	Press(X(30), SlotY(0));
+	Release(X(30), SlotY(0));
+	EXPECT_FALSE(Selected(kZRotationRow, 12));
+	EXPECT_TRUE(Selected(kTranslationRow, 30));
+}
+
+TEST_F(TimelineMouse, IconColumnSelectsTheWholeRow)
+{
+	Press(10, SlotY(0));
+	EXPECT_TRUE(Selected(kTranslationRow, 0));
+	EXPECT_TRUE(Selected(kTranslationRow, fView->FrameCount() - 1));
+	Press(10, SlotY(0));
+	EXPECT_FALSE(Selected(kTranslationRow, 500));
+}
+
+struct WheelCase {
+	int start;
+	float distance;
+	int expectedFrame;
+	std::vector<int> expectedMessages;
+};
+
+class TimelineWheel : public TimelineMouse, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(TimelineWheel, StepsOneFrame)
+{
+	const WheelCase& c = GetParam();
+	fDoc->SetCurFrame(c.start);
+	QE_Message message(0);
+	fHost->MouseWheel(c.distance, X(5), SlotY(0), 0, message);
+	EXPECT_EQ(c.expectedFrame, fDoc->CurFrame());
+	EXPECT_EQ(c.expectedMessages, fLog->fReceived);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TimelineWheel, ::testing::Values(
+	WheelCase{0, 1.0f, 0, {MSG_STOP_PLAYBACK}},
+	WheelCase{0, -1.0f, 1, {MSG_STOP_PLAYBACK, MSG_FRAME_CHANGED, MSG_REFRESH_DOCVIEW}},
+	WheelCase{5, 1.0f, 4, {MSG_STOP_PLAYBACK, MSG_FRAME_CHANGED}},
+	WheelCase{1, 2.0f, 0, {MSG_STOP_PLAYBACK, MSG_FRAME_CHANGED, MSG_REFRESH_DOCVIEW}},
+	WheelCase{5, 0.0f, 5, {}}));
+
+// Ctrl-presses on the ruler set and remove the playback markers.
+struct MarkerCase {
+	int start;
+	int end;
+	int frame;
+	int button;
+	int expectedStart;
+	int expectedEnd;
+};
+
+class TimelineMarkers : public TimelineMouse, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(TimelineMarkers, CtrlPressesOnTheRuler)
+{
+	const MarkerCase& c = GetParam();
+	TimelineView::sPlayStart = c.start;
+	TimelineView::sPlayEnd = c.end;
+	Press(X(c.frame), fView->RulerRect().top + 2, c.button, MOD_CTRL);
+	EXPECT_EQ(c.expectedStart, TimelineView::sPlayStart);
+	EXPECT_EQ(c.expectedEnd, TimelineView::sPlayEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, TimelineMarkers, ::testing::Values(
+	MarkerCase{-1, -1, 8, 1, 8, -1},
+	MarkerCase{-1, -1, 8, 2, -1, 8},
+	MarkerCase{8, -1, 8, 1, -1, -1},	// on the start marker: removed
+	MarkerCase{8, 20, 20, 1, 8, -1},	// on the end marker: removed
+	MarkerCase{8, -1, 5, 2, -1, 5},		// an end before the start removes the start
+	MarkerCase{8, 20, 30, 1, 30, -1},	// a start after the end removes the end
+	MarkerCase{8, 20, 0, 1, 8, 20}));	// frame 0 does nothing
+
+TEST_F(TimelineMouse, AltPressesSetTheDocumentRange)
+{
+	Press(X(5), fView->RulerRect().top + 2, 1, MOD_ALT);
+	EXPECT_EQ(5, fDoc->StartFrame());
+	Press(X(40), fView->RulerRect().top + 2, 2, MOD_ALT);
+	EXPECT_EQ(40, fDoc->RawEndFrame());
+	Press(X(50), fView->RulerRect().top + 2, 1, MOD_ALT);	// a start after the end ends there
+	EXPECT_EQ(5, fDoc->StartFrame());
+	EXPECT_EQ(50, fDoc->RawEndFrame());
+	EXPECT_TRUE(fDoc->IsDirty());
+	EXPECT_FALSE(fDoc->CanUndo());
+}
+
+TEST_F(TimelineMouse, RulerPressScrubs)
+{
+	Press(X(7), fView->RulerRect().top + 2);
+	EXPECT_EQ(7, fDoc->CurFrame());
+	Move(X(9), fView->RulerRect().top + 2);
+	EXPECT_EQ(9, fDoc->CurFrame());
+	Release(X(9), fView->RulerRect().top + 2);
+	EXPECT_EQ((std::vector<int>{MSG_STOP_PLAYBACK, MSG_FRAME_CHANGED, MSG_FRAME_CHANGED,
+		MSG_STOP_PLAYBACK, MSG_REFRESH_DOCVIEW}), fLog->fReceived);
+}
+
+TEST_F(TimelineMouse, StripPressesTakeAndFreeOnionSlots)
+{
+	int y = fView->StripRect().top + 4;
+	Press(X(12), y);
+	Release(X(12), y);
+	EXPECT_EQ(12, OnionSkins().fFrames[0]);
+	Press(X(15), y);
+	Move(X(18), y);
+	Release(X(18), y);
+	EXPECT_EQ(18, OnionSkins().fFrames[1]);
+	Press(X(12), y);	// frees the slot and drags it
+	Move(X(3), y);
+	Release(X(3), y);
+	EXPECT_EQ(3, OnionSkins().fFrames[0]);
+	EXPECT_EQ(3 + 2, fLog->Count(MSG_DOCUMENT_CHANGED));	// each press and move
+}
+
+// The Keyframes menu: which interpolation items a right press enables.
+TEST_F(TimelineMouse, MenuOnAVisibilityKeyOffersStepAndCycle)
+{
+	fLayer->fVisibility.SetValue(10, false);
+	fView->RebuildRows(false);
+	Press(X(10), SlotY(4), 2);	// row 8, the fourth slot
+	QE_Menu* menu = fView->KeyMenu();
+	EXPECT_TRUE(menu->IsEnabled(TIMELINE_ADD_KEY));
+	EXPECT_TRUE(menu->IsEnabled(TIMELINE_STEP));
+	EXPECT_TRUE(menu->IsEnabled(TIMELINE_CYCLE));
+	for (int item : {TIMELINE_SMOOTH, TIMELINE_LINEAR, TIMELINE_EASE, TIMELINE_EASE_IN,
+			TIMELINE_EASE_OUT, TIMELINE_NOISY})
+		EXPECT_FALSE(menu->IsEnabled(item)) << item;
+	EXPECT_EQ(kVisibilityRow, fView->MenuRow());
+	EXPECT_EQ(10, fView->MenuFrame());
+}
+
+TEST_F(TimelineMouse, MenuOnANumberKeyTicksTheSelectionsKind)
+{
+	fLayer->fTranslation.SetKeyInterp(10, INTERP_EASE_IN, 0.0f, 0.0f);
+	Press(X(10), SlotY(0), 2);
+	QE_Menu* menu = fView->KeyMenu();
+	for (int item = TIMELINE_SMOOTH; item <= TIMELINE_EASE_OUT; item++)
+		EXPECT_TRUE(menu->IsEnabled(item)) << item;
+	EXPECT_TRUE(menu->IsChecked(TIMELINE_EASE_IN));
+	EXPECT_FALSE(menu->IsChecked(TIMELINE_SMOOTH));
+
+	// Two selected keys of different kinds tick none; no key enables only "Add Keyframe".
+	fView->KeyFlags(kTranslationRow, 20) |= KEY_SELECTED;
+	Press(X(10), SlotY(0), 2);
+	EXPECT_FALSE(menu->IsChecked(TIMELINE_EASE_IN));
+	EXPECT_FALSE(menu->IsChecked(TIMELINE_SMOOTH));
+	Press(X(30), SlotY(0), 2);
+	EXPECT_TRUE(menu->IsEnabled(TIMELINE_ADD_KEY));
+	EXPECT_FALSE(menu->IsEnabled(TIMELINE_SMOOTH));
+	EXPECT_EQ(30, fView->MenuFrame());
+}
+
+TEST_F(TimelineMouse, ClickOnTheVisibilityRowTogglesIt)
+{
+	Press(X(30), SlotY(4));
+	EXPECT_FALSE(fLayer->fVisibility.GetValue(30));
+	EXPECT_TRUE(fLayer->fVisibility.GetValue(29));
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(kVisibilityRow, 30) & KEY_PRESENT);
+	EXPECT_TRUE(fDoc->CanUndo());
+	EXPECT_EQ((std::vector<int>{MSG_DOCUMENT_CHANGED, MSG_REFRESH_DOCVIEW}), fLog->fReceived);
+}
+
+TEST_F(TimelineMouse, CtrlDragMovesCycleTargets)
+{
+	fLayer->fRotationZ.SetKeyInterp(12, INTERP_CYCLE, 4.0f, -1.0f);
+	fView->RebuildRows(false);
+	ASSERT_EQ(8, fView->SpanEnd(kZRotationRow, 12));
+	Press(X(12), SlotY(2), 1, MOD_CTRL);
+	Move(X(10), SlotY(2), MOD_CTRL);	// two frames back: two frames more to go back
+	Release(X(10), SlotY(2), 1, MOD_CTRL);
+	AnimInterp record;
+	fLayer->fRotationZ.GetKeyInterp(12, record);
+	EXPECT_EQ(6.0f, record.fVal1);
+	EXPECT_EQ(6, fView->SpanEnd(kZRotationRow, 12));
+	EXPECT_EQ(12, fLayer->fRotationZ.GetKeyWhen(fLayer->fRotationZ.CountKeys() - 1));
+	EXPECT_TRUE(fDoc->CanUndo());
+}
+
+TEST_F(TimelineTest, NewKeyframeMarksTheRowAtTheCurrentFrame)
+{
+	fDoc->SetCurFrame(33);
+	Attach();
+	fView->KeyFlags(kTranslationRow, 5) |= KEY_SELECTED;
+	fView->NewKeyframe(10002);
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(kZRotationRow, 33));
+	EXPECT_FALSE(Selected(kTranslationRow, 5));
+	EXPECT_EQ(0, fView->KeyFlags(kTranslationRow, 33));
 }
 }  // namespace
 }  // namespace vanu_timelineview_test
