@@ -581,6 +581,12 @@ TimelineView::VisibleFrameRange(int& first, int& last)
 		GrowFrameArrays(int64_t(last) + TIMELINE_GROWTH);
 }
 
+void
+TimelineView::SetFrameWidth(int width)
+{
+	fFrameWidth = width >= 8 ? 8 : (width >= 4 ? 4 : (width >= 2 ? 2 : 1));
+}
+
 int
 TimelineView::XOfFrame(int frame, int first) const
 {

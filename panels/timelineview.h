@@ -144,7 +144,8 @@ public:
 	float SoundLevel(int frame) const { return fSoundLevels[frame]; }
 	bool IsSoundValid() const { return fSoundValid; }
 	int FrameWidth() const { return fFrameWidth; }
-	void SetFrameWidth(int width) { fFrameWidth = width; }
+	// 1, 2, 4 or 8 pixels; other widths are taken to the nearest of those.
+	void SetFrameWidth(int width);
 	int ScrollOffset() const { return fScrollOffset; }
 	int ShownFrame() const { return fShownFrame; }
 	int BandHeight() const { return fBandHeight; }
@@ -197,13 +198,12 @@ private:
 	void DrawRuler(int first, int last);
 	void DrawStrip(int first, int last);
 	void DrawRowsBackground(int first, int last);
-	void DrawSecondGrid(int first, int last, bool labels);
+	void DrawSecondGrid(int first, int last);
 	void DrawCursorLine(int first, int last, bool partial, bool forward);
 	void DrawIcons();
 	void DrawRowsBitmap(bool partial);
 	void DrawCycleSpan(QE_Graphics& g, int x, int y, int frame, int32_t spanEnd);
 	void DrawActionSpan(QE_Graphics& g, int x, int y, int row, int frame);
-	bool FrameVisibleAt(int frame) const;
 	int TextAscent() const;
 
 	VanuDoc* fDocument = nullptr;	// not owned
@@ -257,7 +257,6 @@ private:
 	bool fForceFullRedraw = false;
 	QE_Rect fLastBlit{0, 0, -1, -1};
 	QE_Rect fBodyClip{0, 0, -1, -1};	// what the body's drawing steps may touch
-	QE_Graphics fGraphics;			// aimed at the view's part of the layer buffer
 	QE_Graphics fRowsGraphics;		// aimed at the rows area below the band
 
 	QE_ScrollBar* fHScroll = nullptr;	// child views, owned by the view tree

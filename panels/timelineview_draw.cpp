@@ -313,14 +313,6 @@ TimelineView::KeyGlyph(int kind, bool selected)
 	return glyphs.fInfos[GlyphIndex(kind)][selected ? 1 : 0];
 }
 
-bool
-TimelineView::FrameVisibleAt(int frame) const
-{
-	int first = fHScroll->Value();
-	int last = std::max(0, RowsRect().Width()) / fFrameWidth + first - 1;
-	return frame >= first && frame <= last;
-}
-
 void
 TimelineView::Draw()
 {
@@ -376,7 +368,7 @@ TimelineView::DrawBody(bool partial)
 	DrawRuler(first, last);
 	DrawStrip(first, last);
 	DrawRowsBackground(first, last);
-	DrawSecondGrid(first, last, true);
+	DrawSecondGrid(first, last);
 	DrawRowsBitmap(partial);
 	DrawCursorLine(first, last, partial, forward);
 	if (!partial)
@@ -486,7 +478,7 @@ TimelineView::DrawRowsBackground(int first, int last)
 }
 
 void
-TimelineView::DrawSecondGrid(int first, int last, bool labels)
+TimelineView::DrawSecondGrid(int first, int last)
 {
 	float fps = fDocument->Fps();
 	if (!(fps > 0.0f))
@@ -509,8 +501,6 @@ TimelineView::DrawSecondGrid(int first, int last, bool labels)
 		int x = XOfFrame(frame, first);
 		c.VSpan(area.top, area.bottom, x, WidgetShadow);
 		c.VSpan(area.top, area.bottom, x + 1, WidgetHighlight);
-		if (!labels)
-			continue;
 		if (smpte) {
 			long minutes = long(second / 60);
 			std::snprintf(text, sizeof(text), "%02ld:%02ld:%02ld:00", minutes / 60,

@@ -73,16 +73,15 @@ TimelineView::ReleaseViewFocus()
 }
 
 void
-TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Message& message)
+TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Message&)
 {
 	if (fDocument == nullptr)
 		return;
 	for (int i = 0; i < CountChildren(); i++) {
+		// A press beside a held scroll bar, or on a disabled one, is not ours.
 		QE_View* child = ChildAt(i);
-		if (child->IsMouseDown(0) || child->Frame().Contains(QE_Point(x, y))) {
-			QE_View::MouseDown(x, y, button, modifiers, message);
-			return;	// the scroll bars take their own presses
-		}
+		if (child->IsMouseDown(0) || child->Frame().Contains(QE_Point(x, y)))
+			return;
 	}
 	RefreshRowRecords();
 	QE_Point point(x, y);
@@ -92,7 +91,7 @@ TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Messag
 		PressRuler(x, y, button, modifiers);
 	else if (StripRect().Contains(point))
 		PressStrip(x, y);
-	else if (RowsRect().Contains(point) || (x >= TIMELINE_AREA_LEFT && y > RowsRect().top))
+	else if (RowsRect().Contains(point))
 		PressRows(x, y, button, modifiers);
 	if (fScrubbing) {
 		SendUp(MSG_STOP_PLAYBACK);

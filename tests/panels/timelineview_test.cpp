@@ -21,6 +21,9 @@
 #include "gui/widgets/qe_scrollbar.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/animchannel.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/message_log.h"
@@ -975,6 +978,65 @@ TEST_F(TimelineTest, NewKeyframeMarksTheRowAtTheCurrentFrame)
 	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(kZRotationRow, 33));
 	EXPECT_FALSE(Selected(kTranslationRow, 5));
 	EXPECT_EQ(0, fView->KeyFlags(kTranslationRow, 33));
+}
+// A vector layer of one curve of two points: rows 0 (every point's motion)
+// and 1 (the selected points' motion, rescanned when the selection changes).
+class TimelineVectorLayer : public TimelineTest {
+protected:
+	void SetUp() override
+	{
+		TimelineTest::SetUp();
+		fMesh = static_cast<MeshLayer*>(VanuLayer::CreateLayer(LT_VECTOR));
+		fDoc->AddLayer(fMesh);
+		fDoc->SetCurrentLayer(fMesh);
+		QE_Vector2 position(0.1f, 0.1f);
+		fMesh->Mesh().AddPoint(position, -1, 0);
+		ASSERT_EQ(2, fMesh->Mesh().GetNumPoints());
+		fMesh->Mesh().PointAt(1)->fAnimPos.SetValue(15, QE_Vector2(0.5f, 0.5f));
+		Select(1);
+		Attach();
+	}
+
+	void Select(int point)
+	{
+		for (int i = 0; i < fMesh->Mesh().GetNumPoints(); i++)
+			fMesh->Mesh().PointAt(i)->fSelected = i == point;
+	}
+
+	MeshLayer* fMesh = nullptr;	// owned by the document
+};
+
+TEST_F(TimelineVectorLayer, SelectionRowsFollowTheSelection)
+{
+	ASSERT_EQ(10021, fView->Row(1).fID);
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 15));
+	fView->KeyFlags(0, 15) |= KEY_SELECTED;
+	fView->KeyFlags(1, 15) |= KEY_SELECTED;
+	Select(0);
+	fView->RescanSelectionRows();
+	EXPECT_EQ(0, fView->KeyFlags(1, 15));		// selection included
+	EXPECT_EQ(TIMELINE_NO_INTERP, fView->InterpKind(1, 15));
+	EXPECT_EQ(KEY_PRESENT | KEY_SELECTED, fView->KeyFlags(0, 15));	// not selection-based
+}
+
+TEST_F(TimelineVectorLayer, NewKeyframeMarksTheSelectedTwin)
+{
+	fDoc->SetCurFrame(30);
+	fView->NewKeyframe(10020);
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(0, 30));
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 30));
+	fDoc->SetCurFrame(40);
+	fView->NewKeyframe(10021);
+	EXPECT_EQ(0, fView->KeyFlags(0, 40));
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 40));
+}
+
+TEST_F(TimelineVectorLayer, SelectionRowsTrackInTheirOwnColour)
+{
+	// Row 0 in the plain track colour, row 1 in the selection rows' red.
+	EXPECT_EQ(Rgb(WidgetShadow), Pixel(X(40), SlotY(0)));
+	EXPECT_EQ(0xDF9999u, Pixel(X(40), SlotY(1)));
+	EXPECT_EQ(Rgb(DialogBackground), Pixel(X(40), SlotY(1) - 1));
 }
 }  // namespace
 }  // namespace vanu_timelineview_test
