@@ -298,6 +298,53 @@ ViewCanvas(QE_View& view, QE_BitmapInfo& empty)
 	return Canvas(*bitmap, frame.left - visible.left, frame.top - visible.top, view.Bounds());
 }
 
+// The small keys below 8 pixels a frame: an ellipse filling a box one pixel
+// wider than the frame (odd, so that it centres on the frame's x) and 9 high,
+// with a one-pixel outline, as coverages worked out once per width by
+// sampling each pixel 8 x 8 times.
+struct EllipseStamp {
+	int width = 0;
+	int height = 9;
+	uint8_t fill[9 * 9] = {};
+	uint8_t ring[9 * 9] = {};
+};
+
+EllipseStamp
+MakeEllipse(int frameWidth)
+{
+	EllipseStamp stamp;
+	stamp.width = 2 * (frameWidth / 2) + 1;
+	float rx = stamp.width * 0.5f;
+	float ry = stamp.height * 0.5f;
+	auto inside = [](float dx, float dy, float a, float b) {
+		return a > 0.0f && b > 0.0f && (dx * dx) / (a * a) + (dy * dy) / (b * b) <= 1.0f;
+	};
+	for (int j = 0; j < stamp.height; j++) {
+		for (int i = 0; i < stamp.width; i++) {
+			int outer = 0;
+			int inner = 0;
+			for (int sy = 0; sy < 8; sy++) {
+				for (int sx = 0; sx < 8; sx++) {
+					float dx = i + (sx + 0.5f) / 8.0f - rx;
+					float dy = j + (sy + 0.5f) / 8.0f - ry;
+					outer += inside(dx, dy, rx, ry) ? 1 : 0;
+					inner += inside(dx, dy, rx - 1.0f, ry - 1.0f) ? 1 : 0;
+				}
+			}
+			stamp.fill[j * stamp.width + i] = uint8_t(outer * 255 / 64);
+			stamp.ring[j * stamp.width + i] = uint8_t((outer - inner) * 255 / 64);
+		}
+	}
+	return stamp;
+}
+
+const EllipseStamp&
+Ellipse(int frameWidth)
+{
+	static const EllipseStamp kStamps[3] = {MakeEllipse(1), MakeEllipse(2), MakeEllipse(4)};
+	return kStamps[frameWidth >= 4 ? 2 : (frameWidth >= 2 ? 1 : 0)];
+}
+
 int64_t
 ClampCoordinate(int64_t x)
 {
@@ -737,11 +784,16 @@ TimelineView::DrawRowKeys(QE_Graphics& graphics, int x, int y, int row, int fram
 	} else if (fFrameWidth == 8) {
 		c.Image(KeyGlyph(fInterpKinds[row][frame], selected), x - 3, y - 3);
 	} else {
-		int half = fFrameWidth / 2;
-		graphics.SetSmoothing(true);
-		graphics.SetRGBColor(selected ? kRed : kEllipseFill);
-		graphics.FillEllipse(x + 1 - half, y - 3, x + 1 + half, y + 5);
-		graphics.SetRGBColor(kGlyphOutline);
-		graphics.FrameEllipse(x + 1 - half, y - 3, x + 1 + half, y + 5);
+		const EllipseStamp& stamp = Ellipse(fFrameWidth);
+		int left = x + 1 - fFrameWidth / 2;
+		for (int j = 0; j < stamp.height; j++) {
+			for (int i = 0; i < stamp.width; i++) {
+				int k = j * stamp.width + i;
+				if (stamp.fill[k] > 0)
+					c.BlendPixel(left + i, y - 3 + j, selected ? kRed : kEllipseFill, stamp.fill[k]);
+				if (stamp.ring[k] > 0)
+					c.BlendPixel(left + i, y - 3 + j, kGlyphOutline, stamp.ring[k]);
+			}
+		}
 	}
 }
