@@ -163,7 +163,8 @@ TimelineKeyDragStep(benchmark::State& state)
 	// Row 0 is the motion of every point; a press on its key at frame 10
 	// starts the drag, and each move is one step of it.
 	int y = bench.fView->NamesRect().top + 8;
-	auto x = [&](int frame) { return TIMELINE_AREA_LEFT + (frame + 1) * bench.fView->FrameWidth(); };
+	int width = bench.fView->FrameWidth();
+	auto x = [&](int frame) { return TIMELINE_AREA_LEFT + (frame + 1) * width; };
 	QE_Message message(0);
 	bench.fLayer.MouseDown(x(10), y, 1, 0, message);
 	bool there = false;

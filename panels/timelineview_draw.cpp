@@ -401,7 +401,9 @@ TimelineView::DrawBody(bool partial)
 	fBodyClip = Bounds();
 	if (partial && forward) {
 		// A playback step forward: ruler and strip between the two frames,
-		// and the cursor line moved over the rows, which stay as they are.
+		// and the cursor line moved. The rows stay as they are, their grid
+		// included: the saved column puts back what the line covered, and
+		// the grid drawn again would paint over the tracks and keys.
 		int extra = fFrameWidth < 3 ? 3 : 0;
 		fBodyClip = QE_Rect(XOfFrame(fPrevShownFrame, first) - fFrameWidth - extra,
 			RulerRect().bottom - 4, XOfFrame(fShownFrame, first) + fFrameWidth + extra,
@@ -417,7 +419,7 @@ TimelineView::DrawBody(bool partial)
 	DrawRowsBackground(first, last);
 	DrawSecondGrid(first, last);
 	DrawRowsBitmap(partial);
-	DrawCursorLine(first, last, partial, forward);
+	DrawCursorLine(first, last, partial, forward);	// over the rows, so that steps match
 	if (!partial)
 		DrawIcons();
 }
@@ -785,12 +787,13 @@ TimelineView::DrawRowKeys(QE_Graphics& graphics, int x, int y, int row, int fram
 		c.Image(KeyGlyph(fInterpKinds[row][frame], selected), x - 3, y - 3);
 	} else {
 		const EllipseStamp& stamp = Ellipse(fFrameWidth);
+		const rgb_color& fill = selected ? kRed : kEllipseFill;
 		int left = x + 1 - fFrameWidth / 2;
 		for (int j = 0; j < stamp.height; j++) {
 			for (int i = 0; i < stamp.width; i++) {
 				int k = j * stamp.width + i;
 				if (stamp.fill[k] > 0)
-					c.BlendPixel(left + i, y - 3 + j, selected ? kRed : kEllipseFill, stamp.fill[k]);
+					c.BlendPixel(left + i, y - 3 + j, fill, stamp.fill[k]);
 				if (stamp.ring[k] > 0)
 					c.BlendPixel(left + i, y - 3 + j, kGlyphOutline, stamp.ring[k]);
 			}
