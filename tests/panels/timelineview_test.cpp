@@ -592,7 +592,7 @@ TEST_P(TimelineFastPath, StepsMatchAFullPaint)
 	fView->SetFrameWidth(GetParam());
 	fView->Draw();
 	int fastSteps = 0;
-	for (int f = 1; f <= 60; f++) {
+	for (int f = 1; f <= 160; f++) {	// past the right edge: pages too
 		fView->SetFrame(f, true);
 		QE_Rect blit = fView->LastBlitRect();
 		if (blit.right >= blit.left) {
@@ -603,7 +603,10 @@ TEST_P(TimelineFastPath, StepsMatchAFullPaint)
 		fView->Draw();
 		ASSERT_EQ(stepped, Snapshot()) << "frame " << f;
 	}
-	EXPECT_GT(fastSteps, 40);
+	EXPECT_GT(fastSteps, 100);
+	if (GetParam() >= 4) {	// 160 frames are wider than the view
+		EXPECT_GT(fView->HorizontalScrollBar()->Value(), 0);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TimelineFastPath, ::testing::Values(8, 4, 2, 1));
@@ -1037,6 +1040,22 @@ TEST_F(TimelineVectorLayer, SelectionRowsTrackInTheirOwnColour)
 	EXPECT_EQ(Rgb(WidgetShadow), Pixel(X(40), SlotY(0)));
 	EXPECT_EQ(0xDF9999u, Pixel(X(40), SlotY(1)));
 	EXPECT_EQ(Rgb(DialogBackground), Pixel(X(40), SlotY(1) - 1));
+}
+TEST_F(TimelineVectorLayer, DragMovesTheKeyOfEveryPointInTheRow)
+{
+	fMesh->Mesh().PointAt(0)->fAnimPos.SetValue(15, QE_Vector2(0.2f, 0.2f));
+	fView->RebuildRows(false);
+	Press(X(15), SlotY(0));
+	Move(X(16), SlotY(0));
+	Move(X(18), SlotY(0));
+	Release(X(18), SlotY(0));
+	for (int point = 0; point < 2; point++) {
+		AnimVec2& motion = fMesh->Mesh().PointAt(point)->fAnimPos;
+		ASSERT_EQ(2, motion.CountKeys()) << point;
+		EXPECT_EQ(18, motion.GetKeyWhen(1)) << point;
+	}
+	EXPECT_EQ(KEY_PRESENT | KEY_SELECTED, fView->KeyFlags(0, 18));
+	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 18));	// the selected point's row, rebuilt
 }
 }  // namespace
 }  // namespace vanu_timelineview_test
