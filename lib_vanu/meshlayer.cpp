@@ -5,6 +5,7 @@
 
 #include "core/qe_stream.h"
 #include "lib_vanu/channelicons.h"
+#include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_point.h"
@@ -72,7 +73,7 @@ const char* const kOwnKeywords[] = {
 
 MeshLayer::MeshLayer()
 {
-	fParentBone = -1;
+	fParentBone = DefaultParentBone(LT_VECTOR);
 	fGapFilling = VanuPreferences().fGapFilling;
 	if (!VanuPreferences().fConstructionCurves)
 		ShowConstructionCurves(false);

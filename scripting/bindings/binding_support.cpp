@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 extern "C" {
 #include <lauxlib.h>
@@ -131,13 +132,15 @@ InvalidateHandles(lua_State* state, const void* object)
 	lua_settop(state, top);
 	// The collector must never delete an object the program destroyed, nor a
 	// later object at the same address.
-	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
-	if (lua_istable(state, -1)) {
-		lua_pushlightuserdata(state, const_cast<void*>(object));
-		lua_pushnil(state);
-		lua_rawset(state, -3);
+	for (const char* table : {"tolua_gc", kScriptMadeTable}) {
+		lua_getfield(state, LUA_REGISTRYINDEX, table);
+		if (lua_istable(state, -1)) {
+			lua_pushlightuserdata(state, const_cast<void*>(object));
+			lua_pushnil(state);
+			lua_rawset(state, -3);
+		}
+		lua_settop(state, top);
 	}
-	lua_settop(state, top);
 }
 
 // One of the runtime's class events (its first upvalue) called protected; an
