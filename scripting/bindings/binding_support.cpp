@@ -131,6 +131,15 @@ InvalidateHandles(lua_State* state, const void* object)
 	lua_settop(state, top);
 	// The collector must never delete an object the program destroyed, nor a
 	// later object at the same address.
+	ReleaseCollectorOwnership(state, object);
+}
+
+void
+ReleaseCollectorOwnership(lua_State* state, const void* object)
+{
+	if (state == nullptr || object == nullptr)
+		return;
+	int top = lua_gettop(state);
 	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
 	if (lua_istable(state, -1)) {
 		lua_pushlightuserdata(state, const_cast<void*>(object));

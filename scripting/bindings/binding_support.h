@@ -21,6 +21,9 @@ int32_t NumberToInt32Bits(double value);
 // a script that still holds one gets "invalid 'self'" instead of freed
 // memory; the collector no longer owns it either.
 void InvalidateHandles(lua_State* state, const void* object);
+// The handles stay, but the collector no longer deletes the object: the
+// program has taken it over.
+void ReleaseCollectorOwnership(lua_State* state, const void* object);
 
 // Run after every module is registered: member reads, assignments and
 // operators on handles report
