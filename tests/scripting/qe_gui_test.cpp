@@ -184,6 +184,41 @@ LuaParent(lua_State* state)
 	return 1;
 }
 
+// wheel(view, distance, modifiers): the mouse wheel over the view.
+int
+LuaWheel(lua_State* state)
+{
+	QE_View* view = ViewArg(state);
+	if (view == nullptr)
+		return 0;
+	QE_Message none;
+	view->RouteMouseWheel(float(lua_tonumber(state, 2)), 1, 1, int(lua_tonumber(state, 3)), none);
+	return 0;
+}
+
+// close_window(title): the close box of the shown window with that title,
+// and the events it makes delivered; false when there is no such window.
+int
+LuaCloseWindow(lua_State* state)
+{
+	Uint32 id = WindowIdByTitle(luaL_checkstring(state, 1));
+	if (id != 0) {
+		PushHostClose(id);
+		DeliverPendingEvents();
+	}
+	lua_pushboolean(state, id != 0);
+	return 1;
+}
+
+// window_shown(title)
+int
+LuaWindowShown(lua_State* state)
+{
+	DeliverPendingEvents();
+	lua_pushboolean(state, WindowIdByTitle(luaL_checkstring(state, 1)) != 0);
+	return 1;
+}
+
 // children(view): how many views were added to it.
 int
 LuaChildren(lua_State* state)
@@ -360,7 +395,8 @@ protected:
 			{"answer_alert", LuaAnswerAlert}, {"alert_asked", LuaAlertAsked},
 			{"test_graphics", LuaTestGraphics}, {"pixel", LuaPixel},
 			{"frame", LuaFrame}, {"preferred", LuaPreferred}, {"parent", LuaParent},
-			{"click", LuaClick}, {"children", LuaChildren}, {"lay_out", LuaLayOut}, {"shown_text", LuaShownText}, {"type_key", LuaTypeKey}, {"beeps", LuaBeeps},
+			{"click", LuaClick}, {"wheel", LuaWheel},
+			{"close_window", LuaCloseWindow}, {"window_shown", LuaWindowShown}, {"children", LuaChildren}, {"lay_out", LuaLayOut}, {"shown_text", LuaShownText}, {"type_key", LuaTypeKey}, {"beeps", LuaBeeps},
 			{"live_dialogs", LuaLiveDialogs}, {"modal_loops", LuaModalLoops},
 			{"in_modal", LuaInModal}, {"modal_overran", LuaModalOverran},
 		};

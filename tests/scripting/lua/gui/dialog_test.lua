@@ -160,6 +160,28 @@ eq(modal_overran(), false, "the open-row dialog ended")
 eq(rowChildren, 2, "the open row holds its button and the OK and Cancel row")
 eq(rootChildren, 2, "the root holds the text and the open row only")
 
+-- A modeless run returns at once; closing the window asks OnValidate, and
+-- an accepted close stores and deletes the dialog.
+log = {}
+local allow = false
+local modeless = G.SimpleDialog("Modeless", {
+	UpdateWidgets = record("UpdateWidgets"),
+	OnValidate = function(self) table.insert(log, "OnValidate"); return allow end,
+	OnOK = record("OnOK"),
+})
+modeless:DoModeless()
+eq(table.concat(log, "; "), "UpdateWidgets", "DoModeless shows the dialog and returns")
+eq(window_shown("Modeless"), true, "its window is up")
+eq(QE_SimpleDialog1, modeless, "the global lives while the window does")
+close_window("Modeless")
+eq(window_shown("Modeless"), true, "a refused close keeps the window")
+allow = true
+close_window("Modeless")
+eq(window_shown("Modeless"), false, "an accepted close closes it")
+eq(table.concat(log, "; "), "UpdateWidgets; OnValidate; OnValidate; OnOK", "the modeless callbacks")
+eq(QE_SimpleDialog1, nil, "the window deleted the dialog")
+eq(live_dialogs(), 0, "nothing is left")
+
 -- Ownership: new_local, delete while shown, and popup dialogs.
 local loc = G.QE_SimpleDialog:new_local("Local")
 in_modal("Local", "escape")

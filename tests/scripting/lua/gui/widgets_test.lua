@@ -49,6 +49,26 @@ cases({
 	eq(beeps() - before, c[3] and 0 or 1, label .. " beeps")
 end)
 
+-- The wheel steps number fields by their step, doubled with Shift, halved
+-- with Ctrl, and sends the field's message; unsigned kinds stop at 0.
+local stepped = {}
+local wheelDialog = G.SimpleDialog("Wheel", {
+	HandleMessage = function(self, msg) table.insert(stepped, msg) end })
+cases({
+	{G.FIELD_FLOAT, nil, 1, 0, "1.25"}, {G.FIELD_FLOAT, 2, 1, 0, "3"},
+	{G.FIELD_FLOAT, 2, 1, 1, "5"}, {G.FIELD_FLOAT, 2, 1, 2, "2"},
+	{G.FIELD_INT, nil, -0.25, 0, "0"}, {G.FIELD_UINT, nil, -3, 0, "0"},
+	{G.FIELD_UFLOAT, nil, -9, 0, "0"},
+}, function(c, i)
+	local f = G.TextControl(60, "1", -9600 - i, c[1])
+	wheelDialog:GetLayout():AddChild(f)
+	if c[2] then f:SetWheelInc(c[2]) end
+	wheel(f, c[3], c[4])
+	eq(f:Value(), c[5], "wheel case " .. i)
+	eq(stepped[#stepped], -9600 - i, "wheel case " .. i .. " sends the field's message")
+end)
+wheelDialog:delete()
+
 -- Setting a check box sends nothing; a click sends its message.
 local heard = {}
 local dialog = G.SimpleDialog("Widgets", {
