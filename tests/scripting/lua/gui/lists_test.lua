@@ -38,6 +38,13 @@ raises(function() G.QE_Menu.SetCheckedLabel(nil, "Line", true) end,
 	"invalid 'self' in function 'SetChecked'", "SetCheckedLabel's self error names SetChecked")
 menu:RemoveAllItems()
 eq(menu:CountItems(), 0, "RemoveAllItems")
+local menuHolder = G.SimpleDialog("menu holder", {})
+local menuButton = G.PopupMenu(80)
+menuHolder:GetLayout():AddChild(menuButton)
+menuButton:SetMenu(menu)
+menuHolder:delete()
+raises(function() menu:CountItems() end, "invalid 'self' in function 'CountItems'",
+	"a menu given to a popup goes with it")
 
 -- A popup menu takes its menu over; a menu moves between popups without
 -- being deleted twice, and a replaced menu goes.
@@ -61,7 +68,9 @@ raises(function() kept:CountItems() end, "invalid 'self' in function 'CountItems
 	"a popup's menu goes with the popup")
 
 -- Text lists.
+local listHolder = G.SimpleDialog("list holder", {})
 local list = G.TextList(120, 80)
+listHolder:GetLayout():AddChild(list)
 eq(list:SelItem(), -1, "an empty list has no selection")
 eq(list:SelItemLabel(), nil, "an empty list has no selected label")
 list:AddItem("a")
@@ -88,6 +97,7 @@ list:RemoveItem(2)
 eq(list:SelItem(), 1, "removing the selected last item moves the selection back")
 list:AddItemAlphabetically("1")
 eq(list:GetItem(0), "1", "AddItemAlphabetically sorts by bytes")
+listHolder:delete()
 
 -- Layouts: AddChild centres by default, PushH opens a row with the
 -- layout's own spacing, a row left open keeps later children.

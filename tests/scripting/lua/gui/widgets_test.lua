@@ -1,17 +1,21 @@
 -- The widget classes: how numbers are shown, how fields read and refuse
 -- characters, what setting a value sends, and the value widgets' copies.
 local G = QE.GUI
+-- Widgets belong to the layout they are added to; this dialog holds the
+-- ones the checks make alone, so that deleting it frees them.
+local holder = G.SimpleDialog("holder", {})
+local function keep(view) holder:GetLayout():AddChild(view); return view end
 
 -- Number display.
-local dynamic = G.DynamicText("", 80)
+local dynamic = keep(G.DynamicText("", 80))
 cases({{3, "3.00"}, {"12", "12.00"}, {"abc", "abc"}, {-0.126, "-0.13"}, {"", ""}},
 	function(c)
 		dynamic:SetValue(c[1])
 		eq(shown_text(dynamic), c[2], "DynamicText:SetValue(" .. tostring(c[1]) .. ")")
 	end)
-eq(shown_text(G.StaticText(7)), "7", "a number label shows its text")
+eq(shown_text(keep(G.StaticText(7))), "7", "a number label shows its text")
 
-local function field(kind) return G.TextControl(80, "", 0, kind) end
+local function field(kind) return keep(G.TextControl(80, "", 0, kind)) end
 cases({
 	{G.FIELD_FLOAT, 2, "2"}, {G.FIELD_FLOAT, 1.5, "1.50"}, {G.FIELD_FLOAT, 1.2345, "1.2345"},
 	{G.FIELD_FLOAT, 2.0000001, "2"}, {G.FIELD_TEXT, 0.25, "0.25"}, {G.FIELD_UFLOAT, 3.1, "3.10"},
@@ -103,7 +107,7 @@ eq(second:Value(), true, "the clicked one is set")
 eq(table.concat(heard, ","), "-1012,-1012,-9202", "a click: the siblings, then its message")
 
 -- The colour swatch hands out copies; without alpha it stays opaque.
-local swatch = G.ColorSwatch(false)
+local swatch = keep(G.ColorSwatch(false))
 local colour = swatch:Value()
 eq(colour.r + colour.g + colour.b + colour.a, 1020, "a new swatch is opaque white")
 colour.r = 10
@@ -112,13 +116,13 @@ eq(swatch:Value().r, 255, "changing the copy leaves the swatch")
 swatch:SetValue(colour)
 eq(swatch:Value().r, 10, "SetValue takes the colour")
 eq(swatch:Value().a, 255, "without alpha the alpha byte is 255")
-local alphaSwatch = G.ColorSwatch(true)
+local alphaSwatch = keep(G.ColorSwatch(true))
 alphaSwatch:SetValue(colour)
 eq(alphaSwatch:Value().a, 20, "with alpha it keeps alpha")
 
 -- The angle widget wraps by whole turns; values that are no number or too
 -- large to wrap return at once.
-local angle = G.AngleWidget()
+local angle = keep(G.AngleWidget())
 cases({
 	{-math.pi / 2, 3 * math.pi / 2}, {5 * math.pi, math.pi}, {0.5, 0.5},
 	{0 / 0, 0}, {1 / 0, 0}, {-1e38, nil},
@@ -131,9 +135,9 @@ cases({
 end)
 
 -- Popup menu and popup dialog before anything was set.
-local popup = G.PopupMenu(100)
+local popup = keep(G.PopupMenu(100))
 eq(popup:Menu(), nil, "PopupMenu:Menu before SetMenu")
-local pd = G.PopupDialog("More")
+local pd = keep(G.PopupDialog("More"))
 eq(pd:Dialog(), nil, "PopupDialog:Dialog before SetDialog")
 
 -- Enable on a layout reaches every view inside.
@@ -148,4 +152,5 @@ inner:Redraw()
 
 dialog:delete()
 outer:delete()
+holder:delete()
 eq(live_dialogs(), 0, "the dialogs are gone")
