@@ -182,6 +182,21 @@ eq(table.concat(log, "; "), "UpdateWidgets; OnValidate; OnValidate; OnOK", "the 
 eq(QE_SimpleDialog1, nil, "the window deleted the dialog")
 eq(live_dialogs(), 0, "nothing is left")
 
+-- As a popup: the button shows it in its own window and asks UpdateWidgets
+-- at each opening; the button deletes it with itself.
+log = {}
+local popupHost = G.SimpleDialog("Popup host", {})
+local opener = G.PopupDialog("Options", false, -9700)
+popupHost:GetLayout():AddChild(opener)
+local options = G.SimpleDialog("Options", {UpdateWidgets = record("popup UpdateWidgets")})
+opener:SetDialog(options)
+popupHost:DoModeless()
+click(opener)
+eq(table.concat(log, "; "), "popup UpdateWidgets", "opening the popup fills it")
+close_window("Popup host")
+eq(window_shown("Popup host"), false, "the host window closed")
+eq(live_dialogs(), 0, "the popup went with its button")
+
 -- Ownership: new_local, delete while shown, and popup dialogs.
 local loc = G.QE_SimpleDialog:new_local("Local")
 in_modal("Local", "escape")
