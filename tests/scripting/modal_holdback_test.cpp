@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/vanu_view.h"
-#include "gui/qe_app.h"
+#include "app/vanuapp.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_wnd.h"
 #include "scripting/scriptmanager.h"
@@ -25,7 +25,6 @@ namespace {
 using vanu_script_manager_fixture::ScriptManagerFixture;
 
 const char kToolWindow[] = "holdback editing window";
-const char kAppName[] = "HoldBack";	// the alert's title
 
 void
 PushButton(Uint32 id, bool down, int x, int y)
@@ -60,6 +59,9 @@ protected:
 		if (!StartModalDisplay())
 			GTEST_SKIP() << "no offscreen video driver";
 		ScriptManagerFixture::SetUp();
+		// The editing view asks the program's application for its cursors.
+		fApp = std::make_unique<VanuApp>();
+		fAlertTitle = fApp->Name().CStr();
 		InstallScriptingHosts();
 		fTool = fManager->LoadToolScript(VANU_TEST_DATA_DIR "/scripting/alert_on_release_tool.lua");
 		ASSERT_NE(nullptr, fTool);
@@ -83,11 +85,13 @@ protected:
 		fDriver.reset();
 		fWindow->Destroy();
 		RemoveScriptingHosts();
+		fApp.reset();
 		ScriptManagerFixture::TearDown();
 		StopModalDisplay();
 	}
 
-	QE_App fApp{kAppName, "1.0", false};
+	std::unique_ptr<VanuApp> fApp;
+	std::string fAlertTitle;	// the application's name
 	QE_Wnd* fWindow = nullptr;		// deleted with its system window
 	VanuView* fView = nullptr;		// owned by the window's layer
 	ToolScript* fTool = nullptr;	// owned by the manager's tool list
@@ -102,7 +106,7 @@ TEST_F(ModalHoldBack, TheGestureGetsNothingFromInsideTheAlert)
 	fDriver = std::make_unique<ModalDriver>(fWindow);
 	fDriver->Start(std::vector<std::function<bool()>>{
 		[&] {
-			Uint32 alert = WindowIdByTitle(kAppName);
+			Uint32 alert = WindowIdByTitle(fAlertTitle.c_str());
 			if (alert == 0)
 				return false;
 			sawLoop = QE_Wnd::ModalLoopsRunning() > 0;
@@ -115,7 +119,7 @@ TEST_F(ModalHoldBack, TheGestureGetsNothingFromInsideTheAlert)
 			return true;
 		},
 		[&] {
-			PushHostKey(WindowIdByTitle(kAppName), SDLK_RETURN);
+			PushHostKey(WindowIdByTitle(fAlertTitle.c_str()), SDLK_RETURN);
 			return true;
 		},
 	});
