@@ -35,7 +35,7 @@ namespace qe_gui_test {
 namespace {
 
 // What the stand-ins answer next and what they were asked last.
-struct Stand_ins {
+struct StandIns {
 	bool fileAnswers = false;
 	std::string filePath;
 	std::string fileTitle;
@@ -46,7 +46,7 @@ struct Stand_ins {
 	int alertKind = -1;
 	std::vector<std::string> alertTexts;	// the six texts, "<nil>" for null
 };
-Stand_ins sAsked;
+StandIns sAsked;
 
 bool
 AnswerFileDialog(QE_Wnd*, const char* title, bool save, const char*, const char*,
@@ -376,7 +376,7 @@ protected:
 		if (!StartModalDisplay())
 			GTEST_SKIP() << "no offscreen video driver";
 		LuaFixture::SetUp();
-		sAsked = Stand_ins();
+		sAsked = StandIns();
 		fPreviousFileAnswerer = SetFileDialogAnswerer(AnswerFileDialog);
 		fPreviousAlertAnswerer = SetAlertAnswerer(AnswerAlert);
 		fTarget.Allocate(64, 48, 32);
