@@ -3,7 +3,7 @@
 #   ./test.sh          the normal build, in build/
 #   ./test.sh --asan   the same tests built with address and undefined-behaviour sanitizers
 #   ./test.sh --fuzz   the file reader fuzz targets (images, models, EPS, switch data, settings, string
-#                      tables, WAV, documents) built with clang in build-fuzz/, each run for
+#                      tables, WAV, documents, old documents) built with clang in build-fuzz/, each run for
 #                      FUZZ_SECONDS (default 60) on a corpus seeded from the fixtures
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -26,7 +26,7 @@ if [ "${1:-}" = "--fuzz" ]; then
 	ninja -C build-fuzz vanu_fuzzers
 	export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 	export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-	for reader in bmp gif targa jpeg png obj eps switchdata settings strings wav vanudoc vanufolder; do
+	for reader in bmp gif targa jpeg png obj eps switchdata settings strings wav vanudoc vanufolder legacy; do
 		corpus=build-fuzz/corpus/$reader
 		mkdir -p "$corpus" build-fuzz/crashes
 		case $reader in
@@ -39,12 +39,13 @@ if [ "${1:-}" = "--fuzz" ]; then
 		settings) seeds=(tests/data/settings/*.settings) ;;
 		strings) seeds=(tests/data/fuzz/*.strings) ;;
 		wav) seeds=(tests/data/fuzz/*.wav) ;;
+		legacy) seeds=(tests/data/legacy/*.vanu) ;;
 		vanudoc|vanufolder) seeds=(tests/data/vanudoc/*.vanu tests/data/render/*.vanu) ;;
 		esac
 		cp -n "${seeds[@]}" "$corpus"/ 2>/dev/null || true
 		# Documents only get interesting past the first few hundred bytes.
 		extra=()
-		case $reader in vanudoc|vanufolder) extra=(-len_control=0) ;; esac
+		case $reader in vanudoc|vanufolder|legacy) extra=(-len_control=0) ;; esac
 		echo "== fuzz_$reader for ${FUZZ_SECONDS:-60} s"
 		build-fuzz/tests/fuzz/fuzz_"$reader" -max_total_time="${FUZZ_SECONDS:-60}" \
 			-max_len=65536 "${extra[@]}" -artifact_prefix=build-fuzz/crashes/"$reader"- "$corpus" 2>&1 \

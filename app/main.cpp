@@ -2,6 +2,7 @@
 // library, so it is where scripting and the panels join the application shell.
 #include "app/vanuapp.h"
 #include "gui/qe_startup.h"
+#include "legacy/legacyconverter.h"
 #include "panels/panelhost.h"
 #include "platform/host_memory.h"
 #include "scripting/scriptmanager.h"
@@ -11,6 +12,7 @@ main(int argc, char** argv)
 {
 	HostKeepFreedHeap();
 	InstallScriptingHosts();
+	InstallLegacyConverter();
 	InstallPanelHost();
 	return ProgramMain(argc, argv, AppMain);
 }

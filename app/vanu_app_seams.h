@@ -13,6 +13,8 @@ struct QE_BitmapInfo;
 class QE_LayoutView;
 class QE_Wnd;
 class ScriptManager;
+class VanuDoc;
+class VanuView;
 
 class VanuScriptHost {
 public:
@@ -34,6 +36,23 @@ public:
 	virtual void RunInstalledScriptsDialog(QE_Wnd* /*owner*/) {}
 	// Reads the structure dump at path and writes the reference pages beside it.
 	virtual void GenerateScriptingReference(const char* /*path*/) {}
+
+	// The menu scripts in the order of their messages 3300 + index.
+	virtual int CountMenuScripts() { return 0; }
+	// The script's "UILabel" text, and the folder it was loaded from (empty
+	// at the top level); empty outside 0..count - 1.
+	virtual QE_String MenuScriptLabel(int /*index*/) { return QE_String(); }
+	virtual QE_String MenuScriptSubmenu(int /*index*/) { return QE_String(); }
+	// "IsEnabled" and "Run" with an interface for the document (not null) and
+	// the view (null allowed); false and nothing outside 0..count - 1.
+	virtual bool IsMenuScriptEnabled(int /*index*/, VanuDoc* /*doc*/, VanuView* /*view*/)
+	{
+		return false;
+	}
+	virtual void RunMenuScript(int /*index*/, VanuDoc* /*doc*/, VanuView* /*view*/) {}
+	// Snap To Grid: every selected point of the current vector layer goes to
+	// the nearest grid point and is keyed there at the current frame.
+	virtual void SnapSelectedPointsToGrid(VanuDoc* /*doc*/, VanuView* /*view*/) {}
 };
 
 // Installs the host (not owned; kept alive while installed) and returns the

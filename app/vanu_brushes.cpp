@@ -1,5 +1,7 @@
 #include "app/vanu_brushes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -27,14 +29,27 @@ LoadBrushesFrom(const QE_Path& folder, brush_loader loader)
 	if (loader == nullptr)
 		return 0;
 	int loaded = 0;
-	QE_DirList entries(folder.CStr());
-	while (const char* name = entries.NextEntry()) {
+	for (const QE_String& name : FolderEntriesByName(folder)) {
 		QE_Path path(folder);
-		path.AddComponent(name);
+		path.AddComponent(name.CStr());
 		if (path.MimeFamily() == "image" && loader(path))
 			loaded++;
 	}
 	return loaded;
+}
+
+std::vector<QE_String>
+FolderEntriesByName(const QE_Path& folder)
+{
+	std::vector<QE_String> names;
+	QE_DirList entries(folder.CStr());
+	while (const char* name = entries.NextEntry())
+		names.emplace_back(name);
+	// strcmp compares the bytes as unsigned char, as the menus sort labels.
+	std::sort(names.begin(), names.end(), [](const QE_String& a, const QE_String& b) {
+		return std::strcmp(a.CStr(), b.CStr()) < 0;
+	});
+	return names;
 }
 
 int

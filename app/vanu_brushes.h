@@ -2,13 +2,22 @@
 // beside the program into the brush list that styles look brushes up in.
 #pragma once
 
+#include <vector>
+
+#include "core/qe_string.h"
+
 class QE_Path;
+
+// The names of the folder's entries sorted by their bytes (upper case
+// first), so that every run sees the same order whatever the file system
+// keeps. Empty for a folder that cannot be listed.
+std::vector<QE_String> FolderEntriesByName(const QE_Path& folder);
 
 // Loads one brush file into the brush list; true when it was kept.
 typedef bool (*brush_loader)(const QE_Path& path);
 
 // Offers every entry of the folder whose type by extension is an image to
-// the loader, in the order the file system lists them; other files are not
+// the loader, in name order (FolderEntriesByName); other files are not
 // opened. Answers how many the loader kept.
 int LoadBrushesFrom(const QE_Path& folder, brush_loader loader);
 

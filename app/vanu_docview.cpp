@@ -10,6 +10,7 @@
 #include "app/vanu_preferences.h"
 #include "app/vanu_view.h"
 #include "core/qe_font.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_round.h"
 #include "core/qe_string.h"
@@ -47,11 +48,6 @@ struct MenuTitle {
 	int id;
 	const char* english;
 };
-
-// The menus in menu-bar order; their items come with the command table.
-const MenuTitle kMenus[] = {
-	{3000, "File"}, {3030, "Edit"}, {3045, "Draw"}, {3060, "Bone"}, {3080, "Animation"},
-	{3100, "Scripts"}, {3120, "View"}, {3140, "Window"}, {3160, "Help"}};
 
 const MenuTitle kLayoutTips[] = {
 	{3201, "Single view"}, {3202, "Side-by-side"}, {3203, "Over-under"}, {3204, "Four-way"}};
@@ -103,15 +99,7 @@ VanuDocView::VanuDocView(const QE_Rect& frame)
 VanuDocView::~VanuDocView()
 {
 	delete fSoundPlayer;
-}
-
-void
-VanuDocView::BuildMenuBar()
-{
-	fMenuBar = new QE_MenuBar();
-	for (const MenuTitle& title : kMenus)
-		fMenuBar->AddMenu(new QE_Menu(AppString(title.id, title.english).CStr()));
-	SetMainView(fMenuBar);
+	delete fClipboard;
 }
 
 // The controls of the bottom toolbar, placed from the right edge leftwards;
@@ -518,7 +506,8 @@ VanuDocView::MessageReceived(const QE_Message& message)
 			}
 			return;
 		default:
-			PassOn(message);
+			if (!Command(message))
+				PassOn(message);
 			return;
 	}
 }

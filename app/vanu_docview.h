@@ -14,6 +14,8 @@ class QE_Graphics;
 class QE_Handler;
 class QE_CheckBox;
 class QE_ImageWidget;
+class QE_MemoryStream;
+class QE_Menu;
 class QE_MenuBar;
 class QE_Message;
 class QE_PopupDialog;
@@ -47,6 +49,7 @@ public:
 	virtual QE_Handler* TimelineWindow() = 0;
 	virtual QE_Handler* StyleWindow() = 0;
 	virtual QE_Handler* ActionsWindow() = 0;
+	virtual QE_Handler* LayersWindow() { return nullptr; }
 };
 
 class VanuDocView : public QE_Layer {
@@ -163,4 +166,44 @@ private:
 	VanuToolWindows* fToolWindows = nullptr;	// not owned
 	int fPassing[8] = {};		// the messages being passed on to the window
 	int fPassingCount = 0;
+
+	// The menus (vanu_docview_menus.cpp) and the command table
+	// (vanu_docview_commands.cpp).
+public:
+	// The enable and check rules, applied before a menu of the bar opens and
+	// before a shortcut is matched.
+	void UpdateMenus() override;
+	// Fills the Scripts menu with the menu scripts (at most 200, one submenu
+	// per folder); the number of menu scripts.
+	int BuildScriptsMenu(QE_Menu* menu);
+	// 0 File, 1 Edit, 2 Draw, 3 Bone, 4 Animation, 5 Scripts, 6 View,
+	// 7 Window, 8 Help; null outside.
+	QE_Menu* MenuAt(int index) const;
+	// The current bone layer's bones (only the selected ones when asked) at
+	// the current frame back to their frame-0 values; nothing at frame 0.
+	void ResetBones(bool selectedOnly);
+	// The points that Copy and Cut keep; null before the first one.
+	QE_MemoryStream* PointsClipboard() const { return fClipboard; }
+	SoundPlayer* SoundtrackPlayer() const { return fSoundPlayer; }
+
+private:
+	// The document view's own commands; false for the ones it passes on.
+	bool Command(const QE_Message& message);
+	bool EditCommand(int what);
+	bool DrawCommand(int what);
+	bool BoneCommand(int what);
+	bool AnimationCommand(const QE_Message& message);
+	bool ViewCommand(int what);
+	void RunMenuScript(int index);
+	void GridChanged();
+	void CopyPoints(bool cut);
+	void PastePoints();
+	void InsertText();
+	void ClearLayerAnimation(bool reset);
+	void SelectSoundtrack(const QE_Message& message);
+	void RemoveSoundtrack();
+	void MuteSoundtrack();
+	void GiveDocumentToTimeline();
+
+	QE_MemoryStream* fClipboard = nullptr;	// owned; opened by the first Copy
 };

@@ -4,8 +4,15 @@
 // do not run and nothing else happens. Tests install fakes.
 #pragma once
 
+#include "gui/qe_handler.h"
+
+class M_Mesh;
 class QE_Wnd;
 class VanuDoc;
+
+// The progress callback of long edits: (false, 0) at the start, (false,
+// fraction done) as they go, (true, 1) at the end.
+typedef void (*VanuProgressCallback)(bool done, float fraction);
 
 // The tool windows, in the order the main window hands them a document.
 enum VanuPanel {
@@ -30,6 +37,10 @@ public:
 	// The default size and place computed from the screen work area.
 	virtual void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) = 0;
 
+	// The document's current frame changed; panels that show animated values
+	// catch up. Nothing by default.
+	virtual void PanelFrameChanged(VanuPanel /*kind*/, QE_Wnd* /*panel*/) {}
+
 	virtual void UpdateToolStates(QE_Wnd* toolWnd) = 0;
 	virtual void NewImageLayerFromPath(QE_Wnd* layerWnd, const char* path) = 0;
 	// A channel got a key at the current frame (message 10000 to 10063).
@@ -39,6 +50,30 @@ public:
 	virtual int RunProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner) = 0;
 	virtual int RunPreferencesDialog(QE_Wnd* owner) = 0;
 	virtual int RunInsertObjectDialog(VanuDoc* doc, VanuDoc* source, QE_Wnd* owner) = 0;
+
+	// The dialogs of the Draw and Animation menus, on the current document;
+	// a host without them answers MSG_CANCEL. Insert Text only keeps the
+	// user's choices in the preferences; the others make their changes.
+	virtual int RunInsertTextDialog(VanuDoc* /*doc*/, QE_Wnd* /*owner*/) { return MSG_CANCEL; }
+	virtual int RunRandomLineWidthDialog(VanuDoc* /*doc*/, QE_Wnd* /*owner*/)
+	{
+		return MSG_CANCEL;
+	}
+	virtual int RunRescaleKeyframesDialog(VanuDoc* /*doc*/, QE_Wnd* /*owner*/)
+	{
+		return MSG_CANCEL;
+	}
+	virtual int RunCopyFrameDialog(VanuDoc* /*doc*/, QE_Wnd* /*owner*/) { return MSG_CANCEL; }
+	// The text's outlines as points, curves and shapes of mesh at frame, in
+	// the font at that index of the Insert Text dialog's font list, sized for
+	// a document documentHeight pixels high.
+	virtual void AddText(M_Mesh* /*mesh*/, int /*frame*/, int /*font*/, const char* /*text*/,
+		float /*documentHeight*/, bool /*oneFill*/, bool /*centre*/, int /*line*/,
+		VanuProgressCallback /*progress*/)
+	{
+	}
+	// The Timeline window shows the channels of what is selected now.
+	virtual void UpdateSelectedChannels(QE_Handler* /*timelineWnd*/) {}
 };
 
 // Installs the host (not owned; kept alive while installed) and returns the

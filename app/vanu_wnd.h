@@ -51,6 +51,7 @@ public:
 	QE_Handler* TimelineWindow() override { return fPanels[PANEL_TIMELINE]; }
 	QE_Handler* StyleWindow() override { return fPanels[PANEL_STYLE]; }
 	QE_Handler* ActionsWindow() override { return fPanels[PANEL_ACTIONS]; }
+	QE_Handler* LayersWindow() override { return fPanels[PANEL_LAYERS]; }
 
 	VanuDoc* Document() const { return fDocument; }
 	VanuDocView* DocView() const { return fDocView; }

@@ -351,6 +351,24 @@ QE_Menu::ItemMessage(int index) const
 	return fItems[index].message;
 }
 
+const char*
+QE_Menu::ItemLabelAt(int index) const
+{
+	return fItems[index].label.CStr();
+}
+
+char
+QE_Menu::ItemShortcutAt(int index) const
+{
+	return fItems[index].shortcut;
+}
+
+QE_Menu*
+QE_Menu::SubmenuAt(int index) const
+{
+	return fItems[index].submenu;
+}
+
 void
 QE_Menu::RemoveAllItems()
 {

@@ -70,6 +70,11 @@ public:
 	void AddSubmenuAlphabetically(const char* label, QE_Menu* menu);
 	int CountItems() const { return fCount; }
 	int ItemMessage(int index) const;	// the index must be below CountItems
+	// The same for the item's label, shortcut (0 for none) and submenu (null
+	// for none).
+	const char* ItemLabelAt(int index) const;
+	char ItemShortcutAt(int index) const;
+	QE_Menu* SubmenuAt(int index) const;
 	void RemoveAllItems();				// deletes the submenus
 
 	// Every item with the message or label, and the same call on every submenu.

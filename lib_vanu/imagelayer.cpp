@@ -6,6 +6,7 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -22,7 +23,7 @@ enum {
 
 ImageLayer::ImageLayer()
 {
-	fParentBone = -3;
+	fParentBone = DefaultParentBone(LT_IMAGE);
 }
 
 bool

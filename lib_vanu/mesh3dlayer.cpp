@@ -7,6 +7,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/filereport.h"
+#include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
@@ -29,7 +30,7 @@ const char* const kOwnKeywords[] = {"external_model", "edge_offset", "reset_z", 
 
 Mesh3DLayer::Mesh3DLayer()
 {
-	fParentBone = -3;
+	fParentBone = DefaultParentBone(LT_3D);
 	ShowConstructionCurves(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/qe_stream.h"
 #include "lib_vanu/channelicons.h"
+#include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_point.h"
@@ -72,7 +73,7 @@ const char* const kOwnKeywords[] = {
 
 MeshLayer::MeshLayer()
 {
-	fParentBone = -1;
+	fParentBone = DefaultParentBone(LT_VECTOR);
 	fGapFilling = VanuPreferences().fGapFilling;
 	if (!VanuPreferences().fConstructionCurves)
 		ShowConstructionCurves(false);
@@ -384,9 +385,9 @@ MeshLayer::GetChannelInfo(int row, ChannelInfo& info)
 		default:	// 5, 7: a selected shape takes the row over from the edited style
 			if (FirstSelectedShape() != nullptr) {
 				info.fSubChannels = 1;
-				gEditedStyle = nullptr;
+				ShownStyle = nullptr;
 			} else {
-				info.fSubChannels = gEditedStyle != nullptr ? 1 : 0;
+				info.fSubChannels = ShownStyle != nullptr ? 1 : 0;
 			}
 			break;
 	}
@@ -425,8 +426,8 @@ MeshLayer::Channel(int row, int subChannel, VanuDoc* doc)
 		case 7:
 			if (subChannel != 0)
 				return nullptr;
-			if (gEditedStyle != nullptr)
-				return row == 5 ? &gEditedStyle->fFillCol : &gEditedStyle->fLineCol;
+			if (ShownStyle != nullptr)
+				return row == 5 ? &ShownStyle->fFillCol : &ShownStyle->fLineCol;
 			shape = FirstSelectedShape();
 			if (shape == nullptr)
 				return nullptr;

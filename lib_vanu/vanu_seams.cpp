@@ -109,7 +109,7 @@ GetLayerScriptRunner()
 }
 
 M_Shape* gDefaultShape = nullptr;	// not owned
-M_Style* gEditedStyle = nullptr;	// not owned
+M_Style* ShownStyle = nullptr;	// not owned
 
 static LayerRenderer* sLayerRenderer = nullptr;	// not owned
 

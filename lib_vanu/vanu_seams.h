@@ -128,7 +128,7 @@ class M_Style;
 // shapes (null until the Style window exists) and the document style under
 // edit (null while a shape or the defaults are edited). Neither is owned here.
 extern M_Shape* gDefaultShape;
-extern M_Style* gEditedStyle;
+extern M_Style* ShownStyle;
 
 class QE_Graphics;
 struct QE_BitmapInfo;

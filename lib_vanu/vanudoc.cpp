@@ -113,8 +113,10 @@ VanuDoc::GetDimensions(int& width, int& height) const
 void
 VanuDoc::SetShape(int width, int height)
 {
-	fWidth = width;
-	fHeight = height;
+	// Both sizes stay at 1 or more: the aspect ratio and every pixel-to-
+	// document conversion divide by them.
+	fWidth = width < 1 ? 1 : width;
+	fHeight = height < 1 ? 1 : height;
 }
 
 int

@@ -107,6 +107,17 @@ public:
 	M_Style* Style(int index) const;	// null outside the list, silently; still owned here
 	M_Style* StyleByName(const char* name) const;
 	void AddStyle(M_Style* style);		// takes ownership
+	// Clears every applied fill or line style of the shapes (all vector layers,
+	// group contents included) that is this style, takes it off the list (the
+	// caller owns it again) and relinks the styles. Nothing for a style not listed.
+	void RemoveStyle(M_Style* style);
+	// Every applied fill or line style name equal to oldName becomes newName, in
+	// the shapes of the layer and the layers inside it; for null in every layer,
+	// and then the styles are relinked.
+	void RenameStyle(const char* oldName, const char* newName, VanuLayer* layer = nullptr);
+	// True when a shape of the layer (or of a layer inside it; every layer for
+	// null) links the style as its applied fill or line style.
+	bool IsStyleUsed(const M_Style* style, VanuLayer* layer = nullptr) const;
 
 	int CountLayers() const { return fLayers.Count(); }
 	VanuLayer* Layer(int index) const;			// still owned here

@@ -2,6 +2,7 @@
 
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
+#include "panels/stylewnd.h"
 #include "panels/toolwnd.h"
 
 namespace {
@@ -10,8 +11,11 @@ class PanelsHost : public VanuPanelHost {
 public:
 	QE_Wnd* CreatePanel(VanuPanel kind, QE_Wnd* owner, VanuDoc* doc) override
 	{
+		// Each deletes itself with its system window.
 		if (kind == PANEL_TOOLS)
-			return new ToolWnd(owner, doc);	// deletes itself with its system window
+			return new ToolWnd(owner, doc);
+		if (kind == PANEL_STYLE)
+			return new StyleWnd(owner, doc);
 		return nullptr;
 	}
 
@@ -19,12 +23,22 @@ public:
 	{
 		if (ToolWnd* tools = AsTools(kind, panel))
 			tools->SetDocument(doc);
+		if (StyleWnd* style = AsStyle(kind, panel))
+			style->SetDocument(doc);
 	}
 
 	void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) override
 	{
 		if (ToolWnd* tools = AsTools(kind, panel))
 			tools->SetDefaultPlacement();
+		if (StyleWnd* style = AsStyle(kind, panel))
+			style->SetDefaultPlacement();
+	}
+
+	void PanelFrameChanged(VanuPanel kind, QE_Wnd* panel) override
+	{
+		if (StyleWnd* style = AsStyle(kind, panel))
+			style->RefreshIfAnimated();
 	}
 
 	void UpdateToolStates(QE_Wnd* toolWnd) override
@@ -43,6 +57,11 @@ private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
 	{
 		return kind == PANEL_TOOLS ? dynamic_cast<ToolWnd*>(panel) : nullptr;
+	}
+
+	static StyleWnd* AsStyle(VanuPanel kind, QE_Wnd* panel)
+	{
+		return kind == PANEL_STYLE ? dynamic_cast<StyleWnd*>(panel) : nullptr;
 	}
 };
 

@@ -5,6 +5,8 @@
 
 #include "app/vanu_app_seams.h"
 #include "app/vanuapp.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
 #include "lib_vanu/vanudoc.h"
 #include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
@@ -34,6 +36,65 @@ public:
 	}
 
 	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
+
+	int CountMenuScripts() override
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->CountMenuScripts() : 0;
+	}
+
+	QE_String MenuScriptLabel(int index) override
+	{
+		MenuScript* script = MenuScriptAt(index);
+		return script != nullptr ? script->fUILabel : QE_String();
+	}
+
+	QE_String MenuScriptSubmenu(int index) override
+	{
+		MenuScript* script = MenuScriptAt(index);
+		return script != nullptr ? script->fSubmenu : QE_String();
+	}
+
+	bool IsMenuScriptEnabled(int index, VanuDoc* doc, VanuView* view) override
+	{
+		MenuScript* script = MenuScriptAt(index);
+		if (script == nullptr || doc == nullptr)
+			return false;
+		ScriptInterface si(doc, view);
+		return script->IsEnabled(si);
+	}
+
+	void RunMenuScript(int index, VanuDoc* doc, VanuView* view) override
+	{
+		MenuScript* script = MenuScriptAt(index);
+		if (script == nullptr || doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		script->Run(si);
+	}
+
+	void SnapSelectedPointsToGrid(VanuDoc* doc, VanuView* view) override
+	{
+		if (doc == nullptr)
+			return;
+		ScriptInterface si(doc, view);
+		M_Mesh* mesh = si.Mesh();
+		if (mesh == nullptr)
+			return;
+		for (int i = 0; i < mesh->GetNumPoints(); i++) {
+			M_Point* point = mesh->PointAt(i);
+			if (point->fSelected)
+				si.SnapToGrid(point->fPos);
+		}
+		si.AddPointKeyframe(si.fFrame);
+	}
+
+private:
+	static MenuScript* MenuScriptAt(int index)
+	{
+		ScriptManager* manager = GetScriptManager();
+		return manager != nullptr ? manager->MenuScriptAt(index) : nullptr;
+	}
 };
 
 class EditingToolHost final : public VanuToolHost {

@@ -28,6 +28,7 @@
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -291,12 +292,14 @@ ScriptInterface::PlaceLayerInGroup(VanuLayer* layer, VanuLayer* group, bool atTo
 	if (layer == nullptr || group == nullptr || !group->IsGroupType() || layer == group
 		|| layer->ContainsLayer(group))
 		return;
+	VanuLayer* oldParent = layer->Parent();
 	DetachLayer(fDoc, layer);
 	GroupLayer* target = static_cast<GroupLayer*>(group);
 	if (atTop || target->CountLayers() == 0)
 		target->AddLayer(layer);
 	else
 		target->InsertLayer(layer, target->Layer(0), false);
+	LayerReparented(layer, oldParent);
 	RefreshIfParticles(target, fDoc->CurFrame());
 	fDoc->PrepUndo(nullptr);
 }
@@ -310,12 +313,15 @@ ScriptInterface::PlaceLayerBehindAnother(VanuLayer* layer, VanuLayer* other)
 		VanuLayer* first = fDoc->Layer(0);
 		if (first == layer)
 			return;
+		VanuLayer* oldParent = layer->Parent();
 		DetachLayer(fDoc, layer);
 		fDoc->InsertLayer(layer, fDoc->Layer(0), false);
+		LayerReparented(layer, oldParent);
 		return;
 	}
 	if (layer->ContainsLayer(other))
 		return;
+	VanuLayer* oldParent = layer->Parent();
 	DetachLayer(fDoc, layer);
 	VanuLayer* parent = other->Parent();
 	if (parent != nullptr) {
@@ -324,6 +330,7 @@ ScriptInterface::PlaceLayerBehindAnother(VanuLayer* layer, VanuLayer* other)
 	} else {
 		fDoc->InsertLayer(layer, other, false);
 	}
+	LayerReparented(layer, oldParent);
 	fDoc->SetDirty();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 extern "C" {
 #include <lauxlib.h>
@@ -132,6 +133,13 @@ InvalidateHandles(lua_State* state, const void* object)
 	// The collector must never delete an object the program destroyed, nor a
 	// later object at the same address.
 	ReleaseCollectorOwnership(state, object);
+	lua_getfield(state, LUA_REGISTRYINDEX, kScriptMadeTable);
+	if (lua_istable(state, -1)) {
+		lua_pushlightuserdata(state, const_cast<void*>(object));
+		lua_pushnil(state);
+		lua_rawset(state, -3);
+	}
+	lua_settop(state, top);
 }
 
 void

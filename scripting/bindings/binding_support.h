@@ -17,9 +17,14 @@
 // and not a number.
 int32_t NumberToInt32Bits(double value);
 
+// The registry table of the objects that scripts made with a class's new or
+// new_local (light userdata keys); the rest belong to the program.
+inline constexpr char kScriptMadeTable[] = "vanu_script_made";
+
 // Every handle of the object in the state points to nothing from now on, so
 // a script that still holds one gets "invalid 'self'" instead of freed
-// memory; the collector no longer owns it either.
+// memory; the collector no longer owns it, and it no longer counts as made by
+// a script.
 void InvalidateHandles(lua_State* state, const void* object);
 // The handles stay, but the collector no longer deletes the object: the
 // program has taken it over.

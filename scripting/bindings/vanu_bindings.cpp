@@ -16,11 +16,19 @@ TOLUA_API int  tolua_VANU_open (lua_State* tolua_S);
 #include "core/qe_blendmodes.h"
 #include "lib_vanu/animchannel.h"
 #include "lib_vanu/animinterp.h"
+#include "lib_vanu/animstring.h"
+#include "lib_vanu/animvec2.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/imagelayer.h"
+#include "lib_vanu/mesh3dlayer.h"
+#include "lib_vanu/particlelayer.h"
+#include "lib_vanu/switchlayer.h"
+#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/vanulayer.h"
 #include "scripting/bindings/vanu_module.h"
+#include "scripting/bindings/vanu_operations.h"
 #include "scripting/keyevent.h"
 #include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
@@ -36,9 +44,23 @@ static int tolua_collect_VanuLayer (lua_State* tolua_S)
 	return 0;
 }
 
+static int tolua_collect_QE_ColorVector (lua_State* tolua_S)
+{
+ QE_ColorVector* self = (QE_ColorVector*) tolua_tousertype(tolua_S,1,0);
+	Mtolua_delete(self);
+	return 0;
+}
+
 static int tolua_collect_QE_Vector3 (lua_State* tolua_S)
 {
  QE_Vector3* self = (QE_Vector3*) tolua_tousertype(tolua_S,1,0);
+	Mtolua_delete(self);
+	return 0;
+}
+
+static int tolua_collect_QE_Vector2 (lua_State* tolua_S)
+{
+ QE_Vector2* self = (QE_Vector2*) tolua_tousertype(tolua_S,1,0);
 	Mtolua_delete(self);
 	return 0;
 }
@@ -60,31 +82,35 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"XGraphics");
  tolua_usertype(tolua_S,"ParticleLayer");
  tolua_usertype(tolua_S,"AnimVec3");
- tolua_usertype(tolua_S,"KeyEvent");
+ tolua_usertype(tolua_S,"rgb_color");
  tolua_usertype(tolua_S,"VanuView");
  tolua_usertype(tolua_S,"ImageLayer");
  tolua_usertype(tolua_S,"M_Bone");
  tolua_usertype(tolua_S,"M_Curve");
  tolua_usertype(tolua_S,"AnimString");
  tolua_usertype(tolua_S,"M_Skeleton");
- tolua_usertype(tolua_S,"AnimVal");
- tolua_usertype(tolua_S,"AnimChannel");
  tolua_usertype(tolua_S,"ScriptPrefs");
- tolua_usertype(tolua_S,"M_Point");
- tolua_usertype(tolua_S,"M_Material3D");
- tolua_usertype(tolua_S,"AnimBool");
- tolua_usertype(tolua_S,"M_Face3D");
+ tolua_usertype(tolua_S,"AnimVal");
  tolua_usertype(tolua_S,"QE_TextList");
+ tolua_usertype(tolua_S,"QE_ColorVector");
  tolua_usertype(tolua_S,"ScriptInterface");
+ tolua_usertype(tolua_S,"AnimChannel");
  tolua_usertype(tolua_S,"M_Mesh3D");
+ tolua_usertype(tolua_S,"SwitchLayer");
+ tolua_usertype(tolua_S,"M_Material3D");
+ tolua_usertype(tolua_S,"M_PointGroup");
+ tolua_usertype(tolua_S,"M_Face3D");
+ tolua_usertype(tolua_S,"AnimBool");
+ tolua_usertype(tolua_S,"M_Style");
+ tolua_usertype(tolua_S,"M_Point");
  tolua_usertype(tolua_S,"QE_Vector3");
  tolua_usertype(tolua_S,"QE_FontPreview");
  tolua_usertype(tolua_S,"AnimVec2");
- tolua_usertype(tolua_S,"M_Style");
- tolua_usertype(tolua_S,"M_PointGroup");
- tolua_usertype(tolua_S,"SwitchLayer");
  tolua_usertype(tolua_S,"Mesh3DLayer");
+ tolua_usertype(tolua_S,"QE_Matrix");
+ tolua_usertype(tolua_S,"QE_String");
  tolua_usertype(tolua_S,"GroupLayer");
+ tolua_usertype(tolua_S,"KeyEvent");
  tolua_usertype(tolua_S,"QE_View");
  tolua_usertype(tolua_S,"QE_Vector2");
 }
@@ -509,6 +535,1132 @@ static int tolua_set_KeyEvent_altKey(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: ChannelType of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_ChannelType00
+static int tolua_VANU_VANU_AnimChannel_ChannelType00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ChannelType'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->ChannelType();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ChannelType'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountKeys of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_CountKeys00
+static int tolua_VANU_VANU_AnimChannel_CountKeys00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountKeys'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountKeys();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountKeys'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Duration of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_Duration00
+static int tolua_VANU_VANU_AnimChannel_Duration00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Duration'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->Duration();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Duration'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Clear of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_Clear00
+static int tolua_VANU_VANU_AnimChannel_Clear00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Clear'", NULL);
+#endif
+  {
+   self->Clear();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Clear'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: StoreValue of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_StoreValue00
+static int tolua_VANU_VANU_AnimChannel_StoreValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'StoreValue'", NULL);
+#endif
+  {
+   self->StoreValue();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'StoreValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddKey of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_AddKey00
+static int tolua_VANU_VANU_AnimChannel_AddKey00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddKey'", NULL);
+#endif
+  {
+   self->AddKey(frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddKey'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Reset of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_Reset00
+static int tolua_VANU_VANU_AnimChannel_Reset00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Reset'", NULL);
+#endif
+  {
+   self->Reset(frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Reset'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: HasKey of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_HasKey00
+static int tolua_VANU_VANU_AnimChannel_HasKey00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'HasKey'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->HasKey(frame);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'HasKey'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetClosestKeyID of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_GetClosestKeyID00
+static int tolua_VANU_VANU_AnimChannel_GetClosestKeyID00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetClosestKeyID'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetClosestKeyID(frame);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetClosestKeyID'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteKey of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_DeleteKey00
+static int tolua_VANU_VANU_AnimChannel_DeleteKey00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteKey'", NULL);
+#endif
+  {
+   self->DeleteKey(frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteKey'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetKeyWhen of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_GetKeyWhen00
+static int tolua_VANU_VANU_AnimChannel_GetKeyWhen00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetKeyWhen'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetKeyWhen(id);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetKeyWhen'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetKeyWhen of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_SetKeyWhen00
+static int tolua_VANU_VANU_AnimChannel_SetKeyWhen00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetKeyWhen'", NULL);
+#endif
+  {
+   self->SetKeyWhen(id,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetKeyWhen'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetKeyInterp of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_SetKeyInterp00
+static int tolua_VANU_VANU_AnimChannel_SetKeyInterp00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,5,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,6,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int interp = ((int)  tolua_tonumber(tolua_S,3,0));
+  float p1 = ((float)  tolua_tonumber(tolua_S,4,0));
+  float p2 = ((float)  tolua_tonumber(tolua_S,5,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetKeyInterp'", NULL);
+#endif
+  {
+   self->SetKeyInterp(frame,interp,p1,p2);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetKeyInterp'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetKeyInterpByID of class  AnimChannel */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_SetKeyInterpByID00
+static int tolua_VANU_VANU_AnimChannel_SetKeyInterpByID00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimChannel",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,5,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,6,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
+  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int interp = ((int)  tolua_tonumber(tolua_S,3,0));
+  float p1 = ((float)  tolua_tonumber(tolua_S,4,0));
+  float p2 = ((float)  tolua_tonumber(tolua_S,5,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetKeyInterpByID'", NULL);
+#endif
+  {
+   self->SetKeyInterpByID(id,interp,p1,p2);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetKeyInterpByID'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimVal */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVal_SetValue00
+static int tolua_VANU_VANU_AnimVal_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVal",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  float value = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   self->SetValue(frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimVal */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVal_GetValue00
+static int tolua_VANU_VANU_AnimVal_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVal",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->GetValue(frame);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimVal */
+#ifndef TOLUA_DISABLE_tolua_get_AnimVal_value
+static int tolua_get_AnimVal_value(lua_State* tolua_S)
+{
+  AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->value);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimVal */
+#ifndef TOLUA_DISABLE_tolua_set_AnimVal_value
+static int tolua_set_AnimVal_value(lua_State* tolua_S)
+{
+  AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimVec2 */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVec2_SetValue00
+static int tolua_VANU_VANU_AnimVec2_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVec2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Vector2* value = ((QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   SetValue(self,frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimVec2 */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVec2_GetValue00
+static int tolua_VANU_VANU_AnimVec2_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVec2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   QE_Vector2 tolua_ret = (QE_Vector2)  self->GetValue(frame);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector2)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector2));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimVec2 */
+#ifndef TOLUA_DISABLE_tolua_get_AnimVec2_value
+static int tolua_get_AnimVec2_value(lua_State* tolua_S)
+{
+  AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->value,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimVec2 */
+#ifndef TOLUA_DISABLE_tolua_set_AnimVec2_value
+static int tolua_set_AnimVec2_value(lua_State* tolua_S)
+{
+  AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimColor */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimColor_SetValue00
+static int tolua_VANU_VANU_AnimColor_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimColor",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_ColorVector",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_ColorVector* value = ((QE_ColorVector*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   SetValue(self,frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimColor */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimColor_SetValue01
+static int tolua_VANU_VANU_AnimColor_SetValue01(lua_State* tolua_S)
+{
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimColor",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"rgb_color",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+ {
+  AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  rgb_color* value = ((rgb_color*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   SetValue(self,frame,value);
+  }
+ }
+ return 0;
+tolua_lerror:
+ return tolua_VANU_VANU_AnimColor_SetValue00(tolua_S);
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimColor */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimColor_GetValue00
+static int tolua_VANU_VANU_AnimColor_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimColor",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   QE_ColorVector tolua_ret = (QE_ColorVector)  self->GetValue(frame);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_ColorVector)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_ColorVector");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_ColorVector));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_ColorVector");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimColor */
+#ifndef TOLUA_DISABLE_tolua_get_AnimColor_value
+static int tolua_get_AnimColor_value(lua_State* tolua_S)
+{
+  AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->value,"rgb_color");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimColor */
+#ifndef TOLUA_DISABLE_tolua_set_AnimColor_value
+static int tolua_set_AnimColor_value(lua_State* tolua_S)
+{
+  AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"rgb_color",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = *((rgb_color*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimBool */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimBool_SetValue00
+static int tolua_VANU_VANU_AnimBool_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimBool",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool value = ((bool)  tolua_toboolean(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   self->SetValue(frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimBool */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimBool_GetValue00
+static int tolua_VANU_VANU_AnimBool_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimBool",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->GetValue(frame);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimBool */
+#ifndef TOLUA_DISABLE_tolua_get_AnimBool_value
+static int tolua_get_AnimBool_value(lua_State* tolua_S)
+{
+  AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->value);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimBool */
+#ifndef TOLUA_DISABLE_tolua_set_AnimBool_value
+static int tolua_set_AnimBool_value(lua_State* tolua_S)
+{
+  AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimString */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimString_SetValue00
+static int tolua_VANU_VANU_AnimString_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimString",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isstring(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  const char* value = ((const char*)  tolua_tostring(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   self->SetValue(frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimString */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimString_GetValue00
+static int tolua_VANU_VANU_AnimString_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimString",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->GetValue(frame);
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimString */
+#ifndef TOLUA_DISABLE_tolua_get_AnimString_value
+static int tolua_get_AnimString_value(lua_State* tolua_S)
+{
+  AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->value,"QE_String");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimString */
+#ifndef TOLUA_DISABLE_tolua_set_AnimString_value
+static int tolua_set_AnimString_value(lua_State* tolua_S)
+{
+  AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_String",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = *((QE_String*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  AnimVec3 */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVec3_SetValue00
+static int tolua_VANU_VANU_AnimVec3_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVec3",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector3",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Vector3* value = ((QE_Vector3*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   SetValue(self,frame,value);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  AnimVec3 */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimVec3_GetValue00
+static int tolua_VANU_VANU_AnimVec3_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"AnimVec3",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   QE_Vector3 tolua_ret = (QE_Vector3)  self->GetValue(frame);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector3)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector3));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: value of class  AnimVec3 */
+#ifndef TOLUA_DISABLE_tolua_get_AnimVec3_value
+static int tolua_get_AnimVec3_value(lua_State* tolua_S)
+{
+  AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->value,"QE_Vector3");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: value of class  AnimVec3 */
+#ifndef TOLUA_DISABLE_tolua_set_AnimVec3_value
+static int tolua_set_AnimVec3_value(lua_State* tolua_S)
+{
+  AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'value'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector3",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->value = *((QE_Vector3*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* method: new of class  VanuLayer */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_new00
 static int tolua_VANU_VANU_VanuLayer_new00(lua_State* tolua_S)
@@ -590,6 +1742,4642 @@ static int tolua_VANU_VANU_VanuLayer_delete00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
  tolua_lerror:
  tolua_error(tolua_S,"#ferror in function 'delete'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTranslation of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fTranslation
+static int tolua_get_VanuLayer_fTranslation(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTranslation'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fTranslation,"AnimVec3");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTranslation of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fTranslation
+static int tolua_set_VanuLayer_fTranslation(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTranslation'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec3",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTranslation = *((AnimVec3*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fScale of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fScale
+static int tolua_get_VanuLayer_fScale(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScale'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fScale,"AnimVec3");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fScale of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fScale
+static int tolua_set_VanuLayer_fScale(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScale'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec3",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fScale = *((AnimVec3*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fRotationX of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fRotationX
+static int tolua_get_VanuLayer_fRotationX(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationX'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fRotationX,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fRotationX of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fRotationX
+static int tolua_set_VanuLayer_fRotationX(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationX'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fRotationX = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fRotationY of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fRotationY
+static int tolua_get_VanuLayer_fRotationY(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationY'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fRotationY,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fRotationY of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fRotationY
+static int tolua_set_VanuLayer_fRotationY(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationY'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fRotationY = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fRotationZ of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fRotationZ
+static int tolua_get_VanuLayer_fRotationZ(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationZ'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fRotationZ,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fRotationZ of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fRotationZ
+static int tolua_set_VanuLayer_fRotationZ(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRotationZ'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fRotationZ = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fFlipH of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fFlipH
+static int tolua_get_VanuLayer_fFlipH(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFlipH'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fFlipH,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fFlipH of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fFlipH
+static int tolua_set_VanuLayer_fFlipH(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFlipH'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fFlipH = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fFlipV of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fFlipV
+static int tolua_get_VanuLayer_fFlipV(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFlipV'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fFlipV,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fFlipV of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fFlipV
+static int tolua_set_VanuLayer_fFlipV(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFlipV'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fFlipV = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShear of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShear
+static int tolua_get_VanuLayer_fShear(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShear'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShear,"AnimVec3");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShear of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShear
+static int tolua_set_VanuLayer_fShear(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShear'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec3",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShear = *((AnimVec3*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fVisibility of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fVisibility
+static int tolua_get_VanuLayer_fVisibility(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fVisibility'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fVisibility,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fVisibility of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fVisibility
+static int tolua_set_VanuLayer_fVisibility(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fVisibility'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fVisibility = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fBlur
+static int tolua_get_VanuLayer_fBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBlur'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fBlur,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fBlur
+static int tolua_set_VanuLayer_fBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBlur'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fBlur = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAlpha of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fAlpha
+static int tolua_get_VanuLayer_fAlpha(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAlpha'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fAlpha,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAlpha of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fAlpha
+static int tolua_set_VanuLayer_fAlpha(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAlpha'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAlpha = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fLayerShadow of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fLayerShadow
+static int tolua_get_VanuLayer_fLayerShadow(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLayerShadow'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fLayerShadow,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fLayerShadow of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fLayerShadow
+static int tolua_set_VanuLayer_fLayerShadow(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLayerShadow'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fLayerShadow = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadowAngle of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadowAngle
+static int tolua_get_VanuLayer_fShadowAngle(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowAngle'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadowAngle,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadowAngle of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadowAngle
+static int tolua_set_VanuLayer_fShadowAngle(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowAngle'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadowAngle = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadowOffset of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadowOffset
+static int tolua_get_VanuLayer_fShadowOffset(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowOffset'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadowOffset,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadowOffset of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadowOffset
+static int tolua_set_VanuLayer_fShadowOffset(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowOffset'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadowOffset = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadowBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadowBlur
+static int tolua_get_VanuLayer_fShadowBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowBlur'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadowBlur,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadowBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadowBlur
+static int tolua_set_VanuLayer_fShadowBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowBlur'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadowBlur = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadowExpansion of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadowExpansion
+static int tolua_get_VanuLayer_fShadowExpansion(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowExpansion'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadowExpansion,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadowExpansion of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadowExpansion
+static int tolua_set_VanuLayer_fShadowExpansion(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowExpansion'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadowExpansion = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadowColor of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadowColor
+static int tolua_get_VanuLayer_fShadowColor(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowColor'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadowColor,"AnimColor");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadowColor of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadowColor
+static int tolua_set_VanuLayer_fShadowColor(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadowColor'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimColor",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadowColor = *((AnimColor*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fLayerShading of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fLayerShading
+static int tolua_get_VanuLayer_fLayerShading(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLayerShading'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fLayerShading,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fLayerShading of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fLayerShading
+static int tolua_set_VanuLayer_fLayerShading(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLayerShading'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fLayerShading = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadingAngle of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadingAngle
+static int tolua_get_VanuLayer_fShadingAngle(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingAngle'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadingAngle,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadingAngle of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadingAngle
+static int tolua_set_VanuLayer_fShadingAngle(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingAngle'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadingAngle = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadingOffset of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadingOffset
+static int tolua_get_VanuLayer_fShadingOffset(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingOffset'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadingOffset,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadingOffset of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadingOffset
+static int tolua_set_VanuLayer_fShadingOffset(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingOffset'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadingOffset = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadingBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadingBlur
+static int tolua_get_VanuLayer_fShadingBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingBlur'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadingBlur,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadingBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadingBlur
+static int tolua_set_VanuLayer_fShadingBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingBlur'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadingBlur = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadingContraction of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadingContraction
+static int tolua_get_VanuLayer_fShadingContraction(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingContraction'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadingContraction,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadingContraction of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadingContraction
+static int tolua_set_VanuLayer_fShadingContraction(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingContraction'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadingContraction = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fShadingColor of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fShadingColor
+static int tolua_get_VanuLayer_fShadingColor(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingColor'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fShadingColor,"AnimColor");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fShadingColor of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fShadingColor
+static int tolua_set_VanuLayer_fShadingColor(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fShadingColor'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimColor",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fShadingColor = *((AnimColor*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlur
+static int tolua_get_VanuLayer_fMotionBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlur'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlur,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlur of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlur
+static int tolua_set_VanuLayer_fMotionBlur(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlur'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlur = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlurFrames of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlurFrames
+static int tolua_get_VanuLayer_fMotionBlurFrames(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurFrames'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlurFrames,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlurFrames of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlurFrames
+static int tolua_set_VanuLayer_fMotionBlurFrames(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurFrames'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlurFrames = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlurSkip of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlurSkip
+static int tolua_get_VanuLayer_fMotionBlurSkip(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurSkip'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlurSkip,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlurSkip of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlurSkip
+static int tolua_set_VanuLayer_fMotionBlurSkip(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurSkip'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlurSkip = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlurAlphaStart of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlurAlphaStart
+static int tolua_get_VanuLayer_fMotionBlurAlphaStart(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurAlphaStart'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlurAlphaStart,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlurAlphaStart of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlurAlphaStart
+static int tolua_set_VanuLayer_fMotionBlurAlphaStart(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurAlphaStart'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlurAlphaStart = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlurAlphaEnd of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlurAlphaEnd
+static int tolua_get_VanuLayer_fMotionBlurAlphaEnd(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurAlphaEnd'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlurAlphaEnd,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlurAlphaEnd of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlurAlphaEnd
+static int tolua_set_VanuLayer_fMotionBlurAlphaEnd(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurAlphaEnd'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlurAlphaEnd = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMotionBlurRadius of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_get_VanuLayer_fMotionBlurRadius
+static int tolua_get_VanuLayer_fMotionBlurRadius(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurRadius'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMotionBlurRadius,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMotionBlurRadius of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_set_VanuLayer_fMotionBlurRadius
+static int tolua_set_VanuLayer_fMotionBlurRadius(lua_State* tolua_S)
+{
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMotionBlurRadius'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMotionBlurRadius = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LayerType of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_LayerType00
+static int tolua_VANU_VANU_VanuLayer_LayerType00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerType'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->LayerType();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LayerType'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsGroupType of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsGroupType00
+static int tolua_VANU_VANU_VanuLayer_IsGroupType00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsGroupType'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsGroupType();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsGroupType'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsBoneType of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsBoneType00
+static int tolua_VANU_VANU_VanuLayer_IsBoneType00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsBoneType'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsBoneType();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsBoneType'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Name of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_Name00
+static int tolua_VANU_VANU_VanuLayer_Name00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Name'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->Name();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Name'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetName of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetName00
+static int tolua_VANU_VANU_VanuLayer_SetName00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetName'", NULL);
+#endif
+  {
+   self->SetName(name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetName'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ShowConstructionCurves of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_ShowConstructionCurves00
+static int tolua_VANU_VANU_VanuLayer_ShowConstructionCurves00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool show = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ShowConstructionCurves'", NULL);
+#endif
+  {
+   self->ShowConstructionCurves(show);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ShowConstructionCurves'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: UpdateCurFrame of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_UpdateCurFrame00
+static int tolua_VANU_VANU_VanuLayer_UpdateCurFrame00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool twice = ((bool)  tolua_toboolean(tolua_S,2,false));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'UpdateCurFrame'", NULL);
+#endif
+  {
+   self->UpdateCurFrame(twice);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'UpdateCurFrame'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Origin of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_Origin00
+static int tolua_VANU_VANU_VanuLayer_Origin00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Origin'", NULL);
+#endif
+  {
+   QE_Vector2 tolua_ret = (QE_Vector2)  self->Origin();
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector2)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector2));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Origin'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetOrigin of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetOrigin00
+static int tolua_VANU_VANU_VanuLayer_SetOrigin00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* origin = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetOrigin'", NULL);
+#endif
+  {
+   SetOrigin(self,origin);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetOrigin'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Parent of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_Parent00
+static int tolua_VANU_VANU_VanuLayer_Parent00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Parent'", NULL);
+#endif
+  {
+   GroupLayer* tolua_ret = (GroupLayer*)  self->Parent();
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"GroupLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Parent'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LayerParentBone of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_LayerParentBone00
+static int tolua_VANU_VANU_VanuLayer_LayerParentBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerParentBone'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->LayerParentBone();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LayerParentBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetLayerParentBone of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetLayerParentBone00
+static int tolua_VANU_VANU_VanuLayer_SetLayerParentBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetLayerParentBone'", NULL);
+#endif
+  {
+   self->SetLayerParentBone(id);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetLayerParentBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteParentBone of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_DeleteParentBone00
+static int tolua_VANU_VANU_VanuLayer_DeleteParentBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteParentBone'", NULL);
+#endif
+  {
+   self->DeleteParentBone(id);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteParentBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsRenderOnly of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsRenderOnly00
+static int tolua_VANU_VANU_VanuLayer_IsRenderOnly00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsRenderOnly'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsRenderOnly();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsRenderOnly'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetRenderOnly of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetRenderOnly00
+static int tolua_VANU_VANU_VanuLayer_SetRenderOnly00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetRenderOnly'", NULL);
+#endif
+  {
+   self->SetRenderOnly(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetRenderOnly'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsEditOnly of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsEditOnly00
+static int tolua_VANU_VANU_VanuLayer_IsEditOnly00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsEditOnly'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsEditOnly();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsEditOnly'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetEditOnly of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetEditOnly00
+static int tolua_VANU_VANU_VanuLayer_SetEditOnly00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEditOnly'", NULL);
+#endif
+  {
+   self->SetEditOnly(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetEditOnly'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: HasScaleCompensation of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_HasScaleCompensation00
+static int tolua_VANU_VANU_VanuLayer_HasScaleCompensation00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'HasScaleCompensation'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->HasScaleCompensation();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'HasScaleCompensation'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetScaleCompensation of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetScaleCompensation00
+static int tolua_VANU_VANU_VanuLayer_SetScaleCompensation00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetScaleCompensation'", NULL);
+#endif
+  {
+   self->SetScaleCompensation(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetScaleCompensation'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DoesRotateToFollow of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_DoesRotateToFollow00
+static int tolua_VANU_VANU_VanuLayer_DoesRotateToFollow00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DoesRotateToFollow'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->DoesRotateToFollow();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DoesRotateToFollow'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetRotateToFollow of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetRotateToFollow00
+static int tolua_VANU_VANU_VanuLayer_SetRotateToFollow00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetRotateToFollow'", NULL);
+#endif
+  {
+   self->SetRotateToFollow(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetRotateToFollow'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DoesFaceCamera of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_DoesFaceCamera00
+static int tolua_VANU_VANU_VanuLayer_DoesFaceCamera00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DoesFaceCamera'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->DoesFaceCamera();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DoesFaceCamera'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetFaceCamera of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetFaceCamera00
+static int tolua_VANU_VANU_VanuLayer_SetFaceCamera00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetFaceCamera'", NULL);
+#endif
+  {
+   self->SetFaceCamera(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetFaceCamera'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: MaskingMode of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_MaskingMode00
+static int tolua_VANU_VANU_VanuLayer_MaskingMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'MaskingMode'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->MaskingMode();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'MaskingMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetMaskingMode of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetMaskingMode00
+static int tolua_VANU_VANU_VanuLayer_SetMaskingMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetMaskingMode'", NULL);
+#endif
+  {
+   self->SetMaskingMode(mode);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetMaskingMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: BlendingMode of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_BlendingMode00
+static int tolua_VANU_VANU_VanuLayer_BlendingMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'BlendingMode'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->BlendingMode();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'BlendingMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetBlendingMode of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetBlendingMode00
+static int tolua_VANU_VANU_VanuLayer_SetBlendingMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetBlendingMode'", NULL);
+#endif
+  {
+   self->SetBlendingMode(mode);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetBlendingMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsImmuneToCamera of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsImmuneToCamera00
+static int tolua_VANU_VANU_VanuLayer_IsImmuneToCamera00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsImmuneToCamera'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsImmuneToCamera();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsImmuneToCamera'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetImmuneToCamera of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetImmuneToCamera00
+static int tolua_VANU_VANU_VanuLayer_SetImmuneToCamera00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetImmuneToCamera'", NULL);
+#endif
+  {
+   self->SetImmuneToCamera(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetImmuneToCamera'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsImmuneToDof of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_IsImmuneToDof00
+static int tolua_VANU_VANU_VanuLayer_IsImmuneToDof00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsImmuneToDof'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsImmuneToDof();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsImmuneToDof'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetImmuneToDof of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetImmuneToDof00
+static int tolua_VANU_VANU_VanuLayer_SetImmuneToDof00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetImmuneToDof'", NULL);
+#endif
+  {
+   self->SetImmuneToDof(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetImmuneToDof'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: HsvImage of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_HsvImage00
+static int tolua_VANU_VANU_VanuLayer_HsvImage00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'HsvImage'", NULL);
+#endif
+  {
+   tolua_outside  const char* tolua_ret = (tolua_outside  const char*)  HsvImage(self);
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'HsvImage'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetHsvImage of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_SetHsvImage00
+static int tolua_VANU_VANU_VanuLayer_SetHsvImage00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* path = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetHsvImage'", NULL);
+#endif
+  {
+   self->SetHsvImage(path);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetHsvImage'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetLayerTransform of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_GetLayerTransform00
+static int tolua_VANU_VANU_VanuLayer_GetLayerTransform00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Matrix",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,4,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
+  VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetLayerTransform'", NULL);
+#endif
+  {
+   GetLayerTransform(self,frame,m,doc);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetLayerTransform'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetFullTransform of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_GetFullTransform00
+static int tolua_VANU_VANU_VanuLayer_GetFullTransform00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Matrix",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,4,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
+  VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetFullTransform'", NULL);
+#endif
+  {
+   GetFullTransform(self,frame,m,doc);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetFullTransform'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetParentTransform of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_GetParentTransform00
+static int tolua_VANU_VANU_VanuLayer_GetParentTransform00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Matrix",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,4,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
+  VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetParentTransform'", NULL);
+#endif
+  {
+   GetParentTransform(self,frame,m,doc);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetParentTransform'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CurrentPose of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_CurrentAction00
+static int tolua_VANU_VANU_VanuLayer_CurrentAction00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CurrentPose'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->CurrentPose();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CurrentAction'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ActivatePose of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_ActivateAction00
+static int tolua_VANU_VANU_VanuLayer_ActivateAction00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ActivatePose'", NULL);
+#endif
+  {
+   ActivatePose(self,name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ActivateAction'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: InsertPose of class  VanuLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuLayer_InsertAction00
+static int tolua_VANU_VANU_VanuLayer_InsertAction00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  bool reference = ((bool)  tolua_toboolean(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'InsertPose'", NULL);
+#endif
+  {
+   self->InsertPose(name,frame,reference);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'InsertAction'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSourceImage of class  ImageLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ImageLayer_SetSourceImage00
+static int tolua_VANU_VANU_ImageLayer_SetSourceImage00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ImageLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ImageLayer* self = (ImageLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* path = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSourceImage'", NULL);
+#endif
+  {
+   self->SetSourceImage(path);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSourceImage'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SourceImage of class  ImageLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ImageLayer_SourceImage00
+static int tolua_VANU_VANU_ImageLayer_SourceImage00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ImageLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ImageLayer* self = (ImageLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SourceImage'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->SourceImage();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SourceImage'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PixelWidth of class  ImageLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ImageLayer_PixelWidth00
+static int tolua_VANU_VANU_ImageLayer_PixelWidth00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ImageLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ImageLayer* self = (ImageLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PixelWidth'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->PixelWidth();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PixelWidth'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PixelHeight of class  ImageLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ImageLayer_PixelHeight00
+static int tolua_VANU_VANU_ImageLayer_PixelHeight00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ImageLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ImageLayer* self = (ImageLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PixelHeight'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->PixelHeight();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PixelHeight'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountLayers of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_CountLayers00
+static int tolua_VANU_VANU_GroupLayer_CountLayers00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountLayers'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountLayers();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountLayers'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Layer of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_Layer00
+static int tolua_VANU_VANU_GroupLayer_Layer00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Layer'", NULL);
+#endif
+  {
+   VanuLayer* tolua_ret = (VanuLayer*)  self->Layer(index);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"VanuLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Layer'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LayerByDepth of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_LayerByDepth00
+static int tolua_VANU_VANU_GroupLayer_LayerByDepth00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerByDepth'", NULL);
+#endif
+  {
+   VanuLayer* tolua_ret = (VanuLayer*)  self->LayerByDepth(index);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"VanuLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LayerByDepth'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LayerByName of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_LayerByName00
+static int tolua_VANU_VANU_GroupLayer_LayerByName00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerByName'", NULL);
+#endif
+  {
+   VanuLayer* tolua_ret = (VanuLayer*)  self->LayerByName(name);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"VanuLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LayerByName'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsExpanded of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_IsExpanded00
+static int tolua_VANU_VANU_GroupLayer_IsExpanded00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsExpanded'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsExpanded();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsExpanded'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Expand of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_Expand00
+static int tolua_VANU_VANU_GroupLayer_Expand00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool expanded = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Expand'", NULL);
+#endif
+  {
+   self->Expand(expanded);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Expand'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetGroupMask of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_GetGroupMask00
+static int tolua_VANU_VANU_GroupLayer_GetGroupMask00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetGroupMask'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetGroupMask();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetGroupMask'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetGroupMask of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_SetGroupMask00
+static int tolua_VANU_VANU_GroupLayer_SetGroupMask00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetGroupMask'", NULL);
+#endif
+  {
+   self->SetGroupMask(mode);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetGroupMask'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: FullDepthSort of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_FullDepthSort00
+static int tolua_VANU_VANU_GroupLayer_FullDepthSort00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"VanuDoc",1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,2,NULL));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FullDepthSort'", NULL);
+#endif
+  {
+   self->FullDepthSort(doc);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'FullDepthSort'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DepthSort of class  GroupLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_GroupLayer_DepthSort00
+static int tolua_VANU_VANU_GroupLayer_DepthSort00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"GroupLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"VanuDoc",1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
+  VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,2,NULL));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DepthSort'", NULL);
+#endif
+  {
+   self->DepthSort(doc);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DepthSort'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetValue of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_GetValue00
+static int tolua_VANU_VANU_SwitchLayer_GetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->GetValue(frame);
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetValue of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_SetValue00
+static int tolua_VANU_VANU_SwitchLayer_SetValue00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isstring(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  const char* name = ((const char*)  tolua_tostring(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
+#endif
+  {
+   self->SetValue(frame,name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetValue'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SwitchValues of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_SwitchValues00
+static int tolua_VANU_VANU_SwitchLayer_SwitchValues00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SwitchValues'", NULL);
+#endif
+  {
+   AnimString& tolua_ret = (AnimString&)  self->SwitchValues();
+    tolua_pushusertype(tolua_S,(void*)&tolua_ret,"AnimString");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SwitchValues'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: InterpMode of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_InterpMode00
+static int tolua_VANU_VANU_SwitchLayer_InterpMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'InterpMode'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->InterpMode();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'InterpMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetInterpMode of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_SetInterpMode00
+static int tolua_VANU_VANU_SwitchLayer_SetInterpMode00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetInterpMode'", NULL);
+#endif
+  {
+   self->SetInterpMode(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetInterpMode'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSourceFile of class  SwitchLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_SwitchLayer_SetSourceFile00
+static int tolua_VANU_VANU_SwitchLayer_SetSourceFile00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"SwitchLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* path = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSourceFile'", NULL);
+#endif
+  {
+   self->SetSourceFile(path);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSourceFile'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: FinalizeSettings of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_FinalizeSettings00
+static int tolua_VANU_VANU_ParticleLayer_FinalizeSettings00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FinalizeSettings'", NULL);
+#endif
+  {
+   self->FinalizeSettings();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'FinalizeSettings'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetRandomSeed of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetRandomSeed00
+static int tolua_VANU_VANU_ParticleLayer_SetRandomSeed00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  int seed = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetRandomSeed'", NULL);
+#endif
+  {
+   self->SetRandomSeed(seed);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetRandomSeed'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetNumParticles of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetNumParticles00
+static int tolua_VANU_VANU_ParticleLayer_SetNumParticles00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  int count = ((int)  tolua_tonumber(tolua_S,2,0));
+  int preview = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetNumParticles'", NULL);
+#endif
+  {
+   self->SetNumParticles(count,preview);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetNumParticles'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumParticles of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_GetNumParticles00
+static int tolua_VANU_VANU_ParticleLayer_GetNumParticles00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  int count = ((int)  tolua_tonumber(tolua_S,2,0));
+  int preview = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumParticles'", NULL);
+#endif
+  {
+   self->GetNumParticles(count,preview);
+   tolua_pushnumber(tolua_S,(lua_Number)count);
+   tolua_pushnumber(tolua_S,(lua_Number)preview);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetNumParticles'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetLifetime of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetLifetime00
+static int tolua_VANU_VANU_ParticleLayer_SetLifetime00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  int frames = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetLifetime'", NULL);
+#endif
+  {
+   self->SetLifetime(frames);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetLifetime'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Lifetime of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_Lifetime00
+static int tolua_VANU_VANU_ParticleLayer_Lifetime00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Lifetime'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->Lifetime();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Lifetime'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetOrientation of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetOrientation00
+static int tolua_VANU_VANU_ParticleLayer_SetOrientation00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetOrientation'", NULL);
+#endif
+  {
+   self->SetOrientation(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetOrientation'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Orientation of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_Orientation00
+static int tolua_VANU_VANU_ParticleLayer_Orientation00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Orientation'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->Orientation();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Orientation'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetFreeFloating of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetFreeFloating00
+static int tolua_VANU_VANU_ParticleLayer_SetFreeFloating00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetFreeFloating'", NULL);
+#endif
+  {
+   self->SetFreeFloating(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetFreeFloating'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: FreeFloating of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_FreeFloating00
+static int tolua_VANU_VANU_ParticleLayer_FreeFloating00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FreeFloating'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->FreeFloating();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'FreeFloating'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetEvenlySpaced of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetEvenlySpaced00
+static int tolua_VANU_VANU_ParticleLayer_SetEvenlySpaced00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEvenlySpaced'", NULL);
+#endif
+  {
+   self->SetEvenlySpaced(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetEvenlySpaced'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: EvenlySpaced of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_EvenlySpaced00
+static int tolua_VANU_VANU_ParticleLayer_EvenlySpaced00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'EvenlySpaced'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->EvenlySpaced();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'EvenlySpaced'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetRandomStartTime of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetRandomStartTime00
+static int tolua_VANU_VANU_ParticleLayer_SetRandomStartTime00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetRandomStartTime'", NULL);
+#endif
+  {
+   self->SetRandomStartTime(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetRandomStartTime'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RandomStartTime of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_RandomStartTime00
+static int tolua_VANU_VANU_ParticleLayer_RandomStartTime00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RandomStartTime'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->RandomStartTime();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RandomStartTime'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSourceDimensions of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetSourceDimensions00
+static int tolua_VANU_VANU_ParticleLayer_SetSourceDimensions00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"const QE_Vector3",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  const QE_Vector3* size = ((const QE_Vector3*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSourceDimensions'", NULL);
+#endif
+  {
+   SetSourceDimensions(self,size);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSourceDimensions'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SourceDimensions of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SourceDimensions00
+static int tolua_VANU_VANU_ParticleLayer_SourceDimensions00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SourceDimensions'", NULL);
+#endif
+  {
+   QE_Vector3 tolua_ret = (QE_Vector3)  self->SourceDimensions();
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector3)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector3));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SourceDimensions'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetDirection of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetDirection00
+static int tolua_VANU_VANU_ParticleLayer_SetDirection00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float direction = ((float)  tolua_tonumber(tolua_S,2,0));
+  float spread = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetDirection'", NULL);
+#endif
+  {
+   self->SetDirection(direction,spread);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetDirection'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetDirection of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_GetDirection00
+static int tolua_VANU_VANU_ParticleLayer_GetDirection00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float direction = ((float)  tolua_tonumber(tolua_S,2,0));
+  float spread = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetDirection'", NULL);
+#endif
+  {
+   self->GetDirection(direction,spread);
+   tolua_pushnumber(tolua_S,(lua_Number)direction);
+   tolua_pushnumber(tolua_S,(lua_Number)spread);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetDirection'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetVelocity of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetVelocity00
+static int tolua_VANU_VANU_ParticleLayer_SetVelocity00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float velocity = ((float)  tolua_tonumber(tolua_S,2,0));
+  float spread = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetVelocity'", NULL);
+#endif
+  {
+   self->SetVelocity(velocity,spread);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetVelocity'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetVelocity of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_GetVelocity00
+static int tolua_VANU_VANU_ParticleLayer_GetVelocity00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float velocity = ((float)  tolua_tonumber(tolua_S,2,0));
+  float spread = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetVelocity'", NULL);
+#endif
+  {
+   self->GetVelocity(velocity,spread);
+   tolua_pushnumber(tolua_S,(lua_Number)velocity);
+   tolua_pushnumber(tolua_S,(lua_Number)spread);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetVelocity'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetDamping of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetDamping00
+static int tolua_VANU_VANU_ParticleLayer_SetDamping00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float damping = ((float)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetDamping'", NULL);
+#endif
+  {
+   self->SetDamping(damping);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetDamping'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Damping of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_Damping00
+static int tolua_VANU_VANU_ParticleLayer_Damping00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Damping'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->Damping();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Damping'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetAcceleration of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetAcceleration00
+static int tolua_VANU_VANU_ParticleLayer_SetAcceleration00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float angle = ((float)  tolua_tonumber(tolua_S,2,0));
+  float rate = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetAcceleration'", NULL);
+#endif
+  {
+   self->SetAcceleration(angle,rate);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetAcceleration'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetAcceleration of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_GetAcceleration00
+static int tolua_VANU_VANU_ParticleLayer_GetAcceleration00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  float angle = ((float)  tolua_tonumber(tolua_S,2,0));
+  float rate = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetAcceleration'", NULL);
+#endif
+  {
+   self->GetAcceleration(angle,rate);
+   tolua_pushnumber(tolua_S,(lua_Number)angle);
+   tolua_pushnumber(tolua_S,(lua_Number)rate);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetAcceleration'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetFullSpeedStart of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_SetFullSpeedStart00
+static int tolua_VANU_VANU_ParticleLayer_SetFullSpeedStart00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+  bool on = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetFullSpeedStart'", NULL);
+#endif
+  {
+   self->SetFullSpeedStart(on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetFullSpeedStart'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: FullSpeedStart of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_FullSpeedStart00
+static int tolua_VANU_VANU_ParticleLayer_FullSpeedStart00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FullSpeedStart'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->FullSpeedStart();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'FullSpeedStart'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RunningTrack of class  ParticleLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_ParticleLayer_RunningTrack00
+static int tolua_VANU_VANU_ParticleLayer_RunningTrack00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"ParticleLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RunningTrack'", NULL);
+#endif
+  {
+   AnimBool& tolua_ret = (AnimBool&)  self->RunningTrack();
+    tolua_pushusertype(tolua_S,(void*)&tolua_ret,"AnimBool");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RunningTrack'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSourceMesh of class  Mesh3DLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_Mesh3DLayer_SetSourceMesh00
+static int tolua_VANU_VANU_Mesh3DLayer_SetSourceMesh00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"Mesh3DLayer",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  Mesh3DLayer* self = (Mesh3DLayer*)  tolua_tousertype(tolua_S,1,0);
+  const char* path = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSourceMesh'", NULL);
+#endif
+  {
+   self->SetSourceMesh(path);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSourceMesh'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SourceMesh of class  Mesh3DLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_Mesh3DLayer_SourceMesh00
+static int tolua_VANU_VANU_Mesh3DLayer_SourceMesh00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"Mesh3DLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  Mesh3DLayer* self = (Mesh3DLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SourceMesh'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->SourceMesh();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SourceMesh'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetEdgeOffset of class  Mesh3DLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_Mesh3DLayer_SetEdgeOffset00
+static int tolua_VANU_VANU_Mesh3DLayer_SetEdgeOffset00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"Mesh3DLayer",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  Mesh3DLayer* self = (Mesh3DLayer*)  tolua_tousertype(tolua_S,1,0);
+  float offset = ((float)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEdgeOffset'", NULL);
+#endif
+  {
+   self->SetEdgeOffset(offset);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetEdgeOffset'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: EdgeOffset of class  Mesh3DLayer */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_Mesh3DLayer_EdgeOffset00
+static int tolua_VANU_VANU_Mesh3DLayer_EdgeOffset00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"Mesh3DLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  Mesh3DLayer* self = (Mesh3DLayer*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'EdgeOffset'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->EdgeOffset();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'EdgeOffset'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fCameraTrack of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_get_VanuDoc_fCameraTrack
+static int tolua_get_VanuDoc_fCameraTrack(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraTrack'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fCameraTrack,"AnimVec3");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fCameraTrack of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_set_VanuDoc_fCameraTrack
+static int tolua_set_VanuDoc_fCameraTrack(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraTrack'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec3",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fCameraTrack = *((AnimVec3*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fCameraZoom of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_get_VanuDoc_fCameraZoom
+static int tolua_get_VanuDoc_fCameraZoom(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraZoom'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fCameraZoom,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fCameraZoom of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_set_VanuDoc_fCameraZoom
+static int tolua_set_VanuDoc_fCameraZoom(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraZoom'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fCameraZoom = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fCameraRoll of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_get_VanuDoc_fCameraRoll
+static int tolua_get_VanuDoc_fCameraRoll(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraRoll'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fCameraRoll,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fCameraRoll of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_set_VanuDoc_fCameraRoll
+static int tolua_set_VanuDoc_fCameraRoll(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraRoll'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fCameraRoll = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fCameraPanTilt of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_get_VanuDoc_fCameraPanTilt
+static int tolua_get_VanuDoc_fCameraPanTilt(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraPanTilt'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fCameraPanTilt,"AnimVec2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fCameraPanTilt of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_set_VanuDoc_fCameraPanTilt
+static int tolua_set_VanuDoc_fCameraPanTilt(lua_State* tolua_S)
+{
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fCameraPanTilt'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fCameraPanTilt = *((AnimVec2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountLayers of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_CountLayers00
+static int tolua_VANU_VANU_VanuDoc_CountLayers00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountLayers'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountLayers();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountLayers'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Layer of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Layer00
+static int tolua_VANU_VANU_VanuDoc_Layer00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Layer'", NULL);
+#endif
+  {
+   VanuLayer* tolua_ret = (VanuLayer*)  self->Layer(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"VanuLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Layer'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LayerByName of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_LayerByName00
+static int tolua_VANU_VANU_VanuDoc_LayerByName00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerByName'", NULL);
+#endif
+  {
+   VanuLayer* tolua_ret = (VanuLayer*)  self->LayerByName(name);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"VanuLayer");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LayerByName'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Path of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Path00
+static int tolua_VANU_VANU_VanuDoc_Path00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Path'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->Path();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Path'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PrepUndo of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_PrepUndo00
+static int tolua_VANU_VANU_VanuDoc_PrepUndo00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  VanuLayer* layer = ((VanuLayer*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PrepUndo'", NULL);
+#endif
+  {
+   PrepUndo(self,layer);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PrepUndo'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetDirty of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_SetDirty00
+static int tolua_VANU_VANU_VanuDoc_SetDirty00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetDirty'", NULL);
+#endif
+  {
+   self->SetDirty();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetDirty'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AnimDuration of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_AnimDuration00
+static int tolua_VANU_VANU_VanuDoc_AnimDuration00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AnimDuration'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->AnimDuration();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AnimDuration'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Width of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Width00
+static int tolua_VANU_VANU_VanuDoc_Width00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Width'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->Width();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Width'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Height of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Height00
+static int tolua_VANU_VANU_VanuDoc_Height00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Height'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->Height();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Height'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetShape of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_SetShape00
+static int tolua_VANU_VANU_VanuDoc_SetShape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  int width = ((int)  tolua_tonumber(tolua_S,2,0));
+  int height = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetShape'", NULL);
+#endif
+  {
+   self->SetShape(width,height);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetShape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AspectRatio of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_AspectRatio00
+static int tolua_VANU_VANU_VanuDoc_AspectRatio00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AspectRatio'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->AspectRatio();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AspectRatio'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: StartFrame of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_StartFrame00
+static int tolua_VANU_VANU_VanuDoc_StartFrame00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'StartFrame'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->StartFrame();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'StartFrame'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetStartFrame of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_SetStartFrame00
+static int tolua_VANU_VANU_VanuDoc_SetStartFrame00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetStartFrame'", NULL);
+#endif
+  {
+   self->SetStartFrame(frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetStartFrame'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: EndFrame of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_EndFrame00
+static int tolua_VANU_VANU_VanuDoc_EndFrame00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'EndFrame'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->EndFrame();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'EndFrame'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetEndFrame of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_SetEndFrame00
+static int tolua_VANU_VANU_VanuDoc_SetEndFrame00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEndFrame'", NULL);
+#endif
+  {
+   self->SetEndFrame(frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetEndFrame'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Fps of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Fps00
+static int tolua_VANU_VANU_VanuDoc_Fps00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Fps'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->Fps();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Fps'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsOutsideViewEnabled of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_IsOutsideViewEnabled00
+static int tolua_VANU_VANU_VanuDoc_IsOutsideViewEnabled00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsOutsideViewEnabled'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsOutsideViewEnabled();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsOutsideViewEnabled'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetOutsideViewMatrix of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_GetOutsideViewMatrix00
+static int tolua_VANU_VANU_VanuDoc_GetOutsideViewMatrix00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Matrix",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetOutsideViewMatrix'", NULL);
+#endif
+  {
+   GetOutsideViewMatrix(self,m);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetOutsideViewMatrix'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Soundtrack of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_Soundtrack00
+static int tolua_VANU_VANU_VanuDoc_Soundtrack00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Soundtrack'", NULL);
+#endif
+  {
+   tolua_outside  const char* tolua_ret = (tolua_outside  const char*)  Soundtrack(self);
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Soundtrack'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DepthSort of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_DepthSort00
+static int tolua_VANU_VANU_VanuDoc_DepthSort00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DepthSort'", NULL);
+#endif
+  {
+   self->DepthSort();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DepthSort'.",&tolua_err);
  return 0;
 #endif
 }
@@ -2685,24 +8473,57 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
    tolua_constant(tolua_S,"INTERP_POSE",INTERP_POSE);
    tolua_cclass(tolua_S,"AnimChannel","AnimChannel","",NULL);
    tolua_beginmodule(tolua_S,"AnimChannel");
+    tolua_function(tolua_S,"ChannelType",tolua_VANU_VANU_AnimChannel_ChannelType00);
+    tolua_function(tolua_S,"CountKeys",tolua_VANU_VANU_AnimChannel_CountKeys00);
+    tolua_function(tolua_S,"Duration",tolua_VANU_VANU_AnimChannel_Duration00);
+    tolua_function(tolua_S,"Clear",tolua_VANU_VANU_AnimChannel_Clear00);
+    tolua_function(tolua_S,"StoreValue",tolua_VANU_VANU_AnimChannel_StoreValue00);
+    tolua_function(tolua_S,"AddKey",tolua_VANU_VANU_AnimChannel_AddKey00);
+    tolua_function(tolua_S,"Reset",tolua_VANU_VANU_AnimChannel_Reset00);
+    tolua_function(tolua_S,"HasKey",tolua_VANU_VANU_AnimChannel_HasKey00);
+    tolua_function(tolua_S,"GetClosestKeyID",tolua_VANU_VANU_AnimChannel_GetClosestKeyID00);
+    tolua_function(tolua_S,"DeleteKey",tolua_VANU_VANU_AnimChannel_DeleteKey00);
+    tolua_function(tolua_S,"GetKeyWhen",tolua_VANU_VANU_AnimChannel_GetKeyWhen00);
+    tolua_function(tolua_S,"SetKeyWhen",tolua_VANU_VANU_AnimChannel_SetKeyWhen00);
+    tolua_function(tolua_S,"SetKeyInterp",tolua_VANU_VANU_AnimChannel_SetKeyInterp00);
+    tolua_function(tolua_S,"SetKeyInterpByID",tolua_VANU_VANU_AnimChannel_SetKeyInterpByID00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimVal","AnimVal","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimVal");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimVal_SetValue00);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimVal_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimVal_value,tolua_set_AnimVal_value);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimVec2","AnimVec2","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimVec2");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimVec2_SetValue00);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimVec2_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimVec2_value,tolua_set_AnimVec2_value);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimColor","AnimColor","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimColor");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimColor_SetValue00);
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimColor_SetValue01);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimColor_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimColor_value,tolua_set_AnimColor_value);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimBool","AnimBool","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimBool");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimBool_SetValue00);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimBool_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimBool_value,tolua_set_AnimBool_value);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimString","AnimString","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimString");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimString_SetValue00);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimString_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimString_value,tolua_set_AnimString_value);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"AnimVec3","AnimVec3","AnimChannel",NULL);
    tolua_beginmodule(tolua_S,"AnimVec3");
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_AnimVec3_SetValue00);
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_AnimVec3_GetValue00);
+    tolua_variable(tolua_S,"value",tolua_get_AnimVec3_value,tolua_set_AnimVec3_value);
    tolua_endmodule(tolua_S);
    tolua_constant(tolua_S,"LT_UNKNOWN",LT_UNKNOWN);
    tolua_constant(tolua_S,"LT_VECTOR",LT_VECTOR);
@@ -2740,27 +8561,170 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"new_local",tolua_VANU_VANU_VanuLayer_new00_local);
     tolua_function(tolua_S,".call",tolua_VANU_VANU_VanuLayer_new00_local);
     tolua_function(tolua_S,"delete",tolua_VANU_VANU_VanuLayer_delete00);
+    tolua_variable(tolua_S,"fTranslation",tolua_get_VanuLayer_fTranslation,tolua_set_VanuLayer_fTranslation);
+    tolua_variable(tolua_S,"fScale",tolua_get_VanuLayer_fScale,tolua_set_VanuLayer_fScale);
+    tolua_variable(tolua_S,"fRotationX",tolua_get_VanuLayer_fRotationX,tolua_set_VanuLayer_fRotationX);
+    tolua_variable(tolua_S,"fRotationY",tolua_get_VanuLayer_fRotationY,tolua_set_VanuLayer_fRotationY);
+    tolua_variable(tolua_S,"fRotationZ",tolua_get_VanuLayer_fRotationZ,tolua_set_VanuLayer_fRotationZ);
+    tolua_variable(tolua_S,"fFlipH",tolua_get_VanuLayer_fFlipH,tolua_set_VanuLayer_fFlipH);
+    tolua_variable(tolua_S,"fFlipV",tolua_get_VanuLayer_fFlipV,tolua_set_VanuLayer_fFlipV);
+    tolua_variable(tolua_S,"fShear",tolua_get_VanuLayer_fShear,tolua_set_VanuLayer_fShear);
+    tolua_variable(tolua_S,"fVisibility",tolua_get_VanuLayer_fVisibility,tolua_set_VanuLayer_fVisibility);
+    tolua_variable(tolua_S,"fBlur",tolua_get_VanuLayer_fBlur,tolua_set_VanuLayer_fBlur);
+    tolua_variable(tolua_S,"fAlpha",tolua_get_VanuLayer_fAlpha,tolua_set_VanuLayer_fAlpha);
+    tolua_variable(tolua_S,"fLayerShadow",tolua_get_VanuLayer_fLayerShadow,tolua_set_VanuLayer_fLayerShadow);
+    tolua_variable(tolua_S,"fShadowAngle",tolua_get_VanuLayer_fShadowAngle,tolua_set_VanuLayer_fShadowAngle);
+    tolua_variable(tolua_S,"fShadowOffset",tolua_get_VanuLayer_fShadowOffset,tolua_set_VanuLayer_fShadowOffset);
+    tolua_variable(tolua_S,"fShadowBlur",tolua_get_VanuLayer_fShadowBlur,tolua_set_VanuLayer_fShadowBlur);
+    tolua_variable(tolua_S,"fShadowExpansion",tolua_get_VanuLayer_fShadowExpansion,tolua_set_VanuLayer_fShadowExpansion);
+    tolua_variable(tolua_S,"fShadowColor",tolua_get_VanuLayer_fShadowColor,tolua_set_VanuLayer_fShadowColor);
+    tolua_variable(tolua_S,"fLayerShading",tolua_get_VanuLayer_fLayerShading,tolua_set_VanuLayer_fLayerShading);
+    tolua_variable(tolua_S,"fShadingAngle",tolua_get_VanuLayer_fShadingAngle,tolua_set_VanuLayer_fShadingAngle);
+    tolua_variable(tolua_S,"fShadingOffset",tolua_get_VanuLayer_fShadingOffset,tolua_set_VanuLayer_fShadingOffset);
+    tolua_variable(tolua_S,"fShadingBlur",tolua_get_VanuLayer_fShadingBlur,tolua_set_VanuLayer_fShadingBlur);
+    tolua_variable(tolua_S,"fShadingContraction",tolua_get_VanuLayer_fShadingContraction,tolua_set_VanuLayer_fShadingContraction);
+    tolua_variable(tolua_S,"fShadingColor",tolua_get_VanuLayer_fShadingColor,tolua_set_VanuLayer_fShadingColor);
+    tolua_variable(tolua_S,"fMotionBlur",tolua_get_VanuLayer_fMotionBlur,tolua_set_VanuLayer_fMotionBlur);
+    tolua_variable(tolua_S,"fMotionBlurFrames",tolua_get_VanuLayer_fMotionBlurFrames,tolua_set_VanuLayer_fMotionBlurFrames);
+    tolua_variable(tolua_S,"fMotionBlurSkip",tolua_get_VanuLayer_fMotionBlurSkip,tolua_set_VanuLayer_fMotionBlurSkip);
+    tolua_variable(tolua_S,"fMotionBlurAlphaStart",tolua_get_VanuLayer_fMotionBlurAlphaStart,tolua_set_VanuLayer_fMotionBlurAlphaStart);
+    tolua_variable(tolua_S,"fMotionBlurAlphaEnd",tolua_get_VanuLayer_fMotionBlurAlphaEnd,tolua_set_VanuLayer_fMotionBlurAlphaEnd);
+    tolua_variable(tolua_S,"fMotionBlurRadius",tolua_get_VanuLayer_fMotionBlurRadius,tolua_set_VanuLayer_fMotionBlurRadius);
+    tolua_function(tolua_S,"LayerType",tolua_VANU_VANU_VanuLayer_LayerType00);
+    tolua_function(tolua_S,"IsGroupType",tolua_VANU_VANU_VanuLayer_IsGroupType00);
+    tolua_function(tolua_S,"IsBoneType",tolua_VANU_VANU_VanuLayer_IsBoneType00);
+    tolua_function(tolua_S,"Name",tolua_VANU_VANU_VanuLayer_Name00);
+    tolua_function(tolua_S,"SetName",tolua_VANU_VANU_VanuLayer_SetName00);
+    tolua_function(tolua_S,"ShowConstructionCurves",tolua_VANU_VANU_VanuLayer_ShowConstructionCurves00);
+    tolua_function(tolua_S,"UpdateCurFrame",tolua_VANU_VANU_VanuLayer_UpdateCurFrame00);
+    tolua_function(tolua_S,"Origin",tolua_VANU_VANU_VanuLayer_Origin00);
+    tolua_function(tolua_S,"SetOrigin",tolua_VANU_VANU_VanuLayer_SetOrigin00);
+    tolua_function(tolua_S,"Parent",tolua_VANU_VANU_VanuLayer_Parent00);
+    tolua_function(tolua_S,"LayerParentBone",tolua_VANU_VANU_VanuLayer_LayerParentBone00);
+    tolua_function(tolua_S,"SetLayerParentBone",tolua_VANU_VANU_VanuLayer_SetLayerParentBone00);
+    tolua_function(tolua_S,"DeleteParentBone",tolua_VANU_VANU_VanuLayer_DeleteParentBone00);
+    tolua_function(tolua_S,"IsRenderOnly",tolua_VANU_VANU_VanuLayer_IsRenderOnly00);
+    tolua_function(tolua_S,"SetRenderOnly",tolua_VANU_VANU_VanuLayer_SetRenderOnly00);
+    tolua_function(tolua_S,"IsEditOnly",tolua_VANU_VANU_VanuLayer_IsEditOnly00);
+    tolua_function(tolua_S,"SetEditOnly",tolua_VANU_VANU_VanuLayer_SetEditOnly00);
+    tolua_function(tolua_S,"HasScaleCompensation",tolua_VANU_VANU_VanuLayer_HasScaleCompensation00);
+    tolua_function(tolua_S,"SetScaleCompensation",tolua_VANU_VANU_VanuLayer_SetScaleCompensation00);
+    tolua_function(tolua_S,"DoesRotateToFollow",tolua_VANU_VANU_VanuLayer_DoesRotateToFollow00);
+    tolua_function(tolua_S,"SetRotateToFollow",tolua_VANU_VANU_VanuLayer_SetRotateToFollow00);
+    tolua_function(tolua_S,"DoesFaceCamera",tolua_VANU_VANU_VanuLayer_DoesFaceCamera00);
+    tolua_function(tolua_S,"SetFaceCamera",tolua_VANU_VANU_VanuLayer_SetFaceCamera00);
+    tolua_function(tolua_S,"MaskingMode",tolua_VANU_VANU_VanuLayer_MaskingMode00);
+    tolua_function(tolua_S,"SetMaskingMode",tolua_VANU_VANU_VanuLayer_SetMaskingMode00);
+    tolua_function(tolua_S,"BlendingMode",tolua_VANU_VANU_VanuLayer_BlendingMode00);
+    tolua_function(tolua_S,"SetBlendingMode",tolua_VANU_VANU_VanuLayer_SetBlendingMode00);
+    tolua_function(tolua_S,"IsImmuneToCamera",tolua_VANU_VANU_VanuLayer_IsImmuneToCamera00);
+    tolua_function(tolua_S,"SetImmuneToCamera",tolua_VANU_VANU_VanuLayer_SetImmuneToCamera00);
+    tolua_function(tolua_S,"IsImmuneToDof",tolua_VANU_VANU_VanuLayer_IsImmuneToDof00);
+    tolua_function(tolua_S,"SetImmuneToDof",tolua_VANU_VANU_VanuLayer_SetImmuneToDof00);
+    tolua_function(tolua_S,"HsvImage",tolua_VANU_VANU_VanuLayer_HsvImage00);
+    tolua_function(tolua_S,"SetHsvImage",tolua_VANU_VANU_VanuLayer_SetHsvImage00);
+    tolua_function(tolua_S,"GetLayerTransform",tolua_VANU_VANU_VanuLayer_GetLayerTransform00);
+    tolua_function(tolua_S,"GetFullTransform",tolua_VANU_VANU_VanuLayer_GetFullTransform00);
+    tolua_function(tolua_S,"GetParentTransform",tolua_VANU_VANU_VanuLayer_GetParentTransform00);
+    tolua_function(tolua_S,"CurrentAction",tolua_VANU_VANU_VanuLayer_CurrentAction00);
+    tolua_function(tolua_S,"ActivateAction",tolua_VANU_VANU_VanuLayer_ActivateAction00);
+    tolua_function(tolua_S,"InsertAction",tolua_VANU_VANU_VanuLayer_InsertAction00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"ImageLayer","ImageLayer","VanuLayer",NULL);
    tolua_beginmodule(tolua_S,"ImageLayer");
+    tolua_function(tolua_S,"SetSourceImage",tolua_VANU_VANU_ImageLayer_SetSourceImage00);
+    tolua_function(tolua_S,"SourceImage",tolua_VANU_VANU_ImageLayer_SourceImage00);
+    tolua_function(tolua_S,"PixelWidth",tolua_VANU_VANU_ImageLayer_PixelWidth00);
+    tolua_function(tolua_S,"PixelHeight",tolua_VANU_VANU_ImageLayer_PixelHeight00);
    tolua_endmodule(tolua_S);
    tolua_constant(tolua_S,"GROUP_MASK_NONE",GROUP_MASK_NONE);
    tolua_constant(tolua_S,"GROUP_MASK_SHOW_ALL",GROUP_MASK_SHOW_ALL);
    tolua_constant(tolua_S,"GROUP_MASK_HIDE_ALL",GROUP_MASK_HIDE_ALL);
    tolua_cclass(tolua_S,"GroupLayer","GroupLayer","VanuLayer",NULL);
    tolua_beginmodule(tolua_S,"GroupLayer");
+    tolua_function(tolua_S,"CountLayers",tolua_VANU_VANU_GroupLayer_CountLayers00);
+    tolua_function(tolua_S,"Layer",tolua_VANU_VANU_GroupLayer_Layer00);
+    tolua_function(tolua_S,"LayerByDepth",tolua_VANU_VANU_GroupLayer_LayerByDepth00);
+    tolua_function(tolua_S,"LayerByName",tolua_VANU_VANU_GroupLayer_LayerByName00);
+    tolua_function(tolua_S,"IsExpanded",tolua_VANU_VANU_GroupLayer_IsExpanded00);
+    tolua_function(tolua_S,"Expand",tolua_VANU_VANU_GroupLayer_Expand00);
+    tolua_function(tolua_S,"GetGroupMask",tolua_VANU_VANU_GroupLayer_GetGroupMask00);
+    tolua_function(tolua_S,"SetGroupMask",tolua_VANU_VANU_GroupLayer_SetGroupMask00);
+    tolua_function(tolua_S,"FullDepthSort",tolua_VANU_VANU_GroupLayer_FullDepthSort00);
+    tolua_function(tolua_S,"DepthSort",tolua_VANU_VANU_GroupLayer_DepthSort00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"SwitchLayer","SwitchLayer","GroupLayer",NULL);
    tolua_beginmodule(tolua_S,"SwitchLayer");
+    tolua_function(tolua_S,"GetValue",tolua_VANU_VANU_SwitchLayer_GetValue00);
+    tolua_function(tolua_S,"SetValue",tolua_VANU_VANU_SwitchLayer_SetValue00);
+    tolua_function(tolua_S,"SwitchValues",tolua_VANU_VANU_SwitchLayer_SwitchValues00);
+    tolua_function(tolua_S,"InterpMode",tolua_VANU_VANU_SwitchLayer_InterpMode00);
+    tolua_function(tolua_S,"SetInterpMode",tolua_VANU_VANU_SwitchLayer_SetInterpMode00);
+    tolua_function(tolua_S,"SetSourceFile",tolua_VANU_VANU_SwitchLayer_SetSourceFile00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"ParticleLayer","ParticleLayer","GroupLayer",NULL);
    tolua_beginmodule(tolua_S,"ParticleLayer");
+    tolua_function(tolua_S,"FinalizeSettings",tolua_VANU_VANU_ParticleLayer_FinalizeSettings00);
+    tolua_function(tolua_S,"SetRandomSeed",tolua_VANU_VANU_ParticleLayer_SetRandomSeed00);
+    tolua_function(tolua_S,"SetNumParticles",tolua_VANU_VANU_ParticleLayer_SetNumParticles00);
+    tolua_function(tolua_S,"GetNumParticles",tolua_VANU_VANU_ParticleLayer_GetNumParticles00);
+    tolua_function(tolua_S,"SetLifetime",tolua_VANU_VANU_ParticleLayer_SetLifetime00);
+    tolua_function(tolua_S,"Lifetime",tolua_VANU_VANU_ParticleLayer_Lifetime00);
+    tolua_function(tolua_S,"SetOrientation",tolua_VANU_VANU_ParticleLayer_SetOrientation00);
+    tolua_function(tolua_S,"Orientation",tolua_VANU_VANU_ParticleLayer_Orientation00);
+    tolua_function(tolua_S,"SetFreeFloating",tolua_VANU_VANU_ParticleLayer_SetFreeFloating00);
+    tolua_function(tolua_S,"FreeFloating",tolua_VANU_VANU_ParticleLayer_FreeFloating00);
+    tolua_function(tolua_S,"SetEvenlySpaced",tolua_VANU_VANU_ParticleLayer_SetEvenlySpaced00);
+    tolua_function(tolua_S,"EvenlySpaced",tolua_VANU_VANU_ParticleLayer_EvenlySpaced00);
+    tolua_function(tolua_S,"SetRandomStartTime",tolua_VANU_VANU_ParticleLayer_SetRandomStartTime00);
+    tolua_function(tolua_S,"RandomStartTime",tolua_VANU_VANU_ParticleLayer_RandomStartTime00);
+    tolua_function(tolua_S,"SetSourceDimensions",tolua_VANU_VANU_ParticleLayer_SetSourceDimensions00);
+    tolua_function(tolua_S,"SourceDimensions",tolua_VANU_VANU_ParticleLayer_SourceDimensions00);
+    tolua_function(tolua_S,"SetDirection",tolua_VANU_VANU_ParticleLayer_SetDirection00);
+    tolua_function(tolua_S,"GetDirection",tolua_VANU_VANU_ParticleLayer_GetDirection00);
+    tolua_function(tolua_S,"SetVelocity",tolua_VANU_VANU_ParticleLayer_SetVelocity00);
+    tolua_function(tolua_S,"GetVelocity",tolua_VANU_VANU_ParticleLayer_GetVelocity00);
+    tolua_function(tolua_S,"SetDamping",tolua_VANU_VANU_ParticleLayer_SetDamping00);
+    tolua_function(tolua_S,"Damping",tolua_VANU_VANU_ParticleLayer_Damping00);
+    tolua_function(tolua_S,"SetAcceleration",tolua_VANU_VANU_ParticleLayer_SetAcceleration00);
+    tolua_function(tolua_S,"GetAcceleration",tolua_VANU_VANU_ParticleLayer_GetAcceleration00);
+    tolua_function(tolua_S,"SetFullSpeedStart",tolua_VANU_VANU_ParticleLayer_SetFullSpeedStart00);
+    tolua_function(tolua_S,"FullSpeedStart",tolua_VANU_VANU_ParticleLayer_FullSpeedStart00);
+    tolua_function(tolua_S,"RunningTrack",tolua_VANU_VANU_ParticleLayer_RunningTrack00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"Mesh3DLayer","Mesh3DLayer","VanuLayer",NULL);
    tolua_beginmodule(tolua_S,"Mesh3DLayer");
+    tolua_function(tolua_S,"SetSourceMesh",tolua_VANU_VANU_Mesh3DLayer_SetSourceMesh00);
+    tolua_function(tolua_S,"SourceMesh",tolua_VANU_VANU_Mesh3DLayer_SourceMesh00);
+    tolua_function(tolua_S,"SetEdgeOffset",tolua_VANU_VANU_Mesh3DLayer_SetEdgeOffset00);
+    tolua_function(tolua_S,"EdgeOffset",tolua_VANU_VANU_Mesh3DLayer_EdgeOffset00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"VanuDoc","VanuDoc","",NULL);
    tolua_beginmodule(tolua_S,"VanuDoc");
+    tolua_variable(tolua_S,"fCameraTrack",tolua_get_VanuDoc_fCameraTrack,tolua_set_VanuDoc_fCameraTrack);
+    tolua_variable(tolua_S,"fCameraZoom",tolua_get_VanuDoc_fCameraZoom,tolua_set_VanuDoc_fCameraZoom);
+    tolua_variable(tolua_S,"fCameraRoll",tolua_get_VanuDoc_fCameraRoll,tolua_set_VanuDoc_fCameraRoll);
+    tolua_variable(tolua_S,"fCameraPanTilt",tolua_get_VanuDoc_fCameraPanTilt,tolua_set_VanuDoc_fCameraPanTilt);
+    tolua_function(tolua_S,"CountLayers",tolua_VANU_VANU_VanuDoc_CountLayers00);
+    tolua_function(tolua_S,"Layer",tolua_VANU_VANU_VanuDoc_Layer00);
+    tolua_function(tolua_S,"LayerByName",tolua_VANU_VANU_VanuDoc_LayerByName00);
+    tolua_function(tolua_S,"Path",tolua_VANU_VANU_VanuDoc_Path00);
+    tolua_function(tolua_S,"PrepUndo",tolua_VANU_VANU_VanuDoc_PrepUndo00);
+    tolua_function(tolua_S,"SetDirty",tolua_VANU_VANU_VanuDoc_SetDirty00);
+    tolua_function(tolua_S,"AnimDuration",tolua_VANU_VANU_VanuDoc_AnimDuration00);
+    tolua_function(tolua_S,"Width",tolua_VANU_VANU_VanuDoc_Width00);
+    tolua_function(tolua_S,"Height",tolua_VANU_VANU_VanuDoc_Height00);
+    tolua_function(tolua_S,"SetShape",tolua_VANU_VANU_VanuDoc_SetShape00);
+    tolua_function(tolua_S,"AspectRatio",tolua_VANU_VANU_VanuDoc_AspectRatio00);
+    tolua_function(tolua_S,"StartFrame",tolua_VANU_VANU_VanuDoc_StartFrame00);
+    tolua_function(tolua_S,"SetStartFrame",tolua_VANU_VANU_VanuDoc_SetStartFrame00);
+    tolua_function(tolua_S,"EndFrame",tolua_VANU_VANU_VanuDoc_EndFrame00);
+    tolua_function(tolua_S,"SetEndFrame",tolua_VANU_VANU_VanuDoc_SetEndFrame00);
+    tolua_function(tolua_S,"Fps",tolua_VANU_VANU_VanuDoc_Fps00);
+    tolua_function(tolua_S,"IsOutsideViewEnabled",tolua_VANU_VANU_VanuDoc_IsOutsideViewEnabled00);
+    tolua_function(tolua_S,"GetOutsideViewMatrix",tolua_VANU_VANU_VanuDoc_GetOutsideViewMatrix00);
+    tolua_function(tolua_S,"Soundtrack",tolua_VANU_VANU_VanuDoc_Soundtrack00);
+    tolua_function(tolua_S,"DepthSort",tolua_VANU_VANU_VanuDoc_DepthSort00);
    tolua_endmodule(tolua_S);
    tolua_constant(tolua_S,"SMOOTH",SMOOTH);
    tolua_constant(tolua_S,"PEAKED",PEAKED);

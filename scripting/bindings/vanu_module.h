@@ -1,7 +1,8 @@
 // scripting/bindings/vanu_module.h: the script module VANU, the scripts' door
 // to the program: class tables with their bases and collectors, the event and
 // preference records, and the module's constants. Generated from vanu.pkg;
-// what the generator cannot say is added by hand in vanu_module.cpp.
+// what the generator cannot say is added by hand in vanu_module.cpp (who owns
+// a layer, what tolua.takeownership may take) and vanu_operations.cpp.
 #pragma once
 
 struct lua_State;

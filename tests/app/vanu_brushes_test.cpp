@@ -54,6 +54,20 @@ TEST(LoadBrushesFrom, OffersOnlyImagesByTheirExtension)
 	EXPECT_EQ(expected, gOffered);
 }
 
+// Byte order, upper case first: the same on every file system and every run.
+TEST(LoadBrushesFrom, OffersTheImagesInNameOrder)
+{
+	TempHome home;
+	std::string folder = home.Root() + "/brushes";
+	for (const char* name : {"b.png", "a2.png", "B.png", "a10.png", "A.png", "z.png"})
+		TempHome::WriteFile(folder + "/" + name, "x");
+	gOffered.clear();
+	LoadBrushesFrom(QE_Path(folder.c_str()), KeepAllButRejected);
+	std::vector<std::string> expected = {"A.png", "B.png", "a10.png", "a2.png", "b.png",
+		"z.png"};
+	EXPECT_EQ(expected, gOffered);
+}
+
 TEST(LoadBrushesFrom, MissingFolderLoadsNothing)
 {
 	gOffered.clear();

@@ -224,9 +224,9 @@ protected:
 		ASSERT_TRUE(ReadMeshText(fLayer.fMesh, MeshText({{0, 0}, {1, 0}, {1, 1}},
 			{{{0, 2}}, {{0, 2}}, {{1, 2}}}, {{{{0, 0}, {1, 0}}}, {{{0, 0}, {1, 0}}, false, true}})));
 		ASSERT_EQ(2, fLayer.fMesh.GetNumShapes());
-		gEditedStyle = nullptr;
+		ShownStyle = nullptr;
 	}
-	void TearDown() override { gEditedStyle = nullptr; }
+	void TearDown() override { ShownStyle = nullptr; }
 
 	int SubChannels(int row)
 	{
@@ -294,7 +294,7 @@ TEST_F(MeshLayerChannels, SelectedColorRowsFollowTheEditedStyleUntilAShapeIsSele
 	EXPECT_EQ(nullptr, fLayer.Channel(5, 0, nullptr));
 
 	M_Style edited(0);
-	gEditedStyle = &edited;
+	ShownStyle = &edited;
 	EXPECT_EQ(1, SubChannels(5));
 	EXPECT_EQ(&edited.fFillCol, fLayer.Channel(5, 0, nullptr));
 	EXPECT_EQ(&edited.fLineCol, fLayer.Channel(7, 0, nullptr));
@@ -303,7 +303,7 @@ TEST_F(MeshLayerChannels, SelectedColorRowsFollowTheEditedStyleUntilAShapeIsSele
 	M_Shape* shape = fLayer.fMesh.ShapeAt(1);
 	shape->fSelected = true;
 	EXPECT_EQ(1, SubChannels(7));
-	EXPECT_EQ(nullptr, gEditedStyle);
+	EXPECT_EQ(nullptr, ShownStyle);
 	EXPECT_EQ(&shape->fMyStyle.fFillCol, fLayer.Channel(5, 0, nullptr));
 	EXPECT_EQ(&shape->fMyStyle.fLineCol, fLayer.Channel(7, 0, nullptr));
 }

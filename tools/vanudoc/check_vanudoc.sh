@@ -85,7 +85,11 @@ got=$("$tool" check "$scratch/rich.vanu"); code=$?
 printf 'application/x-vnd.qe_vanudoc\r\nversion 14\r\nbogus 1\r\n' > "$scratch/bad.vanu"
 got=$("$tool" check "$scratch/bad.vanu"); code=$?
 [ "$got" = "Unknown keyword: bogus at line 3" ] && [ $code -eq 1 ] || fail "check of a bad file: $got ($code)"
+# Old files are converted on reading, as the program converts them.
 printf 'application/x-vnd.qe_vanudoc\r\nversion 9\r\n' > "$scratch/old.vanu"
 got=$("$tool" check "$scratch/old.vanu")
-[ "$got" = "This appears to be an older Vanu file, but it couldn't be opened." ] || fail "old file: $got"
+[ "$got" = "ok" ] || fail "old file: $got"
+printf 'application/x-vnd.qe_vanudoc\r\nversion 9\r\nlayer 1\r\ncMesh\r\nstray\r\n' > "$scratch/broken.vanu"
+got=$("$tool" check "$scratch/broken.vanu")
+[ "$got" = "This appears to be an older Vanu file, but it couldn't be opened." ] || fail "broken old file: $got"
 exit $status

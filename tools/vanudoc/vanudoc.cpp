@@ -12,6 +12,7 @@
 #include "core/qe_filestream.h"
 #include "core/qe_path.h"
 #include "core/qe_status.h"
+#include "legacy/legacyconverter.h"
 #include "lib_vanu/animbool.h"
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/animstring.h"
@@ -263,6 +264,7 @@ main(int argc, char** argv)
 	// Documents are read here exactly as the program reads them.
 	HostKeepFreedHeap();
 	InstallDocumentSeams();
+	InstallLegacyConverter();
 	if (argc == 3 && std::strcmp(argv[1], "check") == 0)
 		return Check(argv[2]);
 	if (argc == 3 && std::strcmp(argv[1], "cat") == 0)

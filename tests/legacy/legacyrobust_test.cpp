@@ -1,0 +1,148 @@
+// tests/legacy/legacyrobust_test.cpp: damaged old documents. Every fixture cut
+// at every offset, and with each of its integers replaced by huge, negative
+// or far-off values, either fails to convert or converts into a document the
+// current reader reads. Run under the sanitizer build as well.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/qe_memorystream.h"
+#include "lib_vanu/vanudoc.h"
+#include "tests/support/legacy_text.h"
+#include "tests/support/reader_seams.h"
+
+namespace legacyrobust_test {
+
+static std::string
+Fixture(const char* name)
+{
+	std::ifstream file(std::string(VANU_TEST_DATA_DIR) + "/legacy/" + name, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Empty when the text converts into a document the current reader takes, or
+// does not convert; otherwise the reader's complaint.
+static std::string
+Outcome(const std::string& text, bool* didConvert = nullptr)
+{
+	std::string converted;
+	bool ok = ConvertLegacyFile(WriteLegacyFile("damaged.vanu", text), converted);
+	if (didConvert != nullptr)
+		*didConvert = ok;
+	if (!ok)
+		return std::string();
+	QE_MemoryStream stream;
+	stream.Open(0);
+	stream.WriteBytes(converted.data(), int32_t(converted.size()));
+	stream.Rewind();
+	VanuDoc doc(&stream);
+	return doc.LoadFailed() ? std::string(stream.ErrorMessage().CStr()) + "\n" + converted
+		: std::string();
+}
+
+class LegacyDamage : public ::testing::TestWithParam<const char*> {
+protected:
+	void SetUp() override { InstallReaderSeams(); }
+};
+
+TEST_P(LegacyDamage, CutAtEveryOffset)
+{
+	std::string text = Fixture(GetParam());
+	ASSERT_FALSE(text.empty());
+	int converted = 0;
+	for (size_t size = 0; size <= text.size(); size++) {
+		std::string cut = text.substr(0, size);
+		bool ok = false;
+		ASSERT_EQ("", Outcome(cut, &ok)) << "cut at " << size;
+		converted += ok ? 1 : 0;
+	}
+	// Cuts inside a word or record fail, cuts between whole items convert.
+	EXPECT_GT(converted, 0);
+	EXPECT_LT(converted, int(text.size()));
+}
+
+// Every integer of the fixture in turn, replaced by values no writer wrote.
+TEST_P(LegacyDamage, EveryIntegerReplaced)
+{
+	const char* const kValues[] = {"-1", "-7", "2147483647", "-2147483648", "99999", "3"};
+	std::string text = Fixture(GetParam());
+	for (size_t at = 0; at < text.size(); at++) {
+		bool starts = (at == 0 || std::isspace((unsigned char)text[at - 1]))
+			&& (std::isdigit((unsigned char)text[at]) || text[at] == '-');
+		if (!starts)
+			continue;
+		size_t end = at + 1;
+		while (end < text.size() && std::isdigit((unsigned char)text[end]))
+			end++;
+		if (end < text.size() && !std::isspace((unsigned char)text[end]))
+			continue;	// a float or a word
+		for (const char* value : kValues) {
+			std::string changed = text.substr(0, at) + value + text.substr(end);
+			ASSERT_EQ("", Outcome(changed)) << "integer at " << at << " as " << value;
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyDamage,
+	::testing::Values("every_layer.vanu", "version8.vanu", "cycles.vanu"),
+	[](const ::testing::TestParamInfo<const char*>& info) {
+		std::string name = info.param;
+		return name.substr(0, name.find('.'));
+	});
+
+struct DamageCase {
+	const char* name;
+	std::string body;
+	bool converts;
+};
+
+class LegacyDamagedRecord : public ::testing::TestWithParam<DamageCase> {
+protected:
+	void SetUp() override { InstallReaderSeams(); }
+};
+
+TEST_P(LegacyDamagedRecord, FailsOrConvertsCleanly)
+{
+	std::string text = "application/x-vnd.qe_vanudoc\nversion 10\n" + GetParam().body;
+	bool converted = false;
+	EXPECT_EQ("", Outcome(text, &converted));
+	EXPECT_EQ(GetParam().converts, converted);
+}
+
+static const char* const kCurve =
+	"num_points 2\n1 0 0 1 0 0 0.01 -1 1 0 0\n1 0 0 1 1 0 0.01 -1 1 0 1\n"
+	"num_curves 1\n2 false 0 1 0 0 1 0 1 1 0 0 1 0\n";
+
+INSTANTIATE_TEST_SUITE_P(Records, LegacyDamagedRecord, ::testing::Values(
+	DamageCase{"HugeKeyCount", "camera_scale 2147483647 0 0 1 1\n", false},
+	DamageCase{"NegativeKeyCount", "camera_scale -2147483648 0\n", false},
+	DamageCase{"NegativeCycle", "camera_scale 2 -5 0 1 1 10 1 2\n", true},
+	DamageCase{"HugeCycle", "camera_scale 2 2147483647 0 1 1 10 1 2\n", true},
+	DamageCase{"UnsortedKeys", "camera_scale 3 0 20 1 1 -5 0 2 10 4 3\n", true},
+	DamageCase{"ExtremeFrames", "camera_scale 2 0 -2147483648 1 1 2147483647 1 2\n", true},
+	DamageCase{"HugePointCount", "layer 1\ncMesh\nnum_points 2147483647\nend_cMesh\nend_layer\n",
+		false},
+	DamageCase{"MembershipFarOff", "layer 1\ncMesh\nnum_points 1\n"
+		"1 0 0 1 0 0 0.01 -1 1 2147483647 2147483647\nend_cMesh\nend_layer\n", true},
+	DamageCase{"CurvePointFarOff", "layer 1\ncMesh\nnum_points 1\n1 0 0 1 0 0 0.01 -1 0\n"
+		"num_curves 1\n2 false 2147483647 1 0 0 1 0 -9 1 0 0 1 0\nend_cMesh\nend_layer\n", true},
+	DamageCase{"EdgeFarOff", std::string("layer 1\ncMesh\n") + kCurve + "num_shapes 1\n"
+		"\"s\" 2 false 1 0 0 1 0 0 0 255 0.01 1 0 0 1 0 0 0 255 -1 -1 -1 "
+		"0 2147483647 -4 0\nend_cMesh\nend_layer\n", true},
+	DamageCase{"SecondBlockOffsetsFarOff", std::string("layer 1\ncMesh\n") + kCurve
+		+ "end_cMesh\ncMesh\nnum_groups 1\n\"g\" 1 2147483647\nend_cMesh\nend_layer\n", true},
+	DamageCase{"BoneParentsFarOff", "layer 4\ncSkeleton\nnum_bones 1\n"
+		"\"b\" 2147483647 -9 1 5 1 1 2147483647 1 0.5 false -1 1 1 0 0 1 0 0 1 0 0 1 0 "
+		"1 0 0 1 1 1 0 0 3 false 1 0 0 1 0 0 1 0 0 1 0\nend_cSkeleton\nend_layer\n", true},
+	DamageCase{"NegativeBoneCount", "layer 4\ncSkeleton\nnum_bones -1\nend_cSkeleton\n"
+		"end_layer\n", false},
+	DamageCase{"LayerTypeExtreme", "layer -2147483648\nend_layer\nlayer 2147483647\n"
+		"end_layer\n", true},
+	DamageCase{"HugeDimensions", "dimensions 2147483647 -2147483648\n", true}),
+	[](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+}  // namespace legacyrobust_test
