@@ -12,6 +12,7 @@
 #include "gui/qe_layer.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenport.h"
+#include "gui/qe_wnd.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
@@ -178,9 +179,20 @@ VanuView::FillMouseEvent(const QE_Point& point, const QE_Message* message, bool 
 		fMouseEvent.penPressure = pressure;
 }
 
+// While a modal loop runs (an alert, a dialog or a file dialog that a tool's
+// handler opened), the editing views take no input: the gesture that the
+// loop interrupted must not get events from inside it.
+bool
+VanuView::InputHeldBack()
+{
+	return QE_Wnd::ModalLoopsRunning() > 0;
+}
+
 void
 VanuView::MouseDown(int x, int y, int button, int modifiers, const QE_Message& message)
 {
+	if (InputHeldBack())
+		return;
 	QE_Point point(x, y);
 	if (fDoc != nullptr)
 		fDoc->SelectOutsideView(this);
@@ -209,6 +221,8 @@ VanuView::MouseDown(int x, int y, int button, int modifiers, const QE_Message& m
 void
 VanuView::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 {
+	if (InputHeldBack())
+		return;
 	QE_Point point(x, y);
 	if (fDoc != nullptr)
 		fDoc->SelectOutsideView(this);
@@ -230,6 +244,8 @@ VanuView::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 void
 VanuView::MouseUp(int x, int y, int, int modifiers, const QE_Message& message)
 {
+	if (InputHeldBack())
+		return;
 	QE_Point point(x, y);
 	if (fDoc != nullptr)
 		fDoc->SelectOutsideView(this);
@@ -260,6 +276,8 @@ VanuView::MouseUp(int x, int y, int, int modifiers, const QE_Message& message)
 void
 VanuView::MouseWheel(float distance, int, int, int, const QE_Message&)
 {
+	if (InputHeldBack())
+		return;
 	fGraphics.SetZoom(std::max(kMinZoom, fGraphics.GetZoom() * (1.0f - 0.2f * distance)));
 	DrawMe();
 }

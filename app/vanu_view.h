@@ -85,6 +85,7 @@ public:
 	void OrbitUp(const QE_Point& point);
 
 private:
+	static bool InputHeldBack();	// a modal loop runs
 	// The current layer as a vector layer; null without a document or when
 	// the current layer is of another kind.
 	MeshLayer* CurrentMeshLayer() const;

@@ -85,6 +85,7 @@ public:
 	int GetSubBitmap(QE_BitmapInfo* out, const QE_Rect& rect) const;
 	rgb_color GetPixel(int x, int y) const;		// (0, 0, 0, 0) outside the target
 	bool IsFullWhite(int x, int y) const;
+	bool IsFullWhite(const QE_Point& p) const { return IsFullWhite(p.x, p.y); }
 
 	// Colour, pen and settings; none of them is touched by BeginDraw or EndDraw.
 	void SetRGBColor(const rgb_color& color);
@@ -153,6 +154,7 @@ public:
 
 	// Hit testing: see qe_graphics_mask.cpp for the calling sequence.
 	void BeginPicking(int x, int y);
+	void BeginPicking(const QE_Point& p) { BeginPicking(p.x, p.y); }
 	bool Pick();
 
 	void SetTrackBounds(bool on) { fTrackBounds = on; }
@@ -181,6 +183,7 @@ public:
 	void FrameRect(int left, int top, int right, int bottom);
 	void FillRect(const QE_Rect& rect);
 	void SelectionRect(int left, int top, int right, int bottom);	// pixels, inverted
+	void SelectionRect(const QE_Rect& r) { SelectionRect(r.left, r.top, r.right, r.bottom); }
 
 	// Curves, ellipses, rounded rectangles and gradients (qe_graphics_curves.cpp),
 	// text (qe_graphics_text.cpp), images, markers and the flood fill
@@ -214,6 +217,7 @@ public:
 	void FillGradientRect(int left, int top, int right, int bottom, int radius, bool vertical,
 		const rgb_color& first, const rgb_color& second);
 	bool FloodFill(const QE_Point& point);	// target pixels; false outside the target
+	bool FloodFill(int x, int y) { return FloodFill(QE_Point(x, y)); }
 
 protected:
 	// The raster back end; every coordinate is in target pixels.

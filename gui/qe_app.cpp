@@ -114,19 +114,39 @@ QE_App::FontFolder() const
 	return QE_Path(kSystemFontFolder);
 }
 
+static QE_FileDialogAnswerer sFileDialogAnswerer = nullptr;
+
+QE_FileDialogAnswerer
+SetFileDialogAnswerer(QE_FileDialogAnswerer answerer)
+{
+	QE_FileDialogAnswerer previous = sFileDialogAnswerer;
+	sFileDialogAnswerer = answerer;
+	return previous;
+}
+
 // Runs the dialog modally and hands the chosen path to the target.
 static void
 RunFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 	QE_FileChooser::Mode mode, const char* filterName, const char* pattern,
 	const char* defaultName, const char* initialFolder)
 {
-	if (target == nullptr || !HostStartVideo())
+	if (target == nullptr)
 		return;
 	QE_Path chosen;
-	// The dialog's window owns the dialog and deletes it when it closes.
-	QE_FileDialog* dialog = new QE_FileDialog(owner, title, mode, filterName, pattern,
-		defaultName, initialFolder, &chosen);
-	if (dialog->DoModal() != MSG_OK || chosen.IsEmpty())
+	if (sFileDialogAnswerer != nullptr) {
+		if (!sFileDialogAnswerer(owner, title, mode == QE_FileChooser::SAVE, filterName,
+				pattern, defaultName, initialFolder, chosen))
+			return;
+	} else {
+		if (!HostStartVideo())
+			return;
+		// The dialog's window owns the dialog and deletes it when it closes.
+		QE_FileDialog* dialog = new QE_FileDialog(owner, title, mode, filterName, pattern,
+			defaultName, initialFolder, &chosen);
+		if (dialog->DoModal() != MSG_OK)
+			return;
+	}
+	if (chosen.IsEmpty())
 		return;
 	QE_Message answer(what);
 	answer.SetString("path", chosen.CStr());

@@ -61,11 +61,11 @@ public:
 	// the string field "path"; cancelling, or a host without a display,
 	// sends nothing. A null filter name means "All Files", a null pattern
 	// "*.*"; a "!" in either cuts further file types.
-	void OpenFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	static void OpenFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 		const char* filterName, const char* pattern, const char* initialFolder);
 	// The same for saving: a default name (null: "Untitled") proposes its
 	// extension for typed names without one, and replacing a file is asked.
-	void SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
+	static void SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 		const char* defaultName, const char* initialFolder);
 
 	// The table's text of the id; an id not yet there is added with the
@@ -115,6 +115,15 @@ private:
 	int* fStringIds = nullptr;				// owned, fStringCapacity entries
 	QE_String* fStringTexts = nullptr;		// owned; fStringTexts[i] belongs to fStringIds[i]
 };
+
+// A stand-in that answers the file dialogs in place of the dialog, for tests
+// of code that asks for a file: it gets what the dialog would show and
+// answers true with the chosen path, or false for a cancel. Installing
+// returns the previous one; null restores the dialog.
+typedef bool (*QE_FileDialogAnswerer)(QE_Wnd* owner, const char* title, bool save,
+	const char* filterName, const char* pattern, const char* defaultName,
+	const char* initialFolder, QE_Path& chosen);
+QE_FileDialogAnswerer SetFileDialogAnswerer(QE_FileDialogAnswerer answerer);
 
 // The application recorded by the last QE_App constructor; not owned.
 QE_App* Application();

@@ -19,6 +19,16 @@ enum {
 	KEY_RIGHT = -12,
 	KEY_DOWN = -13,
 	KEY_F1 = -20,	// KEY_F1 - n is F(n + 1), up to KEY_F12
+	KEY_F2 = -21,
+	KEY_F3 = -22,
+	KEY_F4 = -23,
+	KEY_F5 = -24,
+	KEY_F6 = -25,
+	KEY_F7 = -26,
+	KEY_F8 = -27,
+	KEY_F9 = -28,
+	KEY_F10 = -29,
+	KEY_F11 = -30,
 	KEY_F12 = -31
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_message.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_status.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_focus.h"
@@ -58,6 +59,7 @@ QE_Layer::QE_Layer(int followFlags)
 
 QE_Layer::~QE_Layer()
 {
+	ScriptObjectDestroyed(this);	// a script's handle to the layer stops here
 	fMouseTarget = nullptr;
 	fHoverView = nullptr;
 	if (fFocusView != nullptr && FocusedView() == fFocusView)

@@ -4,6 +4,7 @@
 
 #include "core/qe_graphics.h"
 #include "core/qe_message.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_status.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_screenbuffer.h"
@@ -128,6 +129,7 @@ QE_View::~QE_View()
 	for (int i = 0; i < fChildren.Count(); i++)
 		delete static_cast<QE_View*>(fChildren.GetItem(i));
 	fChildren.Clear();
+	ScriptObjectDestroyed(this);	// a script's handle to the view stops here
 }
 
 void

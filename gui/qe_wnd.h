@@ -156,6 +156,8 @@ public:
 	bool IsResizable() const { return fResizable; }
 	QE_Rect LastBounds() const { return fLastBounds; }
 	bool IsModal() const { return fInModalLoop; }
+	// How many modal loops run at this moment, nested ones included.
+	static int ModalLoopsRunning();
 	bool ModalContinues() const { return !fModalDone; }
 	// The window whose system window is that one; null when none.
 	static QE_Wnd* FromHandle(HostWindow* handle);

@@ -308,9 +308,18 @@ QE_Wnd::CenterOnScreen()
 // The loop runs inside the handling of some input of the owner, whose lock
 // the calling thread holds; it is released for the loop's duration so that
 // workers drawing into the owner can go on.
+static int sModalLoopsRunning = 0;
+
+int
+QE_Wnd::ModalLoopsRunning()
+{
+	return sModalLoopsRunning;
+}
+
 int
 QE_Wnd::RunModal()
 {
+	sModalLoopsRunning++;
 	fInModalLoop = true;
 	fModalDone = false;
 	fDestroyAtModalEnd = true;
@@ -343,6 +352,7 @@ QE_Wnd::RunModal()
 		}
 	}
 	fInModalLoop = false;
+	sModalLoopsRunning--;
 	int result = fModalResult;
 	if (fDestroyAtModalEnd)
 		Destroy();

@@ -17,6 +17,7 @@ extern "C" {
 #include "gui/qe_gui_seams.h"
 #include "lib_vanu/vanu_seams.h"
 #include "scripting/bindings/binding_support.h"
+#include "scripting/bindings/qe_gui_module.h"
 #include "scripting/bindings/qe_module.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/luaconsole.h"
@@ -298,6 +299,8 @@ LuaHost::OpenToolkitModules()
 		return;
 	LuaStateLock lock;
 	OpenQEModule(fState);
+	OpenQEGUIModule(fState);
+	OpenSimpleDialogModule(fState);
 	FinishBindingRuntime(fState);
 }
 

@@ -28,8 +28,8 @@ public:
 	LuaHost(const LuaHost&) = delete;
 	LuaHost& operator=(const LuaHost&) = delete;
 
-	// Opens the script module QE (and, once they exist, QE.GUI with its
-	// dialog package) in this host's state.
+	// Opens the script modules QE and QE.GUI, with the latter's dialog
+	// registration, in this host's state.
 	void OpenToolkitModules();
 	static LuaHost* HostForState(lua_State* state);	// null when none
 	lua_State* State() const { return fState; }

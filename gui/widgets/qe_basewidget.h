@@ -30,6 +30,7 @@ public:
 	// Repaints now: the saved background, then the content; with toScreen the
 	// widget's area is also copied to the screen. Nothing while not visible.
 	void Redraw(bool toScreen);
+	void Redraw() { Redraw(true); }
 	void SetFont(QE_Font* font) { fFont = font; }	// not owned; no redraw
 	QE_Font* Font() const { return fFont; }
 	bool IsBuffered() const { return fBuffered; }

@@ -38,6 +38,19 @@ QE_PopupDialog::DeleteDialog()
 	fOpen = false;
 }
 
+QE_Dialog*
+QE_PopupDialog::TakeDialog()
+{
+	QE_Dialog* dialog = fDialog;
+	if (dialog == nullptr)
+		return nullptr;
+	dialog->SetPopupButton(nullptr);
+	dialog->ClosePopup();
+	fDialog = nullptr;
+	fOpen = false;
+	return dialog;
+}
+
 void
 QE_PopupDialog::SetDialog(QE_Dialog* dialog)
 {

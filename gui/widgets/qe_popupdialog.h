@@ -27,6 +27,9 @@ public:
 	// before is deleted.
 	void SetDialog(QE_Dialog* dialog);
 	QE_Dialog* Dialog() const { return fDialog; }
+	// Hands the dialog back without deleting it (another button takes it
+	// over); closes it first when it is popped up. Null when none was set.
+	QE_Dialog* TakeDialog();
 	const char* Label() const { return fLabel.CStr(); }
 	bool KeepsOpen() const { return fKeepOpen; }
 	int Message() const { return fMessage; }

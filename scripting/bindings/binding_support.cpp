@@ -132,15 +132,29 @@ InvalidateHandles(lua_State* state, const void* object)
 	lua_settop(state, top);
 	// The collector must never delete an object the program destroyed, nor a
 	// later object at the same address.
-	for (const char* table : {"tolua_gc", kScriptMadeTable}) {
-		lua_getfield(state, LUA_REGISTRYINDEX, table);
-		if (lua_istable(state, -1)) {
-			lua_pushlightuserdata(state, const_cast<void*>(object));
-			lua_pushnil(state);
-			lua_rawset(state, -3);
-		}
-		lua_settop(state, top);
+	ReleaseCollectorOwnership(state, object);
+	lua_getfield(state, LUA_REGISTRYINDEX, kScriptMadeTable);
+	if (lua_istable(state, -1)) {
+		lua_pushlightuserdata(state, const_cast<void*>(object));
+		lua_pushnil(state);
+		lua_rawset(state, -3);
 	}
+	lua_settop(state, top);
+}
+
+void
+ReleaseCollectorOwnership(lua_State* state, const void* object)
+{
+	if (state == nullptr || object == nullptr)
+		return;
+	int top = lua_gettop(state);
+	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+	if (lua_istable(state, -1)) {
+		lua_pushlightuserdata(state, const_cast<void*>(object));
+		lua_pushnil(state);
+		lua_rawset(state, -3);
+	}
+	lua_settop(state, top);
 }
 
 // One of the runtime's class events (its first upvalue) called protected; an

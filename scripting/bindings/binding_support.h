@@ -26,6 +26,9 @@ inline constexpr char kScriptMadeTable[] = "vanu_script_made";
 // memory; the collector no longer owns it, and it no longer counts as made by
 // a script.
 void InvalidateHandles(lua_State* state, const void* object);
+// The handles stay, but the collector no longer deletes the object: the
+// program has taken it over.
+void ReleaseCollectorOwnership(lua_State* state, const void* object);
 
 // Run after every module is registered: member reads, assignments and
 // operators on handles report
