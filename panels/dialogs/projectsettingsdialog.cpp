@@ -343,7 +343,9 @@ ProjectSettingsDialog::TransferValues(bool store)
 			fSeparation->SetValue("");
 		fExtraSwf->SetValue(fDoc->HasExtraSwfFrame());
 		Dispatch(PROJECT_MSG_DEPTH_OF_FIELD);
+		// The window took its initial focus already when the dialog joined it.
 		SetInitialFocus(fWidth);
+		fWidth->SetFocus(true);
 		fWidth->SelectAll();
 		return;
 	}

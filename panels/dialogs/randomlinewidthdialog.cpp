@@ -78,7 +78,9 @@ RandomLineWidthDialog::TransferValues(bool store)
 	if (!store) {
 		fMinimum->SetValue(1.0f);
 		fMaximum->SetValue(4.0f);
+		// The window took its initial focus already when the dialog joined it.
 		SetInitialFocus(fMinimum);
+		fMinimum->SetFocus(true);
 		fMinimum->SelectAll();
 		return;
 	}

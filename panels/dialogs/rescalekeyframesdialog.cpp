@@ -227,7 +227,9 @@ RescaleKeyframesDialog::TransferValues(bool store)
 		fNewStart->SetValue(1);
 		fEnd->SetValue(end);
 		fNewEnd->SetValue(end);
+		// The window took its initial focus already when the dialog joined it.
 		SetInitialFocus(fStart);
+		fStart->SetFocus(true);
 		fStart->SelectAll();
 		return;
 	}
