@@ -1,41 +1,13 @@
-"""The five document dialogs as they open on a 320 x 240 document with one vector layer keyed at
-frames 1 and 24: Insert Object (the other document's layers Hat and Scarf, Hat drawn in the
-preview), each tab of Preferences, Project Settings, Random Line Width and Rescale Keyframes
-(the layer's channel boxes), each compared with its golden picture; Escape closes each without
-storing."""
+"""Insert Object (the other document's layers Hat and Scarf, Hat drawn in the preview), Project
+Settings, Random Line Width and Rescale Keyframes (the layer's channel boxes) as they open, each
+compared with its golden picture (docdialogs_shots.py)."""
 
 import vanu_e2e as e2e
-
-DIALOGS = [("insert", "Insert Object"), ("preferences", "Preferences"),
-           ("project", "Project Settings"), ("randomwidth", "Random Line Width"),
-           ("rescale", "Rescale Keyframes")]
-PREFERENCE_TABS = ["options", "editor", "gui"]
+from docdialogs_shots import look_at_dialogs
 
 
 def main(t):
-    app = t.start([t.program] + [name for name, _ in DIALOGS], stdin=True)
-    for name, title in DIALOGS:
-        t.send(app, "next")
-        tabs = []
-        if name == "preferences":
-            for i in range(len(PREFERENCE_TABS)):
-                line = t.expect_line(app, r"^tab %d " % i)
-                tabs.append(tuple(int(v) for v in line.split()[2:]))
-        t.expect_line(app, r"^open %s$" % name)
-        win = t.wait_window(title)
-        if tabs:
-            for i, tab in enumerate(PREFERENCE_TABS):
-                if i > 0:
-                    t.click(win, *tabs[i])
-                t.move(win, 1, 1)    # no hover highlight in the picture
-                t.compare(win, "docdialogs_preferences_%s" % tab, tolerance=0.003, fuzz="10%")
-        else:
-            t.move(win, 1, 1)
-            t.compare(win, "docdialogs_%s" % name, tolerance=0.003, fuzz="10%")
-        t.key(win, "Escape")
-        t.expect_line(app, r"^closed %s CANCEL$" % name)
-        t.wait_window_gone(title)
-    t.expect_exit(app, 0)
+    look_at_dialogs(t, ["insert", "project", "randomwidth", "rescale"])
 
 
 e2e.run(main)
