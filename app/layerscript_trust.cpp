@@ -71,6 +71,20 @@ RunLayerScripts(VanuDoc* doc)
 	doc->RefreshCurFrame();
 }
 
+// The question about the named script files; true when the user runs them.
+static bool
+AskToRun(const std::vector<std::string>& files, QE_Wnd* owner)
+{
+	QE_String names("Script files: ");
+	names.Append(JoinFiles(files, kNamedInQuestion));
+	int answer = ShowAlert(owner, ALERT_QUESTION,
+		"This document contains layer scripts, which can run programs on this computer.",
+		names.CStr(),
+		"Run them only if you trust the source of this document.",
+		"Keep Scripts Off", "Run Scripts", "Cancel");
+	return answer == TRUST_RUN;
+}
+
 bool
 ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 {
@@ -85,15 +99,25 @@ ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 		RunLayerScripts(doc);
 		return true;
 	}
-	QE_String names("Script files: ");
-	names.Append(JoinFiles(files, kNamedInQuestion));
-	int answer = ShowAlert(owner, ALERT_QUESTION,
-		"This document contains layer scripts, which can run programs on this computer.",
-		names.CStr(),
-		"Run them only if you trust the source of this document.",
-		"Keep Scripts Off", "Run Scripts", "Cancel");
-	if (answer != TRUST_RUN)
+	if (!AskToRun(files, owner))
 		return false;
 	RunLayerScripts(doc);
 	return true;
+}
+
+bool
+ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner)
+{
+	if (doc == nullptr || layer == nullptr)
+		return false;
+	std::vector<std::string> files;
+	CollectHeld(layer, files);
+	if (files.empty())
+		return true;
+	if (doc->LayerScriptsHeld())
+		return false;	// they wait with the document's own
+	if (ShellPreferences().fAutoRunLayerScripts || AskToRun(files, owner))
+		return true;
+	doc->HoldLayerScripts(true);
+	return false;
 }

@@ -8,6 +8,7 @@
 
 class QE_Wnd;
 class VanuDoc;
+class VanuLayer;
 
 // The script files that the document's layers name and that it holds back,
 // in layer order (sub-layers after their group), each once, separated by
@@ -24,6 +25,14 @@ void RunLayerScripts(VanuDoc* doc);
 // computer and names them, and nothing runs unless the user chooses to run
 // them. True when the scripts run.
 bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
+
+// Decides for a layer about to move into doc from a document read from a file:
+// its scripts from that file are held back along with the document's when
+// the document holds its own; with the setting on they run; otherwise the
+// same question is asked about them, and unless the user chooses to run them
+// the document holds its layer scripts back from now on. True when they run
+// (also when the layer names no script from a file).
+bool ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner);
 
 // The buttons of the question, in their order. Return chooses the first and
 // Escape the last, so both keep the scripts off; only the middle one runs them.

@@ -2,6 +2,11 @@
 
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
+#include "panels/dialogs/insertobjectdialog.h"
+#include "panels/dialogs/preferencesdialog.h"
+#include "panels/dialogs/projectsettingsdialog.h"
+#include "panels/dialogs/randomlinewidthdialog.h"
+#include "panels/dialogs/rescalekeyframesdialog.h"
 #include "panels/stylewnd.h"
 #include "panels/toolwnd.h"
 
@@ -49,9 +54,39 @@ public:
 
 	void NewImageLayerFromPath(QE_Wnd*, const char*) override {}
 	void NewKeyframe(QE_Wnd*, int) override {}
-	int RunProjectSettingsDialog(VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
-	int RunPreferencesDialog(QE_Wnd*) override { return MSG_CANCEL; }
-	int RunInsertObjectDialog(VanuDoc*, VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
+	// Each dialog belongs to its modal host window once it runs.
+	int RunProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		if (doc == nullptr)
+			return MSG_CANCEL;
+		return (new ProjectSettingsDialog(doc, owner))->DoModal();
+	}
+
+	int RunPreferencesDialog(QE_Wnd* owner) override
+	{
+		return (new PreferencesDialog(owner))->DoModal();
+	}
+
+	int RunInsertObjectDialog(VanuDoc* doc, VanuDoc* source, QE_Wnd* owner) override
+	{
+		if (doc == nullptr || source == nullptr)
+			return MSG_CANCEL;
+		return (new InsertObjectDialog(doc, source, owner))->DoModal();
+	}
+
+	int RunRandomLineWidthDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		if (doc == nullptr)
+			return MSG_CANCEL;
+		return (new RandomLineWidthDialog(doc, owner))->DoModal();
+	}
+
+	int RunRescaleKeyframesDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		if (doc == nullptr)
+			return MSG_CANCEL;
+		return (new RescaleKeyframesDialog(doc, owner))->DoModal();
+	}
 
 private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
