@@ -29,6 +29,7 @@ function DragPoints:OnMouseUp(si, event)
 	if self.moved and si:CountSelectedPoints() > 0 then
 		si:AddPointKeyframe(si.frame)
 		si:UpdateUI()
+		VANU.Redraw()
 	end
 	self.moved = false
 end
