@@ -1,5 +1,7 @@
 #include "lib_vanu/m_bone.h"
 
+#include <initializer_list>
+
 #include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 
@@ -21,7 +23,13 @@ M_Bone::M_Bone(int frame)
 
 M_Bone::~M_Bone()
 {
-	ScriptObjectDestroyed(this);
+	// The members scripts reach as handles of their own go with the bone.
+	for (const void* member : {static_cast<const void*>(this), static_cast<const void*>(&fName),
+			static_cast<const void*>(&fPosControlScale), static_cast<const void*>(&fOffset),
+			static_cast<const void*>(&fPos), static_cast<const void*>(&fTempPos),
+			static_cast<const void*>(&fRestMatrix), static_cast<const void*>(&fMovedMatrix),
+			static_cast<const void*>(&fPtMatrix)})
+		ScriptObjectDestroyed(member);
 }
 
 void

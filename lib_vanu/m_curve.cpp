@@ -258,7 +258,9 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 		return false;
 
 	int curveID = fMesh->CurveID(this);
-	for (int k = pos; k < fCount; k++) {
+	// From the end down: a point that sits twice in the curve must not have
+	// its moved membership taken for the next one.
+	for (int k = fCount - 1; k >= pos; k--) {
 		M_Point* moved = fMesh->PointAt(fSlots[k].fPointID);
 		if (moved == nullptr)
 			continue;

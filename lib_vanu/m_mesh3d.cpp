@@ -117,6 +117,7 @@ M_Mesh3D::M_Mesh3D()
 M_Material3D::~M_Material3D()
 {
 	ScriptObjectDestroyed(this);
+	ScriptObjectDestroyed(&color);	// a script may hold the colour as a handle of its own
 }
 
 M_Mesh3D::~M_Mesh3D()
@@ -275,6 +276,8 @@ M_Mesh3D::Face(int i) const
 void
 M_Mesh3D::AppendFace(M_Face3D* face)
 {
+	if (face != nullptr)
+		face->fMesh = this;
 	AddOwned(fFaces, face);
 }
 
@@ -525,6 +528,7 @@ M_Mesh3D::ReadFaces(QE_Stream& stream)
 		if (face == nullptr || fFaces.Add(face.get()) == before)
 			return FailReadStep(stream, kSourceFile, kStepFace);
 		M_Face3D* f = face.release();
+		f->fMesh = this;
 		int32_t* fields[10] = {&f->numP, &f->p1, &f->p2, &f->p3, &f->p4, &f->t1, &f->t2,
 			&f->t3, &f->t4, &f->matID};
 		for (int32_t* field : fields) {

@@ -16,6 +16,7 @@
 #include "core/qe_vector3.h"
 #include "lib_vanu/regularfile.h"
 
+class M_Mesh3D;
 class QE_Stream;
 
 // One face. Corners index the mesh's points and texture points; the fields
@@ -31,6 +32,7 @@ struct M_Face3D {
 	int32_t t3 = -1;
 	int32_t t4 = -1;
 	int32_t matID = -1;	// -1: no material
+	M_Mesh3D* fMesh = nullptr;	// the mesh that holds the face; not owned
 
 	~M_Face3D();
 	int32_t Corner(int k) const;			// p1..p4 for k 0..3, else -1

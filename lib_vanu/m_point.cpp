@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "core/qe_scripthandles.h"
@@ -24,7 +25,10 @@ M_Point::M_Point(int frame)
 
 M_Point::~M_Point()
 {
-	ScriptObjectDestroyed(this);
+	// The members scripts reach as handles of their own go with the point.
+	for (const void* member : {static_cast<const void*>(this), static_cast<const void*>(&fPos),
+			static_cast<const void*>(&fTempPos)})
+		ScriptObjectDestroyed(member);
 	ResizeCurves(0);
 }
 

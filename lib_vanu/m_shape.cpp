@@ -28,6 +28,7 @@ M_Shape::M_Shape(int frame)
 M_Shape::~M_Shape()
 {
 	ScriptObjectDestroyed(this);
+	ScriptObjectDestroyed(&fName);	// a script may hold the name as a handle of its own
 	delete[] fEdges;
 }
 

@@ -17,6 +17,7 @@ M_Style::M_Style(int frame)
 M_Style::~M_Style()
 {
 	ScriptObjectDestroyed(this);
+	ScriptObjectDestroyed(&fName);	// a script may hold the name as a handle of its own
 	for (ShapeEffect*& effect : fEffects) {
 		delete effect;
 		effect = nullptr;

@@ -30,8 +30,10 @@ public:
 	bool Read(QE_Stream& stream);
 	void Write(QE_Stream& stream);
 
-	QE_String fName;
+	// The name is not the first field: a script's handle to it must not share
+	// the style's own address, or the one would take the other's place.
 	bool fDefineFillCol = true;
+	QE_String fName;
 	AnimColor fFillCol;
 	bool fDefineLineWidth = true;
 	float fLineWidth = 1.0f / 240.0f;	// document units

@@ -413,6 +413,9 @@ Mesh3DLayerDrawing::DrawFaces(QE_DepthRasterizer& renderer, const QE_Matrix& lay
 					if (!renderer.HasTexture())
 						NoteRenderFailure(fSettings, "texture", 0, 0);
 				}
+			} else {
+				// No material (-1, or an index past the list): the default colour.
+				renderer.SetColor(color.r, color.g, color.b);
 			}
 		}
 		// Only three or four corners that name points can be drawn: a corner

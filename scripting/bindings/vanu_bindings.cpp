@@ -24,7 +24,14 @@ TOLUA_API int  tolua_VANU_open (lua_State* tolua_S);
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_mesh3d.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/m_pointgroup.h"
+#include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_style.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/vanulayer.h"
 #include "scripting/bindings/vanu_module.h"
@@ -47,6 +54,13 @@ static int tolua_collect_VanuLayer (lua_State* tolua_S)
 static int tolua_collect_QE_ColorVector (lua_State* tolua_S)
 {
  QE_ColorVector* self = (QE_ColorVector*) tolua_tousertype(tolua_S,1,0);
+	Mtolua_delete(self);
+	return 0;
+}
+
+static int tolua_collect_rgb_color (lua_State* tolua_S)
+{
+ rgb_color* self = (rgb_color*) tolua_tousertype(tolua_S,1,0);
 	Mtolua_delete(self);
 	return 0;
 }
@@ -6383,6 +6397,5622 @@ static int tolua_VANU_VANU_VanuDoc_DepthSort00(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* get function: fSelected of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fSelected
+static int tolua_get_M_Point_fSelected(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fSelected);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fSelected of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fSelected
+static int tolua_set_M_Point_fSelected(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fSelected = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPrevSelected of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fPrevSelected
+static int tolua_get_M_Point_fPrevSelected(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPrevSelected'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fPrevSelected);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPrevSelected of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fPrevSelected
+static int tolua_set_M_Point_fPrevSelected(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPrevSelected'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPrevSelected = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fPos
+static int tolua_get_M_Point_fPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fPos,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fPos
+static int tolua_set_M_Point_fPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPos = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fTempPos
+static int tolua_get_M_Point_fTempPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fTempPos,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fTempPos
+static int tolua_set_M_Point_fTempPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempPos = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAnimPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fAnimPos
+static int tolua_get_M_Point_fAnimPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fAnimPos,"AnimVec2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAnimPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fAnimPos
+static int tolua_set_M_Point_fAnimPos(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAnimPos = *((AnimVec2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fWidth of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fWidth
+static int tolua_get_M_Point_fWidth(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fWidth'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fWidth,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fWidth of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fWidth
+static int tolua_set_M_Point_fWidth(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fWidth'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fWidth = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempWidth of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fTempWidth
+static int tolua_get_M_Point_fTempWidth(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempWidth'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fTempWidth);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempWidth of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fTempWidth
+static int tolua_set_M_Point_fTempWidth(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempWidth'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempWidth = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fParent of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_get_M_Point_fParent
+static int tolua_get_M_Point_fParent(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fParent'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fParent);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fParent of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_set_M_Point_fParent
+static int tolua_set_M_Point_fParent(lua_State* tolua_S)
+{
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fParent'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fParent = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumCurves of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_CountCurves00
+static int tolua_VANU_VANU_M_Point_CountCurves00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumCurves'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumCurves();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountCurves'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetCurve of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_Curve00
+static int tolua_VANU_VANU_M_Point_Curve00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int ptID = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurve'", NULL);
+#endif
+  {
+   tolua_outside M_Curve* tolua_ret = (tolua_outside M_Curve*)  GetCurve(self,i,ptID);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Curve");
+   tolua_pushnumber(tolua_S,(lua_Number)ptID);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Curve'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetPos of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_SetPos00
+static int tolua_VANU_VANU_M_Point_SetPos00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPos'", NULL);
+#endif
+  {
+   SetPos(self,pos,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetPos'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetCurvature of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_SetCurvature00
+static int tolua_VANU_VANU_M_Point_SetCurvature00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+  float curvature = ((float)  tolua_tonumber(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetCurvature'", NULL);
+#endif
+  {
+   self->SetCurvature(curvature,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetCurvature'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsEndpoint of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_IsEndpoint00
+static int tolua_VANU_VANU_M_Point_IsEndpoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsEndpoint'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsEndpoint();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsEndpoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetEndpointEdge of class  M_Point */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Point_GetEndpointEdge00
+static int tolua_VANU_VANU_M_Point_GetEndpointEdge00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Point",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
+  int curveID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int segID = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetEndpointEdge'", NULL);
+#endif
+  {
+   GetEndpointEdge(self,curveID,segID);
+   tolua_pushnumber(tolua_S,(lua_Number)curveID);
+   tolua_pushnumber(tolua_S,(lua_Number)segID);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetEndpointEdge'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fClosed of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_get_M_Curve_fClosed
+static int tolua_get_M_Curve_fClosed(lua_State* tolua_S)
+{
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fClosed'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fClosed);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fClosed of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_set_M_Curve_fClosed
+static int tolua_set_M_Curve_fClosed(lua_State* tolua_S)
+{
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fClosed'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fClosed = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumPoints of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_CountPoints00
+static int tolua_VANU_VANU_M_Curve_CountPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumPoints'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumPoints();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetPoint of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_Point00
+static int tolua_VANU_VANU_M_Curve_Point00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
+#endif
+  {
+   M_Point* tolua_ret = (M_Point*)  self->GetPoint(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Point");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Point'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumSegments of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_CountSegments00
+static int tolua_VANU_VANU_M_Curve_CountSegments00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumSegments'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumSegments();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountSegments'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsSegmentSelected of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_IsSegmentSelected00
+static int tolua_VANU_VANU_M_Curve_IsSegmentSelected00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsSegmentSelected'", NULL);
+#endif
+  {
+   tolua_outside bool tolua_ret = (tolua_outside bool)  IsSegmentSelected(self,seg);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsSegmentSelected'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsPointOnSegment of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_IsPointOnSegment00
+static int tolua_VANU_VANU_M_Curve_IsPointOnSegment00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int ptID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seg = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsPointOnSegment'", NULL);
+#endif
+  {
+   tolua_outside bool tolua_ret = (tolua_outside bool)  IsPointOnSegment(self,ptID,seg);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsPointOnSegment'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsSegmentOn of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_IsSegmentOn00
+static int tolua_VANU_VANU_M_Curve_IsSegmentOn00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsSegmentOn'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsSegmentOn(seg);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsSegmentOn'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSegmentOn of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_SetSegmentOn00
+static int tolua_VANU_VANU_M_Curve_SetSegmentOn00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool on = ((bool)  tolua_toboolean(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSegmentOn'", NULL);
+#endif
+  {
+   self->SetSegmentOn(seg,on);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSegmentOn'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetCurvature of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_GetCurvature00
+static int tolua_VANU_VANU_M_Curve_GetCurvature00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurvature'", NULL);
+#endif
+  {
+   float tolua_ret = (float)  self->GetCurvature(i,frame);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetCurvature'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetCurvature of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_SetCurvature00
+static int tolua_VANU_VANU_M_Curve_SetCurvature00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  float curvature = ((float)  tolua_tonumber(tolua_S,3,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetCurvature'", NULL);
+#endif
+  {
+   self->SetCurvature(i,curvature,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetCurvature'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PointOnSegment of class  M_Curve */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Curve_PointOnSegment00
+static int tolua_VANU_VANU_M_Curve_PointOnSegment00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Curve",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
+  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  float t = ((float)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PointOnSegment'", NULL);
+#endif
+  {
+   tolua_outside QE_Vector2 tolua_ret = (tolua_outside QE_Vector2)  PointOnSegment(self,seg,t);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector2)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector2));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PointOnSegment'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fName of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fName
+static int tolua_get_M_Style_fName(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fName,"QE_String");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fName of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fName
+static int tolua_set_M_Style_fName(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_String",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fName = *((QE_String*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fDefineFillCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fDefineFillCol
+static int tolua_get_M_Style_fDefineFillCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineFillCol'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fDefineFillCol);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fDefineFillCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fDefineFillCol
+static int tolua_set_M_Style_fDefineFillCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineFillCol'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fDefineFillCol = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fFillCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fFillCol
+static int tolua_get_M_Style_fFillCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFillCol'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fFillCol,"AnimColor");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fFillCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fFillCol
+static int tolua_set_M_Style_fFillCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFillCol'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimColor",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fFillCol = *((AnimColor*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fDefineLineWidth of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fDefineLineWidth
+static int tolua_get_M_Style_fDefineLineWidth(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineLineWidth'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fDefineLineWidth);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fDefineLineWidth of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fDefineLineWidth
+static int tolua_set_M_Style_fDefineLineWidth(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineLineWidth'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fDefineLineWidth = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fLineWidth of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fLineWidth
+static int tolua_get_M_Style_fLineWidth(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLineWidth'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fLineWidth);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fLineWidth of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fLineWidth
+static int tolua_set_M_Style_fLineWidth(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLineWidth'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fLineWidth = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fDefineLineCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fDefineLineCol
+static int tolua_get_M_Style_fDefineLineCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineLineCol'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fDefineLineCol);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fDefineLineCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fDefineLineCol
+static int tolua_set_M_Style_fDefineLineCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDefineLineCol'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fDefineLineCol = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fLineCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_get_M_Style_fLineCol
+static int tolua_get_M_Style_fLineCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLineCol'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fLineCol,"AnimColor");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fLineCol of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_set_M_Style_fLineCol
+static int tolua_set_M_Style_fLineCol(lua_State* tolua_S)
+{
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLineCol'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimColor",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fLineCol = *((AnimColor*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetSoftEdge of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Style_SetSoftEdge00
+static int tolua_VANU_VANU_M_Style_SetSoftEdge00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Style",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+  float radius = ((float)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSoftEdge'", NULL);
+#endif
+  {
+   self->SetSoftEdge(radius);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetSoftEdge'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetShading of class  M_Style */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Style_SetShading00
+static int tolua_VANU_VANU_M_Style_SetShading00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Style",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,5,"rgb_color",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,6,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Style* self = (M_Style*)  tolua_tousertype(tolua_S,1,0);
+  float angle = ((float)  tolua_tonumber(tolua_S,2,0));
+  float offset = ((float)  tolua_tonumber(tolua_S,3,0));
+  float blur = ((float)  tolua_tonumber(tolua_S,4,0));
+  rgb_color* color = ((rgb_color*)  tolua_tousertype(tolua_S,5,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetShading'", NULL);
+#endif
+  {
+   SetShading(self,angle,offset,blur,color);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetShading'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fSelected of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fSelected
+static int tolua_get_M_Shape_fSelected(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fSelected);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fSelected of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fSelected
+static int tolua_set_M_Shape_fSelected(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fSelected = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fName of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fName
+static int tolua_get_M_Shape_fName(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fName,"QE_String");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fName of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fName
+static int tolua_set_M_Shape_fName(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_String",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fName = *((QE_String*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fHasFill of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fHasFill
+static int tolua_get_M_Shape_fHasFill(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fHasFill'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fHasFill);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fHasFill of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fHasFill
+static int tolua_set_M_Shape_fHasFill(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fHasFill'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fHasFill = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fHasOutline of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fHasOutline
+static int tolua_get_M_Shape_fHasOutline(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fHasOutline'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fHasOutline);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fHasOutline of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fHasOutline
+static int tolua_set_M_Shape_fHasOutline(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fHasOutline'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fHasOutline = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fFillAllowed of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fFillAllowed
+static int tolua_get_M_Shape_fFillAllowed(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFillAllowed'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fFillAllowed);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fFillAllowed of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fFillAllowed
+static int tolua_set_M_Shape_fFillAllowed(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fFillAllowed'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fFillAllowed = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMyStyle of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_get_M_Shape_fMyStyle
+static int tolua_get_M_Shape_fMyStyle(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMyStyle'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMyStyle,"M_Style");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMyStyle of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_set_M_Shape_fMyStyle
+static int tolua_set_M_Shape_fMyStyle(lua_State* tolua_S)
+{
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMyStyle'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"M_Style",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMyStyle = *((M_Style*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumEdges of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Shape_CountEdges00
+static int tolua_VANU_VANU_M_Shape_CountEdges00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Shape",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumEdges'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumEdges();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountEdges'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetEdge of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Shape_GetEdge00
+static int tolua_VANU_VANU_M_Shape_GetEdge00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Shape",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int curveID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int segID = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetEdge'", NULL);
+#endif
+  {
+   GetEdge(self,i,curveID,segID);
+   tolua_pushnumber(tolua_S,(lua_Number)curveID);
+   tolua_pushnumber(tolua_S,(lua_Number)segID);
+  }
+ }
+ return 2;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetEdge'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CopyStyleProperties of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Shape_CopyStyleProperties00
+static int tolua_VANU_VANU_M_Shape_CopyStyleProperties00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Shape",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"M_Shape",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+  M_Shape* shape = ((M_Shape*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CopyStyleProperties'", NULL);
+#endif
+  {
+   self->CopyStyleProperties(shape);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CopyStyleProperties'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RemoveStyles of class  M_Shape */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Shape_RemoveStyles00
+static int tolua_VANU_VANU_M_Shape_RemoveStyles00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Shape",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveStyles'", NULL);
+#endif
+  {
+   self->RemoveStyles();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RemoveStyles'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GroupName of class  M_PointGroup */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_PointGroup_Name00
+static int tolua_VANU_VANU_M_PointGroup_Name00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_PointGroup",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_PointGroup* self = (M_PointGroup*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GroupName'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->GroupName();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Name'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumPoints of class  M_PointGroup */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_PointGroup_CountPoints00
+static int tolua_VANU_VANU_M_PointGroup_CountPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_PointGroup",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_PointGroup* self = (M_PointGroup*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumPoints'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumPoints();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetPoint of class  M_PointGroup */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_PointGroup_Point00
+static int tolua_VANU_VANU_M_PointGroup_Point00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_PointGroup",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_PointGroup* self = (M_PointGroup*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
+#endif
+  {
+   M_Point* tolua_ret = (M_Point*)  self->GetPoint(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Point");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Point'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Empty of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_Clear00
+static int tolua_VANU_VANU_M_Mesh_Clear00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Empty'", NULL);
+#endif
+  {
+   self->Empty();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Clear'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumPoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_CountPoints00
+static int tolua_VANU_VANU_M_Mesh_CountPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumPoints'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumPoints();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumCurves of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_CountCurves00
+static int tolua_VANU_VANU_M_Mesh_CountCurves00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumCurves'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumCurves();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountCurves'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumShapes of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_CountShapes00
+static int tolua_VANU_VANU_M_Mesh_CountShapes00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumShapes'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumShapes();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountShapes'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumGroups of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_CountGroups00
+static int tolua_VANU_VANU_M_Mesh_CountGroups00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumGroups'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumGroups();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountGroups'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetPoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_Point00
+static int tolua_VANU_VANU_M_Mesh_Point00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
+#endif
+  {
+   M_Point* tolua_ret = (M_Point*)  self->GetPoint(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Point");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Point'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetCurve of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_Curve00
+static int tolua_VANU_VANU_M_Mesh_Curve00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurve'", NULL);
+#endif
+  {
+   M_Curve* tolua_ret = (M_Curve*)  self->GetCurve(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Curve");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Curve'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetShape of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_Shape00
+static int tolua_VANU_VANU_M_Mesh_Shape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetShape'", NULL);
+#endif
+  {
+   M_Shape* tolua_ret = (M_Shape*)  self->GetShape(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Shape");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Shape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetGroup of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_Group00
+static int tolua_VANU_VANU_M_Mesh_Group00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetGroup'", NULL);
+#endif
+  {
+   M_PointGroup* tolua_ret = (M_PointGroup*)  self->GetGroup(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_PointGroup");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Group'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddPoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_AddPoint00
+static int tolua_VANU_VANU_M_Mesh_AddPoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int attachID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPoint'", NULL);
+#endif
+  {
+   AddPoint(self,pos,attachID,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddPoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddPoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_AddPoint01
+static int tolua_VANU_VANU_M_Mesh_AddPoint01(lua_State* tolua_S)
+{
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,5,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,6,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int curveID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int segID = ((int)  tolua_tonumber(tolua_S,4,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,5,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPoint'", NULL);
+#endif
+  {
+   AddPoint(self,pos,curveID,segID,frame);
+  }
+ }
+ return 0;
+tolua_lerror:
+ return tolua_VANU_VANU_M_Mesh_AddPoint00(tolua_S);
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddLonePoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_AddLonePoint00
+static int tolua_VANU_VANU_M_Mesh_AddLonePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddLonePoint'", NULL);
+#endif
+  {
+   AddLonePoint(self,pos,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddLonePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AppendPoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_AppendPoint00
+static int tolua_VANU_VANU_M_Mesh_AppendPoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AppendPoint'", NULL);
+#endif
+  {
+   AppendPoint(self,pos,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AppendPoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeletePoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeletePoint00
+static int tolua_VANU_VANU_M_Mesh_DeletePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeletePoint'", NULL);
+#endif
+  {
+   self->DeletePoint(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeletePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: WeldPoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_WeldPoints00
+static int tolua_VANU_VANU_M_Mesh_WeldPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int movingID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int targetID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'WeldPoints'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->WeldPoints(movingID,targetID,frame);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'WeldPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ArePointsAdjacent of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_ArePointsAdjacent00
+static int tolua_VANU_VANU_M_Mesh_ArePointsAdjacent00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int id1 = ((int)  tolua_tonumber(tolua_S,2,0));
+  int id2 = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ArePointsAdjacent'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->ArePointsAdjacent(id1,id2);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ArePointsAdjacent'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ClosestPoint of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_ClosestPoint00
+static int tolua_VANU_VANU_M_Mesh_ClosestPoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,1,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  int skipID = ((int)  tolua_tonumber(tolua_S,3,-1));
+  int lastID = ((int)  tolua_tonumber(tolua_S,4,-1));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ClosestPoint'", NULL);
+#endif
+  {
+   tolua_outside int tolua_ret = (tolua_outside int)  ClosestPoint(self,pos,skipID,lastID);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ClosestPoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectedCenter of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectedCenter00
+static int tolua_VANU_VANU_M_Mesh_SelectedCenter00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectedCenter'", NULL);
+#endif
+  {
+   QE_Vector2 tolua_ret = (QE_Vector2)  self->SelectedCenter();
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector2)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector2));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectedCenter'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectedBounds of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectedBounds00
+static int tolua_VANU_VANU_M_Mesh_SelectedBounds00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* min = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  QE_Vector2* max = ((QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectedBounds'", NULL);
+#endif
+  {
+   SelectedBounds(self,min,max);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectedBounds'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PrepMovePoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_PrepMovePoints00
+static int tolua_VANU_VANU_M_Mesh_PrepMovePoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PrepMovePoints'", NULL);
+#endif
+  {
+   self->PrepMovePoints();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PrepMovePoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: TranslatePoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_TranslatePoints00
+static int tolua_VANU_VANU_M_Mesh_TranslatePoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* offset = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'TranslatePoints'", NULL);
+#endif
+  {
+   TranslatePoints(self,offset);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'TranslatePoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ScalePoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_ScalePoints00
+static int tolua_VANU_VANU_M_Mesh_ScalePoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,4,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  float scaleX = ((float)  tolua_tonumber(tolua_S,2,0));
+  float scaleY = ((float)  tolua_tonumber(tolua_S,3,0));
+  QE_Vector2* center = ((QE_Vector2*)  tolua_tousertype(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ScalePoints'", NULL);
+#endif
+  {
+   ScalePoints(self,scaleX,scaleY,center);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ScalePoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RotatePoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_RotatePoints00
+static int tolua_VANU_VANU_M_Mesh_RotatePoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  float angle = ((float)  tolua_tonumber(tolua_S,2,0));
+  QE_Vector2* center = ((QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RotatePoints'", NULL);
+#endif
+  {
+   RotatePoints(self,angle,center);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RotatePoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectNone of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectNone00
+static int tolua_VANU_VANU_M_Mesh_SelectNone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectNone'", NULL);
+#endif
+  {
+   self->SelectNone();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectNone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectAll of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectAll00
+static int tolua_VANU_VANU_M_Mesh_SelectAll00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectAll'", NULL);
+#endif
+  {
+   self->SelectAll();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectAll'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectInverse of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectInverse00
+static int tolua_VANU_VANU_M_Mesh_SelectInverse00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectInverse'", NULL);
+#endif
+  {
+   self->SelectInverse();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectInverse'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectConnected of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectConnected00
+static int tolua_VANU_VANU_M_Mesh_SelectConnected00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectConnected'", NULL);
+#endif
+  {
+   self->SelectConnected();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectConnected'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteEdge of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeleteEdge00
+static int tolua_VANU_VANU_M_Mesh_DeleteEdge00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int curveID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int segID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteEdge'", NULL);
+#endif
+  {
+   self->DeleteEdge(curveID,segID,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteEdge'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteShape of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeleteShape00
+static int tolua_VANU_VANU_M_Mesh_DeleteShape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteShape'", NULL);
+#endif
+  {
+   self->DeleteShape(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteShape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LowerShape of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_LowerShape00
+static int tolua_VANU_VANU_M_Mesh_LowerShape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool toBottom = ((bool)  tolua_toboolean(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LowerShape'", NULL);
+#endif
+  {
+   self->LowerShape(i,toBottom);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LowerShape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RaiseShape of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_RaiseShape00
+static int tolua_VANU_VANU_M_Mesh_RaiseShape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool toTop = ((bool)  tolua_toboolean(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RaiseShape'", NULL);
+#endif
+  {
+   self->RaiseShape(i,toTop);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RaiseShape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddGroup of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_AddGroup00
+static int tolua_VANU_VANU_M_Mesh_AddGroup00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddGroup'", NULL);
+#endif
+  {
+   self->AddGroup(name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddGroup'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectGroup of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectGroup00
+static int tolua_VANU_VANU_M_Mesh_SelectGroup00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectGroup'", NULL);
+#endif
+  {
+   SelectGroup(self,name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectGroup'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteGroup of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeleteGroup00
+static int tolua_VANU_VANU_M_Mesh_DeleteGroup00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteGroup'", NULL);
+#endif
+  {
+   DeleteGroup(self,name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteGroup'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fSelected of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fSelected
+static int tolua_get_M_Bone_fSelected(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fSelected);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fSelected of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fSelected
+static int tolua_set_M_Bone_fSelected(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSelected'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fSelected = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fName of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fName
+static int tolua_get_M_Bone_fName(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fName,"QE_String");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fName of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fName
+static int tolua_set_M_Bone_fName(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fName'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_String",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fName = *((QE_String*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fParent
+static int tolua_get_M_Bone_fParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fParent'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fParent);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fParent
+static int tolua_set_M_Bone_fParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fParent'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fParent = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAngleControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAngleControlParent
+static int tolua_get_M_Bone_fAngleControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngleControlParent'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fAngleControlParent);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAngleControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAngleControlParent
+static int tolua_set_M_Bone_fAngleControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngleControlParent'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAngleControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAngleControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAngleControlScale
+static int tolua_get_M_Bone_fAngleControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngleControlScale'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fAngleControlScale);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAngleControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAngleControlScale
+static int tolua_set_M_Bone_fAngleControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngleControlScale'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAngleControlScale = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPosControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fPosControlParent
+static int tolua_get_M_Bone_fPosControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPosControlParent'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fPosControlParent);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPosControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fPosControlParent
+static int tolua_set_M_Bone_fPosControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPosControlParent'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPosControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPosControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fPosControlScale
+static int tolua_get_M_Bone_fPosControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPosControlScale'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fPosControlScale,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPosControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fPosControlScale
+static int tolua_set_M_Bone_fPosControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPosControlScale'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPosControlScale = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fScaleControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fScaleControlParent
+static int tolua_get_M_Bone_fScaleControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScaleControlParent'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fScaleControlParent);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fScaleControlParent of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fScaleControlParent
+static int tolua_set_M_Bone_fScaleControlParent(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScaleControlParent'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fScaleControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fScaleControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fScaleControlScale
+static int tolua_get_M_Bone_fScaleControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScaleControlScale'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fScaleControlScale);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fScaleControlScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fScaleControlScale
+static int tolua_set_M_Bone_fScaleControlScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScaleControlScale'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fScaleControlScale = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fLength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fLength
+static int tolua_get_M_Bone_fLength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLength'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fLength);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fLength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fLength
+static int tolua_set_M_Bone_fLength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fLength'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fLength = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fStrength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fStrength
+static int tolua_get_M_Bone_fStrength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fStrength'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fStrength);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fStrength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fStrength
+static int tolua_set_M_Bone_fStrength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fStrength'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fStrength = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fOffset of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fOffset
+static int tolua_get_M_Bone_fOffset(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fOffset'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fOffset,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fOffset of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fOffset
+static int tolua_set_M_Bone_fOffset(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fOffset'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fOffset = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAnimPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAnimPos
+static int tolua_get_M_Bone_fAnimPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fAnimPos,"AnimVec2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAnimPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAnimPos
+static int tolua_set_M_Bone_fAnimPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAnimPos = *((AnimVec2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAnimAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAnimAngle
+static int tolua_get_M_Bone_fAnimAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimAngle'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fAnimAngle,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAnimAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAnimAngle
+static int tolua_set_M_Bone_fAnimAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimAngle'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAnimAngle = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAnimScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAnimScale
+static int tolua_get_M_Bone_fAnimScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimScale'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fAnimScale,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAnimScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAnimScale
+static int tolua_set_M_Bone_fAnimScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAnimScale'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAnimScale = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fConstraints of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fConstraints
+static int tolua_get_M_Bone_fConstraints(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fConstraints'",NULL);
+#endif
+  tolua_pushboolean(tolua_S,(bool)self->fConstraints);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fConstraints of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fConstraints
+static int tolua_set_M_Bone_fConstraints(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fConstraints'",NULL);
+  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fConstraints = ((bool)  tolua_toboolean(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMinConstraint of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fMinConstraint
+static int tolua_get_M_Bone_fMinConstraint(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMinConstraint'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fMinConstraint);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMinConstraint of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fMinConstraint
+static int tolua_set_M_Bone_fMinConstraint(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMinConstraint'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMinConstraint = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMaxConstraint of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fMaxConstraint
+static int tolua_get_M_Bone_fMaxConstraint(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMaxConstraint'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fMaxConstraint);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMaxConstraint of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fMaxConstraint
+static int tolua_set_M_Bone_fMaxConstraint(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMaxConstraint'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMaxConstraint = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fPos
+static int tolua_get_M_Bone_fPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fPos,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fPos
+static int tolua_set_M_Bone_fPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPos = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fAngle
+static int tolua_get_M_Bone_fAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngle'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fAngle);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fAngle
+static int tolua_set_M_Bone_fAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fAngle'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fAngle = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fScale
+static int tolua_get_M_Bone_fScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScale'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fScale);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fScale
+static int tolua_set_M_Bone_fScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fScale'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fScale = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fTempPos
+static int tolua_get_M_Bone_fTempPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempPos'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fTempPos,"QE_Vector2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempPos of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fTempPos
+static int tolua_set_M_Bone_fTempPos(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempPos'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempPos = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempLength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fTempLength
+static int tolua_get_M_Bone_fTempLength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempLength'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fTempLength);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempLength of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fTempLength
+static int tolua_set_M_Bone_fTempLength(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempLength'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempLength = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fTempAngle
+static int tolua_get_M_Bone_fTempAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempAngle'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fTempAngle);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fTempAngle
+static int tolua_set_M_Bone_fTempAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempAngle'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempAngle = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTempScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fTempScale
+static int tolua_get_M_Bone_fTempScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempScale'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fTempScale);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTempScale of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fTempScale
+static int tolua_set_M_Bone_fTempScale(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTempScale'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTempScale = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fIKLock of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fIKLock
+static int tolua_get_M_Bone_fIKLock(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKLock'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fIKLock,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fIKLock of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fIKLock
+static int tolua_set_M_Bone_fIKLock(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKLock'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fIKLock = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fIKParentTarget of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fIKParentTarget
+static int tolua_get_M_Bone_fIKParentTarget(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKParentTarget'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fIKParentTarget,"AnimVec2");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fIKParentTarget of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fIKParentTarget
+static int tolua_set_M_Bone_fIKParentTarget(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKParentTarget'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVec2",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fIKParentTarget = *((AnimVec2*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fIKGlobalAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fIKGlobalAngle
+static int tolua_get_M_Bone_fIKGlobalAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKGlobalAngle'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fIKGlobalAngle,"AnimVal");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fIKGlobalAngle of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fIKGlobalAngle
+static int tolua_set_M_Bone_fIKGlobalAngle(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fIKGlobalAngle'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimVal",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fIKGlobalAngle = *((AnimVal*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fBoneDynamics of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fBoneDynamics
+static int tolua_get_M_Bone_fBoneDynamics(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBoneDynamics'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fBoneDynamics,"AnimBool");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fBoneDynamics of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fBoneDynamics
+static int tolua_set_M_Bone_fBoneDynamics(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBoneDynamics'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"AnimBool",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fBoneDynamics = *((AnimBool*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fTorqueForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fTorqueForce
+static int tolua_get_M_Bone_fTorqueForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTorqueForce'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fTorqueForce);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fTorqueForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fTorqueForce
+static int tolua_set_M_Bone_fTorqueForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fTorqueForce'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fTorqueForce = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fSpringForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fSpringForce
+static int tolua_get_M_Bone_fSpringForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSpringForce'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fSpringForce);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fSpringForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fSpringForce
+static int tolua_set_M_Bone_fSpringForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fSpringForce'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fSpringForce = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fDampingForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fDampingForce
+static int tolua_get_M_Bone_fDampingForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDampingForce'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fDampingForce);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fDampingForce of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fDampingForce
+static int tolua_set_M_Bone_fDampingForce(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fDampingForce'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fDampingForce = ((float)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fRestMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fRestMatrix
+static int tolua_get_M_Bone_fRestMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRestMatrix'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fRestMatrix,"QE_Matrix");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fRestMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fRestMatrix
+static int tolua_set_M_Bone_fRestMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fRestMatrix'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Matrix",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fRestMatrix = *((QE_Matrix*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fMovedMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fMovedMatrix
+static int tolua_get_M_Bone_fMovedMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMovedMatrix'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fMovedMatrix,"QE_Matrix");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fMovedMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fMovedMatrix
+static int tolua_set_M_Bone_fMovedMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fMovedMatrix'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Matrix",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fMovedMatrix = *((QE_Matrix*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fPtMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_get_M_Bone_fPtMatrix
+static int tolua_get_M_Bone_fPtMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPtMatrix'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->fPtMatrix,"QE_Matrix");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fPtMatrix of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_set_M_Bone_fPtMatrix
+static int tolua_set_M_Bone_fPtMatrix(lua_State* tolua_S)
+{
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fPtMatrix'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Matrix",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fPtMatrix = *((QE_Matrix*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Name of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Bone_Name00
+static int tolua_VANU_VANU_M_Bone_Name00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Bone",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Name'", NULL);
+#endif
+  {
+   const char* tolua_ret = (const char*)  self->Name();
+   tolua_pushstring(tolua_S,(const char*)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Name'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetName of class  M_Bone */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Bone_SetName00
+static int tolua_VANU_VANU_M_Bone_SetName00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Bone",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Bone* self = (M_Bone*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetName'", NULL);
+#endif
+  {
+   self->SetName(name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetName'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: fBindingMode of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_get_M_Skeleton_fBindingMode
+static int tolua_get_M_Skeleton_fBindingMode(lua_State* tolua_S)
+{
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBindingMode'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->fBindingMode);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: fBindingMode of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_set_M_Skeleton_fBindingMode
+static int tolua_set_M_Skeleton_fBindingMode(lua_State* tolua_S)
+{
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'fBindingMode'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->fBindingMode = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetNumBones of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_CountBones00
+static int tolua_VANU_VANU_M_Skeleton_CountBones00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumBones'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetNumBones();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountBones'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_Bone00
+static int tolua_VANU_VANU_M_Skeleton_Bone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetBone'", NULL);
+#endif
+  {
+   M_Bone* tolua_ret = (M_Bone*)  self->GetBone(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Bone");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Bone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetBoneID of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_BoneID00
+static int tolua_VANU_VANU_M_Skeleton_BoneID00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"M_Bone",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  M_Bone* bone = ((M_Bone*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetBoneID'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetBoneID(bone);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'BoneID'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectedBoneID of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_SelectedBoneID00
+static int tolua_VANU_VANU_M_Skeleton_SelectedBoneID00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectedBoneID'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->SelectedBoneID();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectedBoneID'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectNone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_SelectNone00
+static int tolua_VANU_VANU_M_Skeleton_SelectNone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectNone'", NULL);
+#endif
+  {
+   self->SelectNone();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectNone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectAll of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_SelectAll00
+static int tolua_VANU_VANU_M_Skeleton_SelectAll00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectAll'", NULL);
+#endif
+  {
+   self->SelectAll();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectAll'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectInverse of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_SelectInverse00
+static int tolua_VANU_VANU_M_Skeleton_SelectInverse00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectInverse'", NULL);
+#endif
+  {
+   self->SelectInverse();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectInverse'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectConnected of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_SelectConnected00
+static int tolua_VANU_VANU_M_Skeleton_SelectConnected00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectConnected'", NULL);
+#endif
+  {
+   self->SelectConnected();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectConnected'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: UpdateBoneMatrix of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_UpdateBoneMatrix00
+static int tolua_VANU_VANU_M_Skeleton_UpdateBoneMatrix00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,-1));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'UpdateBoneMatrix'", NULL);
+#endif
+  {
+   self->UpdateBoneMatrix(boneID);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'UpdateBoneMatrix'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_AddBone00
+static int tolua_VANU_VANU_M_Skeleton_AddBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddBone'", NULL);
+#endif
+  {
+   M_Bone* tolua_ret = (M_Bone*)  self->AddBone(frame);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Bone");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DeleteBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_DeleteBone00
+static int tolua_VANU_VANU_M_Skeleton_DeleteBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int depth = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteBone'", NULL);
+#endif
+  {
+   DeleteBone(self,boneID,depth);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountBoneChildren of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_CountBoneChildren00
+static int tolua_VANU_VANU_M_Skeleton_CountBoneChildren00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool freeOnly = ((bool)  tolua_toboolean(tolua_S,3,false));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountBoneChildren'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountBoneChildren(boneID,freeOnly);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountBoneChildren'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: GetFirstChildBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_GetFirstChildBone00
+static int tolua_VANU_VANU_M_Skeleton_GetFirstChildBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,3,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  bool freeOnly = ((bool)  tolua_toboolean(tolua_S,3,false));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetFirstChildBone'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->GetFirstChildBone(boneID,freeOnly);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'GetFirstChildBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsBoneChild of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_IsBoneChild00
+static int tolua_VANU_VANU_M_Skeleton_IsBoneChild00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int parentID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int childID = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsBoneChild'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsBoneChild(parentID,childID);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsBoneChild'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IsBoneParent of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_IsBoneParent00
+static int tolua_VANU_VANU_M_Skeleton_IsBoneParent00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int childID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int parentID = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsBoneParent'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->IsBoneParent(childID,parentID);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IsBoneParent'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: NearestBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_NearestBone00
+static int tolua_VANU_VANU_M_Skeleton_NearestBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'NearestBone'", NULL);
+#endif
+  {
+   tolua_outside int tolua_ret = (tolua_outside int)  NearestBone(self,pos);
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'NearestBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: LockBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_LockBone00
+static int tolua_VANU_VANU_M_Skeleton_LockBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LockBone'", NULL);
+#endif
+  {
+   LockBone(self,boneID,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'LockBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: UnlockBone of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_UnlockBone00
+static int tolua_VANU_VANU_M_Skeleton_UnlockBone00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'UnlockBone'", NULL);
+#endif
+  {
+   UnlockBone(self,boneID,frame);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'UnlockBone'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: IKAngleSolver of class  M_Skeleton */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Skeleton_IKAngleSolver00
+static int tolua_VANU_VANU_M_Skeleton_IKAngleSolver00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Skeleton",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"const QE_Vector2",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,1,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
+  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  const QE_Vector2* target = ((const QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
+  int iterations = ((int)  tolua_tonumber(tolua_S,4,1));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IKAngleSolver'", NULL);
+#endif
+  {
+   IKAngleSolver(self,boneID,target,iterations);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'IKAngleSolver'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: numP of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_numP
+static int tolua_get_M_Face3D_numP(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'numP'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->numP);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: numP of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_numP
+static int tolua_set_M_Face3D_numP(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'numP'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->numP = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: p1 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_p1
+static int tolua_get_M_Face3D_p1(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p1'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->p1);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: p1 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_p1
+static int tolua_set_M_Face3D_p1(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p1'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->p1 = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: p2 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_p2
+static int tolua_get_M_Face3D_p2(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p2'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->p2);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: p2 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_p2
+static int tolua_set_M_Face3D_p2(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p2'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->p2 = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: p3 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_p3
+static int tolua_get_M_Face3D_p3(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p3'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->p3);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: p3 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_p3
+static int tolua_set_M_Face3D_p3(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p3'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->p3 = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: p4 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_p4
+static int tolua_get_M_Face3D_p4(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p4'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->p4);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: p4 of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_p4
+static int tolua_set_M_Face3D_p4(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'p4'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->p4 = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: matID of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Face3D_matID
+static int tolua_get_M_Face3D_matID(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'matID'",NULL);
+#endif
+  tolua_pushnumber(tolua_S,(lua_Number)self->matID);
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: matID of class  M_Face3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Face3D_matID
+static int tolua_set_M_Face3D_matID(lua_State* tolua_S)
+{
+  M_Face3D* self = (M_Face3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'matID'",NULL);
+  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->matID = ((int)  tolua_tonumber(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* get function: color of class  M_Material3D */
+#ifndef TOLUA_DISABLE_tolua_get_M_Material3D_color
+static int tolua_get_M_Material3D_color(lua_State* tolua_S)
+{
+  M_Material3D* self = (M_Material3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'color'",NULL);
+#endif
+   tolua_pushusertype(tolua_S,(void*)&self->color,"rgb_color");
+ return 1;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* set function: color of class  M_Material3D */
+#ifndef TOLUA_DISABLE_tolua_set_M_Material3D_color
+static int tolua_set_M_Material3D_color(lua_State* tolua_S)
+{
+  M_Material3D* self = (M_Material3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  tolua_Error tolua_err;
+  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'color'",NULL);
+  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"rgb_color",0,&tolua_err)))
+   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
+#endif
+  self->color = *((rgb_color*)  tolua_tousertype(tolua_S,2,0))
+;
+ return 0;
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Empty of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_Clear00
+static int tolua_VANU_VANU_M_Mesh3D_Clear00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Empty'", NULL);
+#endif
+  {
+   self->Empty();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Clear'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetDefaultColor of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_SetDefaultColor00
+static int tolua_VANU_VANU_M_Mesh3D_SetDefaultColor00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"rgb_color",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  rgb_color* color = ((rgb_color*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetDefaultColor'", NULL);
+#endif
+  {
+   SetDefaultColor(self,color);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetDefaultColor'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: DefaultColor of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_DefaultColor00
+static int tolua_VANU_VANU_M_Mesh3D_DefaultColor00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DefaultColor'", NULL);
+#endif
+  {
+   rgb_color tolua_ret = (rgb_color)  self->DefaultColor();
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((rgb_color)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"rgb_color");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(rgb_color));
+     tolua_pushusertype(tolua_S,tolua_obj,"rgb_color");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DefaultColor'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetEdgeColor of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_SetEdgeColor00
+static int tolua_VANU_VANU_M_Mesh3D_SetEdgeColor00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"rgb_color",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  rgb_color* color = ((rgb_color*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEdgeColor'", NULL);
+#endif
+  {
+   SetEdgeColor(self,color);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetEdgeColor'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: EdgeColor of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_EdgeColor00
+static int tolua_VANU_VANU_M_Mesh3D_EdgeColor00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'EdgeColor'", NULL);
+#endif
+  {
+   rgb_color tolua_ret = (rgb_color)  self->EdgeColor();
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((rgb_color)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"rgb_color");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(rgb_color));
+     tolua_pushusertype(tolua_S,tolua_obj,"rgb_color");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'EdgeColor'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetClockwise of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_SetClockwise00
+static int tolua_VANU_VANU_M_Mesh3D_SetClockwise00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  bool clockwise = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetClockwise'", NULL);
+#endif
+  {
+   self->SetClockwise(clockwise);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetClockwise'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Clockwise of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_Clockwise00
+static int tolua_VANU_VANU_M_Mesh3D_Clockwise00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Clockwise'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->Clockwise();
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Clockwise'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountPoints of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_CountPoints00
+static int tolua_VANU_VANU_M_Mesh3D_CountPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountPoints'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountPoints();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Point of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_Point00
+static int tolua_VANU_VANU_M_Mesh3D_Point00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Point'", NULL);
+#endif
+  {
+   QE_Vector3 tolua_ret = (QE_Vector3)  self->Point(i);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector3)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector3));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector3");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Point'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddPoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_AddPoint00
+static int tolua_VANU_VANU_M_Mesh3D_AddPoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector3",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector3* v = ((QE_Vector3*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPoint'", NULL);
+#endif
+  {
+   AddPoint(self,v);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddPoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RemovePoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_RemovePoint00
+static int tolua_VANU_VANU_M_Mesh3D_RemovePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemovePoint'", NULL);
+#endif
+  {
+   self->RemovePoint(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RemovePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetPoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_SetPoint00
+static int tolua_VANU_VANU_M_Mesh3D_SetPoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector3",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  QE_Vector3* v = ((QE_Vector3*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPoint'", NULL);
+#endif
+  {
+   SetPoint(self,i,v);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetPoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountTexturePoints of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_CountTexturePoints00
+static int tolua_VANU_VANU_M_Mesh3D_CountTexturePoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountTexturePoints'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountTexturePoints();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountTexturePoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: TexturePoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_TexturePoint00
+static int tolua_VANU_VANU_M_Mesh3D_TexturePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'TexturePoint'", NULL);
+#endif
+  {
+   QE_Vector2 tolua_ret = (QE_Vector2)  self->TexturePoint(i);
+   {
+#ifdef __cplusplus
+    void* tolua_obj = Mtolua_new((QE_Vector2)(tolua_ret));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#else
+    void* tolua_obj = tolua_copy(tolua_S,(void*)&tolua_ret,sizeof(QE_Vector2));
+     tolua_pushusertype(tolua_S,tolua_obj,"QE_Vector2");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+#endif
+   }
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'TexturePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddTexturePoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_AddTexturePoint00
+static int tolua_VANU_VANU_M_Mesh3D_AddTexturePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* v = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddTexturePoint'", NULL);
+#endif
+  {
+   AddTexturePoint(self,v);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddTexturePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RemoveTexturePoint of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_RemoveTexturePoint00
+static int tolua_VANU_VANU_M_Mesh3D_RemoveTexturePoint00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveTexturePoint'", NULL);
+#endif
+  {
+   self->RemoveTexturePoint(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RemoveTexturePoint'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountFaces of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_CountFaces00
+static int tolua_VANU_VANU_M_Mesh3D_CountFaces00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountFaces'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountFaces();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountFaces'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Face of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_Face00
+static int tolua_VANU_VANU_M_Mesh3D_Face00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Face'", NULL);
+#endif
+  {
+   M_Face3D* tolua_ret = (M_Face3D*)  self->Face(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Face3D");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Face'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddFace of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_AddFace00
+static int tolua_VANU_VANU_M_Mesh3D_AddFace00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int pt1 = ((int)  tolua_tonumber(tolua_S,2,0));
+  int pt2 = ((int)  tolua_tonumber(tolua_S,3,0));
+  int pt3 = ((int)  tolua_tonumber(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddFace'", NULL);
+#endif
+  {
+   self->AddFace(pt1,pt2,pt3);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddFace'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddFace of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_AddFace01
+static int tolua_VANU_VANU_M_Mesh3D_AddFace01(lua_State* tolua_S)
+{
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,3,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,5,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,6,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int pt1 = ((int)  tolua_tonumber(tolua_S,2,0));
+  int pt2 = ((int)  tolua_tonumber(tolua_S,3,0));
+  int pt3 = ((int)  tolua_tonumber(tolua_S,4,0));
+  int pt4 = ((int)  tolua_tonumber(tolua_S,5,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddFace'", NULL);
+#endif
+  {
+   self->AddFace(pt1,pt2,pt3,pt4);
+  }
+ }
+ return 0;
+tolua_lerror:
+ return tolua_VANU_VANU_M_Mesh3D_AddFace00(tolua_S);
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RemoveFace of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_RemoveFace00
+static int tolua_VANU_VANU_M_Mesh3D_RemoveFace00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveFace'", NULL);
+#endif
+  {
+   self->RemoveFace(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RemoveFace'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CountMaterials of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_CountMaterials00
+static int tolua_VANU_VANU_M_Mesh3D_CountMaterials00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountMaterials'", NULL);
+#endif
+  {
+   int tolua_ret = (int)  self->CountMaterials();
+   tolua_pushnumber(tolua_S,(lua_Number)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CountMaterials'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Material of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_Material00
+static int tolua_VANU_VANU_M_Mesh3D_Material00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Material'", NULL);
+#endif
+  {
+   M_Material3D* tolua_ret = (M_Material3D*)  self->Material(i);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Material3D");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Material'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CreateNewMaterial of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_CreateNewMaterial00
+static int tolua_VANU_VANU_M_Mesh3D_CreateNewMaterial00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CreateNewMaterial'", NULL);
+#endif
+  {
+   M_Material3D* tolua_ret = (M_Material3D*)  self->CreateNewMaterial();
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Material3D");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CreateNewMaterial'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AddMaterial of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_AddMaterial00
+static int tolua_VANU_VANU_M_Mesh3D_AddMaterial00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"M_Material3D",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  M_Material3D* material = ((M_Material3D*)  tolua_tousertype(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddMaterial'", NULL);
+#endif
+  {
+   AddMaterial(self,material);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AddMaterial'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: RemoveMaterial of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_RemoveMaterial00
+static int tolua_VANU_VANU_M_Mesh3D_RemoveMaterial00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveMaterial'", NULL);
+#endif
+  {
+   self->RemoveMaterial(i);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'RemoveMaterial'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: ScaleToRadius of class  M_Mesh3D */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh3D_ScaleToRadius00
+static int tolua_VANU_VANU_M_Mesh3D_ScaleToRadius00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh3D",0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
+  float radius = ((float)  tolua_tonumber(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ScaleToRadius'", NULL);
+#endif
+  {
+   self->ScaleToRadius(radius);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'ScaleToRadius'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* function: Redraw */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_Redraw00
 static int tolua_VANU_VANU_Redraw00(lua_State* tolua_S)
@@ -8730,38 +14360,210 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
    tolua_constant(tolua_S,"PEAKED",PEAKED);
    tolua_cclass(tolua_S,"M_Point","M_Point","",NULL);
    tolua_beginmodule(tolua_S,"M_Point");
+    tolua_variable(tolua_S,"fSelected",tolua_get_M_Point_fSelected,tolua_set_M_Point_fSelected);
+    tolua_variable(tolua_S,"fPrevSelected",tolua_get_M_Point_fPrevSelected,tolua_set_M_Point_fPrevSelected);
+    tolua_variable(tolua_S,"fPos",tolua_get_M_Point_fPos,tolua_set_M_Point_fPos);
+    tolua_variable(tolua_S,"fTempPos",tolua_get_M_Point_fTempPos,tolua_set_M_Point_fTempPos);
+    tolua_variable(tolua_S,"fAnimPos",tolua_get_M_Point_fAnimPos,tolua_set_M_Point_fAnimPos);
+    tolua_variable(tolua_S,"fWidth",tolua_get_M_Point_fWidth,tolua_set_M_Point_fWidth);
+    tolua_variable(tolua_S,"fTempWidth",tolua_get_M_Point_fTempWidth,tolua_set_M_Point_fTempWidth);
+    tolua_variable(tolua_S,"fParent",tolua_get_M_Point_fParent,tolua_set_M_Point_fParent);
+    tolua_function(tolua_S,"CountCurves",tolua_VANU_VANU_M_Point_CountCurves00);
+    tolua_function(tolua_S,"Curve",tolua_VANU_VANU_M_Point_Curve00);
+    tolua_function(tolua_S,"SetPos",tolua_VANU_VANU_M_Point_SetPos00);
+    tolua_function(tolua_S,"SetCurvature",tolua_VANU_VANU_M_Point_SetCurvature00);
+    tolua_function(tolua_S,"IsEndpoint",tolua_VANU_VANU_M_Point_IsEndpoint00);
+    tolua_function(tolua_S,"GetEndpointEdge",tolua_VANU_VANU_M_Point_GetEndpointEdge00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Curve","M_Curve","",NULL);
    tolua_beginmodule(tolua_S,"M_Curve");
+    tolua_variable(tolua_S,"fClosed",tolua_get_M_Curve_fClosed,tolua_set_M_Curve_fClosed);
+    tolua_function(tolua_S,"CountPoints",tolua_VANU_VANU_M_Curve_CountPoints00);
+    tolua_function(tolua_S,"Point",tolua_VANU_VANU_M_Curve_Point00);
+    tolua_function(tolua_S,"CountSegments",tolua_VANU_VANU_M_Curve_CountSegments00);
+    tolua_function(tolua_S,"IsSegmentSelected",tolua_VANU_VANU_M_Curve_IsSegmentSelected00);
+    tolua_function(tolua_S,"IsPointOnSegment",tolua_VANU_VANU_M_Curve_IsPointOnSegment00);
+    tolua_function(tolua_S,"IsSegmentOn",tolua_VANU_VANU_M_Curve_IsSegmentOn00);
+    tolua_function(tolua_S,"SetSegmentOn",tolua_VANU_VANU_M_Curve_SetSegmentOn00);
+    tolua_function(tolua_S,"GetCurvature",tolua_VANU_VANU_M_Curve_GetCurvature00);
+    tolua_function(tolua_S,"SetCurvature",tolua_VANU_VANU_M_Curve_SetCurvature00);
+    tolua_function(tolua_S,"PointOnSegment",tolua_VANU_VANU_M_Curve_PointOnSegment00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Style","M_Style","",NULL);
    tolua_beginmodule(tolua_S,"M_Style");
+    tolua_variable(tolua_S,"fName",tolua_get_M_Style_fName,tolua_set_M_Style_fName);
+    tolua_variable(tolua_S,"fDefineFillCol",tolua_get_M_Style_fDefineFillCol,tolua_set_M_Style_fDefineFillCol);
+    tolua_variable(tolua_S,"fFillCol",tolua_get_M_Style_fFillCol,tolua_set_M_Style_fFillCol);
+    tolua_variable(tolua_S,"fDefineLineWidth",tolua_get_M_Style_fDefineLineWidth,tolua_set_M_Style_fDefineLineWidth);
+    tolua_variable(tolua_S,"fLineWidth",tolua_get_M_Style_fLineWidth,tolua_set_M_Style_fLineWidth);
+    tolua_variable(tolua_S,"fDefineLineCol",tolua_get_M_Style_fDefineLineCol,tolua_set_M_Style_fDefineLineCol);
+    tolua_variable(tolua_S,"fLineCol",tolua_get_M_Style_fLineCol,tolua_set_M_Style_fLineCol);
+    tolua_function(tolua_S,"SetSoftEdge",tolua_VANU_VANU_M_Style_SetSoftEdge00);
+    tolua_function(tolua_S,"SetShading",tolua_VANU_VANU_M_Style_SetShading00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Shape","M_Shape","",NULL);
    tolua_beginmodule(tolua_S,"M_Shape");
+    tolua_variable(tolua_S,"fSelected",tolua_get_M_Shape_fSelected,tolua_set_M_Shape_fSelected);
+    tolua_variable(tolua_S,"fName",tolua_get_M_Shape_fName,tolua_set_M_Shape_fName);
+    tolua_variable(tolua_S,"fHasFill",tolua_get_M_Shape_fHasFill,tolua_set_M_Shape_fHasFill);
+    tolua_variable(tolua_S,"fHasOutline",tolua_get_M_Shape_fHasOutline,tolua_set_M_Shape_fHasOutline);
+    tolua_variable(tolua_S,"fFillAllowed",tolua_get_M_Shape_fFillAllowed,tolua_set_M_Shape_fFillAllowed);
+    tolua_variable(tolua_S,"fMyStyle",tolua_get_M_Shape_fMyStyle,tolua_set_M_Shape_fMyStyle);
+    tolua_function(tolua_S,"CountEdges",tolua_VANU_VANU_M_Shape_CountEdges00);
+    tolua_function(tolua_S,"GetEdge",tolua_VANU_VANU_M_Shape_GetEdge00);
+    tolua_function(tolua_S,"CopyStyleProperties",tolua_VANU_VANU_M_Shape_CopyStyleProperties00);
+    tolua_function(tolua_S,"RemoveStyles",tolua_VANU_VANU_M_Shape_RemoveStyles00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_PointGroup","M_PointGroup","",NULL);
    tolua_beginmodule(tolua_S,"M_PointGroup");
+    tolua_function(tolua_S,"Name",tolua_VANU_VANU_M_PointGroup_Name00);
+    tolua_function(tolua_S,"CountPoints",tolua_VANU_VANU_M_PointGroup_CountPoints00);
+    tolua_function(tolua_S,"Point",tolua_VANU_VANU_M_PointGroup_Point00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Mesh","M_Mesh","",NULL);
    tolua_beginmodule(tolua_S,"M_Mesh");
+    tolua_function(tolua_S,"Clear",tolua_VANU_VANU_M_Mesh_Clear00);
+    tolua_function(tolua_S,"CountPoints",tolua_VANU_VANU_M_Mesh_CountPoints00);
+    tolua_function(tolua_S,"CountCurves",tolua_VANU_VANU_M_Mesh_CountCurves00);
+    tolua_function(tolua_S,"CountShapes",tolua_VANU_VANU_M_Mesh_CountShapes00);
+    tolua_function(tolua_S,"CountGroups",tolua_VANU_VANU_M_Mesh_CountGroups00);
+    tolua_function(tolua_S,"Point",tolua_VANU_VANU_M_Mesh_Point00);
+    tolua_function(tolua_S,"Curve",tolua_VANU_VANU_M_Mesh_Curve00);
+    tolua_function(tolua_S,"Shape",tolua_VANU_VANU_M_Mesh_Shape00);
+    tolua_function(tolua_S,"Group",tolua_VANU_VANU_M_Mesh_Group00);
+    tolua_function(tolua_S,"AddPoint",tolua_VANU_VANU_M_Mesh_AddPoint00);
+    tolua_function(tolua_S,"AddPoint",tolua_VANU_VANU_M_Mesh_AddPoint01);
+    tolua_function(tolua_S,"AddLonePoint",tolua_VANU_VANU_M_Mesh_AddLonePoint00);
+    tolua_function(tolua_S,"AppendPoint",tolua_VANU_VANU_M_Mesh_AppendPoint00);
+    tolua_function(tolua_S,"DeletePoint",tolua_VANU_VANU_M_Mesh_DeletePoint00);
+    tolua_function(tolua_S,"WeldPoints",tolua_VANU_VANU_M_Mesh_WeldPoints00);
+    tolua_function(tolua_S,"ArePointsAdjacent",tolua_VANU_VANU_M_Mesh_ArePointsAdjacent00);
+    tolua_function(tolua_S,"ClosestPoint",tolua_VANU_VANU_M_Mesh_ClosestPoint00);
+    tolua_function(tolua_S,"SelectedCenter",tolua_VANU_VANU_M_Mesh_SelectedCenter00);
+    tolua_function(tolua_S,"SelectedBounds",tolua_VANU_VANU_M_Mesh_SelectedBounds00);
+    tolua_function(tolua_S,"PrepMovePoints",tolua_VANU_VANU_M_Mesh_PrepMovePoints00);
+    tolua_function(tolua_S,"TranslatePoints",tolua_VANU_VANU_M_Mesh_TranslatePoints00);
+    tolua_function(tolua_S,"ScalePoints",tolua_VANU_VANU_M_Mesh_ScalePoints00);
+    tolua_function(tolua_S,"RotatePoints",tolua_VANU_VANU_M_Mesh_RotatePoints00);
+    tolua_function(tolua_S,"SelectNone",tolua_VANU_VANU_M_Mesh_SelectNone00);
+    tolua_function(tolua_S,"SelectAll",tolua_VANU_VANU_M_Mesh_SelectAll00);
+    tolua_function(tolua_S,"SelectInverse",tolua_VANU_VANU_M_Mesh_SelectInverse00);
+    tolua_function(tolua_S,"SelectConnected",tolua_VANU_VANU_M_Mesh_SelectConnected00);
+    tolua_function(tolua_S,"DeleteEdge",tolua_VANU_VANU_M_Mesh_DeleteEdge00);
+    tolua_function(tolua_S,"DeleteShape",tolua_VANU_VANU_M_Mesh_DeleteShape00);
+    tolua_function(tolua_S,"LowerShape",tolua_VANU_VANU_M_Mesh_LowerShape00);
+    tolua_function(tolua_S,"RaiseShape",tolua_VANU_VANU_M_Mesh_RaiseShape00);
+    tolua_function(tolua_S,"AddGroup",tolua_VANU_VANU_M_Mesh_AddGroup00);
+    tolua_function(tolua_S,"SelectGroup",tolua_VANU_VANU_M_Mesh_SelectGroup00);
+    tolua_function(tolua_S,"DeleteGroup",tolua_VANU_VANU_M_Mesh_DeleteGroup00);
    tolua_endmodule(tolua_S);
    tolua_constant(tolua_S,"FLEXI_BINDING",FLEXI_BINDING);
    tolua_constant(tolua_S,"REGION_BINDING",REGION_BINDING);
    tolua_cclass(tolua_S,"M_Bone","M_Bone","",NULL);
    tolua_beginmodule(tolua_S,"M_Bone");
+    tolua_variable(tolua_S,"fSelected",tolua_get_M_Bone_fSelected,tolua_set_M_Bone_fSelected);
+    tolua_variable(tolua_S,"fName",tolua_get_M_Bone_fName,tolua_set_M_Bone_fName);
+    tolua_variable(tolua_S,"fParent",tolua_get_M_Bone_fParent,tolua_set_M_Bone_fParent);
+    tolua_variable(tolua_S,"fAngleControlParent",tolua_get_M_Bone_fAngleControlParent,tolua_set_M_Bone_fAngleControlParent);
+    tolua_variable(tolua_S,"fAngleControlScale",tolua_get_M_Bone_fAngleControlScale,tolua_set_M_Bone_fAngleControlScale);
+    tolua_variable(tolua_S,"fPosControlParent",tolua_get_M_Bone_fPosControlParent,tolua_set_M_Bone_fPosControlParent);
+    tolua_variable(tolua_S,"fPosControlScale",tolua_get_M_Bone_fPosControlScale,tolua_set_M_Bone_fPosControlScale);
+    tolua_variable(tolua_S,"fScaleControlParent",tolua_get_M_Bone_fScaleControlParent,tolua_set_M_Bone_fScaleControlParent);
+    tolua_variable(tolua_S,"fScaleControlScale",tolua_get_M_Bone_fScaleControlScale,tolua_set_M_Bone_fScaleControlScale);
+    tolua_variable(tolua_S,"fLength",tolua_get_M_Bone_fLength,tolua_set_M_Bone_fLength);
+    tolua_variable(tolua_S,"fStrength",tolua_get_M_Bone_fStrength,tolua_set_M_Bone_fStrength);
+    tolua_variable(tolua_S,"fOffset",tolua_get_M_Bone_fOffset,tolua_set_M_Bone_fOffset);
+    tolua_variable(tolua_S,"fAnimPos",tolua_get_M_Bone_fAnimPos,tolua_set_M_Bone_fAnimPos);
+    tolua_variable(tolua_S,"fAnimAngle",tolua_get_M_Bone_fAnimAngle,tolua_set_M_Bone_fAnimAngle);
+    tolua_variable(tolua_S,"fAnimScale",tolua_get_M_Bone_fAnimScale,tolua_set_M_Bone_fAnimScale);
+    tolua_variable(tolua_S,"fConstraints",tolua_get_M_Bone_fConstraints,tolua_set_M_Bone_fConstraints);
+    tolua_variable(tolua_S,"fMinConstraint",tolua_get_M_Bone_fMinConstraint,tolua_set_M_Bone_fMinConstraint);
+    tolua_variable(tolua_S,"fMaxConstraint",tolua_get_M_Bone_fMaxConstraint,tolua_set_M_Bone_fMaxConstraint);
+    tolua_variable(tolua_S,"fPos",tolua_get_M_Bone_fPos,tolua_set_M_Bone_fPos);
+    tolua_variable(tolua_S,"fAngle",tolua_get_M_Bone_fAngle,tolua_set_M_Bone_fAngle);
+    tolua_variable(tolua_S,"fScale",tolua_get_M_Bone_fScale,tolua_set_M_Bone_fScale);
+    tolua_variable(tolua_S,"fTempPos",tolua_get_M_Bone_fTempPos,tolua_set_M_Bone_fTempPos);
+    tolua_variable(tolua_S,"fTempLength",tolua_get_M_Bone_fTempLength,tolua_set_M_Bone_fTempLength);
+    tolua_variable(tolua_S,"fTempAngle",tolua_get_M_Bone_fTempAngle,tolua_set_M_Bone_fTempAngle);
+    tolua_variable(tolua_S,"fTempScale",tolua_get_M_Bone_fTempScale,tolua_set_M_Bone_fTempScale);
+    tolua_variable(tolua_S,"fIKLock",tolua_get_M_Bone_fIKLock,tolua_set_M_Bone_fIKLock);
+    tolua_variable(tolua_S,"fIKParentTarget",tolua_get_M_Bone_fIKParentTarget,tolua_set_M_Bone_fIKParentTarget);
+    tolua_variable(tolua_S,"fIKGlobalAngle",tolua_get_M_Bone_fIKGlobalAngle,tolua_set_M_Bone_fIKGlobalAngle);
+    tolua_variable(tolua_S,"fBoneDynamics",tolua_get_M_Bone_fBoneDynamics,tolua_set_M_Bone_fBoneDynamics);
+    tolua_variable(tolua_S,"fTorqueForce",tolua_get_M_Bone_fTorqueForce,tolua_set_M_Bone_fTorqueForce);
+    tolua_variable(tolua_S,"fSpringForce",tolua_get_M_Bone_fSpringForce,tolua_set_M_Bone_fSpringForce);
+    tolua_variable(tolua_S,"fDampingForce",tolua_get_M_Bone_fDampingForce,tolua_set_M_Bone_fDampingForce);
+    tolua_variable(tolua_S,"fRestMatrix",tolua_get_M_Bone_fRestMatrix,tolua_set_M_Bone_fRestMatrix);
+    tolua_variable(tolua_S,"fMovedMatrix",tolua_get_M_Bone_fMovedMatrix,tolua_set_M_Bone_fMovedMatrix);
+    tolua_variable(tolua_S,"fPtMatrix",tolua_get_M_Bone_fPtMatrix,tolua_set_M_Bone_fPtMatrix);
+    tolua_function(tolua_S,"Name",tolua_VANU_VANU_M_Bone_Name00);
+    tolua_function(tolua_S,"SetName",tolua_VANU_VANU_M_Bone_SetName00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Skeleton","M_Skeleton","",NULL);
    tolua_beginmodule(tolua_S,"M_Skeleton");
+    tolua_variable(tolua_S,"fBindingMode",tolua_get_M_Skeleton_fBindingMode,tolua_set_M_Skeleton_fBindingMode);
+    tolua_function(tolua_S,"CountBones",tolua_VANU_VANU_M_Skeleton_CountBones00);
+    tolua_function(tolua_S,"Bone",tolua_VANU_VANU_M_Skeleton_Bone00);
+    tolua_function(tolua_S,"BoneID",tolua_VANU_VANU_M_Skeleton_BoneID00);
+    tolua_function(tolua_S,"SelectedBoneID",tolua_VANU_VANU_M_Skeleton_SelectedBoneID00);
+    tolua_function(tolua_S,"SelectNone",tolua_VANU_VANU_M_Skeleton_SelectNone00);
+    tolua_function(tolua_S,"SelectAll",tolua_VANU_VANU_M_Skeleton_SelectAll00);
+    tolua_function(tolua_S,"SelectInverse",tolua_VANU_VANU_M_Skeleton_SelectInverse00);
+    tolua_function(tolua_S,"SelectConnected",tolua_VANU_VANU_M_Skeleton_SelectConnected00);
+    tolua_function(tolua_S,"UpdateBoneMatrix",tolua_VANU_VANU_M_Skeleton_UpdateBoneMatrix00);
+    tolua_function(tolua_S,"AddBone",tolua_VANU_VANU_M_Skeleton_AddBone00);
+    tolua_function(tolua_S,"DeleteBone",tolua_VANU_VANU_M_Skeleton_DeleteBone00);
+    tolua_function(tolua_S,"CountBoneChildren",tolua_VANU_VANU_M_Skeleton_CountBoneChildren00);
+    tolua_function(tolua_S,"GetFirstChildBone",tolua_VANU_VANU_M_Skeleton_GetFirstChildBone00);
+    tolua_function(tolua_S,"IsBoneChild",tolua_VANU_VANU_M_Skeleton_IsBoneChild00);
+    tolua_function(tolua_S,"IsBoneParent",tolua_VANU_VANU_M_Skeleton_IsBoneParent00);
+    tolua_function(tolua_S,"NearestBone",tolua_VANU_VANU_M_Skeleton_NearestBone00);
+    tolua_function(tolua_S,"LockBone",tolua_VANU_VANU_M_Skeleton_LockBone00);
+    tolua_function(tolua_S,"UnlockBone",tolua_VANU_VANU_M_Skeleton_UnlockBone00);
+    tolua_function(tolua_S,"IKAngleSolver",tolua_VANU_VANU_M_Skeleton_IKAngleSolver00);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Face3D","M_Face3D","",NULL);
    tolua_beginmodule(tolua_S,"M_Face3D");
+    tolua_variable(tolua_S,"numP",tolua_get_M_Face3D_numP,tolua_set_M_Face3D_numP);
+    tolua_variable(tolua_S,"p1",tolua_get_M_Face3D_p1,tolua_set_M_Face3D_p1);
+    tolua_variable(tolua_S,"p2",tolua_get_M_Face3D_p2,tolua_set_M_Face3D_p2);
+    tolua_variable(tolua_S,"p3",tolua_get_M_Face3D_p3,tolua_set_M_Face3D_p3);
+    tolua_variable(tolua_S,"p4",tolua_get_M_Face3D_p4,tolua_set_M_Face3D_p4);
+    tolua_variable(tolua_S,"matID",tolua_get_M_Face3D_matID,tolua_set_M_Face3D_matID);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Material3D","M_Material3D","",NULL);
    tolua_beginmodule(tolua_S,"M_Material3D");
+    tolua_variable(tolua_S,"color",tolua_get_M_Material3D_color,tolua_set_M_Material3D_color);
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"M_Mesh3D","M_Mesh3D","",NULL);
    tolua_beginmodule(tolua_S,"M_Mesh3D");
+    tolua_function(tolua_S,"Clear",tolua_VANU_VANU_M_Mesh3D_Clear00);
+    tolua_function(tolua_S,"SetDefaultColor",tolua_VANU_VANU_M_Mesh3D_SetDefaultColor00);
+    tolua_function(tolua_S,"DefaultColor",tolua_VANU_VANU_M_Mesh3D_DefaultColor00);
+    tolua_function(tolua_S,"SetEdgeColor",tolua_VANU_VANU_M_Mesh3D_SetEdgeColor00);
+    tolua_function(tolua_S,"EdgeColor",tolua_VANU_VANU_M_Mesh3D_EdgeColor00);
+    tolua_function(tolua_S,"SetClockwise",tolua_VANU_VANU_M_Mesh3D_SetClockwise00);
+    tolua_function(tolua_S,"Clockwise",tolua_VANU_VANU_M_Mesh3D_Clockwise00);
+    tolua_function(tolua_S,"CountPoints",tolua_VANU_VANU_M_Mesh3D_CountPoints00);
+    tolua_function(tolua_S,"Point",tolua_VANU_VANU_M_Mesh3D_Point00);
+    tolua_function(tolua_S,"AddPoint",tolua_VANU_VANU_M_Mesh3D_AddPoint00);
+    tolua_function(tolua_S,"RemovePoint",tolua_VANU_VANU_M_Mesh3D_RemovePoint00);
+    tolua_function(tolua_S,"SetPoint",tolua_VANU_VANU_M_Mesh3D_SetPoint00);
+    tolua_function(tolua_S,"CountTexturePoints",tolua_VANU_VANU_M_Mesh3D_CountTexturePoints00);
+    tolua_function(tolua_S,"TexturePoint",tolua_VANU_VANU_M_Mesh3D_TexturePoint00);
+    tolua_function(tolua_S,"AddTexturePoint",tolua_VANU_VANU_M_Mesh3D_AddTexturePoint00);
+    tolua_function(tolua_S,"RemoveTexturePoint",tolua_VANU_VANU_M_Mesh3D_RemoveTexturePoint00);
+    tolua_function(tolua_S,"CountFaces",tolua_VANU_VANU_M_Mesh3D_CountFaces00);
+    tolua_function(tolua_S,"Face",tolua_VANU_VANU_M_Mesh3D_Face00);
+    tolua_function(tolua_S,"AddFace",tolua_VANU_VANU_M_Mesh3D_AddFace00);
+    tolua_function(tolua_S,"AddFace",tolua_VANU_VANU_M_Mesh3D_AddFace01);
+    tolua_function(tolua_S,"RemoveFace",tolua_VANU_VANU_M_Mesh3D_RemoveFace00);
+    tolua_function(tolua_S,"CountMaterials",tolua_VANU_VANU_M_Mesh3D_CountMaterials00);
+    tolua_function(tolua_S,"Material",tolua_VANU_VANU_M_Mesh3D_Material00);
+    tolua_function(tolua_S,"CreateNewMaterial",tolua_VANU_VANU_M_Mesh3D_CreateNewMaterial00);
+    tolua_function(tolua_S,"AddMaterial",tolua_VANU_VANU_M_Mesh3D_AddMaterial00);
+    tolua_function(tolua_S,"RemoveMaterial",tolua_VANU_VANU_M_Mesh3D_RemoveMaterial00);
+    tolua_function(tolua_S,"ScaleToRadius",tolua_VANU_VANU_M_Mesh3D_ScaleToRadius00);
    tolua_endmodule(tolua_S);
    tolua_function(tolua_S,"Redraw",tolua_VANU_VANU_Redraw00);
    tolua_function(tolua_S,"NewKeyframe",tolua_VANU_VANU_NewKeyframe00);

@@ -1,6 +1,6 @@
 """A tool script at work in the program's own main window: the fixture scripts folder's drag
-tool is made current, a click in the editing view keys nothing, a drag keys the selected points
-of the square's layer at the current frame, and the saved documents show it through vanudoc."""
+tool is made current, a click in the editing view keys nothing, a drag moves the selected points
+of the square's layer and keys them at the current frame, and the saved documents show it through vanudoc."""
 
 import os
 import re
@@ -67,12 +67,17 @@ def main(t):
     t.drag(win, cx, cy, cx + 60, cy + 30)
     save(t, app, dragged)
     assert point_keys(t, dragged) == [[0, FRAME]] * 4, point_keys(t, dragged)
-    # Scripts cannot read or move single points yet, so the tool keys them where they stand.
-    for frame in (0, FRAME):
-        got = points_at(t, dragged, frame)
-        assert len(got) == 4, got
-        for (x, y), (ex, ey) in zip(got, CORNERS):
-            assert abs(x - ex) < 1e-4 and abs(y - ey) < 1e-4, (frame, got)
+    # Frame 0 keeps the corners; at the frame the tool keyed, every corner has moved by the
+    # one offset of the drag: right and down on the screen, twice as far across as down.
+    got = points_at(t, dragged, 0)
+    for (x, y), (ex, ey) in zip(got, CORNERS):
+        assert abs(x - ex) < 1e-4 and abs(y - ey) < 1e-4, (0, got)
+    got = points_at(t, dragged, FRAME)
+    assert len(got) == 4, got
+    dx, dy = got[0][0] - CORNERS[0][0], got[0][1] - CORNERS[0][1]
+    assert dx > 0.05 and dy < 0 and abs(dx + 2 * dy) < 0.1 * dx, (dx, dy)
+    for (x, y), (ex, ey) in zip(got, CORNERS):
+        assert abs(x - ex - dx) < 1e-4 and abs(y - ey - dy) < 1e-4, (FRAME, got)
 
     t.move(win, 2, 2)
     t.compare(win, "tooldrag_dragged", tolerance=0.002, fuzz="10%")

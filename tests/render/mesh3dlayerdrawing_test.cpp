@@ -435,11 +435,13 @@ TEST_F(Mesh3DDrawingTest, DamagedFacesAreSkipped)
 	mesh.AddPoint(QE_Vector3(-0.9f, -0.6f, 0.0f));
 	mesh.AddFace(4, 5, 6);
 	mesh.Face(mesh.CountFaces() - 1)->matID = 7;	// no such material
+	mesh.SetDefaultColor(rgb_color{0, 255, 0, 255});
 	layer.SetCurFrame(0);
 	Draw(layer, 0);
 	EXPECT_EQ(kRed, Centre());
-	// The last face keeps the colour of the material before it.
-	EXPECT_EQ(kRed, fBitmap.At(3, kSize - 3));
+	// A material index past the list is no material: the default colour, not
+	// the colour of the material drawn before it.
+	EXPECT_EQ(kGreen, fBitmap.At(3, kSize - 3));
 }
 
 struct DepthCase {
