@@ -2,7 +2,10 @@
 
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
+#include "lib_vanu/vanudoc.h"
 #include "panels/stylewnd.h"
+#include "panels/timelinedialogs.h"
+#include "panels/timelinewnd.h"
 #include "panels/toolwnd.h"
 
 namespace {
@@ -16,6 +19,8 @@ public:
 			return new ToolWnd(owner, doc);
 		if (kind == PANEL_STYLE)
 			return new StyleWnd(owner, doc);
+		if (kind == PANEL_TIMELINE)
+			return new TimelineWnd(owner, doc);
 		return nullptr;
 	}
 
@@ -25,6 +30,8 @@ public:
 			tools->SetDocument(doc);
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->SetDocument(doc);
+		if (TimelineWnd* timeline = AsTimeline(kind, panel))
+			timeline->SetDocument(doc);
 	}
 
 	void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) override
@@ -33,12 +40,18 @@ public:
 			tools->SetDefaultPlacement();
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->SetDefaultPlacement();
+		if (TimelineWnd* timeline = AsTimeline(kind, panel))
+			timeline->SetDefaultPlacement();
 	}
 
 	void PanelFrameChanged(VanuPanel kind, QE_Wnd* panel) override
 	{
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->RefreshIfAnimated();
+		if (TimelineWnd* timeline = AsTimeline(kind, panel)) {
+			if (VanuDoc* doc = timeline->Document())
+				timeline->SetFrame(doc->CurFrame(), false);
+		}
 	}
 
 	void UpdateToolStates(QE_Wnd* toolWnd) override
@@ -48,7 +61,24 @@ public:
 	}
 
 	void NewImageLayerFromPath(QE_Wnd*, const char*) override {}
-	void NewKeyframe(QE_Wnd*, int) override {}
+	void NewKeyframe(QE_Wnd* timelineWnd, int channelMessage) override
+	{
+		if (TimelineWnd* timeline = AsTimeline(PANEL_TIMELINE, timelineWnd))
+			timeline->NewKeyframe(channelMessage);
+	}
+
+	void UpdateSelectedChannels(QE_Handler* timelineWnd) override
+	{
+		if (TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(timelineWnd))
+			timeline->UpdateSelectedChannels();
+	}
+
+	int RunCopyFrameDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		if (doc == nullptr)
+			return MSG_CANCEL;
+		return (new CopyFrameDialog(doc, owner))->DoModal();
+	}
 	int RunProjectSettingsDialog(VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
 	int RunPreferencesDialog(QE_Wnd*) override { return MSG_CANCEL; }
 	int RunInsertObjectDialog(VanuDoc*, VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
@@ -57,6 +87,11 @@ private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
 	{
 		return kind == PANEL_TOOLS ? dynamic_cast<ToolWnd*>(panel) : nullptr;
+	}
+
+	static TimelineWnd* AsTimeline(VanuPanel kind, QE_Wnd* panel)
+	{
+		return kind == PANEL_TIMELINE ? dynamic_cast<TimelineWnd*>(panel) : nullptr;
 	}
 
 	static StyleWnd* AsStyle(VanuPanel kind, QE_Wnd* panel)
