@@ -155,10 +155,10 @@ TimelineView::BuildToolbar()
 		? new QE_TextControl(84, "00:00:00:00", TIMELINE_TIME_FIELD, FIELD_TEXT, kFollow)
 		: new QE_TextControl(48, "0", TIMELINE_TIME_FIELD, FIELD_UINT, kFollow);
 	place(fTimeField);
-	fOnionButton = new QE_PopupDialog(AppString(7203, "Onionskins").CStr(), true, 0, 0, kFollow);
+	fOnionButton = new QE_PopupDialog(AppString(7203, "Onionskins").CStr(), false, 0, 0, kFollow);
 	fOnionButton->SetDialog(new OnionskinDialog(this));
 	place(fOnionButton);
-	fGraphButton = new QE_PopupDialog(AppString(7207, "Graph Mode").CStr(), true, 0, 0, kFollow);
+	fGraphButton = new QE_PopupDialog(AppString(7207, "Graph Mode").CStr(), false, 0, 0, kFollow);
 	fGraphButton->SetDialog(new GraphModeDialog(this));
 	place(fGraphButton);
 	struct Button { int id; const char* text; int message; };

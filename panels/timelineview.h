@@ -164,6 +164,7 @@ public:
 	void SetGraphScale(float scale);	// held to kGraphMinScale .. kGraphMaxScale
 	float GraphCenter() const { return fGraphCenter; }
 	void SetGraphCenter(float center) { fGraphCenter = center; }
+	bool HasGraphEntry(int id) const;	// whether the id has a curve at all
 	bool IsCurveShown(int id) const;
 	void ShowCurve(int id, bool shown);
 	// The rows area below its top band.

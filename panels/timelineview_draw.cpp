@@ -878,9 +878,9 @@ TimelineView::DrawGraph(QE_Graphics& target, bool partial)
 	for (float share : kLines) {
 		float value = -fGraphCenter + share * fGraphScale;
 		int y = GraphY(value) - top;
-		c.HSpan(32 - left, whole.right, y, Dark1);
+		c.HSpan(32, whole.right, y, Dark1);
 		std::snprintf(text, sizeof(text), "%0.2f", double(value));
-		c.Text(gRegularFont, text, 2 - left, whole.right, y + 6, 0, Dark2);
+		c.Text(gRegularFont, text, 2, whole.right, y + 6, 0, Dark2);
 	}
 	for (int r = 0; r < fRowCount; r++) {
 		rgb_color color;

@@ -422,6 +422,16 @@ TimelineView::SetGraphScale(float scale)
 }
 
 bool
+TimelineView::HasGraphEntry(int id) const
+{
+	for (const GraphColorEntry& entry : fGraphColors) {
+		if (entry.fID != 0 && entry.fID == id)
+			return true;
+	}
+	return false;
+}
+
+bool
 TimelineView::IsCurveShown(int id) const
 {
 	for (const GraphColorEntry& entry : fGraphColors) {

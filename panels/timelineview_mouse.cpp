@@ -657,8 +657,7 @@ TimelineView::PressGraphIcon(int y, bool doubleClick)
 	int r = RowAtY(0, y);
 	if (r >= 0 && r < fRowCount && !fRows[r].fGraphable)
 		return;
-	rgb_color unused;
-	if (r >= 0 && r < fRowCount && GraphColor(fRows[r].fID, unused)) {
+	if (r >= 0 && r < fRowCount && HasGraphEntry(fRows[r].fID)) {
 		int id = fRows[r].fID;
 		if (doubleClick) {
 			ShowCurve(id, true);

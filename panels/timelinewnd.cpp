@@ -127,8 +127,11 @@ TimelineWnd::KeyDown(int key, int modifiers)
 	switch (key) {
 		case KEY_RETURN:
 			if (fLayer != nullptr && fLayer->FocusView() != nullptr) {
+				// The field gives up the focus, which enters its time, and the
+				// editing view takes the keyboard back.
 				QE_Wnd::KeyDown(key, modifiers);
-				QE_Wnd::MessageReceived(QE_Message(MSG_FOCUS_VIEW));
+				fLayer->SetFocusView(nullptr);
+				MessageReceived(QE_Message(MSG_FOCUS_VIEW));
 				return;
 			}
 			break;

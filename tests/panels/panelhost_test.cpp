@@ -12,6 +12,7 @@
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
+#include "gui/qe_keys.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_toolgrid.h"
 #include "lib_vanu/vanudoc.h"
@@ -123,6 +124,30 @@ TEST_F(PanelHostMainWindow, TimelineWindowFollowsTheMainWindowAndComesBackAfterC
 	timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
 	ASSERT_NE(nullptr, timeline);
 	EXPECT_EQ(doc, timeline->View()->Document());
+}
+
+TEST_F(PanelHostMainWindow, TimelineKeysZoomAndPanTheGraphOnlyInGraphMode)
+{
+	TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+	ASSERT_NE(nullptr, timeline);
+	TimelineView* view = timeline->View();
+	timeline->KeyDown(KEY_PAGEUP, 0);
+	EXPECT_FLOAT_EQ(6.0f, view->GraphScale());
+	view->SetGraphMode(true);
+	const struct {
+		int key;
+		int modifiers;
+		float scale;
+		float center;
+	} steps[] = {{KEY_PAGEDOWN, 0, 9.0f, 0.0f}, {KEY_PAGEUP, MOD_SHIFT, 9.0f, 1.125f},
+		{KEY_PAGEDOWN, MOD_SHIFT, 9.0f, 0.0f}, {KEY_PAGEUP, 0, 6.0000003f, 0.0f},
+		{KEY_END, 0, 6.0f, 0.0f}};	// no graph row: -3 .. 3
+	for (const auto& step : steps) {
+		SCOPED_TRACE(step.key);
+		timeline->KeyDown(step.key, step.modifiers);
+		EXPECT_FLOAT_EQ(step.scale, view->GraphScale());
+		EXPECT_FLOAT_EQ(step.center, view->GraphCenter());
+	}
 }
 
 TEST_F(PanelHostMainWindow, ToggleDestroysThenMakesItAnewWithItsToolStates)

@@ -573,6 +573,29 @@ TEST_F(TimelineCommands, TruthKeysFollowThePointerPastHalfAUnit)
 	Release(X(10), fView->GraphY(-0.5f), MOD_ALT);
 }
 
+TEST_F(TimelineCommands, IconPressesShowCurvesAndADoubleClickPicksTheGraphRow)
+{
+	Attach();
+	fView->SetGraphMode(true);
+	int id = fView->Row(kZRotationRow).fID;
+	int y = fView->NamesRect().top + kZRotationRow * TIMELINE_ROW_HEIGHT + 8;
+	ASSERT_TRUE(fView->IsCurveShown(id));
+	Press(10, y);
+	Release(10, y);
+	EXPECT_FALSE(fView->IsCurveShown(id));
+	Select(kTranslationRow, 4);
+	QE_Message twice(0);
+	twice.SetBool("doubleclick", true);
+	fHost->MouseDown(10, y, 1, 0, twice);
+	Release(10, y);
+	EXPECT_TRUE(fView->IsCurveShown(id));
+	EXPECT_EQ(id, fView->GraphChannel());
+	EXPECT_FALSE(Selected(kTranslationRow, 4));
+	Press(10, y);	// hiding the graph row's curve leaves no graph row
+	EXPECT_FALSE(fView->IsCurveShown(id));
+	EXPECT_EQ(-1, fView->GraphChannel());
+}
+
 TEST_F(TimelineCommands, PressWithoutAGraphRowDoesNothing)
 {
 	Rotation().SetValue(10, 0.0f);
