@@ -153,8 +153,12 @@ VanuWnd::ViewMessage(const QE_Message& message)
 			return true;
 		case MSG_FRAME_CHANGED:
 			fDocView->HandleMessage(message);
-			if (VanuPanelHost* host = PanelHost(); host != nullptr && fPanels[PANEL_STYLE])
-				host->PanelFrameChanged(PANEL_STYLE, fPanels[PANEL_STYLE]);
+			if (VanuPanelHost* host = PanelHost()) {
+				for (VanuPanel kind : {PANEL_STYLE, PANEL_TIMELINE}) {
+					if (fPanels[kind] != nullptr)
+						host->PanelFrameChanged(kind, fPanels[kind]);
+				}
+			}
 			return true;
 		case MSG_STOP_PLAYBACK:
 		case MSG_SOUNDTRACK:

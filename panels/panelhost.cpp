@@ -2,12 +2,15 @@
 
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
+#include "lib_vanu/vanudoc.h"
 #include "panels/dialogs/insertobjectdialog.h"
 #include "panels/dialogs/preferencesdialog.h"
 #include "panels/dialogs/projectsettingsdialog.h"
 #include "panels/dialogs/randomlinewidthdialog.h"
 #include "panels/dialogs/rescalekeyframesdialog.h"
 #include "panels/stylewnd.h"
+#include "panels/timelinedialogs.h"
+#include "panels/timelinewnd.h"
 #include "panels/toolwnd.h"
 
 namespace {
@@ -21,6 +24,8 @@ public:
 			return new ToolWnd(owner, doc);
 		if (kind == PANEL_STYLE)
 			return new StyleWnd(owner, doc);
+		if (kind == PANEL_TIMELINE)
+			return new TimelineWnd(owner, doc);
 		return nullptr;
 	}
 
@@ -30,6 +35,8 @@ public:
 			tools->SetDocument(doc);
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->SetDocument(doc);
+		if (TimelineWnd* timeline = AsTimeline(kind, panel))
+			timeline->SetDocument(doc);
 	}
 
 	void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) override
@@ -38,12 +45,18 @@ public:
 			tools->SetDefaultPlacement();
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->SetDefaultPlacement();
+		if (TimelineWnd* timeline = AsTimeline(kind, panel))
+			timeline->SetDefaultPlacement();
 	}
 
 	void PanelFrameChanged(VanuPanel kind, QE_Wnd* panel) override
 	{
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->RefreshIfAnimated();
+		if (TimelineWnd* timeline = AsTimeline(kind, panel)) {
+			if (VanuDoc* doc = timeline->Document())
+				timeline->SetFrame(doc->CurFrame(), false);
+		}
 	}
 
 	void UpdateToolStates(QE_Wnd* toolWnd) override
@@ -53,7 +66,25 @@ public:
 	}
 
 	void NewImageLayerFromPath(QE_Wnd*, const char*) override {}
-	void NewKeyframe(QE_Wnd*, int) override {}
+	void NewKeyframe(QE_Wnd* timelineWnd, int channelMessage) override
+	{
+		if (TimelineWnd* timeline = AsTimeline(PANEL_TIMELINE, timelineWnd))
+			timeline->NewKeyframe(channelMessage);
+	}
+
+	void UpdateSelectedChannels(QE_Handler* timelineWnd) override
+	{
+		if (TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(timelineWnd))
+			timeline->UpdateSelectedChannels();
+	}
+
+	int RunCopyFrameDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		if (doc == nullptr)
+			return MSG_CANCEL;
+		return (new CopyFrameDialog(doc, owner))->DoModal();
+	}
+
 	// Each dialog belongs to its modal host window once it runs.
 	int RunProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner) override
 	{
@@ -92,6 +123,11 @@ private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
 	{
 		return kind == PANEL_TOOLS ? dynamic_cast<ToolWnd*>(panel) : nullptr;
+	}
+
+	static TimelineWnd* AsTimeline(VanuPanel kind, QE_Wnd* panel)
+	{
+		return kind == PANEL_TIMELINE ? dynamic_cast<TimelineWnd*>(panel) : nullptr;
 	}
 
 	static StyleWnd* AsStyle(VanuPanel kind, QE_Wnd* panel)

@@ -16,7 +16,13 @@
 #include "gui/qe_menu.h"
 #include "gui/qe_tooltip.h"
 #include "gui/qe_wnd.h"
+#include "app/vanu_preferences.h"
+#include "gui/widgets/qe_popupdialog.h"
 #include "gui/widgets/qe_scrollbar.h"
+#include "gui/widgets/qe_smallbutton.h"
+#include "gui/widgets/qe_statictext.h"
+#include "gui/widgets/qe_textcontrol.h"
+#include "panels/timelinedialogs.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/animchannel.h"
 #include "lib_vanu/vanu_seams.h"
@@ -81,6 +87,7 @@ TimelineView::TimelineView(const QE_Rect& frame)
 	AddChild(fHScroll);
 	AddChild(fVScroll);
 	PlaceScrollBars();
+	BuildToolbar();
 
 	GrowFrameArrays(TIMELINE_INITIAL_FRAMES);
 	std::fill(fSoundLevels.get(), fSoundLevels.get() + fFrameCount, -1.0f);
@@ -123,6 +130,47 @@ TimelineView::PlaceScrollBars()
 	fHScroll->ResizeTo(std::max(1, bounds.right - width - TIMELINE_AREA_LEFT + 1), width);
 	fVScroll->MoveTo(bounds.right - width + 1, fToolbarHeight);
 	fVScroll->ResizeTo(width, std::max(1, bounds.bottom - width - fToolbarHeight + 1));
+}
+
+void
+TimelineView::BuildToolbar()
+{
+	const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
+	QE_Rect header = HeaderRect();
+	int x = header.left + 2;
+	int y = header.top + 1;
+	auto place = [&](QE_View* widget) {
+		QE_Point size = widget->PreferredSize();
+		if (size.x > 0 && size.y > 0)
+			widget->ResizeTo(size.x, size.y);
+		widget->MoveTo(x, y);
+		AddChild(widget);
+		x = widget->Frame().right + 1 + 4;
+	};
+	bool smpte = ShellPreferences().fSMPTE;
+	fTimeLabel = new QE_StaticText(smpte ? AppString(7201, "Time").CStr()
+		: AppString(7202, "Frame").CStr(), 0, kFollow);
+	place(fTimeLabel);
+	fTimeField = smpte
+		? new QE_TextControl(84, "00:00:00:00", TIMELINE_TIME_FIELD, FIELD_TEXT, kFollow)
+		: new QE_TextControl(48, "0", TIMELINE_TIME_FIELD, FIELD_UINT, kFollow);
+	place(fTimeField);
+	fOnionButton = new QE_PopupDialog(AppString(7203, "Onionskins").CStr(), false, 0, 0, kFollow);
+	fOnionButton->SetDialog(new OnionskinDialog(this));
+	place(fOnionButton);
+	fGraphButton = new QE_PopupDialog(AppString(7207, "Graph Mode").CStr(), false, 0, 0, kFollow);
+	fGraphButton->SetDialog(new GraphModeDialog(this));
+	place(fGraphButton);
+	struct Button { int id; const char* text; int message; };
+	static const Button kButtons[] = {{7212, "Delete", TIMELINE_DELETE},
+		{7213, "Copy", TIMELINE_COPY}, {7214, "Paste", TIMELINE_PASTE},
+		{7215, "Settings...", TIMELINE_SETTINGS}, {0, "-", TIMELINE_ZOOM_OUT},
+		{0, "+", TIMELINE_ZOOM_IN}};
+	for (const Button& button : kButtons) {
+		QE_String label = button.id != 0 ? AppString(button.id, button.text)
+			: QE_String(button.text);
+		place(new QE_SmallButton(label.CStr(), button.message, 0, kFollow));
+	}
 }
 
 int
@@ -487,16 +535,24 @@ TimelineView::SetFrame(int frame, bool playing)
 		return;
 	if (sOnionRelative) {
 		int delta = frame - fShownFrame;
+		// A used slot stops at frame 0 rather than becoming a free one.
 		for (int& slot : OnionSkins().fFrames) {
 			if (slot >= 0)
-				slot += delta;
+				slot = std::max(0, slot + delta);
 		}
 	}
-	if (frame > fFrameCount)
+	// A frame at the arrays' length needs them grown as well.
+	if (frame >= fFrameCount)
 		EnsureFrame(frame);
 	fShownFrame = frame;
 	if (fDocument->CurFrame() != frame)
 		fDocument->SetCurFrame(frame);
+	if (fTimeField != nullptr) {
+		if (ShellPreferences().fSMPTE)
+			fTimeField->SetValue(FormatTimeCode(frame, fDocument->Fps()).CStr());
+		else
+			fTimeField->SetValue(frame);
+	}
 	int before = fHScroll->Value();
 	ScrollToFrame(-1, playing);
 	bool scrolled = fHScroll->Value() != before;

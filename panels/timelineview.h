@@ -16,12 +16,16 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_rect.h"
+#include "core/qe_string.h"
 #include "gui/qe_view.h"
 #include "lib_vanu/vanulayer.h"
 
 class AnimChannel;
 class QE_Menu;
+class QE_PopupDialog;
 class QE_ScrollBar;
+class QE_StaticText;
+class QE_TextControl;
 class QE_ToolTip;
 class VanuDoc;
 
@@ -55,8 +59,19 @@ enum { ABSOLUTE_TARGET_BASE = -10000 };
 // The view's messages and string ids.
 enum {
 	TIMELINE_TITLE = 7200,
+	TIMELINE_TIME_FIELD = 7201,
+	TIMELINE_ONION_RELATIVE = 7202,
+	TIMELINE_ONION_SELECTED = 7203,
+	TIMELINE_ONION_CLEAR = 7204,
+	TIMELINE_GRAPH_ENABLE = 7205,
+	TIMELINE_GRAPH_SCALE = 7206,
+	TIMELINE_GRAPH_CENTER = 7207,
+	TIMELINE_AUTO_ZOOM = 7208,
 	TIMELINE_HSCROLL = 7209,
 	TIMELINE_VSCROLL = 7210,
+	TIMELINE_SETTINGS = 7220,
+	TIMELINE_ZOOM_OUT = 7221,
+	TIMELINE_ZOOM_IN = 7222,
 	TIMELINE_ADD_KEY = 7223,
 	TIMELINE_SMOOTH = 7224,
 	TIMELINE_EASE = 7225,
@@ -65,14 +80,38 @@ enum {
 	TIMELINE_NOISY = 7228,
 	TIMELINE_CYCLE = 7229,
 	TIMELINE_EASE_IN = 7230,
-	TIMELINE_EASE_OUT = 7231
+	TIMELINE_EASE_OUT = 7231,
+	TIMELINE_GRAPH_PAN_UP = 7300,
+	TIMELINE_GRAPH_PAN_DOWN = 7301,
+	TIMELINE_GRAPH_ZOOM_IN = 7302,
+	TIMELINE_GRAPH_ZOOM_OUT = 7303,
+	TIMELINE_GRAPH_AUTO_ZOOM = 7304,
+	// The edit commands the view answers, from its buttons and the main window.
+	TIMELINE_COPY = 3133,
+	TIMELINE_PASTE = 3134,
+	TIMELINE_DELETE = 3135,
+	TIMELINE_SELECT_ALL = 3204,
+	// Sent by the view and its window.
+	TIMELINE_REBUILD = 1006,
+	TIMELINE_FOCUS_EDITOR = 1007,
+	TIMELINE_SELECTION_ROWS = 1008
 };
+
+// The graph's value span stays within these.
+static constexpr float kGraphMinScale = 0.001f;
+static constexpr float kGraphMaxScale = 10000.0f;
+// The largest frame a typed time reaches.
+enum { TIMELINE_MAX_TYPED_FRAME = 100000 };
 
 struct GraphColorEntry {
 	int32_t fID = 0;
 	bool fShown = false;
 	rgb_color fColor{0, 0, 0, 255};
 };
+
+// Sets the channel's value at to to its value at from, by the channel's
+// type; a key is made at to when there is none.
+void CopyChannelKeyValue(AnimChannel* channel, int from, int to);
 
 class TimelineView : public QE_View {
 public:
@@ -99,6 +138,50 @@ public:
 	bool GraphColor(int channelId, rgb_color& color) const;
 	// Shows a new current frame; playing selects the fast path.
 	void SetFrame(int frame, bool playing);
+
+	// The key commands (timelineview_keys.cpp).
+	void CopySelectedKeys();
+	void PasteKeys();
+	void DeleteSelectedKeys();
+	void SelectAllKeys();
+	void AddKeyframe(int row, int frame);
+	void SetSelectedKeysInterp(int kind, float p1, float p2);
+	// The Noisy dialog's starting amplitude and scale.
+	void NoisyDefaults(float& amplitude, float& scale);
+	// The frame a typed time stands for: with smpte "h:m:s:f" down to "f",
+	// else a plain integer; held to 0 .. TIMELINE_MAX_TYPED_FRAME. False
+	// when nothing could be read or the frames part is negative.
+	static bool ParseTypedTime(const char* text, bool smpte, float fps, int& frame);
+	// "hh:mm:ss:ff" of a frame at that rate.
+	static QE_String FormatTimeCode(int frame, float fps);
+	void ZoomFrames(bool in);	// the "+" and "-" buttons
+
+	// Graph mode (timelineview_keys.cpp; the drawing in timelineview_draw.cpp).
+	void SetGraphMode(bool on);
+	int GraphChannel() const { return fGraphChannel; }
+	void SetGraphChannel(int id) { fGraphChannel = id; }
+	float GraphScale() const { return fGraphScale; }
+	void SetGraphScale(float scale);	// held to kGraphMinScale .. kGraphMaxScale
+	float GraphCenter() const { return fGraphCenter; }
+	void SetGraphCenter(float center) { fGraphCenter = center; }
+	bool HasGraphEntry(int id) const;	// whether the id has a curve at all
+	bool IsCurveShown(int id) const;
+	void ShowCurve(int id, bool shown);
+	// The rows area below its top band.
+	QE_Rect GraphRect() const;
+	int GraphY(float value) const;
+	float GraphValueAtY(int y) const;
+	// The row of fGraphChannel; -1 when none.
+	int GraphRow() const;
+	// The values a row's only sub-channel shows at a frame, in the units the
+	// graph shows them in: one for numbers and truth values, two or three for
+	// vectors, none for colours, texts and rows of other than one sub-channel.
+	int GraphValues(int row, int frame, float values[3]);
+	void AutoZoom();
+	void DrawGraph(QE_Graphics& target, bool partial);
+	QE_TextControl* TimeField() const { return fTimeField; }
+	QE_PopupDialog* OnionButton() const { return fOnionButton; }
+	QE_PopupDialog* GraphButton() const { return fGraphButton; }
 
 	// Geometry, in view coordinates, edges inclusive.
 	QE_Rect HeaderRect() const;
@@ -131,6 +214,8 @@ public:
 		const QE_Message& message) override;
 	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	void MoveSelectedKeys(int from, int to, float valueChange);
+	bool IsDragX() const { return fDragX; }
+	bool IsDragZ() const { return fDragZ; }
 	int SelectedKeysInterp();
 	void MessageReceived(const QE_Message& message) override;
 
@@ -172,6 +257,20 @@ private:
 	using FlagArray = std::unique_ptr<uint8_t[]>;
 	using SpanArray = std::unique_ptr<int32_t[]>;
 
+	void BuildToolbar();
+	void CommitKeyEdit(bool rebuild);
+	bool PrepareKeyEdit();
+	void EnterTypedTime();
+	void ChangeKeyValue(AnimChannel* channel, int frame, int row, float change);
+	void PressGraph(int x, int y, int button, int modifiers);
+	void PressGraphIcon(int y, bool doubleClick);
+	void PressKey(int x, int y, int button, int modifiers, int row, int frame);
+	void StartBand(int x, int y, int modifiers);
+	void DragGraphValue(int x, int y, int modifiers);
+	void EndGraphBand(int x, int y);
+	void RunNoisyDialog();
+	void RunCycleDialog();
+	void RunSettingsDialog();
 	void LoadChannelSettings();
 	void SaveChannelSettings();
 	void BuildGraphColors();
@@ -262,5 +361,9 @@ private:
 	QE_ScrollBar* fHScroll = nullptr;	// child views, owned by the view tree
 	QE_ScrollBar* fVScroll = nullptr;
 	QE_Menu* fKeyMenu = nullptr;		// owned
+	QE_StaticText* fTimeLabel = nullptr;	// child views
+	QE_TextControl* fTimeField = nullptr;
+	QE_PopupDialog* fOnionButton = nullptr;
+	QE_PopupDialog* fGraphButton = nullptr;
 	QE_ToolTip* fToolTip = nullptr;		// owned
 };

@@ -583,7 +583,10 @@ TimelineView::DrawRowsBitmap(bool partial)
 	part.fHeight = rows.Clip().Height();
 	fRowsGraphics.SetBitmap(&part);
 	fRowsGraphics.BeginDraw();
-	DrawRows(fRowsGraphics, partial);
+	if (fGraphMode)
+		DrawGraph(fRowsGraphics, partial);
+	else
+		DrawRows(fRowsGraphics, partial);
 	fRowsGraphics.EndDraw();
 }
 
@@ -643,6 +646,19 @@ TimelineView::DrawIcons()
 	int slot = 0;
 	for (int r = 0; r < fRowCount; r++) {
 		if (IsRowShown(r)) {
+			int top = names.top + slot * TIMELINE_ROW_HEIGHT - fScrollOffset;
+			rgb_color curve;
+			if (fGraphMode && GraphColor(fRows[r].fID, curve) && IsCurveShown(fRows[r].fID)) {
+				QE_Rect box(0, top, TIMELINE_ICON_WIDTH - 1, top + TIMELINE_ROW_HEIGHT - 1);
+				c.Fill(box, curve);
+				if (fRows[r].fID == fGraphChannel) {
+					rgb_color inverse{uint8_t(255 - curve.r), uint8_t(255 - curve.g),
+						uint8_t(255 - curve.b), 255};
+					c.Frame(box, inverse);
+					c.Frame(QE_Rect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1),
+						rgb_color{255, 255, 255, 255});
+				}
+			}
 			if (fRows[r].fIcon != nullptr && fRows[r].fIcon->fBytesPerPixel == 4)
 				c.Image(*fRows[r].fIcon, 0, names.top + slot * TIMELINE_ROW_HEIGHT - fScrollOffset);
 			slot++;
@@ -798,5 +814,112 @@ TimelineView::DrawRowKeys(QE_Graphics& graphics, int x, int y, int row, int fram
 					c.BlendPixel(left + i, y - 3 + j, kGlyphOutline, stamp.ring[k]);
 			}
 		}
+	}
+}
+
+// A line of the given pen width between two points, as pixels of a canvas.
+static void
+CanvasLine(const Canvas& c, int x0, int y0, int x1, int y1, int width, const rgb_color& color)
+{
+	int dx = std::abs(x1 - x0);
+	int dy = -std::abs(y1 - y0);
+	int sx = x0 < x1 ? 1 : -1;
+	int sy = y0 < y1 ? 1 : -1;
+	int error = dx + dy;
+	int before = (width - 1) / 2;
+	for (int guard = 0; guard < 100000; guard++) {
+		c.Fill(QE_Rect(x0 - before, y0 - before, x0 - before + width - 1, y0 - before + width - 1),
+			color);
+		if (x0 == x1 && y0 == y1)
+			break;
+		int twice = 2 * error;
+		if (twice >= dy) {
+			error += dy;
+			x0 += sx;
+		}
+		if (twice <= dx) {
+			error += dx;
+			y0 += sy;
+		}
+	}
+}
+
+void
+TimelineView::DrawGraph(QE_Graphics& target, bool partial)
+{
+	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
+	const QE_BitmapInfo* bitmap = target.Bitmap();
+	if (bitmap == nullptr || bitmap->fData == nullptr)
+		return;
+	QE_Rect whole(0, 0, bitmap->fWidth - 1, bitmap->fHeight - 1);
+	int first, last;
+	VisibleFrameRange(first, last);
+	QE_Rect area = GraphRect();
+	int left = area.left;
+	int top = area.top;
+	auto xOf = [&](int f) { return XOfFrame(f, first) - left; };
+	QE_Rect clip = whole;
+	int from = first;
+	int to = last;
+	if (partial && fPrevShownFrame >= 0) {
+		int extra = fFrameWidth < 3 ? 3 : 0;
+		int a = std::min(fPrevShownFrame, fShownFrame);
+		int b = std::max(fPrevShownFrame, fShownFrame);
+		clip = QE_Rect(xOf(a) - extra, 0, xOf(b) + extra, whole.bottom);
+		from = std::max(first, a - 1);
+		to = std::min(last, b + 1);
+	}
+	Canvas c(*bitmap, 0, 0, whole);
+	c = c.Clipped(clip);
+	if (layer == nullptr)
+		return;
+	char text[32];
+	const float kLines[] = {0.0f, 0.5f, -0.5f, 0.25f, -0.25f};
+	for (float share : kLines) {
+		float value = -fGraphCenter + share * fGraphScale;
+		int y = GraphY(value) - top;
+		c.HSpan(32, whole.right, y, Dark1);
+		std::snprintf(text, sizeof(text), "%0.2f", double(value));
+		c.Text(gRegularFont, text, 2, whole.right, y + 6, 0, Dark2);
+	}
+	for (int r = 0; r < fRowCount; r++) {
+		rgb_color color;
+		if (!fRows[r].fGraphable || !GraphColor(fRows[r].fID, color)
+				|| !IsCurveShown(fRows[r].fID) || fRows[r].fSubChannels != 1)
+			continue;
+		float previous[3];
+		int count = 0;
+		int px = 0;
+		for (int f = from; f <= to; f++) {
+			float values[3];
+			int n = GraphValues(r, f, values);
+			if (n == 0)
+				break;
+			int x = xOf(f);
+			for (int i = 0; i < n && f > from; i++)
+				CanvasLine(c, px, GraphY(previous[i]) - top, x, GraphY(values[i]) - top,
+					n == 1 ? 1 : i + 1, color);
+			std::copy(values, values + n, previous);
+			count = n;
+			px = x;
+		}
+		for (int i = 0; to < last && i < count; i++)
+			c.HSpan(px, whole.right, GraphY(previous[i]) - top, color);
+	}
+	int gr = GraphRow();
+	if (gr < 0 || fRows[gr].fSubChannels != 1)
+		return;
+	AnimChannel* channel = layer->Channel(gr, 0, fDocument);
+	int lastKey = channel != nullptr && channel->CountKeys() > 0
+		? channel->GetKeyWhen(channel->CountKeys() - 1) : -1;
+	const uint8_t* flags = fKeyFlags[gr].get();
+	for (int f = first; f <= std::min(lastKey, last) && f < fFrameCount; f++) {
+		if (!(flags[f] & KEY_PRESENT))
+			continue;
+		float values[3];
+		int n = GraphValues(gr, f, values);
+		for (int i = 0; i < n; i++)
+			c.Image(KeyGlyph(fInterpKinds[gr][f], (flags[f] & KEY_SELECTED) != 0), xOf(f) - 3,
+				GraphY(values[i]) - top - 3);
 	}
 }

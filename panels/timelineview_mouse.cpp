@@ -7,6 +7,7 @@
 
 #include "app/onionskins.h"
 #include "app/vanu_messages.h"
+#include "app/vanu_preferences.h"
 #include "core/qe_message.h"
 #include "core/qe_round.h"
 #include "gui/qe_layer.h"
@@ -19,6 +20,8 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+
+static const float kRadiansPerDegree = 0.01745329238474369f;
 
 static const int kInterpItems[] = {TIMELINE_SMOOTH, TIMELINE_EASE, TIMELINE_LINEAR,
 	TIMELINE_STEP, TIMELINE_NOISY, TIMELINE_CYCLE, TIMELINE_EASE_IN, TIMELINE_EASE_OUT};
@@ -47,25 +50,6 @@ TimelineView::SendUp(int what)
 }
 
 void
-TimelineView::MessageReceived(const QE_Message& message)
-{
-	switch (message.fWhat) {
-		case TIMELINE_HSCROLL:
-			DrawBody(false);
-			RefreshView();
-			break;
-		case TIMELINE_VSCROLL:
-			fScrollOffset = fVScroll->Value();
-			DrawBody(false);
-			RefreshView();
-			break;
-		default:
-			QE_View::MessageReceived(message);
-			break;
-	}
-}
-
-void
 TimelineView::ReleaseViewFocus()
 {
 	if (Layer() != nullptr)
@@ -73,7 +57,7 @@ TimelineView::ReleaseViewFocus()
 }
 
 void
-TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Message&)
+TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Message& message)
 {
 	if (fDocument == nullptr)
 		return;
@@ -85,12 +69,18 @@ TimelineView::MouseDown(int x, int y, int button, int modifiers, const QE_Messag
 	}
 	RefreshRowRecords();
 	QE_Point point(x, y);
-	if (NamesRect().Contains(point))
+	bool doubleClick = false;
+	message.GetBool("doubleclick", doubleClick);
+	if (NamesRect().Contains(point) && fGraphMode)
+		PressGraphIcon(y, doubleClick);
+	else if (NamesRect().Contains(point))
 		PressIconColumn(y);
 	else if (RulerRect().Contains(point))
 		PressRuler(x, y, button, modifiers);
 	else if (StripRect().Contains(point))
 		PressStrip(x, y);
+	else if (RowsRect().Contains(point) && fGraphMode)
+		PressGraph(x, y, button, modifiers);
 	else if (RowsRect().Contains(point))
 		PressRows(x, y, button, modifiers);
 	if (fScrubbing) {
@@ -235,6 +225,59 @@ TimelineView::OpenKeyMenu(int x, int y, int row, int frame, bool keyHit)
 	}
 }
 
+// A press on a key: the selection, then the menu, a cycle drag or a key drag.
+void
+TimelineView::PressKey(int x, int y, int button, int modifiers, int r, int f)
+{
+	uint8_t& flags = fKeyFlags[r][f];
+	if (!(modifiers & MOD_SHIFT) && !(flags & KEY_SELECTED)) {
+		for (int i = 0; i < TIMELINE_MAX_ROWS; i++) {
+			uint8_t* row = fKeyFlags[i].get();
+			for (int k = 0; k < fFrameCount; k++)
+				row[k] &= uint8_t(~KEY_SELECTED);
+		}
+	}
+	if ((modifiers & MOD_SHIFT) && (flags & KEY_SELECTED))
+		flags &= uint8_t(~KEY_SELECTED);
+	else
+		flags |= KEY_SELECTED;
+	if ((modifiers & MOD_CTRL) && (flags & KEY_CYCLE))
+		flags |= KEY_SELECTED;
+	DrawBody(false);
+	RefreshView();
+	if (button == 2) {
+		OpenKeyMenu(x, y, r, f, true);
+	} else if (button == 1 && (modifiers & MOD_CTRL) && (flags & KEY_CYCLE)) {
+		fDocument->PrepUndo(fDocument->CurrentLayer());
+		fDocument->SetDirty();
+		fCycleDrag = true;
+		fCycleFrame = f;
+	} else if (button == 1) {
+		fKeyDrag = true;
+		fUndoPending = true;
+		fDragFrame = f;
+		BuildDragIndex();
+	}
+}
+
+void
+TimelineView::StartBand(int x, int y, int modifiers)
+{
+	if (!(modifiers & MOD_SHIFT)) {
+		for (int i = 0; i < TIMELINE_MAX_ROWS; i++) {
+			uint8_t* row = fKeyFlags[i].get();
+			for (int k = 0; k < fFrameCount; k++)
+				row[k] &= uint8_t(~KEY_SELECTED);
+		}
+	}
+	fBandAnchor = fBandCorner = QE_Point(x, y);
+	fBandSelect = true;
+	DrawBody(false);
+	if (QE_Graphics* g = Graphics())
+		g->SelectionRect(x, y, x, y);
+	RefreshView();
+}
+
 void
 TimelineView::PressRows(int x, int y, int button, int modifiers)
 {
@@ -259,35 +302,7 @@ TimelineView::PressRows(int x, int y, int button, int modifiers)
 	}
 	bool hit = f < fFrameCount && (fKeyFlags[r][f] & KEY_PRESENT) != 0;
 	if (hit) {
-		uint8_t& flags = fKeyFlags[r][f];
-		if (!(modifiers & MOD_SHIFT) && !(flags & KEY_SELECTED)) {
-			for (int i = 0; i < TIMELINE_MAX_ROWS; i++) {
-				uint8_t* row = fKeyFlags[i].get();
-				for (int k = 0; k < fFrameCount; k++)
-					row[k] &= uint8_t(~KEY_SELECTED);
-			}
-		}
-		if ((modifiers & MOD_SHIFT) && (flags & KEY_SELECTED))
-			flags &= uint8_t(~KEY_SELECTED);
-		else
-			flags |= KEY_SELECTED;
-		if ((modifiers & MOD_CTRL) && (flags & KEY_CYCLE))
-			flags |= KEY_SELECTED;
-		DrawBody(false);
-		RefreshView();
-		if (button == 2) {
-			OpenKeyMenu(x, y, r, f, true);
-		} else if (button == 1 && (modifiers & MOD_CTRL) && (flags & KEY_CYCLE)) {
-			fDocument->PrepUndo(fDocument->CurrentLayer());
-			fDocument->SetDirty();
-			fCycleDrag = true;
-			fCycleFrame = f;
-		} else if (button == 1) {
-			fKeyDrag = true;
-			fUndoPending = true;
-			fDragFrame = f;
-			BuildDragIndex();
-		}
+		PressKey(x, y, button, modifiers, r, f);
 		return;
 	}
 	if (button == 2) {
@@ -366,7 +381,9 @@ TimelineView::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 		fBandCorner = QE_Point(x, y);
 		RefreshView();
 	}
-	if (fKeyDrag)
+	if (fKeyDrag && fGraphMode)
+		DragGraphValue(x, y, modifiers);
+	else if (fKeyDrag)
 		MoveSelectedKeys(fDragFrame, FrameAtX(x, y), 0.0f);
 	if (fCycleDrag)
 		DragCycleTargets(x, y);
@@ -424,7 +441,10 @@ TimelineView::MouseUp(int x, int y, int button, int modifiers, const QE_Message&
 	fCycleDrag = false;
 	if (fBandSelect) {
 		fBandSelect = false;
-		EndBand(x, y);
+		if (fGraphMode)
+			EndGraphBand(x, y);
+		else
+			EndBand(x, y);
 	}
 	if (fKeyDrag) {
 		fKeyDrag = false;
@@ -533,7 +553,7 @@ TimelineView::IsMoveAllowed(int delta) const
 }
 
 void
-TimelineView::MoveSelectedKeys(int from, int to, float)
+TimelineView::MoveSelectedKeys(int from, int to, float valueChange)
 {
 	if (to < 1)
 		to = 1;
@@ -561,6 +581,13 @@ TimelineView::MoveSelectedKeys(int from, int to, float)
 			uint8_t* flags = fKeyFlags[r].get();
 			if ((flags[p] & kWanted) != kWanted)
 				continue;
+			if (fGraphMode) {
+				for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
+					AnimChannel* channel = DragChannel(r, sub);
+					if (channel != nullptr && channel->HasKey(p))
+						ChangeKeyValue(channel, p, r, valueChange);
+				}
+			}
 			if (p != 0) {
 				for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
 					AnimChannel* channel = DragChannel(r, sub);
@@ -620,4 +647,122 @@ TimelineView::SelectedKeysInterp()
 		}
 	}
 	return any ? kind : -1;
+}
+
+// Graph mode.
+
+void
+TimelineView::PressGraphIcon(int y, bool doubleClick)
+{
+	int r = RowAtY(0, y);
+	if (r >= 0 && r < fRowCount && !fRows[r].fGraphable)
+		return;
+	if (r >= 0 && r < fRowCount && HasGraphEntry(fRows[r].fID)) {
+		int id = fRows[r].fID;
+		if (doubleClick) {
+			ShowCurve(id, true);
+			fGraphChannel = id;
+			for (int i = 0; i < TIMELINE_MAX_ROWS; i++) {
+				uint8_t* flags = fKeyFlags[i].get();
+				for (int f = 0; f < fFrameCount; f++)
+					flags[f] &= uint8_t(~KEY_SELECTED);
+			}
+		} else {
+			bool shown = !IsCurveShown(id);
+			ShowCurve(id, shown);
+			if (!shown && fGraphChannel == id)
+				fGraphChannel = -1;
+		}
+	}
+	Draw();
+	RefreshView();
+}
+
+void
+TimelineView::PressGraph(int x, int y, int button, int modifiers)
+{
+	int gr = GraphRow();
+	if (gr < 0)
+		return;
+	int f = FrameAtX(x, y);
+	bool keyed = fRows[gr].fSubChannels == 1 && f < fFrameCount
+		&& (fKeyFlags[gr][f] & KEY_PRESENT) != 0;
+	bool hit = false;
+	if (keyed) {
+		float values[3];
+		int count = GraphValues(gr, f, values);
+		// The components in test order; a later hit wins.
+		for (int i = 0; i < count; i++) {
+			if (std::abs(GraphY(values[i]) - y) > 4)
+				continue;
+			hit = true;
+			fDragX = count > 1 && i == 0;
+			fDragZ = count == 3 && i == 2;
+		}
+	}
+	if (hit) {
+		PressKey(x, y, button, modifiers, gr, f);
+		return;
+	}
+	if (button == 2) {
+		OpenKeyMenu(x, y, gr, f, false);
+		return;
+	}
+	if (button == 1)
+		StartBand(x, y, modifiers);
+}
+
+void
+TimelineView::DragGraphValue(int x, int y, int modifiers)
+{
+	int gr = GraphRow();
+	float change = 0.0f;
+	float values[3];
+	int count = gr >= 0 ? GraphValues(gr, fDragFrame, values) : 0;
+	if (count > 0) {
+		int component = fDragX ? 0 : (fDragZ && count == 3 ? 2 : (count > 1 ? 1 : 0));
+		change = GraphValueAtY(y) - (values[component] + fGraphCenter);
+		if (count == 1 && fRows[gr].fAngle && ShellPreferences().fDegreesInTimeline) {
+			VanuLayer* layer = fDocument->CurrentLayer();
+			AnimChannel* channel = layer != nullptr ? layer->Channel(gr, 0, fDocument) : nullptr;
+			if (channel != nullptr && channel->ChannelType() == CHANNEL_VAL)
+				change *= kRadiansPerDegree;
+		}
+	}
+	if (modifiers & MOD_CTRL)
+		MoveSelectedKeys(fDragFrame, FrameAtX(x, y), 0.0f);
+	else if (modifiers & MOD_ALT)
+		MoveSelectedKeys(fDragFrame, fDragFrame, change);
+	else
+		MoveSelectedKeys(fDragFrame, FrameAtX(x, y), change);
+}
+
+void
+TimelineView::EndGraphBand(int x, int y)
+{
+	QE_Rect band(fBandAnchor.x, fBandAnchor.y, x, y);
+	band.Normalize();
+	QE_Rect area = GraphRect();
+	float top = GraphValueAtY(band.top);
+	float bottom = GraphValueAtY(band.bottom);
+	int from = std::max(0, std::min(FrameAtX(band.left, band.top), fFrameCount - 1));
+	int to = std::max(0, std::min(FrameAtX(band.right, band.top), fFrameCount - 1));
+	(void)area;
+	int gr = GraphRow();
+	for (int f = from; gr >= 0 && f <= to; f++) {
+		uint8_t& flags = fKeyFlags[gr][f];
+		if (!(flags & KEY_PRESENT))
+			continue;
+		float values[3];
+		int count = GraphValues(gr, f, values);
+		for (int i = 0; i < count; i++) {
+			if (values[i] >= bottom - fGraphCenter && values[i] <= top - fGraphCenter) {
+				flags ^= KEY_SELECTED;
+				break;
+			}
+		}
+	}
+	Draw();
+	RefreshView();
+	SendUp(MSG_REFRESH_DOCVIEW);
 }

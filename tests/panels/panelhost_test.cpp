@@ -12,7 +12,12 @@
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
+#include "gui/qe_keys.h"
+#include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_toolgrid.h"
+#include "lib_vanu/vanudoc.h"
+#include "panels/timelineview.h"
+#include "panels/timelinewnd.h"
 #include "panels/toolpalette.h"
 #include "panels/toolwnd.h"
 #include "scripting/scriptmanager.h"
@@ -89,7 +94,60 @@ TEST_F(PanelHostMainWindow, ToolsWindowOpensWithTheMainWindowOnItsDocument)
 	EXPECT_EQ(2, tools->Palette()->CountGroups());
 	// The panels that are not built yet are not made.
 	EXPECT_EQ(nullptr, fWnd->Panel(PANEL_LAYERS));
+}
+
+TEST_F(PanelHostMainWindow, TimelineWindowFollowsTheMainWindowAndComesBackAfterClosing)
+{
+	TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+	ASSERT_NE(nullptr, timeline);
+	ASSERT_NE(nullptr, timeline->View());
+	VanuDoc* doc = fWnd->Document();
+	EXPECT_EQ(doc, timeline->Document());
+	EXPECT_EQ(doc, timeline->View()->Document());
+	QE_Point minimum, maximum;
+	timeline->GetSizeLimits(&minimum, &maximum);
+	EXPECT_EQ(128, minimum.x);
+	EXPECT_EQ(96, minimum.y);
+	EXPECT_EQ(8192, maximum.x);
+	EXPECT_EQ(8192, maximum.y);
+
+	// A frame change reaches the view, which shows it in its time field.
+	doc->SetCurFrame(7);
+	fWnd->HandleMessage(QE_Message(MSG_FRAME_CHANGED));
+	EXPECT_EQ(7, timeline->View()->ShownFrame());
+	EXPECT_STREQ("7", timeline->View()->TimeField()->Value());
+
+	// Closing forgets it; the Window command makes a new one on the document.
+	timeline->Destroy();
 	EXPECT_EQ(nullptr, fWnd->Panel(PANEL_TIMELINE));
+	fWnd->HandleMessage(QE_Message(MSG_TOGGLE_TIMELINE));
+	timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+	ASSERT_NE(nullptr, timeline);
+	EXPECT_EQ(doc, timeline->View()->Document());
+}
+
+TEST_F(PanelHostMainWindow, TimelineKeysZoomAndPanTheGraphOnlyInGraphMode)
+{
+	TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+	ASSERT_NE(nullptr, timeline);
+	TimelineView* view = timeline->View();
+	timeline->KeyDown(KEY_PAGEUP, 0);
+	EXPECT_FLOAT_EQ(6.0f, view->GraphScale());
+	view->SetGraphMode(true);
+	const struct {
+		int key;
+		int modifiers;
+		float scale;
+		float center;
+	} steps[] = {{KEY_PAGEDOWN, 0, 9.0f, 0.0f}, {KEY_PAGEUP, MOD_SHIFT, 9.0f, 1.125f},
+		{KEY_PAGEDOWN, MOD_SHIFT, 9.0f, 0.0f}, {KEY_PAGEUP, 0, 6.0000003f, 0.0f},
+		{KEY_END, 0, 6.0f, 0.0f}};	// no graph row: -3 .. 3
+	for (const auto& step : steps) {
+		SCOPED_TRACE(step.key);
+		timeline->KeyDown(step.key, step.modifiers);
+		EXPECT_FLOAT_EQ(step.scale, view->GraphScale());
+		EXPECT_FLOAT_EQ(step.center, view->GraphCenter());
+	}
 }
 
 TEST_F(PanelHostMainWindow, ToggleDestroysThenMakesItAnewWithItsToolStates)
