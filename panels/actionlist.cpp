@@ -199,6 +199,9 @@ void
 ActionList::FrameResized(int oldWidth, int oldHeight, int newWidth, int newHeight)
 {
 	QE_BaseWidget::FrameResized(oldWidth, oldHeight, newWidth, newHeight);
+	// Along the right edge whatever the size was when the bar was made.
+	fScrollBar->MoveTo(newWidth - ScrollBarWidth(), 0);
+	fScrollBar->ResizeTo(ScrollBarWidth(), newHeight);
 	int lineHeight = LineHeight();
 	fScrollBar->SetSteps(lineHeight, newHeight - lineHeight);
 }
