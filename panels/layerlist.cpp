@@ -5,6 +5,7 @@
 #include "app/vanu_messages.h"
 #include "core/qe_font.h"
 #include "core/qe_graphics.h"
+#include "core/qe_string.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
@@ -533,6 +534,22 @@ LayerList::Detach(VanuLayer* layer)
 	}
 }
 
+// Taking the current layer out of the document leaves the document without
+// one; the moved layer stays current as it was: shown or hidden, playing
+// the action it played.
+void
+LayerList::KeepCurrent(VanuLayer* layer, bool wasCurrent)
+{
+	if (!wasCurrent || fDoc->CurrentLayer() == layer)
+		return;
+	bool shown = layer->IsVisible();
+	QE_String pose(layer->CurrentPose());
+	fDoc->SetCurrentLayer(layer);
+	layer->SetVisible(shown);
+	if (!pose.IsEmpty())
+		layer->ActivatePose(pose.CStr(), false);
+}
+
 void
 LayerList::Drop()
 {
@@ -540,6 +557,7 @@ LayerList::Drop()
 	QE_Point where;
 	VanuLayer* target = LayerAt(fDragPoint.x, fDragPoint.y, &where);
 	VanuLayer* oldParent = dragged->Parent();
+	bool wasCurrent = fDoc->CurrentLayer() == dragged;
 	if (target == nullptr) {
 		if (dragged == fDoc->Layer(0))
 			return;
@@ -566,6 +584,7 @@ LayerList::Drop()
 		RebuildIfParticles(parent);
 	}
 	LayerReparented(dragged, oldParent);
+	KeepCurrent(dragged, wasCurrent);
 	fDoc->SetDirty();
 	Dispatch(MSG_REFRESH_DOCVIEW);
 }

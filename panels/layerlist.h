@@ -71,6 +71,7 @@ private:
 	void PopUpSwitchMenu(VanuLayer* layer, int x, int y);
 	void PopUpParticleMenu(VanuLayer* layer, int x, int y);
 	void Drop();
+	void KeepCurrent(VanuLayer* layer, bool wasCurrent);
 	void Detach(VanuLayer* layer);
 	void RebuildIfParticles(VanuLayer* layer);
 

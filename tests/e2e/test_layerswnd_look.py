@@ -22,8 +22,8 @@ def main(t):
     t.expect_line(app, r"^ready$")
     layers = t.wait_window("Layers")
     actions = t.wait_window("Actions")
-    owner = t.wait_window("E2E Layers Owner")
-    t.move(owner, 5, 5)    # no tooltip or hover in the pictures
+    # The pointer rests in the empty part of the list: no tooltip or hover in the pictures.
+    t.move(layers, 110, 370)
     t.compare(layers, "layerswnd_layers", tolerance=0.003)
     t.compare(actions, "layerswnd_actions", tolerance=0.003)
 
@@ -39,7 +39,7 @@ def main(t):
     t.compare(layers, "layerswnd_dropmark", tolerance=0.003)
     t.move(layers, name_x, top + 12 * row + row // 2)
     t.release(layers, name_x, top + 12 * row + row // 2)
-    t.move(owner, 5, 5)
+    t.move(layers, 110, 370)
     t.compare(layers, "layerswnd_layers_again", tolerance=0.003)
     t.close(app)
 

@@ -363,6 +363,8 @@ TEST_P(DropTable, Places)
 
 	EXPECT_EQ(c.topLevel, Names());
 	EXPECT_EQ(c.inGroup, Names(fG));
+	// The press made the dragged layer current, and the move keeps it so.
+	EXPECT_EQ(this->*c.dragged, fDoc.CurrentLayer());
 	EXPECT_EQ(c.moved, fDoc.IsDirty());
 	// Every release refreshes; a move also redraws the document view.
 	EXPECT_TRUE(fOwner->Got(MSG_DOCUMENT_CHANGED));
@@ -389,6 +391,22 @@ TEST_F(LayerListTest, DropOutOfABoneLayerUnbindsTheLayer)
 	EXPECT_EQ(-1, mesh->LayerParentBone());
 	for (int i = 0; i < mesh->Mesh().GetNumPoints(); i++)
 		EXPECT_EQ(-1, mesh->Mesh().PointAt(i)->fParent);
+}
+
+TEST_F(LayerListTest, MovedCurrentLayerKeepsItsHiddenFlagAndItsAction)
+{
+	fB->ActivatePose("walk", true);
+	fB->ActivatePose(nullptr, true);
+	Open();
+	ClickRow(0);	// B current
+	fB->SetVisible(false);
+	fB->ActivatePose("walk", true);
+	Later(1.0f);
+	Drag(0, LowerY(1));	// into G
+	EXPECT_EQ(fG, fB->Parent());
+	EXPECT_EQ(fB, fDoc.CurrentLayer());
+	EXPECT_FALSE(fB->IsVisible());
+	EXPECT_STREQ("walk", fB->CurrentPose());
 }
 
 TEST_F(LayerListTest, DropIntoAParticleLayerLaysItsParticlesOutAgain)
