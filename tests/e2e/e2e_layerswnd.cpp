@@ -6,10 +6,10 @@
 //     layer playing one of its two actions.
 //   e2e_layerswnd use PATH  a document with one vector layer at frame 10; Q in
 //     the owner window prints "played NAME" (the current layer's action, "-"
-//     for its main timeline), returns that layer to its main timeline, whose
-//     keys the file keeps, prints "layer NAME visible 0|1 alpha F=V ..." for
-//     every layer (each after its parent), saves the document to PATH, prints
-//     "saved" and quits.
+//     for its main timeline), saves the document to PATH as it stands, prints
+//     "saved", returns that layer to its main timeline and prints "layer NAME
+//     visible 0|1 alpha F=V ..." for every layer (each after its parent), then
+//     quits.
 // Both print where things are, in their window's coordinates: "layers button
 // N X Y", "layers list X Y ROW MARGIN" (the list's top-left, the row height and
 // margin), "actions button N X Y", "actions list X Y LINE" (the first row's
@@ -155,13 +155,13 @@ public:
 		VanuLayer* layer = sDoc->CurrentLayer();
 		const char* played = layer != nullptr ? layer->CurrentPose() : "";
 		std::printf("played %s\n", played[0] != '\0' ? played : "-");
-		// The main timeline's keys are what the file keeps.
+		int status = sDoc->WriteFile(sPath, "e2e_layerswnd");
+		std::printf(status == 0 ? "saved\n" : "not saved %d\n", status);
+		// The main timeline's keys, which the file keeps.
 		if (layer != nullptr)
 			layer->ActivatePose(nullptr, true);
 		for (int i = 0; i < sDoc->CountLayers(); i++)
 			PrintLayer(sDoc->Layer(i));
-		int status = sDoc->WriteFile(sPath, "e2e_layerswnd");
-		std::printf(status == 0 ? "saved\n" : "not saved %d\n", status);
 		std::fflush(stdout);
 		Application()->Quit();
 	}

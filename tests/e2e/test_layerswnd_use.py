@@ -1,10 +1,10 @@
 """The Layers and Actions windows used as a new user would, on a document with one vector layer
-at frame 10: a group made from the New Layer menu, the vector layer dragged into it, the group
-hidden with its eye, a double click on the vector layer opening Layer Settings where an opacity
-of 50 is typed, a new action named in the name dialog, the main timeline played again by a
-double click on its row, and the action made active again from the context menu. The saved
-document, read back by vanudoc, holds the tree, the hidden group, the opacity key at frame 10
-and the action."""
+at frame 10: a group made from the New Layer menu, the vector layer dragged into it and hidden
+with its eye, a double click on the vector layer opening Layer Settings where an opacity of 50
+is typed, a new action named in the name dialog, the main timeline played again by a double
+click on its row, and the action made active again from the context menu. The document, saved
+while the action plays and read back by vanudoc, holds the tree, the hidden layer, the opacity
+key at frame 10 of the main timeline and the action."""
 
 import os
 import re
@@ -117,9 +117,9 @@ def main(t):
     t.focus(owner)
     t.key(owner, "q")
     t.expect_line(app, r"^played wave$")
+    t.expect_line(app, r"^saved$")
     t.expect_line(app, r"^layer Layer 2 visible 1 alpha 0=1$")
     t.expect_line(app, r"^layer Layer 1 visible 0 alpha 0=1 10=0\.5$")
-    t.expect_line(app, r"^saved$")
     t.expect_exit(app, 0)
 
     text = vanudoc(t, "cat", path)
