@@ -50,6 +50,7 @@ public:
 	virtual void GrowKeys();	// doubles the key capacity
 
 	int CountKeys() const;
+	int CountMainKeys() const { return CountOwnKeys(); }	// whatever action plays
 	int KeyCapacity() const;
 	int Duration() const;	// last key frame, action references included
 	void Clear();			// keeps only a key at frame 0, if there is one

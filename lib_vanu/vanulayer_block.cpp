@@ -312,11 +312,12 @@ WriteGroup(QE_Stream& stream, VanuLayer* layer, const char* comment,
 
 // File streams leave out an effect group that is off at frame 0 and has no
 // other key; memory streams carry every channel so that reading one back
-// resets them all.
+// resets them all. The keys counted are the main timeline's, which are what
+// is written, also while the layer plays an action.
 static bool
 ShouldWriteSwitch(const QE_Stream& stream, AnimBool& onOff)
 {
-	return !stream.IsFileStream() || onOff.CountKeys() > 1 || onOff.GetValue(0);
+	return !stream.IsFileStream() || onOff.CountMainKeys() > 1 || onOff.GetValue(0);
 }
 
 void
@@ -351,11 +352,11 @@ VanuLayer::WriteGenericValues(QE_Stream& stream)
 	WriteGroup(stream, this, "### transforms", kTransforms, 8);
 	WriteComment(stream, "### layer effects", true);
 	bool memory = !stream.IsFileStream();
-	if (memory || fVisibility.CountKeys() > 1 || !fVisibility.GetValue(0))
+	if (memory || fVisibility.CountMainKeys() > 1 || !fVisibility.GetValue(0))
 		WriteChannel(stream, this, kEffects[0]);
-	if (memory || fBlur.CountKeys() > 1 || fBlur.GetValue(0) != 0.0f)
+	if (memory || fBlur.CountMainKeys() > 1 || fBlur.GetValue(0) != 0.0f)
 		WriteChannel(stream, this, kEffects[1]);
-	if (memory || fAlpha.CountKeys() > 1 || fAlpha.GetValue(0) < 0.999999f)
+	if (memory || fAlpha.CountMainKeys() > 1 || fAlpha.GetValue(0) < 0.999999f)
 		WriteChannel(stream, this, kEffects[2]);
 	if (ShouldWriteSwitch(stream, fLayerShadow))
 		WriteGroup(stream, this, "### layer shadow", kShadow, 6);

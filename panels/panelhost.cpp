@@ -3,11 +3,13 @@
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
 #include "lib_vanu/vanudoc.h"
+#include "panels/actionwnd.h"
 #include "panels/dialogs/insertobjectdialog.h"
 #include "panels/dialogs/preferencesdialog.h"
 #include "panels/dialogs/projectsettingsdialog.h"
 #include "panels/dialogs/randomlinewidthdialog.h"
 #include "panels/dialogs/rescalekeyframesdialog.h"
+#include "panels/layerwnd.h"
 #include "panels/stylewnd.h"
 #include "panels/timelinedialogs.h"
 #include "panels/timelinewnd.h"
@@ -20,13 +22,14 @@ public:
 	QE_Wnd* CreatePanel(VanuPanel kind, QE_Wnd* owner, VanuDoc* doc) override
 	{
 		// Each deletes itself with its system window.
-		if (kind == PANEL_TOOLS)
-			return new ToolWnd(owner, doc);
-		if (kind == PANEL_STYLE)
-			return new StyleWnd(owner, doc);
-		if (kind == PANEL_TIMELINE)
-			return new TimelineWnd(owner, doc);
-		return nullptr;
+		switch (kind) {
+			case PANEL_TOOLS: return new ToolWnd(owner, doc);
+			case PANEL_STYLE: return new StyleWnd(owner, doc);
+			case PANEL_TIMELINE: return new TimelineWnd(owner, doc);
+			case PANEL_LAYERS: return new LayerWnd(owner, doc);
+			case PANEL_ACTIONS: return new ActionWnd(owner, doc);
+			default: return nullptr;
+		}
 	}
 
 	void SetPanelDocument(VanuPanel kind, QE_Wnd* panel, VanuDoc* doc) override
@@ -37,6 +40,10 @@ public:
 			style->SetDocument(doc);
 		if (TimelineWnd* timeline = AsTimeline(kind, panel))
 			timeline->SetDocument(doc);
+		if (LayerWnd* layers = AsLayers(kind, panel))
+			layers->SetDocument(doc);
+		if (ActionWnd* actions = AsActions(kind, panel))
+			actions->SetDocument(doc);
 	}
 
 	void PlacePanelAtDefault(VanuPanel kind, QE_Wnd* panel) override
@@ -47,6 +54,10 @@ public:
 			style->SetDefaultPlacement();
 		if (TimelineWnd* timeline = AsTimeline(kind, panel))
 			timeline->SetDefaultPlacement();
+		if (LayerWnd* layers = AsLayers(kind, panel))
+			layers->SetDefaultPlacement();
+		if (ActionWnd* actions = AsActions(kind, panel))
+			actions->SetDefaultPlacement();
 	}
 
 	void PanelFrameChanged(VanuPanel kind, QE_Wnd* panel) override
@@ -65,7 +76,12 @@ public:
 			tools->UpdateToolStates();
 	}
 
-	void NewImageLayerFromPath(QE_Wnd*, const char*) override {}
+	void NewImageLayerFromPath(QE_Wnd* layerWnd, const char* path) override
+	{
+		if (LayerWnd* layers = AsLayers(PANEL_LAYERS, layerWnd))
+			layers->NewImageLayerFromPath(path);
+	}
+
 	void NewKeyframe(QE_Wnd* timelineWnd, int channelMessage) override
 	{
 		if (TimelineWnd* timeline = AsTimeline(PANEL_TIMELINE, timelineWnd))
@@ -133,6 +149,16 @@ private:
 	static StyleWnd* AsStyle(VanuPanel kind, QE_Wnd* panel)
 	{
 		return kind == PANEL_STYLE ? dynamic_cast<StyleWnd*>(panel) : nullptr;
+	}
+
+	static LayerWnd* AsLayers(VanuPanel kind, QE_Wnd* panel)
+	{
+		return kind == PANEL_LAYERS ? dynamic_cast<LayerWnd*>(panel) : nullptr;
+	}
+
+	static ActionWnd* AsActions(VanuPanel kind, QE_Wnd* panel)
+	{
+		return kind == PANEL_ACTIONS ? dynamic_cast<ActionWnd*>(panel) : nullptr;
 	}
 };
 

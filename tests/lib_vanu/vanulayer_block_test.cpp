@@ -107,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Opacities, LayerBlockAlpha, ::testing::Values(
 	AlphaCase{1.0f, false}, AlphaCase{0.9999995f, false}, AlphaCase{0.99f, true},
 	AlphaCase{0.0f, true}));
 
+// What a file leaves out is judged by the main timeline's keys, which are the
+// ones written, not by the keys of the action the layer plays.
+TEST(LayerBlock, FileKeepsAnimatedEffectsWhileAnActionPlays)
+{
+	VanuLayer layer;
+	layer.fAlpha.SetValue(0, 1.0f);
+	layer.fAlpha.SetValue(10, 0.5f);
+	layer.fVisibility.SetValue(0, false);
+	layer.fVisibility.SetValue(10, true);
+	layer.fVisibility.SetValue(0, true);
+	layer.fLayerShadow.SetValue(5, true);
+	layer.ActivatePose("walk", true);
+	ASSERT_EQ(1, layer.fAlpha.CountKeys());
+	std::string file = FileText(layer);
+	for (const char* line : {"	alpha", "	visibility", "	### layer shadow"})
+		EXPECT_TRUE(HasLine(file, line)) << line;
+	EXPECT_NE(std::string::npos, file.find("			10 1 0.1 0.5 0.5\n")) << file;
+}
+
 TEST(LayerBlock, EffectGroupsWrittenWhenOnOrAnimated)
 {
 	VanuLayer layer;

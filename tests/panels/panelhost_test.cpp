@@ -16,6 +16,9 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_toolgrid.h"
 #include "lib_vanu/vanudoc.h"
+#include "panels/actionlist.h"
+#include "panels/actionwnd.h"
+#include "panels/layerwnd.h"
 #include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
 #include "panels/toolpalette.h"
@@ -92,8 +95,6 @@ TEST_F(PanelHostMainWindow, ToolsWindowOpensWithTheMainWindowOnItsDocument)
 	EXPECT_EQ(fWnd, tools->Owner());
 	EXPECT_EQ(fWnd->Document(), tools->Document());
 	EXPECT_EQ(2, tools->Palette()->CountGroups());
-	// The panels that are not built yet are not made.
-	EXPECT_EQ(nullptr, fWnd->Panel(PANEL_LAYERS));
 }
 
 TEST_F(PanelHostMainWindow, TimelineWindowFollowsTheMainWindowAndComesBackAfterClosing)
@@ -148,6 +149,59 @@ TEST_F(PanelHostMainWindow, TimelineKeysZoomAndPanTheGraphOnlyInGraphMode)
 		EXPECT_FLOAT_EQ(step.scale, view->GraphScale());
 		EXPECT_FLOAT_EQ(step.center, view->GraphCenter());
 	}
+}
+
+TEST_F(PanelHostMainWindow, LayersWindowOpensAtStartTheActionsWindowWaitsForItsCommand)
+{
+	LayerWnd* layers = dynamic_cast<LayerWnd*>(fWnd->Panel(PANEL_LAYERS));
+	ASSERT_NE(nullptr, layers);
+	EXPECT_EQ(fWnd, layers->Owner());
+	EXPECT_EQ(fWnd->Document(), layers->Document());
+	EXPECT_EQ(nullptr, fWnd->Panel(PANEL_ACTIONS));
+
+	fWnd->HandleMessage(QE_Message(MSG_TOGGLE_ACTIONS));
+	ActionWnd* actions = dynamic_cast<ActionWnd*>(fWnd->Panel(PANEL_ACTIONS));
+	ASSERT_NE(nullptr, actions);
+	EXPECT_EQ(fWnd->Document(), actions->Document());
+	ASSERT_NE(nullptr, actions->List());
+	EXPECT_STREQ("--- Mainline ---", actions->List()->RowText(0));
+}
+
+// Closing destroys a window, and its command makes it anew where it was.
+TEST_F(PanelHostMainWindow, ClosedLayerAndActionWindowsComeBackAtTheirPlacement)
+{
+	for (int toggle : {MSG_TOGGLE_LAYERS, MSG_TOGGLE_ACTIONS}) {
+		VanuPanel kind = toggle == MSG_TOGGLE_LAYERS ? PANEL_LAYERS : PANEL_ACTIONS;
+		if (fWnd->Panel(kind) == nullptr)
+			fWnd->HandleMessage(QE_Message(toggle));
+		QE_Wnd* first = fWnd->Panel(kind);
+		ASSERT_NE(nullptr, first);
+		first->MoveTo(140, 120);
+		first->ResizeTo(300, 320);
+		QE_Wnd::DeletionWatch watch(first);
+		first->Closed();
+		EXPECT_TRUE(watch.WindowDeleted());
+		EXPECT_EQ(nullptr, fWnd->Panel(kind));
+
+		fWnd->HandleMessage(QE_Message(toggle));
+		QE_Wnd* second = fWnd->Panel(kind);
+		ASSERT_NE(nullptr, second);
+		EXPECT_EQ(300, second->Bounds().Width()) << toggle;
+		EXPECT_EQ(320, second->Bounds().Height()) << toggle;
+		EXPECT_EQ(fWnd->Document(), toggle == MSG_TOGGLE_LAYERS
+			? static_cast<LayerWnd*>(second)->Document()
+			: static_cast<ActionWnd*>(second)->Document());
+	}
+}
+
+TEST_F(PanelHostMainWindow, ImportedImageBecomesALayerThroughTheLayersWindow)
+{
+	ASSERT_NE(nullptr, fWnd->Document());
+	int before = fWnd->Document()->CountLayers();
+	PanelHost()->NewImageLayerFromPath(fWnd->Panel(PANEL_LAYERS), "/pictures/sky.png");
+	EXPECT_EQ(before + 1, fWnd->Document()->CountLayers());
+	ASSERT_NE(nullptr, fWnd->Document()->CurrentLayer());
+	EXPECT_STREQ("sky.png", fWnd->Document()->CurrentLayer()->Name());
 }
 
 TEST_F(PanelHostMainWindow, ToggleDestroysThenMakesItAnewWithItsToolStates)
