@@ -84,12 +84,11 @@ RenderImageView::RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image,
 {
 	SetSize(frame.Width(), frame.Height());
 	MoveTo(frame.left, frame.top);
-	int viewWidth = frame.Width();
-	int viewHeight = frame.Height();
-	if (fImage->Width() > viewWidth + 1)
-		fScroll.x = -((fImage->Width() - viewWidth - 1) / 2);
-	if (fImage->Height() > viewHeight + 1)
-		fScroll.y = -((fImage->Height() - viewHeight - 1) / 2);
+	// Width and Height count the pixels, one more than right - left.
+	if (fImage->Width() > frame.Width())
+		fScroll.x = -((fImage->Width() - frame.Width()) / 2);
+	if (fImage->Height() > frame.Height())
+		fScroll.y = -((fImage->Height() - frame.Height()) / 2);
 }
 
 QE_Point
@@ -104,8 +103,8 @@ RenderImageView::ImagePosition()
 	int span[2] = {bounds.right - bounds.left, bounds.bottom - bounds.top};
 	int* out[2] = {&position.x, &position.y};
 	for (int axis = 0; axis < 2; axis++) {
-		if (imageSize[axis] > viewSize[axis] + 1) {
-			int lowest = viewSize[axis] + 1 - imageSize[axis];
+		if (imageSize[axis] > viewSize[axis]) {
+			int lowest = viewSize[axis] - imageSize[axis];
 			if (*scroll[axis] < lowest)
 				*scroll[axis] = lowest;
 			if (*scroll[axis] > 0)

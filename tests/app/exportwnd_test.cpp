@@ -16,7 +16,10 @@
 #include "app/cmdline_renderer.h"
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/aviwriter.h"
 #include "core/movieformats.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_seams.h"
 #include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
@@ -51,14 +54,36 @@ FrameName(const std::string& stem, int frame, const char* extension)
 
 int sAlerts = 0;
 int sAlertAnswer = 0;
+std::string sAlertLine;
 
 int
-CountingAnswerer(QE_Wnd*, int, const char*, const char*, const char*, const char*, const char*,
-	const char*)
+CountingAnswerer(QE_Wnd*, int, const char* line1, const char*, const char*, const char*,
+	const char*, const char*)
 {
 	sAlerts++;
+	sAlertLine = line1 != nullptr ? line1 : "";
 	return sAlertAnswer;
 }
+
+// Chooses an encoder for every AVI movie.
+class ChosenEncoder : public QE_MovieDialogs {
+public:
+	explicit ChosenEncoder(const char* encoder) : fEncoder(encoder)
+	{
+		fPrevious = SetMovieDialogs(this);
+	}
+	~ChosenEncoder() override { SetMovieDialogs(fPrevious); }
+	bool ChooseAviOptions(AviOptions* options, void*) override
+	{
+		options->fHandler = fEncoder;
+		return true;
+	}
+	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return true; }
+
+private:
+	const char* fEncoder;
+	QE_MovieDialogs* fPrevious = nullptr;
+};
 
 class ExportWindow : public ::testing::Test {
 protected:
@@ -285,6 +310,96 @@ TEST_F(ExportWindow, FinishedWindowClosesWithoutAsking)
 	QE_Wnd::DeletionWatch watch(window);
 	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
 	EXPECT_EQ(0, sAlerts);
+}
+
+// An encoder that takes none of the frame's depths: the warning, then the
+// window goes by itself a second later and leaves no movie.
+TEST_F(ExportWindow, RefusedCompressionWarnsAndClosesAfterASecond)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	ChosenEncoder encoder("msvideo1");	// 15-bit pixels only
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	std::string path = fFolder + "/refused.avi";
+	auto start = std::chrono::steady_clock::now();
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(CountImageWriteFormats(), 1, 3, path), nullptr);
+	QE_Wnd::DeletionWatch watch(window);
+	EXPECT_EQ(1, sAlerts);
+	EXPECT_EQ("The compression method you chose does not appear to be compatible", sAlertLine);
+	EXPECT_TRUE(window->IsFinished());
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }, 10));
+	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
+	EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The image is the document's size, halved towards zero with half
+// dimensions; SWF movies are held to 1024 pixels on their longer side.
+TEST_F(ExportWindow, ImageSizes)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	struct Case {
+		int width, height;
+		bool halfSize;
+		bool swf;
+		int imageWidth, imageHeight;
+	} cases[] = {
+		{641, 481, true, false, 320, 240},
+		{64, 48, false, false, 64, 48},
+		{2000, 1000, false, true, 1024, 512},
+		{1000, 3000, false, true, 341, 1024},
+	};
+	int swf = CountImageWriteFormats() + CountMovieFormats();
+	for (const Case& c : cases) {
+		std::unique_ptr<VanuDoc> doc(Load());
+		ASSERT_NE(nullptr, doc);
+		doc->SetShape(c.width, c.height);
+		std::string path = fFolder + (c.swf ? "/size.swf" : "/size.bmp");
+		RenderSettings* settings = Settings(c.swf ? swf : gBmpFormat, 1, 1, path);
+		settings->fHalfSize = c.halfSize;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+		window->SetQuitting();
+		QE_Wnd::DeletionWatch watch(window);
+		EXPECT_EQ(c.imageWidth, window->Image().Width()) << c.width << "x" << c.height;
+		EXPECT_EQ(c.imageHeight, window->Image().Height()) << c.width << "x" << c.height;
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+	}
+}
+
+// The image starts centred; a larger one is dragged and stops at its edges.
+TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)
+{
+	QE_PixelBuffer small;
+	ASSERT_EQ(QE_OK, small.Allocate(40, 20, 32));
+	QE_PixelBuffer large;
+	ASSERT_EQ(QE_OK, large.Allocate(300, 200, 32));
+	QE_Message none;
+	struct Case {
+		QE_PixelBuffer* image;
+		int dragX, dragY;
+		int x, y;		// where the image's top-left lands
+	} cases[] = {
+		{&small, 0, 0, 29, 39},		// (99 / 2) - 40 / 2, (99 / 2) - 20 / 2
+		{&large, 0, 0, -100, -50},	// (300 - 100) / 2, (200 - 100) / 2
+		{&large, 30, -20, -70, -70},
+		{&large, 500, 500, 0, 0},
+		{&large, -500, -500, -200, -100},
+		{&small, 100, 100, 29, 39},	// a small image stays centred
+	};
+	for (const Case& c : cases) {
+		RenderImageView view(QE_Rect(0, 0, 99, 99), c.image, nullptr);
+		view.MouseDown(50, 50, 1, 0, none);
+		view.MouseMoved(50 + c.dragX, 50 + c.dragY, 0, none);
+		view.MouseUp(50 + c.dragX, 50 + c.dragY, 1, 0, none);
+		view.MouseMoved(0, 0, 0, none);	// no longer dragging
+		QE_Point position = view.ImagePosition();
+		EXPECT_EQ(c.x, position.x) << c.dragX << "," << c.dragY;
+		EXPECT_EQ(c.y, position.y) << c.dragX << "," << c.dragY;
+	}
 }
 
 }  // namespace exportwnd_test
