@@ -1,5 +1,6 @@
 // app/main.cpp: the program's entry point. It is linked against every
 // library, so it is where scripting and the panels join the application shell.
+#include "app/exporthost.h"
 #include "app/vanuapp.h"
 #include "gui/qe_startup.h"
 #include "legacy/legacyconverter.h"
@@ -14,5 +15,6 @@ main(int argc, char** argv)
 	InstallScriptingHosts();
 	InstallLegacyConverter();
 	InstallPanelHost();
+	InstallExportHost();
 	return ProgramMain(argc, argv, AppMain);
 }

@@ -54,8 +54,9 @@ public:
 	int WriteFile(const char* path, const char* creator);
 	// A private copy for a render on another thread: the document written
 	// into memory and read back, with its path, current frame and choice
-	// about layer scripts. Caller owns; null when it cannot be made.
-	VanuDoc* NewRenderCopy();
+	// about layer scripts. The creator is the comment written into the
+	// in-memory file. Caller owns; null when it cannot be made.
+	VanuDoc* NewRenderCopy(const char* creator = "");
 
 	// Whether the layer scripts named by the file this document was read from
 	// are held back: set by Read; cleared when the user lets them run (they

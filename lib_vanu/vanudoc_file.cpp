@@ -350,12 +350,12 @@ VanuDoc::WriteStaticValues(QE_Stream& stream)
 // at its current frame: setting it to frame 0 and back would reset dynamics and
 // re-run simulations and layer scripts.
 VanuDoc*
-VanuDoc::NewRenderCopy()
+VanuDoc::NewRenderCopy(const char* creator)
 {
 	QE_MemoryStream stream;
 	if (stream.Open(0) != QE_OK)
 		return nullptr;
-	Write(stream, "");
+	Write(stream, creator);
 	stream.Rewind();
 	std::unique_ptr<VanuDoc> copy(new (std::nothrow) VanuDoc);
 	if (!copy || !copy->Read(stream))

@@ -1,0 +1,484 @@
+#include "app/exportwnd.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "app/cmdline_renderer.h"
+#include "app/vanu_wnd.h"
+#include "core/movieformats.h"
+#include "core/psdwriter.h"
+#include "core/qe_bitmapops.h"
+#include "core/qe_depthrasterizer.h"
+#include "core/qe_graphics.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_message.h"
+#include "core/qe_path.h"
+#include "core/qe_status.h"
+#include "gui/qe_alert.h"
+#include "gui/qe_app.h"
+#include "gui/qe_colorscheme.h"
+#include "gui/qe_keys.h"
+#include "gui/qe_layer.h"
+#include "gui/widgets/qe_progressbar.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+#include "platform/host_clock.h"
+#include "platform/swf/swf.h"
+#include "render/renderjob.h"
+#include "render/xgraphics.h"
+
+namespace {
+
+const char* const kMp3Type = "audio/mpeg";
+const int kSampleQualityFlags = 492;	// fills, outlines, smooth images, masking,
+										// transparency, antialiasing
+const int kPlainDrawMode = 4;
+const int kCentredViewMode = 2;
+const float kSampleCurveStep = 10.0f;
+const int kProgressLockMs = 50;
+const int kRefusedMovieMs = 1000;
+const int kSwfCompression = 9;
+const float kTickSeconds = 0.1f;
+
+bool
+IsMovieFormat(int format)
+{
+	int first = CountImageWriteFormats();
+	return format >= first && format < first + CountMovieFormats();
+}
+
+bool
+IsSwfFormat(int format)
+{
+	return format != kPsdFormatId && format >= CountImageWriteFormats() + CountMovieFormats();
+}
+
+// The frames a render of the settings writes: every other one at half frame
+// rate, the first included.
+int
+RenderedFrames(const RenderSettings& settings)
+{
+	int64_t span = int64_t(settings.fEndFrame) - settings.fStartFrame;
+	int64_t count = settings.fHalfFrameRate ? span / 2 + 1 : span + 1;
+	return count > INT_MAX ? INT_MAX : int(count);
+}
+
+float
+RenderedRate(const VanuDoc* doc, const RenderSettings& settings)
+{
+	float rate = doc->Fps();
+	return settings.fHalfFrameRate ? rate * 0.5f : rate;
+}
+
+}	// namespace
+
+RenderImageView::RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image,
+	QE_Mutex* imageLock)
+	:
+	QE_View(FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM),
+	fImage(image),
+	fImageLock(imageLock)
+{
+	SetSize(frame.Width(), frame.Height());
+	MoveTo(frame.left, frame.top);
+	// Width and Height count the pixels, one more than right - left.
+	if (fImage->Width() > frame.Width())
+		fScroll.x = -((fImage->Width() - frame.Width()) / 2);
+	if (fImage->Height() > frame.Height())
+		fScroll.y = -((fImage->Height() - frame.Height()) / 2);
+}
+
+QE_Point
+RenderImageView::ImagePosition()
+{
+	QE_Rect bounds = Bounds();
+	QE_Point position;
+	int viewSize[2] = {bounds.Width(), bounds.Height()};
+	int imageSize[2] = {fImage->Width(), fImage->Height()};
+	int* scroll[2] = {&fScroll.x, &fScroll.y};
+	int edge[2] = {bounds.left, bounds.top};
+	int span[2] = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+	int* out[2] = {&position.x, &position.y};
+	for (int axis = 0; axis < 2; axis++) {
+		if (imageSize[axis] > viewSize[axis]) {
+			int lowest = viewSize[axis] - imageSize[axis];
+			if (*scroll[axis] < lowest)
+				*scroll[axis] = lowest;
+			if (*scroll[axis] > 0)
+				*scroll[axis] = 0;
+			*out[axis] = edge[axis] + *scroll[axis];
+		} else {
+			*out[axis] = edge[axis] + span[axis] / 2 - imageSize[axis] / 2;
+		}
+	}
+	return position;
+}
+
+void
+RenderImageView::Refresh()
+{
+	bool locked = fImageLock == nullptr || fImageLock->Lock(0);
+	QE_Graphics* graphics = locked ? Graphics() : nullptr;
+	if (graphics != nullptr) {
+		graphics->SetRGBColor(DialogBackground);
+		graphics->FillRect(Bounds());
+		if (fImage->IsValid()) {
+			QE_Point position = ImagePosition();
+			graphics->DrawImage(*fImage->Bitmap(), float(position.x), float(position.y));
+		}
+	}
+	if (locked && fImageLock != nullptr)
+		fImageLock->Unlock();
+	QE_View::Refresh();
+}
+
+void
+RenderImageView::MouseDown(int x, int y, int, int, const QE_Message&)
+{
+	fLastMouse.Set(x, y);
+	fDragging = true;
+}
+
+void
+RenderImageView::MouseMoved(int x, int y, int, const QE_Message&)
+{
+	if (!fDragging)
+		return;
+	fScroll.x += x - fLastMouse.x;
+	fScroll.y += y - fLastMouse.y;
+	fLastMouse.Set(x, y);
+	Refresh();
+}
+
+void
+RenderImageView::MouseUp(int, int, int, int, const QE_Message&)
+{
+	fDragging = false;
+}
+
+ExportWnd::ExportWnd(const QE_Rect& clientRect, VanuDoc* doc, RenderSettings* settings,
+	QE_Wnd* owner)
+	:
+	QE_Wnd(doc->Name(), clientRect, true, WND_APPLICATION, nullptr),
+	fDoc(doc->NewRenderCopy("temp file - render animation")),
+	fSettings(settings),
+	fOwner(owner)
+{
+	if (fDoc != nullptr) {
+		int width = fDoc->Width();
+		int height = fDoc->Height();
+		if (fSettings->fHalfSize) {
+			width /= 2;
+			height /= 2;
+			fDoc->SetShape(width, height);
+		}
+		if (width > 0 && height > 0 && fImage.Allocate(width, height, 32) == QE_OK) {
+			rgb_color background;
+			fDoc->GetBackColor(background);
+			FillBitmap(fImage.Bitmap(), background);
+		}
+	}
+	CenterOnScreen();
+	Show();
+}
+
+// Everything the worker made is finished by now (Destroyed stopped it). A
+// movie that was written opens in its player, unless the program is quitting.
+ExportWnd::~ExportWnd()
+{
+	StopRender();
+	if (fTimer != 0)
+		RemoveTimer(fTimer);
+	if (fOpenOutput && !fQuitting && !fSettings->fPath.IsEmpty())
+		QE_App::ShellOpen(fSettings->fPath.CStr());
+	if (fSoundStream != nullptr)
+		destroySWFSoundStream(fSoundStream);
+	if (fSettings->fSwfMovie != nullptr)	// prepared, but no worker saved it
+		destroySWFMovie(static_cast<SWFMovie>(fSettings->fSwfMovie));
+}
+
+void
+ExportWnd::CreateContents()
+{
+	QE_Rect bounds = Bounds();
+	fLayer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM);
+	fLayer->ResizeTo(bounds.Width(), bounds.Height());
+	fProgress = new QE_ProgressBar(bounds.Width(), FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT);
+	fProgress->MoveTo(0, 0);
+	fLayer->AddView(fProgress);
+	int below = fProgress->Size().y + 1;
+	fImageView = new RenderImageView(QE_Rect(0, below, bounds.Width() - 1, bounds.bottom),
+		&fImage, &fImageLock);
+	fLayer->AddView(fImageView);
+	AddLayer(fLayer);
+	fTimer = AddTimer(kTickSeconds, this, MSG_EXPORT_TICK);
+
+	if (!fImage.IsValid() || fThread.IsValid() || fFinished.load())
+		return;
+	int format = fSettings->fFormat;
+	if (IsMovieFormat(format))
+		PrepareMovie();
+	else if (IsSwfFormat(format))
+		PrepareSwf();
+	if (fImage.IsValid())
+		StartWorker();
+}
+
+void
+ExportWnd::StartWorker()
+{
+	fThreadRunning.store(true);
+	fThread = SpawnThread(RenderLoop, this, QE_PRIORITY_BELOW_NORMAL, "Render Loop");
+	if (!fThread.IsValid()) {
+		fThreadRunning.store(false);
+		fFinished.store(true);
+	}
+}
+
+// The first frame drawn plainly into the image, for the compression dialog
+// to show; the copy's frame and the quality flags are put back afterwards.
+void
+ExportWnd::DrawSampleFrame()
+{
+	int savedFrame = fDoc->CurFrame();
+	fDoc->SetCurFrame(fSettings->fStartFrame);
+	int& quality = VanuPreferences().fQualityFlags;
+	int savedQuality = quality;
+	quality = kSampleQualityFlags;
+	rgb_color background;
+	fDoc->GetBackColor(background);
+	{
+		XGraphics graphics;
+		if (graphics.SetBitmap(fImage.Bitmap()) == QE_OK) {
+			graphics.SetViewMode(kCentredViewMode);
+			graphics.SetAntialiasedFill(true);
+			graphics.BeginDraw();
+			graphics.SetSmoothing(true);
+			graphics.SetCurveStep(kSampleCurveStep);
+			graphics.ClearToColor(background);
+			for (int i = 0; i < fDoc->CountLayers(); i++) {
+				if (VanuLayer* layer = fDoc->Layer(i)) {
+					int mode = kPlainDrawMode;
+					layer->Draw(fDoc.get(), &graphics, mode, nullptr, nullptr);
+				}
+			}
+			graphics.SetSmoothing(false);
+			graphics.EndDraw();
+		}
+	}
+	quality = savedQuality;
+	fDoc->SetCurFrame(savedFrame);
+}
+
+void
+ExportWnd::PrepareMovie()
+{
+	DrawSampleFrame();
+	int result = fMovieWriter.Open(fSettings->fPath.CStr(), RenderedRate(fDoc.get(), *fSettings),
+		RenderedFrames(*fSettings), &fImage, fSettings->fFormat - CountImageWriteFormats(), this,
+		false);
+	if (result == 0) {
+		fMovieReady = true;
+		return;
+	}
+	if (result == -2) {
+		ShowAlert(this, ALERT_WARNING,
+			AppString(6503, "The compression method you chose does not appear to be compatible")
+				.CStr(),
+			AppString(6504, "with Vanu. Please choose another type of movie compression.").CStr(),
+			nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
+	}
+	fFinished.store(true);
+}
+
+void
+ExportWnd::PrepareSwf()
+{
+	ResizeTo(fProgress->Size().x, fProgress->Size().y + 1);
+	float rate = RenderedRate(fDoc.get(), *fSettings);
+	int count = RenderedFrames(*fSettings);
+	fSettings->fDocument = fDoc.get();
+	fSettings->fOutput = &fImage;
+	PrepareSWFLayers(*fSettings, nullptr);
+	SWFMovie movie = newSWFMovie();
+	if (movie == nullptr) {
+		fFinished.store(true);
+		return;
+	}
+	fSettings->fSwfMovie = movie;
+	SWFMovie_setRate(movie, rate);
+	SWFMovie_setDimension(movie, float(fImage.Width()), float(fImage.Height()));
+	SWFMovie_setNumberOfFrames(movie, count);
+	rgb_color background;
+	fDoc->GetBackColor(background);
+	SWFMovie_setBackground(movie, background.r, background.g, background.b);
+	QE_Path sound = fDoc->Soundtrack(true);
+	if (fDoc->StartFrame() == fSettings->fStartFrame && !sound.IsEmpty()
+			&& sound.MimeType() == kMp3Type) {
+		int why = SWFSOUND_OK;
+		fSoundStream = newSWFSoundStreamFromPath(sound.CStr(), &why);
+		if (fSoundStream != nullptr)
+			SWFMovie_setSoundStream(movie, fSoundStream);
+	}
+}
+
+int
+ExportWnd::RenderLoop(void* argument)
+{
+	static_cast<ExportWnd*>(argument)->Render();
+	return 0;
+}
+
+// The worker. It reads and writes only the copy, the settings, the image and
+// the movie; the window's progress and its two requests go through the window
+// lock and the atomic flags.
+void
+ExportWnd::Render()
+{
+	if (fFinished.load()) {
+		HostSleep(kRefusedMovieMs);
+		fThreadRunning.store(false);
+		fCloseWanted.store(true);
+		return;
+	}
+	QE_PixelBuffer spare;
+	RenderSettings& settings = *fSettings;
+	settings.fSpareBuffer = &spare;
+	if (fMovieReady)
+		settings.fMovieWriter = &fMovieWriter;
+	std::unique_ptr<RenderJob> job(new RenderJob);
+	settings.fDocument = fDoc.get();
+	settings.fOutput = &fImage;
+	job->SetSettings(&settings);
+	bool complete = false;
+	float frames = float(int64_t(settings.fEndFrame) - settings.fStartFrame + 1);
+	for (;;) {
+		if (!fKillLock.Lock(0))
+			break;
+		fKillLock.Unlock();
+		fImageLock.Lock(-1);
+		bool more = job->Step();
+		fImageLock.Unlock();
+		if (!more) {
+			complete = true;
+			break;
+		}
+		if (Lock(kProgressLockMs)) {
+			fFraction = float(fDoc->CurFrame() - settings.fStartFrame) / frames;
+			fRedrawWanted.store(true);
+			Unlock();
+		}
+	}
+	FinishOutput();
+	job.reset();
+	settings.fSpareBuffer = nullptr;
+	fFinished.store(true);
+	fThreadRunning.store(false);
+	if (complete)
+		fCloseWanted.store(true);
+}
+
+// A movie gets its soundtrack (a WAV file: the movie writers take no MP3) when
+// the render began at the document's first frame, then is closed; an SWF
+// movie is saved with its sound stream.
+void
+ExportWnd::FinishOutput()
+{
+	RenderSettings& settings = *fSettings;
+	if (settings.fMovieWriter != nullptr) {
+		if (fDoc->StartFrame() == settings.fStartFrame) {
+			QE_Path sound = fDoc->Soundtrack(false);
+			if (!sound.IsEmpty())
+				fMovieWriter.AddSound(sound.CStr());
+		}
+		fMovieWriter.Close();
+		fOpenOutput = true;
+	}
+	if (settings.fSwfMovie != nullptr) {
+		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
+		SWFMovie_save(movie, settings.fPath.CStr(), kSwfCompression);
+		destroySWFMovie(movie);
+		settings.fSwfMovie = nullptr;
+		if (fSoundStream != nullptr)
+			destroySWFSoundStream(fSoundStream);
+		fSoundStream = nullptr;
+		fOpenOutput = true;
+	}
+	delete settings.fDepthRasterizer;
+	settings.fDepthRasterizer = nullptr;
+	delete settings.fGraphics;
+	settings.fGraphics = nullptr;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
+}
+
+void
+ExportWnd::MessageReceived(const QE_Message& message)
+{
+	if (message.fWhat != MSG_EXPORT_TICK) {
+		QE_Wnd::MessageReceived(message);
+		return;
+	}
+	if (fRedrawWanted.exchange(false)) {
+		if (fProgress != nullptr)
+			fProgress->SetFraction(fFraction);
+		Invalidate();
+	}
+	if (fCloseWanted.exchange(false)) {
+		if (fThread.IsValid()) {
+			WaitForThread(fThread);
+			fThread = QE_ThreadHandle();
+		}
+		fClosedHere = true;
+		Closed();
+	}
+}
+
+void
+ExportWnd::Closed()
+{
+	fClosedHere = true;
+	QE_Wnd::Closed();
+}
+
+bool
+ExportWnd::QuitRequested()
+{
+	if (!QE_Wnd::QuitRequested())
+		return false;
+	if (fFinished.load())
+		return true;
+	int answer = ShowAlert(this, ALERT_WARNING,
+		AppString(6501, "Rendering in progress.").CStr(),
+		AppString(6502, "Are you sure you want to quit?").CStr(), nullptr,
+		AppString(103, "No").CStr(), AppString(102, "Yes").CStr(), nullptr);
+	return answer == 1;
+}
+
+void
+ExportWnd::Destroyed()
+{
+	// Gone without its own close: the main window is taking it down as the
+	// program quits.
+	if (!fClosedHere)
+		fQuitting = true;
+	Hide();
+	StopRender();
+	if (VanuWnd* owner = dynamic_cast<VanuWnd*>(fOwner))
+		owner->ForgetWindow(this);
+	QE_Wnd::Destroyed();
+}
+
+void
+ExportWnd::StopRender()
+{
+	if (!fThread.IsValid())
+		return;
+	fKillLock.Lock(-1);
+	WaitForThread(fThread);
+	fThread = QE_ThreadHandle();
+	fKillLock.Unlock();
+}

@@ -1,0 +1,127 @@
+// app/exportwnd.h: ExportWnd, the window that renders one export chosen with
+// Export Animation while the user goes on editing. It renders a private copy
+// of the document on a worker thread through a RenderJob, shows a progress
+// bar and the frame being rendered, and closes itself when the render is
+// complete. Movies and SWF movies are prepared on the window thread before
+// the worker starts. RenderImageView shows the image being rendered, centred
+// when it fits and dragged about when it does not.
+//
+// The worker touches nothing of the window system: it writes the progress
+// under the "Window Lock" (never waiting more than 50 ms for it) and asks for
+// the window to be redrawn or closed through flags that a timer of the window
+// reads on the window thread.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "core/moviewriter.h"
+#include "core/qe_mutex.h"
+#include "core/qe_point.h"
+#include "core/qe_thread.h"
+#include "gui/qe_screenbuffer.h"
+#include "gui/qe_view.h"
+#include "gui/qe_wnd.h"
+
+class QE_Layer;
+class QE_PixelBuffer;
+class QE_ProgressBar;
+class VanuDoc;
+struct RenderSettings;
+struct SWFSoundStreamData;
+
+enum {
+	MSG_EXPORT_TICK = 6460		// the window's timer: redraw or close as the worker asked
+};
+
+class RenderImageView : public QE_View {
+public:
+	// image: not owned. The image starts centred over a smaller view. While
+	// imageLock (not owned, may be null) is held by a writer, the view keeps
+	// what it showed.
+	RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image, QE_Mutex* imageLock);
+
+	void Refresh() override;
+	void Painted() override { Refresh(); }
+	void Draw() override { Refresh(); }
+	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
+	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
+
+	// Where the image's top-left lands in the view, held to the edges of an
+	// image larger than the view (which is then kept in fScroll).
+	QE_Point ImagePosition();
+	QE_Point Scroll() const { return fScroll; }
+
+private:
+	bool fDragging = false;
+	QE_Point fLastMouse;
+	QE_Point fScroll;				// the image's top-left from the view's, for large images
+	QE_PixelBuffer* fImage;			// not owned
+	QE_Mutex* fImageLock;			// not owned
+};
+
+class ExportWnd : public QE_Wnd {
+public:
+	// Renders a copy of doc (not owned); takes ownership of settings. owner
+	// (not owned) hears of the window's end through VanuWnd::ForgetWindow
+	// when it is the main window.
+	ExportWnd(const QE_Rect& clientRect, VanuDoc* doc, RenderSettings* settings, QE_Wnd* owner);
+	~ExportWnd() override;
+
+	void CreateContents() override;
+	void MessageReceived(const QE_Message& message) override;
+	// True when finished; otherwise the user is asked whether to stop.
+	bool QuitRequested() override;
+	// The close box, and the worker's request once the render is complete.
+	void Closed() override;
+	void Destroyed() override;
+
+	// Stops a running worker after its current step and waits for it. The
+	// output written so far is finished and stays.
+	void StopRender();
+
+	// A stop because the program quits: the file is finished but not opened.
+	void SetQuitting() { fQuitting = true; }
+
+	bool IsFinished() const { return fFinished.load(); }
+	bool IsRendering() const { return fThreadRunning.load(); }
+	const RenderSettings& Settings() const { return *fSettings; }
+	const QE_ScreenBuffer& Image() const { return fImage; }
+	VanuDoc* Copy() const { return fDoc.get(); }
+	QE_ProgressBar* Progress() const { return fProgress; }
+	RenderImageView* ImageView() const { return fImageView; }
+
+private:
+	static int RenderLoop(void* argument);
+	void Render();
+	void StartWorker();
+	void PrepareMovie();
+	void PrepareSwf();
+	void DrawSampleFrame();
+	void FinishOutput();
+
+	std::unique_ptr<VanuDoc> fDoc;				// the private copy
+	std::unique_ptr<RenderSettings> fSettings;
+	QE_Wnd* fOwner;								// not owned
+	MovieWriter fMovieWriter;
+	std::atomic<bool> fFinished{false};
+	QE_ScreenBuffer fImage;
+	QE_Mutex fKillLock;							// "Kill Render"
+	QE_ThreadHandle fThread;					// set and cleared on the window thread
+	std::atomic<bool> fThreadRunning{false};	// cleared by the worker as it ends
+	QE_Layer* fLayer = nullptr;					// not owned: the window's layer
+	QE_ProgressBar* fProgress = nullptr;		// not owned: views of the layer
+	RenderImageView* fImageView = nullptr;
+	SWFSoundStreamData* fSoundStream = nullptr;	// owned until the worker saves the movie
+	int fTimer = 0;
+	// Written by the worker under the window lock, read by the timer.
+	float fFraction = 0.0f;
+	std::atomic<bool> fRedrawWanted{false};
+	std::atomic<bool> fCloseWanted{false};
+	QE_Mutex fImageLock;			// held by the worker while it draws into fImage
+	bool fMovieReady = false;		// the movie writer opened
+	std::atomic<bool> fOpenOutput{false};	// a movie or SWF file was finished
+	bool fClosedHere = false;		// closed by its close box or by the worker
+	bool fQuitting = false;
+};

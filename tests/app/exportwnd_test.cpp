@@ -1,0 +1,405 @@
+// tests/app/exportwnd_test.cpp
+#include "app/exportwnd.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/cmdline_renderer.h"
+#include "app/vanuapp.h"
+#include "app/vanu_preferences.h"
+#include "core/aviwriter.h"
+#include "core/movieformats.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_seams.h"
+#include "core/qe_filestream.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_status.h"
+#include "gui/qe_alert.h"
+#include "gui/qe_startup.h"
+#include "gui/widgets/qe_progressbar.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanudoc.h"
+#include "tests/support/modal_display.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/movie_tools.h"
+#include "tests/support/temp_home.h"
+
+namespace exportwnd_test {
+
+namespace {
+
+std::string
+ReadBytes(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string
+FrameName(const std::string& stem, int frame, const char* extension)
+{
+	char number[16];
+	snprintf(number, sizeof number, "%04d", frame);
+	return stem + number + "." + extension;
+}
+
+int sAlerts = 0;
+int sAlertAnswer = 0;
+std::string sAlertLine;
+
+int
+CountingAnswerer(QE_Wnd*, int, const char* line1, const char*, const char*, const char*,
+	const char*, const char*)
+{
+	sAlerts++;
+	sAlertLine = line1 != nullptr ? line1 : "";
+	return sAlertAnswer;
+}
+
+// Chooses an encoder for every AVI movie.
+class ChosenEncoder : public QE_MovieDialogs {
+public:
+	explicit ChosenEncoder(const char* encoder) : fEncoder(encoder)
+	{
+		fPrevious = SetMovieDialogs(this);
+	}
+	~ChosenEncoder() override { SetMovieDialogs(fPrevious); }
+	bool ChooseAviOptions(AviOptions* options, void*) override
+	{
+		options->fHandler = fEncoder;
+		return true;
+	}
+	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return true; }
+
+private:
+	const char* fEncoder;
+	QE_MovieDialogs* fPrevious = nullptr;
+};
+
+class ExportWindow : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fFolder = fHome.Root() + "/work";
+		std::filesystem::create_directories(fFolder);
+		fDocPath = fFolder + "/square.vanu";
+		std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/render/square.vanu",
+			fDocPath);
+	}
+
+	void TearDown() override
+	{
+		if (fApp) {
+			StopModalDisplay();
+			fApp.reset();
+		}
+		SetAlertAnswerer(nullptr);
+		ResetPreferences();
+	}
+
+	// "vanu -r" of the document, before the test's own application exists.
+	int CommandLine(std::vector<std::string> arguments)
+	{
+		std::vector<const char*> argv = {"vanu", "-r", fDocPath.c_str()};
+		for (const std::string& argument : arguments)
+			argv.push_back(argument.c_str());
+		testing::internal::CaptureStdout();
+		int status = ProgramMain(int(argv.size()), argv.data(), AppMain);
+		testing::internal::GetCapturedStdout();
+		return status;
+	}
+
+	bool StartDisplay()
+	{
+		if (!StartModalDisplay())
+			return false;
+		fApp.reset(new VanuApp());
+		if (CountImageWriteFormats() == 0)
+			InitImageCodecs();
+		return true;
+	}
+
+	VanuDoc* Load()
+	{
+		QE_FileStream stream;
+		if (stream.Open(fDocPath.c_str(), true) != QE_OK)
+			return nullptr;
+		VanuDoc* doc = new VanuDoc(&stream);
+		doc->SetPath(fDocPath.c_str());
+		return doc;
+	}
+
+	RenderSettings* Settings(int format, int start, int end, const std::string& path)
+	{
+		RenderSettings* settings = new RenderSettings;
+		InitRenderSettings(*settings);
+		settings->fFormat = format;
+		settings->fStartFrame = start;
+		settings->fEndFrame = end;
+		settings->fPath = path.c_str();
+		return settings;
+	}
+
+	// Serves the window's events until every watched window is gone, or
+	// until until() answers true.
+	bool PumpUntil(const std::function<bool()>& until, int seconds = 60)
+	{
+		auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+		while (std::chrono::steady_clock::now() < limit) {
+			DeliverPendingEvents();
+			if (until())
+				return true;
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		return false;
+	}
+
+	TempHome fHome;
+	std::unique_ptr<VanuApp> fApp;
+	std::string fFolder;
+	std::string fDocPath;
+};
+
+}	// namespace
+
+// The export renders its own copy: the live document is edited and then
+// deleted while frames are still to come, and the files are those of the
+// command-line render of the same document and options.
+TEST_F(ExportWindow, PngExportMatchesTheCommandLineWhileTheDocumentChanges)
+{
+	std::string reference = fFolder + "/ref/f.png";
+	std::filesystem::create_directories(fFolder + "/ref");
+	ASSERT_EQ(0, CommandLine({"-f", "png", "-o", reference, "-start", "1", "-end", "10"}));
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+
+	std::filesystem::create_directories(fFolder + "/out");
+	std::string output = fFolder + "/out/f.png";
+	VanuDoc* live = Load();
+	ASSERT_NE(nullptr, live);
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), live,
+		Settings(gPngFormat, 1, 10, output), nullptr);
+	QE_Wnd::DeletionWatch watch(window);
+	ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(FrameName(fFolder + "/out/f", 2,
+		"png")); }));
+	live->SetShape(20, 20);
+	rgb_color red = {255, 0, 0, 255};
+	live->SetBackColor(red);
+	delete live;
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); })) << "the window did not close";
+	for (int frame = 1; frame <= 10; frame++) {
+		std::string want = ReadBytes(FrameName(fFolder + "/ref/f", frame, "png"));
+		ASSERT_FALSE(want.empty()) << frame;
+		EXPECT_EQ(want, ReadBytes(FrameName(fFolder + "/out/f", frame, "png")))
+			<< "frame " << frame;
+	}
+}
+
+// Two windows rendering at once write what each writes alone.
+TEST_F(ExportWindow, TwoExportsAtOnceMatchOneAfterTheOther)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	for (const char* folder : {"/a", "/b", "/alone"})
+		std::filesystem::create_directories(fFolder + folder);
+	{
+		ExportWnd* alone = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+			Settings(gBmpFormat, 1, 6, fFolder + "/alone/f.bmp"), nullptr);
+		QE_Wnd::DeletionWatch watch(alone);
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+	}
+	ExportWnd* a = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(gBmpFormat, 1, 6, fFolder + "/a/f.bmp"), nullptr);
+	ExportWnd* b = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(gBmpFormat, 1, 6, fFolder + "/b/f.bmp"), nullptr);
+	QE_Wnd::DeletionWatch watchA(a);
+	QE_Wnd::DeletionWatch watchB(b);
+	ASSERT_TRUE(PumpUntil([&] { return watchA.WindowDeleted() && watchB.WindowDeleted(); }));
+	for (int frame = 1; frame <= 6; frame++) {
+		std::string want = ReadBytes(FrameName(fFolder + "/alone/f", frame, "bmp"));
+		ASSERT_FALSE(want.empty());
+		EXPECT_EQ(want, ReadBytes(FrameName(fFolder + "/a/f", frame, "bmp"))) << frame;
+		EXPECT_EQ(want, ReadBytes(FrameName(fFolder + "/b/f", frame, "bmp"))) << frame;
+	}
+}
+
+// A movie declares and holds the frames rendered; at half frame rate every
+// other frame, the first included.
+TEST_F(ExportWindow, MovieHoldsTheRenderedFrames)
+{
+	if (!HaveFfmpegTools())
+		GTEST_SKIP() << "no ffprobe";
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	struct Case {
+		bool halfRate;
+		const char* count;
+	} cases[] = {{false, "9"}, {true, "5"}};
+	for (const Case& c : cases) {
+		std::string path = fFolder + (c.halfRate ? "/half.avi" : "/full.avi");
+		RenderSettings* settings = Settings(CountImageWriteFormats(), 1, 9, path);
+		settings->fHalfFrameRate = c.halfRate;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+		window->SetQuitting();	// no player is started by the test
+		QE_Wnd::DeletionWatch watch(window);
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+		EXPECT_EQ(c.count, ProbeStream(path, "v", "nb_read_frames", true)) << path;
+	}
+}
+
+// Closing while rendering asks first; "No" goes on, "Yes" stops, and the
+// shorter movie is finished so that it still reads.
+TEST_F(ExportWindow, StoppedMovieIsFinishedShorter)
+{
+	if (!HaveFfmpegTools())
+		GTEST_SKIP() << "no ffprobe";
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	doc->SetShape(320, 240);	// slow enough to be caught rendering
+	std::string path = fFolder + "/stopped.avi";
+	const int last = 100000;
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(CountImageWriteFormats(), 1, last, path), nullptr);
+	window->SetQuitting();
+	QE_Wnd::DeletionWatch watch(window);
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted()
+		|| window->Progress()->Fraction() > 0.0001f; }));
+	ASSERT_FALSE(watch.WindowDeleted());
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	sAlertAnswer = 0;	// "No"
+	EXPECT_FALSE(window->QuitRequested());
+	EXPECT_EQ(1, sAlerts);
+	EXPECT_TRUE(window->IsRendering());
+	sAlertAnswer = 1;	// "Yes"
+	window->Closed();
+	ASSERT_TRUE(watch.WindowDeleted());
+	std::string count = ProbeStream(path, "v", "nb_read_frames", true);
+	ASSERT_FALSE(count.empty()) << "the stopped movie does not read";
+	ASSERT_NE(std::string::npos, count.find_first_of("0123456789")) << count;
+	EXPECT_GT(std::stoi(count), 0);
+	EXPECT_LT(std::stoi(count), last);
+}
+
+// A finished window closes without asking.
+TEST_F(ExportWindow, FinishedWindowClosesWithoutAsking)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(gBmpFormat, 1, 1, fFolder + "/one.bmp"), nullptr);
+	QE_Wnd::DeletionWatch watch(window);
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+	EXPECT_EQ(0, sAlerts);
+}
+
+// An encoder that takes none of the frame's depths: the warning, then the
+// window goes by itself a second later and leaves no movie.
+TEST_F(ExportWindow, RefusedCompressionWarnsAndClosesAfterASecond)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	ChosenEncoder encoder("msvideo1");	// 15-bit pixels only
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	std::string path = fFolder + "/refused.avi";
+	auto start = std::chrono::steady_clock::now();
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+		Settings(CountImageWriteFormats(), 1, 3, path), nullptr);
+	QE_Wnd::DeletionWatch watch(window);
+	EXPECT_EQ(1, sAlerts);
+	EXPECT_EQ("The compression method you chose does not appear to be compatible", sAlertLine);
+	EXPECT_TRUE(window->IsFinished());
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }, 10));
+	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
+	EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The image is the document's size, halved towards zero with half
+// dimensions; SWF movies are held to 1024 pixels on their longer side.
+TEST_F(ExportWindow, ImageSizes)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	struct Case {
+		int width, height;
+		bool halfSize;
+		bool swf;
+		int imageWidth, imageHeight;
+	} cases[] = {
+		{641, 481, true, false, 320, 240},
+		{64, 48, false, false, 64, 48},
+		{2000, 1000, false, true, 1024, 512},
+		{1000, 3000, false, true, 341, 1024},
+	};
+	int swf = CountImageWriteFormats() + CountMovieFormats();
+	for (const Case& c : cases) {
+		std::unique_ptr<VanuDoc> doc(Load());
+		ASSERT_NE(nullptr, doc);
+		doc->SetShape(c.width, c.height);
+		std::string path = fFolder + (c.swf ? "/size.swf" : "/size.bmp");
+		RenderSettings* settings = Settings(c.swf ? swf : gBmpFormat, 1, 1, path);
+		settings->fHalfSize = c.halfSize;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+		window->SetQuitting();
+		QE_Wnd::DeletionWatch watch(window);
+		EXPECT_EQ(c.imageWidth, window->Image().Width()) << c.width << "x" << c.height;
+		EXPECT_EQ(c.imageHeight, window->Image().Height()) << c.width << "x" << c.height;
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+	}
+}
+
+// The image starts centred; a larger one is dragged and stops at its edges.
+TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)
+{
+	QE_PixelBuffer small;
+	ASSERT_EQ(QE_OK, small.Allocate(40, 20, 32));
+	QE_PixelBuffer large;
+	ASSERT_EQ(QE_OK, large.Allocate(300, 200, 32));
+	QE_Message none;
+	struct Case {
+		QE_PixelBuffer* image;
+		int dragX, dragY;
+		int x, y;		// where the image's top-left lands
+	} cases[] = {
+		{&small, 0, 0, 29, 39},		// (99 / 2) - 40 / 2, (99 / 2) - 20 / 2
+		{&large, 0, 0, -100, -50},	// (300 - 100) / 2, (200 - 100) / 2
+		{&large, 30, -20, -70, -70},
+		{&large, 500, 500, 0, 0},
+		{&large, -500, -500, -200, -100},
+		{&small, 100, 100, 29, 39},	// a small image stays centred
+	};
+	for (const Case& c : cases) {
+		RenderImageView view(QE_Rect(0, 0, 99, 99), c.image, nullptr);
+		view.MouseDown(50, 50, 1, 0, none);
+		view.MouseMoved(50 + c.dragX, 50 + c.dragY, 0, none);
+		view.MouseUp(50 + c.dragX, 50 + c.dragY, 1, 0, none);
+		view.MouseMoved(0, 0, 0, none);	// no longer dragging
+		QE_Point position = view.ImagePosition();
+		EXPECT_EQ(c.x, position.x) << c.dragX << "," << c.dragY;
+		EXPECT_EQ(c.y, position.y) << c.dragX << "," << c.dragY;
+	}
+}
+
+}  // namespace exportwnd_test
