@@ -151,11 +151,7 @@ VanuWnd::ViewMessage(const QE_Message& message)
 			fDocView->Draw();
 			fDocView->DrawAllViews();
 			return true;
-		case MSG_FRAME_CHANGED:
-			fDocView->HandleMessage(message);
-			if (VanuPanelHost* host = PanelHost(); host != nullptr && fPanels[PANEL_STYLE])
-				host->PanelFrameChanged(PANEL_STYLE, fPanels[PANEL_STYLE]);
-			return true;
+		case MSG_FRAME_CHANGED:	// the document view also informs the panels
 		case MSG_STOP_PLAYBACK:
 		case MSG_SOUNDTRACK:
 			fDocView->HandleMessage(message);

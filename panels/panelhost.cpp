@@ -3,6 +3,7 @@
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
 #include "panels/stylewnd.h"
+#include "panels/timelineview.h"
 #include "panels/toolwnd.h"
 
 namespace {
@@ -40,6 +41,9 @@ public:
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->RefreshIfAnimated();
 	}
+
+	int PlayStart() override { return TimelineView::sPlayStart; }
+	int PlayEnd() override { return TimelineView::sPlayEnd; }
 
 	void UpdateToolStates(QE_Wnd* toolWnd) override
 	{
