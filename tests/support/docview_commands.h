@@ -25,6 +25,7 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_wnd.h"
+#include "lib_vanu/m_point.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_events.h"
