@@ -2,6 +2,7 @@
 // import, render and arrange windows.
 #include <memory>
 
+#include "app/aboutlayer.h"
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
@@ -286,6 +287,8 @@ VanuWnd::WindowCommand(const QE_Message& message)
 		case MSG_ABOUT:
 			if (VanuRenderHost* host = RenderHost())
 				host->ShowAboutBox(this);
+			else
+				ShowAboutBox(this);
 			return true;
 		case MSG_QUIT:
 			if (QuitRequested()) {
