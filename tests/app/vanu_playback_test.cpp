@@ -13,6 +13,7 @@
 #include "app/vanu_docview.h"
 #include "app/vanu_preferences.h"
 #include "core/soundplayer.h"
+#include "gui/widgets/qe_button.h"
 #include "platform/host_clock.h"
 #include "tests/support/docview_commands.h"
 #include "tests/support/sound_files.h"
