@@ -1,5 +1,6 @@
 #include "app/exporthost.h"
 
+#include "app/aboutlayer.h"
 #include "app/exportanimationdialog.h"
 #include "app/exportwnd.h"
 #include "app/moviecompressiondialog.h"
@@ -23,7 +24,7 @@ public:
 	}
 	QE_Wnd* CreateBatchWnd(const QE_Rect&, QE_Wnd*) override { return nullptr; }
 	void ForgetExportDocument() override { ForgetExportSettings(); }
-	void ShowAboutBox(QE_Wnd*) override {}
+	void ShowAboutBox(QE_Wnd* owner) override { ::ShowAboutBox(owner); }
 };
 
 ExportHost sHost;

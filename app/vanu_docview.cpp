@@ -9,6 +9,7 @@
 #include "app/toolbarpictures.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
+#include "app/vanu_playback.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_view.h"
 #include "core/qe_font.h"
@@ -200,7 +201,7 @@ VanuDocView::SetDocument(VanuDoc* doc)
 {
 	fLayoutGrid->SelectRadio(MSG_FIRST_LAYOUT);
 	fDocument = doc;
-	fMeasuredFps = doc != nullptr ? doc->Fps() : 0.0f;
+	fMeasuredFps = doc != nullptr ? PlaybackRate(doc->Fps()) : 0.0f;
 	fEndFrame = doc != nullptr ? doc->EndFrame() : 1;
 	fLayerFlat = false;
 	SetViewLayout(1);

@@ -227,6 +227,10 @@ public:
 	// image layer from a movie, an imported OBJ model, or an opened document.
 	void FilesDropped(const char* path, int x, int y, int modifiers) override;
 	bool IsPlaying() const { return fPlaying; }
+	int FramesToSkip() const { return fFramesToSkip; }
+	int FramesPlayed() const { return fFramesPlayed; }
+	float MeasuredFps() const { return fMeasuredFps; }
+	int PlayTimer() const { return fPlayTimer; }
 	DisplayQualityDialog* QualityDialog() const { return fQualityDialog; }
 	QuickLayerSettingsDialog* LayerDialog() const { return fLayerDialog; }
 
@@ -238,6 +242,11 @@ private:
 	void PlayTick();
 	void FrameChanged();
 	void GoToFrame(int frame);
+	// The document's frame rate; a rate of 0 or less plays as 1.
+	float PlaybackFps() const;
+	// The preview movie of the document, written to the temporary folder and
+	// opened with the desktop's player (vanu_docview_preview.cpp).
+	void PreviewMovie();
 	// Chooses tool script index as SelectToolByName does.
 	void ChooseToolAt(int index, ToolScript* tool);
 	bool SelectToolByShortcut(int key);
@@ -247,6 +256,8 @@ private:
 	DisplayQualityDialog* fQualityDialog = nullptr;		// owned by fQualityButton
 	QuickLayerSettingsDialog* fLayerDialog = nullptr;	// owned by fLayerButton
 	int fPlayTimer = 0;		// the window timer of 1106 while playing
-	int fFramesPlayed = 0;
+	int fFramesPlayed = 0;	// since Play or the last wrap
+	int fFramesToSkip = 0;	// jumped over by the next tick when skipping is allowed
 	QE_Stopwatch fPlayClock;
+	bool fPreviewing = false;	// a preview movie is being made
 };

@@ -39,6 +39,7 @@
 namespace {
 
 enum {
+	kPreviewMovie = 3128,		// the preview movie (F5)
 	kFirstMenuScript = 3300,
 	kLastMenuScript = 3499,
 	kAnimationMenu = 4,
@@ -173,6 +174,10 @@ VanuDocView::Command(const QE_Message& message)
 	}
 	if (what == MSG_GRID_CHANGED) {
 		GridChanged();
+		return true;
+	}
+	if (what == kPreviewMovie) {
+		PreviewMovie();
 		return true;
 	}
 	return EditCommand(what) || DrawCommand(what) || BoneCommand(what)

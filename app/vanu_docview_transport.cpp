@@ -1,16 +1,21 @@
 // app/vanu_docview_transport.cpp: the document view's transport: the six
 // buttons' commands, the playback timer's tick and the change of the current
-// frame, which redraws the views and shows the frame or the measured rate in
-// the status bar. Playback advances one frame a tick through the document's
-// frames, paced to its frame rate, and loops; the soundtrack does not play
-// along yet, and no frames are skipped.
+// frame. Playback is paced by measurement: above 11 fps the timer ticks twice
+// a frame and each tick sleeps away the rest of its frame time; when drawing
+// is slower than the frame time the soundtrack slows to the measured rate, or,
+// with frame skipping allowed, frames are jumped over and the sound keeps its
+// speed. The sound is brought back in step about twice a second.
 #include <cmath>
 
 #include "app/statusbarview.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
+#include "app/vanu_panel_seams.h"
+#include "app/vanu_playback.h"
+#include "app/vanu_preferences.h"
 #include "core/qe_message.h"
+#include "core/qe_stopwatch.h"
 #include "core/qe_string.h"
 #include "core/qe_system.h"
 #include "core/soundplayer.h"
@@ -31,8 +36,8 @@ enum {
 	MSG_PLAY_TICK = 1106
 };
 
-// The last frame of Jump To End: while an action of the layer is being
-// edited, its last key (at least 1).
+// The last frame while an action of the layer is being edited: its last key
+// (at least 1); -1 when no action is being edited.
 int
 ActionEnd(VanuLayer* layer)
 {
@@ -42,7 +47,19 @@ ActionEnd(VanuLayer* layer)
 	return duration < 1 ? 1 : duration;
 }
 
+bool
+SoundOn(SoundPlayer* player)
+{
+	return player != nullptr && !ViewOptions().fMuteSoundtrack;
+}
+
 }	// namespace
+
+float
+VanuDocView::PlaybackFps() const
+{
+	return PlaybackRate(fDocument != nullptr ? fDocument->Fps() : 1.0f);
+}
 
 bool
 VanuDocView::TransportMessage(const QE_Message& message)
@@ -114,19 +131,24 @@ VanuDocView::Play()
 {
 	if (fDocument == nullptr || fPlaying)
 		return;
-	float fps = fDocument->Fps();
+	float fps = PlaybackFps();
 	fPlaying = true;
 	fFramesPlayed = 0;
+	fFramesToSkip = 0;
 	fMeasuredFps = fps;
 	fEndFrame = fDocument->EndFrame();
 	QE_Wnd* window = Window();
-	if (window != nullptr && fps > 0.0f)
-		fPlayTimer = window->AddTimer(fps > 11.0f ? 0.5f / fps : 1.0f / fps, this,
-			MSG_PLAY_TICK);
+	fPlayTimer = window != nullptr
+		? window->AddTimer(PlaybackTimerInterval(fps), this, MSG_PLAY_TICK) : 0;
 	const bool enabled[] = {true, false, true, false, false, true};
 	for (int i = 0; i < 6; i++)
 		TransportButton(i)->Enable(enabled[i]);
 	fPlayClock.Start();
+	if (SoundOn(fSoundPlayer)) {
+		fSoundPlayer->Play(false);
+		fSoundPlayer->SetRate(1.0f);
+		fSoundPlayer->Seek(float(fDocument->CurFrame() - fDocument->StartFrame()) / fps);
+	}
 }
 
 void
@@ -141,42 +163,76 @@ VanuDocView::Stop()
 	fPlayTimer = 0;
 	fPlaying = false;
 	fPlayClock.Stop();
-	fMeasuredFps = fDocument != nullptr ? fDocument->Fps() : 0.0f;
+	fMeasuredFps = PlaybackFps();
+	// No frame of sound for the frame shown on stopping.
+	SoundPlayer* player = fSoundPlayer;
+	fSoundPlayer = nullptr;
 	Dispatch(MSG_REFRESH_PANELS);
 	Dispatch(MSG_FRAME_CHANGED);
+	fSoundPlayer = player;
 }
 
-// One frame on, from the last frame back to the first.
 void
 VanuDocView::PlayTick()
 {
-	if (fDocument == nullptr || !fPlaying)
+	if (fDocument == nullptr)
 		return;
-	float fps = fDocument->Fps();
+	float fps = PlaybackFps();
+	int frame = fDocument->CurFrame();
+	bool atZero = frame == 0;
 	float tickStart = fPlayClock.Seconds();
-	int start = fDocument->StartFrame();
-	bool atZero = fDocument->CurFrame() == 0;
-	int frame = fDocument->CurFrame() + 1;
-	if (frame < start)
-		frame = start;
-	if (frame > fEndFrame) {
-		frame = start;
+	int resync = SoundResyncPeriod(fps);
+
+	bool skipping = ViewOptions().fAllowFrameSkipping;
+	if (skipping) {
+		fFramesPlayed += fFramesToSkip;
+		frame += fFramesToSkip + 1;
+	} else {
+		frame++;
+	}
+
+	VanuPanelHost* panels = PanelHost();
+	int rangeStart = panels != nullptr ? panels->PlayStart() : -1;
+	int rangeEnd = panels != nullptr ? panels->PlayEnd() : -1;
+	int last = rangeEnd >= 0 ? rangeEnd : ActionEnd(fDocument->CurrentLayer());
+	if (last < 0)
+		last = fEndFrame;
+	int first = rangeStart >= 0 ? rangeStart : fDocument->StartFrame();
+	if (frame < first)
+		frame = first;
+	if (frame > last) {
+		frame = first;
 		fFramesPlayed = 0;
+		fFramesToSkip = 0;
 		tickStart = 0.0f;
 		fPlayClock.Start();
 		fMeasuredFps = fps;
 	}
+
+	if (SoundOn(fSoundPlayer)
+		&& (frame == 1 || (fFramesPlayed >= resync && fFramesPlayed % resync == 0))) {
+		float rate = skipping ? 1.0f : fMeasuredFps / fps;
+		if (rate > 1.0f)
+			rate = 1.0f;
+		fSoundPlayer->SetRate(rate);
+		fSoundPlayer->Seek(float(frame - fDocument->StartFrame()) / fps);
+	}
+
 	GoToFrame(frame);
+
 	fFramesPlayed++;
+	fFramesToSkip = 0;
 	float seconds = fPlayClock.Seconds();
 	if (seconds > 0.0f)
 		fMeasuredFps = float(fFramesPlayed) / seconds;
-	// Above 11 fps the timer ticks twice a frame: the tick sleeps away the
-	// rest of its frame, so that the frames come at the document's rate.
-	if (fps > 11.0f) {
-		int spare = int(1000.0f / fps - (fPlayClock.Seconds() - tickStart) * 1000.0f);
-		if (spare > 0)
+
+	int spare = SpareMilliseconds(fps, fPlayClock.Seconds() - tickStart);
+	if (spare > 0) {
+		// At 11 fps or less the timer's interval is the frame time already.
+		if (fps > 11.0f)
 			Snooze(spare);
+	} else {
+		fFramesToSkip = ::FramesToSkip(spare, fps);
 	}
 	if (atZero)
 		Dispatch(MSG_REFRESH_PANELS);
@@ -187,17 +243,43 @@ VanuDocView::FrameChanged()
 {
 	if (fDocument == nullptr)
 		return;
+	int frame = fDocument->CurFrame();
+	QE_Stopwatch clock;
+	clock.Start();
 	DrawAllViews();
+
+	VanuPanelHost* panels = PanelHost();
+	if (panels != nullptr && fToolWindows != nullptr) {
+		if (QE_Wnd* timeline = dynamic_cast<QE_Wnd*>(fToolWindows->TimelineWindow()))
+			panels->TimelineSetFrame(timeline, frame, fPlaying);
+		if (QE_Wnd* style = dynamic_cast<QE_Wnd*>(fToolWindows->StyleWindow()))
+			panels->PanelFrameChanged(PANEL_STYLE, style);
+	}
+
+	// Scrubbing: one frame's worth of sound for a frame stepped to.
+	if (SoundOn(fSoundPlayer) && !fPlaying) {
+		int start = fDocument->StartFrame();
+		float fps = PlaybackFps();
+		if (frame >= start)
+			fSoundPlayer->PlayRange(float(frame - start) / fps, 1.0f / fps, 1.0f);
+		else
+			fSoundPlayer->Stop();
+	}
+
 	QE_String text;
 	if (fPlaying) {
 		text.AppendInt(int(std::lround(fMeasuredFps)));
 		text.Append(AppString(3223, " fps"));
 	} else {
 		text = AppString(3224, "Frame: ");
-		text.AppendInt(fDocument->CurFrame());
+		text.AppendInt(frame);
 	}
 	fStatusBar->SetRightText(text.CStr());
 	VanuToolHost* host = ToolHost();
 	if (fCurrentTool != nullptr && host != nullptr)
 		host->UpdateWidgets(fCurrentTool, fDocument, fCurrentView);
+
+	float seconds = clock.Seconds();
+	if (seconds > 0.0f)
+		fMeasuredFps = 1.0f / seconds;
 }

@@ -40,6 +40,13 @@ public:
 	// The document's current frame changed; panels that show animated values
 	// catch up. Nothing by default.
 	virtual void PanelFrameChanged(VanuPanel /*kind*/, QE_Wnd* /*panel*/) {}
+	// The Timeline window follows the current frame; playing tells it that
+	// playback moved the frame. Nothing by default.
+	virtual void TimelineSetFrame(QE_Wnd* /*timelineWnd*/, int /*frame*/, bool /*playing*/) {}
+	// The playback range the user marks on the timeline: its first and its
+	// last frame, -1 for an end that is not marked.
+	virtual int PlayStart() { return -1; }
+	virtual int PlayEnd() { return -1; }
 
 	virtual void UpdateToolStates(QE_Wnd* toolWnd) = 0;
 	virtual void NewImageLayerFromPath(QE_Wnd* layerWnd, const char* path) = 0;

@@ -2,6 +2,7 @@
 // import, render and arrange windows.
 #include <memory>
 
+#include "app/aboutlayer.h"
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
@@ -151,15 +152,7 @@ VanuWnd::ViewMessage(const QE_Message& message)
 			fDocView->Draw();
 			fDocView->DrawAllViews();
 			return true;
-		case MSG_FRAME_CHANGED:
-			fDocView->HandleMessage(message);
-			if (VanuPanelHost* host = PanelHost()) {
-				for (VanuPanel kind : {PANEL_STYLE, PANEL_TIMELINE}) {
-					if (fPanels[kind] != nullptr)
-						host->PanelFrameChanged(kind, fPanels[kind]);
-				}
-			}
-			return true;
+		case MSG_FRAME_CHANGED:	// the document view also informs the panels
 		case MSG_STOP_PLAYBACK:
 		case MSG_SOUNDTRACK:
 			fDocView->HandleMessage(message);
@@ -294,6 +287,8 @@ VanuWnd::WindowCommand(const QE_Message& message)
 		case MSG_ABOUT:
 			if (VanuRenderHost* host = RenderHost())
 				host->ShowAboutBox(this);
+			else
+				ShowAboutBox(this);
 			return true;
 		case MSG_QUIT:
 			if (QuitRequested()) {

@@ -12,6 +12,7 @@
 #include "panels/layerwnd.h"
 #include "panels/stylewnd.h"
 #include "panels/timelinedialogs.h"
+#include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
 #include "panels/toolwnd.h"
 
@@ -64,11 +65,16 @@ public:
 	{
 		if (StyleWnd* style = AsStyle(kind, panel))
 			style->RefreshIfAnimated();
-		if (TimelineWnd* timeline = AsTimeline(kind, panel)) {
-			if (VanuDoc* doc = timeline->Document())
-				timeline->SetFrame(doc->CurFrame(), false);
-		}
 	}
+
+	void TimelineSetFrame(QE_Wnd* timelineWnd, int frame, bool playing) override
+	{
+		if (TimelineWnd* timeline = AsTimeline(PANEL_TIMELINE, timelineWnd))
+			timeline->SetFrame(frame, playing);
+	}
+
+	int PlayStart() override { return TimelineView::sPlayStart; }
+	int PlayEnd() override { return TimelineView::sPlayEnd; }
 
 	void UpdateToolStates(QE_Wnd* toolWnd) override
 	{

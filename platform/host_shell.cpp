@@ -7,11 +7,21 @@
 
 extern char** environ;
 
+static host_open_hook sOpenHook = nullptr;
+
+void
+HostSetOpenHook(host_open_hook hook)
+{
+	sOpenHook = hook;
+}
+
 bool
 HostOpenWithDesktop(const char* path)
 {
 	if (path == nullptr || path[0] == '\0')
 		return false;
+	if (sOpenHook != nullptr)
+		return sOpenHook(path);
 	char program[] = "xdg-open";
 	char* arguments[] = {program, const_cast<char*>(path), nullptr};
 	pid_t child = 0;

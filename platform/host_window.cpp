@@ -995,3 +995,57 @@ HostIsRepaintOrTimerEvent(const host_event& event)
 		return sdl.window.event == SDL_WINDOWEVENT_EXPOSED;
 	return sTimerEventType != 0 && sdl.type == sTimerEventType;
 }
+
+static const HostWindow* sPressWindow = nullptr;	// of the HostTakeButtonPresses running
+
+static bool
+IsButtonPressOfWindow(const host_event& event)
+{
+	SDL_Event sdl;
+	memcpy(&sdl, event.raw, sizeof(sdl));
+	if (sdl.type != SDL_MOUSEBUTTONDOWN
+			|| (sdl.button.button != SDL_BUTTON_LEFT && sdl.button.button != SDL_BUTTON_RIGHT))
+		return false;
+	return WindowFromId(sdl.button.windowID) == sPressWindow;
+}
+
+bool
+HostTakeButtonPresses(HostWindow* window, int* x, int* y)
+{
+	if (window == nullptr)
+		return false;
+	sPressWindow = window;
+	bool any = false;
+	host_event event;
+	while (HostTakeEvent(&event, IsButtonPressOfWindow)) {
+		SDL_Event sdl;
+		memcpy(&sdl, event.raw, sizeof(sdl));
+		if (x != nullptr)
+			*x = sdl.button.x;
+		if (y != nullptr)
+			*y = sdl.button.y;
+		any = true;
+	}
+	sPressWindow = nullptr;
+	return any;
+}
+
+bool
+HostPointerState(const HostWindow* window, int* x, int* y, bool* held)
+{
+	if (window == nullptr || !HostVideoStarted())
+		return false;
+	int globalX = 0;
+	int globalY = 0;
+	Uint32 buttons = SDL_GetGlobalMouseState(&globalX, &globalY);
+	int left = 0;
+	int top = 0;
+	SDL_GetWindowPosition(window->fSdl, &left, &top);
+	if (x != nullptr)
+		*x = globalX - left;
+	if (y != nullptr)
+		*y = globalY - top;
+	if (held != nullptr)
+		*held = (buttons & (SDL_BUTTON(SDL_BUTTON_LEFT) | SDL_BUTTON(SDL_BUTTON_RIGHT))) != 0;
+	return true;
+}

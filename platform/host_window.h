@@ -156,3 +156,11 @@ int HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, i
 // one of its timers: what may be served while a long operation holds back
 // the user's input.
 bool HostIsRepaintOrTimerEvent(const host_event& event);
+
+// Takes the queued presses of the left or right button in the window (every
+// other event stays queued in its order); true when there was one, with the
+// client position of the last in x and y.
+bool HostTakeButtonPresses(HostWindow* window, int* x, int* y);
+// The pointer's position in the window's client coordinates and whether the
+// left or right button is held now; false when the pointer cannot be read.
+bool HostPointerState(const HostWindow* window, int* x, int* y, bool* held);

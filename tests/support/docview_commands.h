@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_wnd.h"
+#include "lib_vanu/m_point.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_events.h"
@@ -141,6 +143,14 @@ public:
 		progress(true, 1.0f);
 	}
 	void UpdateSelectedChannels(QE_Handler*) override { fCalls.push_back("channels"); }
+	void TimelineSetFrame(QE_Wnd*, int frame, bool playing) override
+	{
+		fTimelineFrames.push_back(playing ? frame : -1 - frame);
+		if (fOnTimelineFrame)
+			fOnTimelineFrame(frame);
+	}
+	int PlayStart() override { return fPlayStart; }
+	int PlayEnd() override { return fPlayEnd; }
 
 	int Answer(const std::string& name)
 	{
@@ -152,6 +162,11 @@ public:
 	std::vector<std::string> fCalls;
 	VanuDoc* fPanelDoc = nullptr;
 	M_Mesh* fTextMesh = nullptr;
+	// The frames the Timeline window was shown: f while playing, -1 - f when not.
+	std::vector<int> fTimelineFrames;
+	std::function<void(int)> fOnTimelineFrame;	// runs as a frame is shown
+	int fPlayStart = -1;
+	int fPlayEnd = -1;
 };
 
 // Notes the messages that reach it.
