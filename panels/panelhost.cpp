@@ -4,6 +4,8 @@
 #include "gui/qe_dialog.h"
 #include "panels/stylewnd.h"
 #include "panels/toolwnd.h"
+#include "scripting/scriptinterface.h"
+#include "scripting/textshapebuilder.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ public:
 	int RunPreferencesDialog(QE_Wnd*) override { return MSG_CANCEL; }
 	int RunInsertObjectDialog(VanuDoc*, VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
 
+	// The font index is the one of the sorted font list the dialog shows.
+	void AddText(M_Mesh* mesh, int frame, int font, const char* text, float documentHeight,
+		bool oneFill, bool centre, int line, VanuProgressCallback progress) override
+	{
+		ListFonts();
+		TextShapeBuilder builder(mesh, frame);
+		builder.AddText(FontNameAt(font), text, documentHeight, oneFill, centre, line, progress);
+	}
+
 private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
 	{
@@ -65,8 +76,32 @@ private:
 	}
 };
 
+// The text conversion and the font list for scripts.
+class PanelScriptServices : public ScriptPanelServices {
+public:
+	// No Timeline window here keeps a selection of channels.
+	void UpdateSelectedChannels() override {}
+
+	void InsertText(M_Mesh* mesh, int frame, const char* font, const char* text,
+		float documentHeight, bool oneFill, bool centre, int line) override
+	{
+		TextShapeBuilder builder(mesh, frame);
+		builder.AddText(font, text, documentHeight, oneFill, centre, line, nullptr);
+	}
+
+	int CountFontNames() override
+	{
+		ListFonts();
+		return CountFonts();
+	}
+
+	const char* FontNameAt(int index) override { return ::FontNameAt(index); }
+};
+
 PanelsHost sHost;
+PanelScriptServices sScriptServices;
 VanuPanelHost* sPrevious = nullptr;	// not owned
+ScriptPanelServices* sPreviousServices = nullptr;	// not owned
 bool sInstalled = false;
 
 }	// namespace
@@ -77,6 +112,7 @@ InstallPanelHost()
 	if (sInstalled)
 		return;
 	sPrevious = SetPanelHost(&sHost);
+	sPreviousServices = SetScriptPanelServices(&sScriptServices);
 	sInstalled = true;
 }
 
@@ -86,6 +122,8 @@ RemovePanelHost()
 	if (!sInstalled)
 		return;
 	SetPanelHost(sPrevious);
+	SetScriptPanelServices(sPreviousServices);
 	sPrevious = nullptr;
+	sPreviousServices = nullptr;
 	sInstalled = false;
 }
