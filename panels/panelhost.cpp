@@ -2,6 +2,7 @@
 
 #include "app/vanu_panel_seams.h"
 #include "gui/qe_dialog.h"
+#include "panels/dialogs/inserttextdialog.h"
 #include "panels/stylewnd.h"
 #include "panels/toolwnd.h"
 #include "scripting/scriptinterface.h"
@@ -55,13 +56,24 @@ public:
 	int RunPreferencesDialog(QE_Wnd*) override { return MSG_CANCEL; }
 	int RunInsertObjectDialog(VanuDoc*, VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
 
-	// The font index is the one of the sorted font list the dialog shows.
+	int RunInsertTextDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		// The dialog is deleted with its window.
+		InsertTextDialog* dialog = new InsertTextDialog(doc, owner);
+		return dialog->DoModal();
+	}
+
+	// The font chosen at the dialog's last OK; before any, the one at that
+	// index of the sorted font list.
 	void AddText(M_Mesh* mesh, int frame, int font, const char* text, float documentHeight,
 		bool oneFill, bool centre, int line, VanuProgressCallback progress) override
 	{
 		ListFonts();
+		const char* name = InsertTextFontName();
+		if (name[0] == '\0')
+			name = FontNameAt(font);
 		TextShapeBuilder builder(mesh, frame);
-		builder.AddText(FontNameAt(font), text, documentHeight, oneFill, centre, line, progress);
+		builder.AddText(name, text, documentHeight, oneFill, centre, line, progress);
 	}
 
 private:

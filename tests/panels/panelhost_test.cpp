@@ -12,6 +12,7 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "core/qe_fontlibrary.h"
+#include "core/qe_status.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "gui/widgets/qe_textlist.h"

@@ -16,6 +16,7 @@
 
 #include "core/qe_font.h"
 #include "core/qe_fontlibrary.h"
+#include "core/qe_status.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
