@@ -187,17 +187,20 @@ TextShapeBuilder::TextShapeBuilder(M_Mesh* mesh, int frame)
 {
 }
 
+// Selects the points from first on. Only the points from deselectFrom on can
+// still be selected: AddText cleared the others when it began, and each glyph
+// deselects the ones its predecessor selected.
 static void
-SelectFrom(M_Mesh* mesh, int first)
+SelectFrom(M_Mesh* mesh, int deselectFrom, int first)
 {
-	for (int i = 0; i < mesh->GetNumPoints(); i++)
+	for (int i = deselectFrom; i < mesh->GetNumPoints(); i++)
 		mesh->PointAt(i)->fSelected = i >= first;
 }
 
 void
-TextShapeBuilder::ShapeFromPoints(int first, float documentHeight)
+TextShapeBuilder::ShapeFromPoints(int deselectFrom, int first, float documentHeight)
 {
-	SelectFrom(fMesh, first);
+	SelectFrom(fMesh, deselectFrom, first);
 	int shape = CreateShapeFromSelection(true, fMesh, fFrame, documentHeight);
 	if (shape >= 0 && fMesh->ShapeAt(shape) != nullptr)
 		fMesh->ShapeAt(shape)->fHasOutline = false;
@@ -221,6 +224,7 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 		fMesh->PointAt(i)->fSelected = false;
 	const int textFirst = fMesh->GetNumPoints();
 	int glyphFirst = textFirst;
+	int selectedFrom = textFirst;	// the points before it are not selected
 
 	long penX = 0;
 	long penY = line > 0 ? -long(line) * long(face->height) : 0;
@@ -252,8 +256,10 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 		penX += face->glyph->advance.x;
 		previous = glyph;
 		if (!oneFill) {
-			if (fMesh->GetNumPoints() > glyphFirst)
-				ShapeFromPoints(glyphFirst, documentHeight);
+			if (fMesh->GetNumPoints() > glyphFirst) {
+				ShapeFromPoints(selectedFrom, glyphFirst, documentHeight);
+				selectedFrom = glyphFirst;
+			}
 			glyphFirst = fMesh->GetNumPoints();
 		}
 		if (progress != nullptr)
@@ -262,7 +268,7 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 	delete font;
 
 	if (oneFill)
-		ShapeFromPoints(textFirst, documentHeight);
+		ShapeFromPoints(textFirst, textFirst, documentHeight);
 	float offset = 0.0f;
 	if (centre && fMesh->GetNumPoints() > textFirst) {
 		float least = fMesh->PointAt(textFirst)->fPos.x;

@@ -53,7 +53,7 @@ public:
 	void AddPoint(float x, float y, bool append, bool corner);
 
 private:
-	void ShapeFromPoints(int first, float documentHeight);
+	void ShapeFromPoints(int deselectFrom, int first, float documentHeight);
 
 	int fContourStart = -1;		// mesh index of the open contour's first point
 	QE_Vector2 fLastPoint;		// font units
