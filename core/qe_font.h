@@ -46,6 +46,9 @@ public:
 	int Ascent() const;
 	int Height() const;		// line height
 	QE_String GetName() const;
+	// The FreeType face of a FreeType font, still owned here; null for the
+	// others. Callers that walk its glyphs keep the font to one thread.
+	FT_FaceRec_* Face() const { return fFace; }
 
 	// y is the baseline. Only the colour's r, g and b are used.
 	void DrawString(QE_BitmapInfo& dst, const char* text, int x, int y,

@@ -5,6 +5,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionwnd.h"
 #include "panels/dialogs/insertobjectdialog.h"
+#include "panels/dialogs/inserttextdialog.h"
 #include "panels/dialogs/preferencesdialog.h"
 #include "panels/dialogs/projectsettingsdialog.h"
 #include "panels/dialogs/randomlinewidthdialog.h"
@@ -15,6 +16,8 @@
 #include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
 #include "panels/toolwnd.h"
+#include "scripting/scriptinterface.h"
+#include "scripting/textshapebuilder.h"
 
 namespace {
 
@@ -141,6 +144,26 @@ public:
 		return (new RescaleKeyframesDialog(doc, owner))->DoModal();
 	}
 
+	int RunInsertTextDialog(VanuDoc* doc, QE_Wnd* owner) override
+	{
+		// The dialog is deleted with its window.
+		InsertTextDialog* dialog = new InsertTextDialog(doc, owner);
+		return dialog->DoModal();
+	}
+
+	// The font chosen at the dialog's last OK; before any, the one at that
+	// index of the sorted font list.
+	void AddText(M_Mesh* mesh, int frame, int font, const char* text, float documentHeight,
+		bool oneFill, bool centre, int line, VanuProgressCallback progress) override
+	{
+		ListFonts();
+		const char* name = InsertTextFontName();
+		if (name[0] == '\0')
+			name = FontNameAt(font);
+		TextShapeBuilder builder(mesh, frame);
+		builder.AddText(name, text, documentHeight, oneFill, centre, line, progress);
+	}
+
 private:
 	static ToolWnd* AsTools(VanuPanel kind, QE_Wnd* panel)
 	{
@@ -168,8 +191,32 @@ private:
 	}
 };
 
+// The text conversion and the font list for scripts.
+class PanelScriptServices : public ScriptPanelServices {
+public:
+	// No Timeline window here keeps a selection of channels.
+	void UpdateSelectedChannels() override {}
+
+	void InsertText(M_Mesh* mesh, int frame, const char* font, const char* text,
+		float documentHeight, bool oneFill, bool centre, int line) override
+	{
+		TextShapeBuilder builder(mesh, frame);
+		builder.AddText(font, text, documentHeight, oneFill, centre, line, nullptr);
+	}
+
+	int CountFontNames() override
+	{
+		ListFonts();
+		return CountFonts();
+	}
+
+	const char* FontNameAt(int index) override { return ::FontNameAt(index); }
+};
+
 PanelsHost sHost;
+PanelScriptServices sScriptServices;
 VanuPanelHost* sPrevious = nullptr;	// not owned
+ScriptPanelServices* sPreviousServices = nullptr;	// not owned
 bool sInstalled = false;
 
 }	// namespace
@@ -180,6 +227,7 @@ InstallPanelHost()
 	if (sInstalled)
 		return;
 	sPrevious = SetPanelHost(&sHost);
+	sPreviousServices = SetScriptPanelServices(&sScriptServices);
 	sInstalled = true;
 }
 
@@ -189,6 +237,8 @@ RemovePanelHost()
 	if (!sInstalled)
 		return;
 	SetPanelHost(sPrevious);
+	SetScriptPanelServices(sPreviousServices);
 	sPrevious = nullptr;
+	sPreviousServices = nullptr;
 	sInstalled = false;
 }

@@ -1,6 +1,7 @@
 #include "panels/panelhost.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,16 @@
 #include "app/vanu_preferences.h"
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
+#include "core/qe_fontlibrary.h"
+#include "core/qe_status.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "gui/qe_keys.h"
 #include "gui/widgets/qe_textcontrol.h"
+#include "gui/widgets/qe_textlist.h"
 #include "gui/widgets/qe_toolgrid.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_shape.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionlist.h"
 #include "panels/actionwnd.h"
@@ -23,7 +29,9 @@
 #include "panels/timelinewnd.h"
 #include "panels/toolpalette.h"
 #include "panels/toolwnd.h"
+#include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
+#include "scripting/textshapebuilder.h"
 #include "tests/support/modal_display.h"
 
 namespace vanu_panelhost_test {
@@ -230,6 +238,38 @@ TEST_F(PanelHostMainWindow, DestroyedToolsWindowIsForgotten)
 	// The next toggle makes a new one instead of destroying a dead pointer.
 	fWnd->HandleMessage(QE_Message(MSG_TOGGLE_TOOLS));
 	EXPECT_NE(nullptr, Tools());
+}
+
+
+// The text seams of the main window and of scripts reach the converter, with
+// the font picked by its place in the sorted list.
+TEST(PanelHostText, InsertTextAndFontListReachTheConverter)
+{
+	ASSERT_EQ(QE_OK, StartFontLibrary());
+	ForgetFonts();
+	InstallPanelHost();
+	ListFonts();
+	int sans = -1;
+	for (int i = 0; i < CountFonts(); i++) {
+		if (std::string(FontNameAt(i)) == "DejaVu Sans Book")
+			sans = i;
+	}
+	ASSERT_GE(sans, 0);
+	M_Mesh fromMenu;
+	PanelHost()->AddText(&fromMenu, 0, sans, "Hi", 480.0f, false, false, 0, nullptr);
+	EXPECT_EQ(2, fromMenu.GetNumShapes());
+
+	VanuDoc doc;
+	ScriptInterface si(&doc, nullptr);
+	QE_TextList list(1, 0);
+	si.FillInFontList(&list);
+	ASSERT_EQ(CountFonts(), list.CountItems());
+	for (int i = 0; i < list.CountItems(); i++)
+		EXPECT_STREQ(FontNameAt(i), list.GetItem(i));
+
+	RemovePanelHost();
+	EXPECT_EQ(nullptr, PanelHost());
+	ForgetFonts();
 }
 
 }	// namespace
