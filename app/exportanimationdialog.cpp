@@ -1,5 +1,6 @@
 #include "app/exportanimationdialog.h"
 
+#include "app/dialogbuttons.h"
 #include "app/vanu_preferences.h"
 #include "core/movieformats.h"
 #include "core/qe_imagecodec.h"
@@ -195,14 +196,7 @@ ExportAnimationDialog::ExportAnimationDialog(VanuDoc* doc, RenderSettings* setti
 	quality->AddChild(boxes);
 	layout->AddChild(quality, ALIGN_CENTER, 0);
 
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
-	SetDefaultButtons(ok, cancel);
+	AddOKCancelRow(this, layout);
 	SetInitialFocus(fStartField);
 }
 

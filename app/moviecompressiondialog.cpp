@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/dialogbuttons.h"
 #include "core/aviwriter.h"
 #include "core/quicktime.h"
 #include "gui/qe_keys.h"
@@ -60,14 +61,7 @@ MovieCompressionDialog::MovieCompressionDialog(const std::vector<QE_String>& enc
 	fQualityPopup = NewPopup("Quality", qualities, MSG_COMPRESSION_QUALITY, fQuality);
 	layout->AddChild(fQualityPopup, ALIGN_CENTER, 0);
 	layout->Pop();
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
-	SetDefaultButtons(ok, cancel);
+	AddOKCancelRow(this, layout);
 }
 
 MovieCompressionDialog::~MovieCompressionDialog() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/dialogbuttons.h"
 #include "app/onionskins.h"
 #include "app/vanu_messages.h"
 #include "core/qe_font.h"
@@ -46,20 +47,6 @@ static QE_StaticText*
 Label(int id, const char* text)
 {
 	return new QE_StaticText(AppString(id, text).CStr(), TEXT_ALIGN_LEFT, kFollow);
-}
-
-// The right-aligned OK and Cancel row every modal dialog here ends with.
-static void
-AddOkCancel(QE_Dialog* dialog, QE_LayoutView* layout)
-{
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
-	dialog->SetDefaultButtons(ok, cancel);
 }
 
 // A field sized for the sample text, with the wheel step.
@@ -298,7 +285,7 @@ NoisyInterpDialog::CreateWidgets()
 	layout->AddChild(fScaleField, ALIGN_LEFT, 0);
 	layout->Pop();
 	layout->Pop();
-	AddOkCancel(this, layout);
+	AddOKCancelRow(this, layout);
 	AddView(layout);
 	SetInitialFocus(fAmplitudeField);
 }
@@ -362,7 +349,7 @@ CycleInterpDialog::CreateWidgets()
 	fValue = SizedField("0000", 0, FIELD_UINT, 0.0f);
 	layout->AddChild(fValue, ALIGN_CENTER, 0);
 	layout->Pop();
-	AddOkCancel(this, layout);
+	AddOKCancelRow(this, layout);
 	AddView(layout);
 	SetInitialFocus(fValue);
 }
@@ -446,7 +433,7 @@ TimelineSettingsDialog::CreateWidgets()
 		kFollow), ALIGN_CENTER, 0);
 	layout->Pop();
 	fBoxCount = AddChannelColumns(layout, fLayer, fChannelBoxes, fChannelIDs);
-	AddOkCancel(this, layout);
+	AddOKCancelRow(this, layout);
 	AddView(layout);
 }
 
@@ -526,7 +513,7 @@ CopyFrameDialog::CreateWidgets()
 	layout->Pop();
 	layout->AddChild(Label(6703, "Copy the following channels:"), ALIGN_LEFT, 0);
 	AddChannelColumns(layout, fLayer, fChannelBoxes, nullptr);
-	AddOkCancel(this, layout);
+	AddOKCancelRow(this, layout);
 	AddView(layout);
 	SetInitialFocus(fFrame);
 }

@@ -1,5 +1,6 @@
 #include "panels/dialogs/brushsettingsdialog.h"
 
+#include "app/dialogbuttons.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_message.h"
 #include "core/qe_ptrarray.h"
@@ -250,15 +251,8 @@ BrushSettingsDialog::CreateWidgets()
 	layout->AddChild(fMinimize, ALIGN_LEFT, 0);
 	fPreview = new BrushStrokePreview(this);
 	layout->AddChild(fPreview, ALIGN_FILL, 0);
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
+	AddOKCancelRow(this, layout);
 	AddView(layout);
-	SetDefaultButtons(ok, cancel);
 }
 
 void

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialogbuttons.h"
 #include "app/vanu_preferences.h"
 #include "core/qe_message.h"
 #include "core/qe_string.h"
@@ -64,15 +65,8 @@ InsertTextDialog::CreateWidgets()
 		fFonts->AddItemAlphabetically(FontNameAt(i));
 	layout->AddChild(fFonts, ALIGN_LEFT, 0);
 	layout->Pop();
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
+	AddOKCancelRow(this, layout);
 	AddView(layout);
-	SetDefaultButtons(ok, cancel);
 }
 
 void

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/dialogbuttons.h"
 #include "app/vanu_preferences.h"
 #include "core/qe_message.h"
 #include "gui/qe_keys.h"
@@ -174,15 +175,8 @@ ProjectSettingsDialog::CreateWidgets()
 		PROJECT_MSG_RESTORE_DEFAULTS, 0, false, kFollow), ALIGN_CENTER, 0);
 	layout->Pop();
 
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	QE_Button* ok = new QE_Button(AppString(100, "OK").CStr(), MSG_OK, 64, true, kFollow);
-	QE_Button* cancel = new QE_Button(AppString(101, "Cancel").CStr(), MSG_CANCEL, 64, false,
-		kFollow);
-	layout->AddChild(ok, ALIGN_CENTER, 0);
-	layout->AddChild(cancel, ALIGN_CENTER, 0);
-	layout->Pop();
+	AddOKCancelRow(this, layout);
 	AddView(layout);
-	SetDefaultButtons(ok, cancel);
 }
 
 void
