@@ -272,8 +272,9 @@ VanuDoc::RemoveLayer(VanuLayer* layer)
 {
 	fLayers.Remove(layer);
 	DropUndoSteps(layer);	// its steps would restore a layer the document no longer holds
-	if (fCurrentLayer == layer)
-		fCurrentLayer = nullptr;	// the document no longer holds it
+	// The document no longer holds it, nor what a removed group holds.
+	if (fCurrentLayer == layer || layer->ContainsLayer(fCurrentLayer))
+		fCurrentLayer = nullptr;
 	FullDepthSort();
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -178,6 +179,19 @@ TEST(VanuDoc, CurrentLayerReturnsUnrelatedLayersToTheMainline)
 	EXPECT_EQ(b, doc.CurrentLayer());
 	doc.SetCurrentLayer(nullptr);
 	EXPECT_EQ(b, doc.CurrentLayer());
+}
+
+TEST(VanuDoc, RemovingAGroupTakesTheCurrentLayerWithIt)
+{
+	VanuDoc doc;
+	GroupLayer* group = new GroupLayer;
+	VanuLayer* inside = new VanuLayer;
+	group->AddLayer(inside);
+	doc.AddLayer(group);
+	doc.SetCurrentLayer(inside);
+	doc.RemoveLayer(group);
+	EXPECT_EQ(nullptr, doc.CurrentLayer());	// never a layer the document no longer holds
+	delete group;
 }
 
 TEST(DepthSort, ThreeLayersFarthestFirst)
