@@ -17,10 +17,12 @@
 
 static const int kWorkingFolderSize = 4096;
 
+// A plain toolkit application (as in tests of the toolkit's windows) is not
+// the program's: it answers null rather than a wrongly typed pointer.
 VanuApp*
 GetApp()
 {
-	return static_cast<VanuApp*>(Application());
+	return dynamic_cast<VanuApp*>(Application());
 }
 
 ScriptManager*

@@ -57,7 +57,8 @@ private:
 	QE_AppServices* fPreviousServices = nullptr;	// not owned
 };
 
-// The application object; null before it is constructed.
+// The application object; null before it is constructed and while the
+// running application is not the program's own.
 VanuApp* GetApp();
 // Its script manager; null without the application or without scripting.
 ScriptManager* GetScriptManager();

@@ -227,7 +227,7 @@ LayerSettingsDialog::Store()
 	if (OwnerWindow() != nullptr)
 		OwnerWindow()->Dispatch(MSG_LS_REDRAW_VIEWS);
 	// Only the program's own application has a main window to tell.
-	VanuApp* app = dynamic_cast<VanuApp*>(Application());
+	VanuApp* app = GetApp();
 	if (app != nullptr && app->MainWindow() != nullptr)
 		app->MainWindow()->Dispatch(MSG_LS_REFRESH_PANELS);
 }
