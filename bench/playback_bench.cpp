@@ -1,9 +1,10 @@
-// bench/playback_bench.cpp: playback of a 1920 x 1080 document of 1,000
-// shapes at 24 fps in a document view in an offscreen window, for 10 s of
-// the real clock, with frame skipping off and on. Counters: frames shown per
-// second against the document's rate, and the frames jumped over per second
-// (only with skipping allowed; without it the animation falls behind and the
-// sound slows instead).
+// bench/playback_bench.cpp: playback of a 1920 x 1080 document of 1,000 or
+// 100 shapes at 24 fps in a document view in an offscreen window, for 10 s
+// of the real clock, with frame skipping off and on, with the Timeline window
+// closed and shown (its current-frame marker then moves at every frame).
+// Counters: frames shown per second against the document's rate, and the
+// frames jumped over per second (only with skipping allowed; without it the
+// animation falls behind and the sound slows instead).
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,8 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_wnd.h"
 #include "lib_vanu/vanudoc.h"
+#include "panels/panelhost.h"
+#include "panels/timelinewnd.h"
 #include "platform/host_events.h"
 #include "render/layerrenderer.h"
 
@@ -41,6 +44,16 @@ public:
 			fDocView->HandleMessage(message);
 	}
 	VanuDocView* fDocView = nullptr;
+};
+
+// The main window's tool windows: only the Timeline, when the run shows it.
+class TimelineOnly : public VanuToolWindows {
+public:
+	QE_Handler* ToolsWindow() override { return nullptr; }
+	QE_Handler* TimelineWindow() override { return fTimeline; }
+	QE_Handler* StyleWindow() override { return nullptr; }
+	QE_Handler* ActionsWindow() override { return nullptr; }
+	TimelineWnd* fTimeline = nullptr;
 };
 
 // Counts the ticks and the frames each jumps over.
@@ -78,9 +91,11 @@ Playback(benchmark::State& state)
 	CreateToolkitFonts();
 	ResetColorScheme();
 	ResetPreferences();
+	InstallPanelHost();
 	VanuApp app;
 	VanuDoc doc;
-	if (!ReadBenchDocument(doc, 1000)) {
+	const int shapes = int(state.range(2));
+	if (!ReadBenchDocument(doc, shapes)) {
 		state.SkipWithError("the document did not read");
 		return;
 	}
@@ -95,6 +110,11 @@ Playback(benchmark::State& state)
 	window->AddLayer(view);
 	window->fDocView = view;
 	view->SetDocument(&doc);
+	TimelineOnly tools;
+	if (state.range(1) != 0) {
+		tools.fTimeline = new TimelineWnd(window, &doc);
+		view->SetToolWindows(&tools);
+	}
 	doc.SetCurFrame(1);
 
 	long shown = 0;
@@ -121,11 +141,21 @@ Playback(benchmark::State& state)
 	state.counters["skipped_per_s"] = double(skipped) / seconds;
 	state.counters["frames_advanced_per_s"] = double(doc.CurFrame() - 1) / seconds;
 	state.counters["skipping"] = double(state.range(0));
+	state.counters["timeline"] = double(state.range(1));
+	state.counters["shapes"] = double(shapes);
+	view->SetToolWindows(nullptr);
 	view->SetDocument(nullptr);
+	if (tools.fTimeline != nullptr)
+		tools.fTimeline->Destroy();
 	window->Destroy();
+	RemovePanelHost();
 	DeleteToolkitFonts();
 }
 
 }	// namespace
 
-BENCHMARK(Playback)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: frame skipping, Timeline shown, shape count.
+BENCHMARK(Playback)
+	->ArgsProduct({{0, 1}, {0, 1}, {100, 1000}})
+	->Iterations(1)
+	->Unit(benchmark::kSecond);
