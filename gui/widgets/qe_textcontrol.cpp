@@ -23,6 +23,8 @@ static const int kCaretShownFrames = 12;	// at its start
 static const int kScrollMargin = 8;		// the caret keeps this far from either edge
 static const int kDragStep = 8;			// right-drag pixels per wheel notch
 static const int kSizePadding = 16;		// beside the text when fitting it
+static const int kFirstLatin1Sign = 160;	// no-break space, after the C1 controls
+static const int kLastLatin1Sign = 255;
 
 static bool
 IsKnownKind(int kind)
@@ -99,10 +101,19 @@ QE_TextControl::~QE_TextControl()
 		gFocusedTextControl = nullptr;
 }
 
+// The printable ASCII codes and the Latin-1 letters and signs (160..255):
+// the interface fonts hold a glyph for each, and a text field stores one byte
+// per character, so accented letters can be typed.
+static bool
+IsTypedCharacter(int c)
+{
+	return (c >= 32 && c <= 127) || (c >= kFirstLatin1Sign && c <= kLastLatin1Sign);
+}
+
 bool
 QE_TextControl::KindAccepts(int kind, int c)
 {
-	if (c < 32 || c > 127)
+	if (!IsTypedCharacter(c))
 		return false;
 	bool digit = c >= '0' && c <= '9';
 	switch (kind) {
@@ -303,7 +314,7 @@ QE_TextControl::KeyDown(int key, int modifiers)
 			default:
 				return;
 		}
-	} else if (key >= 32 && key <= 127) {
+	} else if (IsTypedCharacter(key)) {
 		if (!KindAccepts(fKind, key)) {
 			Beep(0);
 		} else {

@@ -219,6 +219,11 @@ TEST_F(TextControl, TypedCharactersAreFilteredByKind)
 		{FIELD_UINT, "-1.2x", "12", 3},
 		{FIELD_UFLOAT, "1-2.5", "12.5", 1},
 		{FIELD_NODIGITS, "a1b2 9", "ab ", 3},
+		// Latin-1 letters are text, one byte each, and never part of a number.
+		{FIELD_TEXT, "Vanu \xE9\xA0\xFF", "Vanu \xE9\xA0\xFF", 0},
+		{FIELD_NODIGITS, "\xE9" "1", "\xE9", 1},
+		{FIELD_INT, "1\xE9", "1", 1},
+		{FIELD_UFLOAT, "\xB2.5", ".5", 1},
 	};
 	for (const TypingCase& c : cases) {
 		sBeeps = 0;
@@ -234,7 +239,8 @@ TEST_F(TextControl, TypedCharactersAreFilteredByKind)
 
 TEST_F(TextControl, KeysOutsideThePrintableRangeChangeNothing)
 {
-	const int keys[] = {31, 128, 200, KEY_RETURN, KEY_ESCAPE, KEY_TAB, KEY_UP, KEY_DOWN,
+	// 128..159 are the C1 controls; above 255 the interface fonts have no glyph.
+	const int keys[] = {31, 128, 159, 256, 0x20AC, KEY_RETURN, KEY_ESCAPE, KEY_TAB, KEY_UP, KEY_DOWN,
 		KEY_PAGEUP, KEY_F1};
 	QE_TextControl* control = Add("ab");
 	control->KeyDown(KEY_LEFT, 0);
