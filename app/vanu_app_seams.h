@@ -32,8 +32,6 @@ public:
 	// The window that owns script dialogs and receives scripts' messages;
 	// null while there is none.
 	virtual void SetScriptWindow(QE_Wnd* /*window*/) {}
-	// The modal list of installed scripts.
-	virtual void RunInstalledScriptsDialog(QE_Wnd* /*owner*/) {}
 	// Reads the structure dump at path and writes the reference pages beside it.
 	virtual void GenerateScriptingReference(const char* /*path*/) {}
 

@@ -57,6 +57,8 @@ public:
 	virtual int RunProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner) = 0;
 	virtual int RunPreferencesDialog(QE_Wnd* owner) = 0;
 	virtual int RunInsertObjectDialog(VanuDoc* doc, VanuDoc* source, QE_Wnd* owner) = 0;
+	// The modal list of the loaded tool and menu scripts; nothing by default.
+	virtual void RunInstalledScriptsDialog(QE_Wnd* /*owner*/) {}
 
 	// The dialogs of the Draw and Animation menus, on the current document;
 	// a host without them answers MSG_CANCEL. Insert Text only keeps the

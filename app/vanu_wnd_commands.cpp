@@ -281,7 +281,7 @@ VanuWnd::WindowCommand(const QE_Message& message)
 			OpenHelp();
 			return true;
 		case MSG_INSTALLED_SCRIPTS:
-			if (VanuScriptHost* host = ScriptHost())
+			if (VanuPanelHost* host = PanelHost())
 				host->RunInstalledScriptsDialog(this);
 			return true;
 		case MSG_ABOUT:

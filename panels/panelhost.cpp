@@ -5,6 +5,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionwnd.h"
 #include "panels/dialogs/insertobjectdialog.h"
+#include "panels/dialogs/installedscriptsdialog.h"
 #include "panels/dialogs/inserttextdialog.h"
 #include "panels/dialogs/preferencesdialog.h"
 #include "panels/dialogs/projectsettingsdialog.h"
@@ -128,6 +129,11 @@ public:
 		if (doc == nullptr || source == nullptr)
 			return MSG_CANCEL;
 		return (new InsertObjectDialog(doc, source, owner))->DoModal();
+	}
+
+	void RunInstalledScriptsDialog(QE_Wnd* owner) override
+	{
+		(new InstalledScriptsDialog(owner))->DoModal();
 	}
 
 	int RunRandomLineWidthDialog(VanuDoc* doc, QE_Wnd* owner) override

@@ -1,8 +1,10 @@
 #include "platform/host_shell.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <thread>
 
 extern char** environ;
@@ -34,4 +36,32 @@ HostOpenWithDesktop(const char* path)
 		waitpid(child, &status, 0);
 	}).detach();
 	return true;
+}
+
+int
+HostRunWithOutputFile(const char* const arguments[], const char* outputPath)
+{
+	if (arguments == nullptr || arguments[0] == nullptr || outputPath == nullptr)
+		return -1;
+	posix_spawn_file_actions_t actions;
+	if (posix_spawn_file_actions_init(&actions) != 0)
+		return -1;
+	int result = -1;
+	if (posix_spawn_file_actions_addopen(&actions, 1, outputPath,
+			O_WRONLY | O_CREAT | O_APPEND, 0644) == 0) {
+		pid_t child = 0;
+		// posix_spawnp takes the vector as char* const[]; it does not change it.
+		if (posix_spawnp(&child, arguments[0], &actions, nullptr,
+				const_cast<char* const*>(arguments), environ) == 0) {
+			int status = 0;
+			pid_t done;
+			do {
+				done = waitpid(child, &status, 0);
+			} while (done < 0 && errno == EINTR);
+			if (done == child && WIFEXITED(status))
+				result = WEXITSTATUS(status);
+		}
+	}
+	posix_spawn_file_actions_destroy(&actions);
+	return result;
 }

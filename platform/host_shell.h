@@ -1,5 +1,6 @@
 // platform/host_shell.h: opening a file or address with the program the
-// desktop associates with it.
+// desktop associates with it, and running a program with its standard output
+// going into a file.
 #pragma once
 
 // Starts "xdg-open" with the path as its one argument (an argument vector,
@@ -12,3 +13,10 @@ typedef bool (*host_open_hook)(const char* path);
 // Replaces what HostOpenWithDesktop does, so tests see the path instead of a
 // program being started; nullptr restores the desktop.
 void HostSetOpenHook(host_open_hook hook);
+
+// Starts the program (looked up on PATH) with the argument vector (arguments[0]
+// the program's name, null-terminated; never a shell command line), its
+// standard output appended to the file at outputPath (created when missing),
+// and waits for it. The program's exit status, or -1 when it could not be
+// started or did not exit normally.
+int HostRunWithOutputFile(const char* const arguments[], const char* outputPath);

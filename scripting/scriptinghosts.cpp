@@ -11,6 +11,7 @@
 #include "scripting/keyevent.h"
 #include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
+#include "scripting/scriptingreference.h"
 #include "scripting/scriptmanager.h"
 #include "scripting/vanuscript.h"
 
@@ -37,6 +38,11 @@ public:
 	}
 
 	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
+
+	void GenerateScriptingReference(const char* path) override
+	{
+		::GenerateScriptingReference(path);
+	}
 
 	int CountMenuScripts() override
 	{

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,8 +138,20 @@ public:
 	int RunProjectSettingsDialog(VanuDoc*, QE_Wnd*) override { return MSG_OK; }
 	int RunPreferencesDialog(QE_Wnd*) override { return MSG_OK; }
 	int RunInsertObjectDialog(VanuDoc*, VanuDoc*, QE_Wnd*) override { return MSG_OK; }
+	void RunInstalledScriptsDialog(QE_Wnd*) override { fCalls.push_back("installed scripts"); }
 
 	std::vector<std::string> fCalls;
+};
+
+// A script host without a manager that keeps the paths the scripting
+// reference was asked for.
+class ReferenceScriptHost : public VanuScriptHost {
+public:
+	ScriptManager* CreateScriptManager() override { return nullptr; }
+	void DeleteScriptManager(ScriptManager*) override {}
+	void GenerateScriptingReference(const char* path) override { fPaths.push_back(path); }
+
+	std::vector<std::string> fPaths;
 };
 
 // An export or batch window that answers the quit question as told.
@@ -881,6 +895,29 @@ TEST_F(VanuWndTest, ToolMessagesMakeATheCurrentToolOrRunAButtonTool)
 }
 
 // --- The window itself -----------------------------------------------------------
+
+TEST_F(VanuWndTest, ScriptListAndScriptingReferenceCommandsReachTheirHosts)
+{
+	OpenMainWindow();
+	ReferenceScriptHost scripts;
+	VanuScriptHost* previous = SetScriptHost(&scripts);
+	Send(QE_Message(MSG_INSTALLED_SCRIPTS));
+	EXPECT_NE(std::find(fPanels.fCalls.begin(), fPanels.fCalls.end(), "installed scripts"),
+		fPanels.fCalls.end());
+
+	SendPath(MSG_SCRIPTING_REFERENCE, "/nowhere/structure.txt");
+	// Without a path the file dialog asks, and its choice comes back as the command.
+	std::ofstream(Folder() + "/dump.txt") << "Class{\n";
+	std::filesystem::path kept = std::filesystem::current_path();
+	std::filesystem::current_path(Folder());
+	Send(QE_Message(MSG_SCRIPTING_REFERENCE),
+		{Type("Select Structure File", "dump.txt", SDLK_RETURN)});
+	std::filesystem::current_path(kept);
+	SetScriptHost(previous);
+	ASSERT_EQ(2u, scripts.fPaths.size());
+	EXPECT_EQ("/nowhere/structure.txt", scripts.fPaths[0]);
+	EXPECT_EQ(std::filesystem::path(scripts.fPaths[1]).filename(), "dump.txt");
+}
 
 TEST_F(VanuWndTest, CloseBoxClosesTheDocumentDestroysEverythingAndQuits)
 {

@@ -21,6 +21,7 @@
 #include "gui/widgets/qe_toolgrid.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionlist.h"
 #include "panels/actionwnd.h"
@@ -85,6 +86,10 @@ protected:
 		FreeImageCodecs();
 		StopModalDisplay();
 		ResetPreferences();
+		// The Style window made the program's new-shape defaults the shown ones;
+		// the next test starts without a Style window.
+		gDefaultShape = nullptr;
+		ShownStyle = nullptr;
 	}
 
 	ToolWnd* Tools() const { return dynamic_cast<ToolWnd*>(fWnd->Panel(PANEL_TOOLS)); }
