@@ -32,10 +32,16 @@ using namespace vanu_docview_commands_support;
 
 std::vector<std::string> sOpened;
 
+std::vector<std::vector<std::string>> sOpenCalls;
+
 bool
-NoteOpen(const char* path)
+NoteOpen(const char* const* arguments)
 {
-	sOpened.push_back(path);
+	std::vector<std::string> call;
+	for (const char* const* a = arguments; *a != nullptr; a++)
+		call.push_back(*a);
+	sOpenCalls.push_back(call);
+	sOpened.push_back(call.size() > 1 ? call[1] : std::string());
 	return true;
 }
 
@@ -96,6 +102,7 @@ protected:
 			fPreviousTemp = previous;
 		setenv("TEMP", fTemp.c_str(), 1);
 		sOpened.clear();
+		sOpenCalls.clear();
 		HostSetOpenHook(NoteOpen);
 		fStore = UserSettings();
 		if (fStore == nullptr) {
@@ -168,8 +175,8 @@ TEST_F(PreviewTest, WritesTheRangeAtHalfSizeInSorensonVideoAndOpensIt)
 	EXPECT_EQ("120", ProbeStream(Movie(), "v", "height"));
 	EXPECT_EQ("11", ProbeStream(Movie(), "v", "nb_read_frames", true));
 	EXPECT_EQ("", ProbeStream(Movie(), "a", "codec_name"));	// not from frame 1: no sound
-	ASSERT_EQ(1u, sOpened.size());
-	EXPECT_EQ(Movie(), sOpened[0]);
+	ASSERT_EQ(1u, sOpenCalls.size());
+	EXPECT_EQ((std::vector<std::string>{"xdg-open", Movie()}), sOpenCalls[0]);
 	EXPECT_EQ('/', sOpened[0][0]);
 	ExpectUserChoicesKept();
 	// The open document is untouched.
