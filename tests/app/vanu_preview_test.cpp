@@ -261,6 +261,31 @@ TEST_F(PreviewTest, AFolderThatCannotBeWrittenShowsNothingAndKeepsTheChoices)
 	ExpectUserChoicesKept();
 }
 
+// Sorenson Video takes at most 4095 pixels a side: a wider half-size frame
+// is cropped to that and still makes a movie; the other side keeps its size.
+TEST_F(PreviewTest, AFrameWiderThanTheEncoderTakesIsCropped)
+{
+	struct Case {
+		int width;
+		int height;
+		const char* movieWidth;
+		const char* movieHeight;
+	} cases[] = {{8200, 300, "4095", "150"}, {300, 8192, "150", "4095"}};
+	fPanelHost.fPlayStart = 1;
+	fPanelHost.fPlayEnd = 2;
+	for (const Case& c : cases) {
+		sOpened.clear();
+		fDoc.SetShape(c.width, c.height);
+		F5();
+		ASSERT_EQ(1u, sOpened.size()) << c.width << "x" << c.height;
+		EXPECT_EQ("svq1", ProbeStream(Movie(), "v", "codec_name"));
+		EXPECT_EQ(c.movieWidth, ProbeStream(Movie(), "v", "width"));
+		EXPECT_EQ(c.movieHeight, ProbeStream(Movie(), "v", "height"));
+		EXPECT_EQ("2", ProbeStream(Movie(), "v", "nb_read_frames", true));
+	}
+	ExpectUserChoicesKept();
+}
+
 TEST_F(PreviewTest, WithoutTempTheMovieGoesToTheUserFolder)
 {
 	unsetenv("TEMP");
