@@ -31,7 +31,8 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 
 	QuickTimeSettings settings = CurrentQuickTimeSettings();
 	QE_MovieDialogs* dialogs = MovieDialogs();
-	if (!useRemembered && dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings))
+	if (!useRemembered && dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings,
+			frame->fWidth, frame->fHeight))
 		return -1;
 	ReplaceQuickTimeSettings(settings);
 	WriteQuickTimeKeys(settings);

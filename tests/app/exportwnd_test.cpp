@@ -74,12 +74,12 @@ public:
 		fPrevious = SetMovieDialogs(this);
 	}
 	~ChosenEncoder() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions* options, void*) override
+	bool ChooseAviOptions(AviOptions* options, int, int, void*) override
 	{
 		options->fHandler = fEncoder;
 		return true;
 	}
-	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return true; }
+	bool ChooseQuickTimeSettings(QuickTimeSettings*, int, int) override { return true; }
 
 private:
 	const char* fEncoder;
