@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/aviwriter.h"
 #include "core/qe_message.h"
 #include "core/quicktime.h"
 #include "gui/qe_menu.h"
+#include "gui/qe_wnd.h"
 #include "gui/widgets/qe_popupmenu.h"
+#include "tests/support/modal_display.h"
+#include "tests/support/modal_driver.h"
 
 namespace moviecompressiondialog_test {
 
@@ -150,6 +154,117 @@ TEST(MovieCompressionDialogTest, WithoutDepthsThereIsNoDepthRow)
 		std::vector<QE_String>{"q"}, std::vector<QE_String>(), 5, 0, 0, nullptr));
 	EXPECT_EQ(nullptr, dialog->DepthPopup());
 	EXPECT_STREQ("A", dialog->EncoderPopup()->Menu()->FirstCheckedLabel());	// 5 is clamped
+}
+
+namespace {
+
+// The dialogs run modally, answered by a key pushed to their window.
+class MovieCompressionRun : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		if (!StartModalDisplay())
+			GTEST_SKIP() << "no offscreen video driver";
+		fClock = new QE_Wnd("compression test clock", QE_Rect(0, 0, 49, 49), false,
+			WND_APPLICATION, nullptr);
+		fClock->Show();
+		fDriver.reset(new ModalDriver(fClock));
+	}
+
+	void TearDown() override
+	{
+		if (fClock == nullptr)
+			return;
+		fDriver.reset();
+		fClock->Destroy();
+		StopModalDisplay();
+	}
+
+	// Runs choose() with the key pressed in the dialog once it is up.
+	bool Answer(SDL_Keycode key, const std::function<bool()>& choose)
+	{
+		fDriver->Start(std::vector<std::function<bool()>>{[key] {
+			Uint32 id = WindowIdByTitle("Movie Compression");
+			if (id == 0)
+				return false;
+			PushHostKey(id, key);
+			return true;
+		}});
+		bool chosen = choose();
+		EXPECT_FALSE(fDriver->Overran()) << "the dialog did not end";
+		fDriver->Stop();
+		return chosen;
+	}
+
+	QE_Wnd* fClock = nullptr;
+	std::unique_ptr<ModalDriver> fDriver;
+	MovieCompressionDialogs fDialogs;
+};
+
+int32_t
+Code(const char* fourCharacters)
+{
+	uint32_t code = 0;
+	for (int i = 0; i < 4; i++)
+		code = code << 8 | uint8_t(fourCharacters[i]);
+	return int32_t(code);
+}
+
+}	// namespace
+
+// Accepted as it opens, the dialog gives back the choice it opened on, or,
+// when that codec is not offered for the frames, the codec that would have
+// written it, else the first one offered.
+TEST_F(MovieCompressionRun, QuickTimeOpensOnWhatWouldBeWritten)
+{
+	struct Case {
+		const char* code;
+		int depth;
+		int width;
+		const char* chosenCode;
+	} cases[] = {
+		{"png ", 32, 64, "png "},
+		{"SVQ3", 24, 64, "mp4v"},	// written with the MPEG-4 fallback
+		{"SVQ1", 32, 64, "raw "},	// Sorenson Video drops alpha
+		{"SVQ1", 24, 4096, "raw "},	// and stops at 4095 pixels
+	};
+	for (const Case& c : cases) {
+		QuickTimeSettings settings;
+		settings.fCodecType = Code(c.code);
+		settings.fDepth = c.depth;
+		settings.fQuality = 1024;
+		ASSERT_TRUE(Answer(SDLK_RETURN, [&] {
+			return fDialogs.ChooseQuickTimeSettings(&settings, c.width, 48);
+		})) << c.code;
+		EXPECT_EQ(Code(c.chosenCode), settings.fCodecType) << c.code << " at " << c.depth;
+		EXPECT_EQ(c.depth, settings.fDepth) << c.code;
+		EXPECT_EQ(1024, settings.fQuality) << c.code;
+	}
+	QuickTimeSettings settings;
+	settings.fCodecType = Code("png ");
+	EXPECT_FALSE(Answer(SDLK_ESCAPE, [&] {
+		return fDialogs.ChooseQuickTimeSettings(&settings, 64, 48);
+	}));
+	EXPECT_EQ(Code("png "), settings.fCodecType);
+}
+
+TEST_F(MovieCompressionRun, AviOpensOnTheRememberedEncoderWhenItTakesTheFrames)
+{
+	struct Case {
+		const char* handler;
+		int width;
+		const char* chosen;
+	} cases[] = {{"mpeg4", 64, "mpeg4"}, {"mpeg4", 8192, ""}, {"", 64, ""}};
+	for (const Case& c : cases) {
+		AviOptions options;
+		options.fHandler = c.handler;
+		options.fQuality = 5000;
+		ASSERT_TRUE(Answer(SDLK_RETURN, [&] {
+			return fDialogs.ChooseAviOptions(&options, c.width, 16, nullptr);
+		})) << c.handler;
+		EXPECT_STREQ(c.chosen, options.fHandler.CStr()) << c.handler << " at " << c.width;
+		EXPECT_EQ(5000, options.fQuality);
+	}
 }
 
 }  // namespace moviecompressiondialog_test
