@@ -34,7 +34,8 @@ const int kFadeRows = 8;
 const float kTickSeconds = 0.04f;
 
 // Each library the program is built with: its name, web address and the
-// credit lines of its own notice.
+// credit lines of its own notice, as its installed copyright file gives them
+// (the years of the versions this program links).
 struct Credit {
 	const char* name;
 	const char* address;
@@ -43,30 +44,33 @@ struct Credit {
 
 const Credit kCredits[] = {
 	{"Anti-Grain Geometry", "http://www.antigrain.com",
-		{"Copyright (C) 2002-2005 Maxim Shemanarev"}},
+		{"Copyright (C) 2002-2005 Maxim Shemanarev (McSeem)"}},
 	{"FreeType", "https://freetype.org",
-		{"Portions of this software are copyright (C) The FreeType",
+		{"Portions of this software are copyright (C) 2022 The FreeType",
 			"Project (www.freetype.org). All rights reserved."}},
 	{"libjpeg-turbo", "https://libjpeg-turbo.org",
 		{"This software is based in part on the work of",
 			"the Independent JPEG Group.",
-			"Copyright (C) The libjpeg-turbo Project"}},
+			"Copyright (C) 2009-2023 D. R. Commander"}},
 	{"libpng", "http://www.libpng.org",
-		{"Copyright (c) The PNG Reference Library Authors"}},
+		{"Copyright (c) 1995-2022 The PNG Reference Library Authors."}},
 	{"libsndfile", "https://libsndfile.github.io/libsndfile",
-		{"Copyright (C) 1999-2016 Erik de Castro Lopo"}},
+		{"Copyright (C) 1999-2022 Erik de Castro Lopo"}},
 	{"Lua", "https://www.lua.org",
-		{"Copyright (C) 1994-2020 Lua.org, PUC-Rio."}},
+		{"Copyright (C) 1994-2012 Lua.org, PUC-Rio."}},
 	{"tolua++", "http://www.codenix.com/~tolua",
-		{"tolua by Waldemar Celes, extended by Ariel Manzur"}},
-	{"PortAudio", "http://www.portaudio.com",
-		{"Copyright (c) 1999-2011 Ross Bencina and Phil Burk"}},
+		{"Copyright (C) 1998-2003 Waldemar Celes",
+			"Copyright (C) 2009 Ariel Manzur"}},
+	{"PortAudio", "https://www.portaudio.com",
+		{"Copyright (c) 1999-2009 Ross Bencina",
+			"Copyright (c) 1999-2008 Phil Burk"}},
 	{"zlib", "https://zlib.net",
-		{"Copyright (C) 1995-2017 Jean-loup Gailly and Mark Adler"}},
+		{"Copyright (C) 1995-2013 Jean-loup Gailly and Mark Adler"}},
 	{"SDL2", "https://www.libsdl.org",
-		{"Copyright (C) 1997-2022 Sam Lantinga"}},
+		{"Copyright (C) 1997-2023 Sam Lantinga"}},
 	{"FFmpeg", "https://ffmpeg.org",
-		{"This software uses libraries of the FFmpeg project under the LGPLv2.1"}},
+		{"This software uses libraries of the FFmpeg project,",
+			"built here under the GPL version 2 or later."}},
 };
 
 QE_PixelBuffer sPicture;

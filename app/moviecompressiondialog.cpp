@@ -1,6 +1,7 @@
 #include "app/moviecompressiondialog.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "app/dialogbuttons.h"
 #include "core/aviwriter.h"
@@ -40,19 +41,32 @@ NewPopup(const char* title, const std::vector<QE_String>& items, int base, int c
 
 }	// namespace
 
-MovieCompressionDialog::MovieCompressionDialog(const std::vector<QE_String>& encoders,
-	const std::vector<QE_String>& qualities, int encoder, int quality, QE_Wnd* owner)
+MovieCompressionDialog::MovieCompressionDialog(const CompressionEncoders& encoders,
+	const std::vector<QE_String>& qualities, const std::vector<QE_String>& depths, int encoder,
+	int quality, int depth, QE_Wnd* owner)
 	:
 	QE_Dialog(AppString(6430, "Movie Compression").CStr(), owner, kFollow),
-	fEncoder(Clamp(encoder, int(encoders.size()))),
-	fQuality(Clamp(quality, int(qualities.size())))
+	fEncoders(encoders),
+	fEncoder(0),
+	fQuality(Clamp(quality, int(qualities.size()))),
+	fDepth(Clamp(depth, int(depths.size())))
 {
 	QE_LayoutView* layout = new QE_LayoutView(1, 8, 8, 8, kFollow);
 	AddView(layout);
+	if (!depths.empty()) {
+		layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
+		layout->AddChild(new QE_StaticText(AppString(6441, "Depth").CStr(), TEXT_ALIGN_LEFT,
+			kFollow), ALIGN_CENTER, 0);
+		fDepthPopup = NewPopup("Depth", depths, MSG_COMPRESSION_DEPTH, fDepth);
+		layout->AddChild(fDepthPopup, ALIGN_CENTER, 0);
+		layout->Pop();
+	}
 	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
 	layout->AddChild(new QE_StaticText(AppString(6431, "Compressor").CStr(), TEXT_ALIGN_LEFT,
 		kFollow), ALIGN_CENTER, 0);
-	fEncoderPopup = NewPopup("Compressor", encoders, MSG_COMPRESSION_ENCODER, fEncoder);
+	std::vector<QE_String> offered = fEncoders(fDepth);
+	fEncoder = Clamp(encoder, int(offered.size()));
+	fEncoderPopup = NewPopup("Compressor", offered, MSG_COMPRESSION_ENCODER, fEncoder);
 	layout->AddChild(fEncoderPopup, ALIGN_CENTER, 0);
 	layout->Pop();
 	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
@@ -67,6 +81,44 @@ MovieCompressionDialog::MovieCompressionDialog(const std::vector<QE_String>& enc
 MovieCompressionDialog::~MovieCompressionDialog() = default;
 
 void
+MovieCompressionDialog::MessageReceived(const QE_Message& message)
+{
+	int depthCount = fDepthPopup != nullptr ? fDepthPopup->Menu()->CountItems() : 0;
+	if (message.fWhat >= MSG_COMPRESSION_DEPTH && message.fWhat < MSG_COMPRESSION_DEPTH + depthCount) {
+		int depth = message.fWhat - MSG_COMPRESSION_DEPTH;
+		if (depth != fDepth) {
+			fDepth = depth;
+			// The encoder chosen so far stays when the new depth offers it.
+			const char* chosen = fEncoderPopup->Menu()->FirstCheckedLabel();
+			std::vector<QE_String> offered = fEncoders(fDepth);
+			int keep = 0;
+			for (size_t i = 0; i < offered.size(); i++)
+				if (offered[i] == chosen)
+					keep = int(i);
+			OfferEncoders(fDepth, keep);
+		}
+		return;
+	}
+	QE_Dialog::MessageReceived(message);
+}
+
+void
+MovieCompressionDialog::OfferEncoders(int depth, int checked)
+{
+	std::vector<QE_String> offered = fEncoders(depth);
+	QE_Menu* previous = fEncoderPopup->Menu();
+	fEncoderPopup->ClearMenu();
+	delete previous;
+	QE_Menu* menu = new QE_Menu("Compressor");
+	for (size_t i = 0; i < offered.size(); i++)
+		menu->AddItem(offered[i].CStr(), 0, MSG_COMPRESSION_ENCODER + int(i));
+	fEncoder = Clamp(checked, int(offered.size()));
+	menu->SetChecked(MSG_COMPRESSION_ENCODER + fEncoder, true);
+	fEncoderPopup->SetMenu(menu);
+	fEncoderPopup->Redraw();
+}
+
+void
 MovieCompressionDialog::TransferValues(bool store)
 {
 	if (!store)
@@ -75,67 +127,119 @@ MovieCompressionDialog::TransferValues(bool store)
 	int quality = fQualityPopup->Menu()->FirstChecked();
 	fEncoder = encoder < 0 ? 0 : encoder;
 	fQuality = quality < 0 ? 0 : quality;
+	if (fDepthPopup != nullptr) {
+		int depth = fDepthPopup->Menu()->FirstChecked();
+		fDepth = depth < 0 ? 0 : depth;
+	}
 }
 
 // The dialog reports its choice from TransferValues, which runs before the
 // host window deletes it; Finished copies it out while the dialog is alive.
 namespace {
 
+struct Choice {
+	int encoder = 0;
+	int quality = 0;
+	int depth = 0;
+};
+
 class ChoosingDialog : public MovieCompressionDialog {
 public:
-	ChoosingDialog(const std::vector<QE_String>& encoders, const std::vector<QE_String>& qualities,
-		int encoder, int quality, QE_Wnd* owner, int* encoderOut, int* qualityOut)
+	ChoosingDialog(const CompressionEncoders& encoders, const std::vector<QE_String>& qualities,
+		const std::vector<QE_String>& depths, const Choice& start, QE_Wnd* owner, Choice* out)
 		:
-		MovieCompressionDialog(encoders, qualities, encoder, quality, owner),
-		fEncoderOut(encoderOut),
-		fQualityOut(qualityOut)
+		MovieCompressionDialog(encoders, qualities, depths, start.encoder, start.quality,
+			start.depth, owner),
+		fOut(out)
 	{
 	}
 
 	void Finished(int result) override
 	{
 		if (result == MSG_OK) {
-			*fEncoderOut = Encoder();
-			*fQualityOut = Quality();
+			fOut->encoder = Encoder();
+			fOut->quality = Quality();
+			fOut->depth = Depth();
 		}
 	}
 
 private:
-	int* fEncoderOut;
-	int* fQualityOut;
+	Choice* fOut;
 };
 
 bool
-RunChoice(const std::vector<QE_String>& encoders, const std::vector<QE_String>& qualities,
-	int& encoder, int& quality, QE_Wnd* owner)
+RunChoice(const CompressionEncoders& encoders, const std::vector<QE_String>& qualities,
+	const std::vector<QE_String>& depths, Choice& choice, QE_Wnd* owner)
 {
-	int chosenEncoder = encoder;
-	int chosenQuality = quality;
-	ChoosingDialog* dialog = new ChoosingDialog(encoders, qualities, encoder, quality, owner,
-		&chosenEncoder, &chosenQuality);
+	Choice chosen = choice;
+	ChoosingDialog* dialog = new ChoosingDialog(encoders, qualities, depths, choice, owner,
+		&chosen);
 	if (dialog->DoModal() != MSG_OK)
 		return false;
-	encoder = chosenEncoder;
-	quality = chosenQuality;
+	choice = chosen;
 	return true;
+}
+
+const char*
+QuickTimeCodecName(int32_t code)
+{
+	for (int i = 0; i < CountQuickTimeCodecs(); i++) {
+		int32_t entry = 0;
+		const char* name = nullptr;
+		if (QuickTimeCodecAt(i, &entry, &name) && entry == code)
+			return name;
+	}
+	return "";
 }
 
 }	// namespace
 
-bool
-MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, void* parentWindow)
+// The AVI encoders offered: "Uncompressed" (no name) first, then the
+// encoders that take the frames, by name.
+std::vector<QE_String>
+AviCompressionEncoders(int width, int height)
 {
-	std::vector<QE_String> encoders;
-	encoders.push_back(AppString(6433, "Uncompressed"));
-	int encoder = 0;
+	std::vector<QE_String> names;
+	if (AviEncoderTakes(nullptr, width, height))
+		names.push_back(QE_String());
 	for (int i = 0; i < CountAviEncoders(); i++) {
 		const char* name = AviEncoderName(i);
-		if (name == nullptr)
-			continue;
-		if (options->fHandler == name)
-			encoder = int(encoders.size());
-		encoders.push_back(QE_String(name));
+		if (name != nullptr && strcmp(name, "rawvideo") != 0 && AviEncoderTakes(name, width, height))
+			names.push_back(QE_String(name));
 	}
+	return names;
+}
+
+// The QuickTime codes offered at a depth, in the table's order.
+std::vector<int32_t>
+QuickTimeCompressionCodes(int width, int height, int depth)
+{
+	std::vector<int32_t> codes;
+	for (int i = 0; i < CountQuickTimeCodecs(); i++) {
+		int32_t code = 0;
+		if (QuickTimeCodecAt(i, &code, nullptr) && QuickTimeCodecTakes(code, width, height, depth))
+			codes.push_back(code);
+	}
+	return codes;
+}
+
+bool
+MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, int width, int height,
+	void* parentWindow)
+{
+	std::vector<QE_String> names = AviCompressionEncoders(width, height);
+	if (names.empty())
+		return false;
+	Choice choice;
+	for (size_t i = 0; i < names.size(); i++)
+		if (options->fHandler == names[i])
+			choice.encoder = int(i);
+	CompressionEncoders labels = [names](int) {
+		std::vector<QE_String> shown;
+		for (const QE_String& name : names)
+			shown.push_back(name.IsEmpty() ? AppString(6433, "Uncompressed") : name);
+		return shown;
+	};
 	std::vector<QE_String> qualities;
 	qualities.push_back(AppString(6434, "Default"));
 	for (int step = 0; step < kAviQualitySteps; step++) {
@@ -143,41 +247,61 @@ MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, void* parentWindo
 		label.AppendInt(step * 25).Append("%");
 		qualities.push_back(label);
 	}
-	int quality = options->fQuality < 0 ? 0 : 1 + (options->fQuality + 1250) / 2500;
-	if (!RunChoice(encoders, qualities, encoder, quality, static_cast<QE_Wnd*>(parentWindow)))
+	choice.quality = options->fQuality < 0 ? 0 : 1 + (options->fQuality + 1250) / 2500;
+	if (!RunChoice(labels, qualities, std::vector<QE_String>(), choice,
+			static_cast<QE_Wnd*>(parentWindow)))
 		return false;
-	options->fHandler = encoder == 0 ? QE_String() : encoders[size_t(encoder)];
-	options->fQuality = quality == 0 ? -1 : (quality - 1) * 2500;
+	options->fHandler = names[size_t(choice.encoder)];
+	options->fQuality = choice.quality == 0 ? -1 : (choice.quality - 1) * 2500;
 	return true;
 }
 
 bool
-MovieCompressionDialogs::ChooseQuickTimeSettings(QuickTimeSettings* settings)
+MovieCompressionDialogs::ChooseQuickTimeSettings(QuickTimeSettings* settings, int width,
+	int height)
 {
-	std::vector<QE_String> encoders;
-	std::vector<int32_t> codes;
-	int encoder = 0;
-	for (int i = 0; i < CountQuickTimeCodecs(); i++) {
-		int32_t code = 0;
-		const char* name = nullptr;
-		if (!QuickTimeCodecAt(i, &code, &name))
-			continue;
-		if (code == settings->fCodecType)
-			encoder = int(codes.size());
-		codes.push_back(code);
-		encoders.push_back(QE_String(name));
+	std::vector<QE_String> depths;
+	Choice choice;
+	for (int i = 0; i < CountQuickTimeDepths(); i++) {
+		int depth = QuickTimeDepthAt(i);
+		depths.push_back(depth == 32 ? AppString(6443, "32 bits, with alpha")
+			: AppString(6442, "24 bits"));
+		if (depth == settings->fDepth)
+			choice.depth = i;
 	}
-	if (codes.empty())
-		return false;
+	// The code stored, or else the codec that would write it (a code without
+	// an encoder of its own is written with the fallback).
+	std::vector<int32_t> codes
+		= QuickTimeCompressionCodes(width, height, QuickTimeDepthAt(choice.depth));
+	const char* writtenWith = QuickTimeEncoderFor(settings->fCodecType);
+	int exact = -1;
+	int written = -1;
+	for (size_t i = 0; i < codes.size(); i++) {
+		if (codes[i] == settings->fCodecType)
+			exact = int(i);
+		if (written < 0 && strcmp(QuickTimeEncoderFor(codes[i]), writtenWith) == 0)
+			written = int(i);
+	}
+	choice.encoder = exact >= 0 ? exact : written >= 0 ? written : 0;
+	CompressionEncoders labels = [width, height](int depth) {
+		std::vector<QE_String> shown;
+		for (int32_t code : QuickTimeCompressionCodes(width, height, QuickTimeDepthAt(depth)))
+			shown.push_back(QE_String(QuickTimeCodecName(code)));
+		return shown;
+	};
 	static const char* const kQualities[] = {"Minimum", "Low", "Normal", "High", "Maximum",
 		"Lossless"};
 	std::vector<QE_String> qualities;
 	for (int i = 0; i < 6; i++)
 		qualities.push_back(AppString(6435 + i, kQualities[i]));
-	int quality = QuickTimeIndexOfQuality(settings->fQuality);
-	if (!RunChoice(encoders, qualities, encoder, quality, nullptr))
+	choice.quality = QuickTimeIndexOfQuality(settings->fQuality);
+	if (!RunChoice(labels, qualities, depths, choice, nullptr))
 		return false;
-	settings->fCodecType = codes[size_t(encoder)];
-	settings->fQuality = QuickTimeQualityOfIndex(quality);
+	codes = QuickTimeCompressionCodes(width, height, QuickTimeDepthAt(choice.depth));
+	if (codes.empty())
+		return false;	// nothing writes these frames at that depth
+	settings->fCodecType = codes[size_t(choice.encoder) < codes.size() ? size_t(choice.encoder) : 0];
+	settings->fDepth = QuickTimeDepthAt(choice.depth);
+	settings->fQuality = QuickTimeQualityOfIndex(choice.quality);
 	return true;
 }

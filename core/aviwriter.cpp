@@ -50,6 +50,17 @@ AviEncoderName(int index)
 	return HostMovieEncoderName(HOST_MOVIE_AVI, index);
 }
 
+bool
+AviEncoderTakes(const char* encoder, int width, int height)
+{
+	if (encoder == nullptr || encoder[0] == '\0')
+		encoder = kUncompressed;
+	for (int depth : {32, 24, 8})
+		if (HostMovieEncoderTakes(HOST_MOVIE_AVI, encoder, width, height, depth, true))
+			return true;
+	return false;
+}
+
 // The dialog's quality 0..10000 becomes the encoders' scale 31 (worst) .. 1.
 static HostEncoderSettings
 SettingsOf(const AviOptions& options)
@@ -82,7 +93,8 @@ AviWriter::Open(const char* path, int framesPerSecond, int /*frameCount*/,
 	AviOptions options;
 	GetRememberedAviOptions(&options);
 	QE_MovieDialogs* dialogs = MovieDialogs();
-	if (!skipDialog && dialogs != nullptr && !dialogs->ChooseAviOptions(&options, parentWindow))
+	if (!skipDialog && dialogs != nullptr && !dialogs->ChooseAviOptions(&options, format->fWidth,
+			format->fHeight, parentWindow))
 		return -1;
 	RememberAviOptions(options);
 	HostEncoderSettings settings = SettingsOf(options);

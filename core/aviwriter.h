@@ -33,6 +33,9 @@ void RememberAviOptions(const AviOptions& options);
 // The encoders an AVI file can hold, for the dialog to offer.
 int CountAviEncoders();
 const char* AviEncoderName(int index);	// null out of range
+// Whether the encoder (null or empty: uncompressed frames) writes
+// width x height frames at one of the depths the writer tries (32, 24, 8).
+bool AviEncoderTakes(const char* encoder, int width, int height);
 
 class AviWriter {
 public:

@@ -41,7 +41,7 @@ ChooseMovieOptions(int format, int width, int height, void* parentWindow)
 {
 	switch (format) {
 		case 0: return TestAviOptions(width, height, parentWindow);
-		case 1: return ChooseQuickTimeOptions();
+		case 1: return ChooseQuickTimeOptions(width, height);
 		default: return false;
 	}
 }

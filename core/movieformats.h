@@ -9,7 +9,8 @@ int CountMovieFormats();					// 2 with QuickTime, else 1
 QE_String MovieFormatName(int format);		// "AVI Movie", "QuickTime Movie"
 QE_String MovieFormatExtension(int format);	// "avi", "mov"; "" for others
 
-// 0 runs TestAviOptions, 1 ChooseQuickTimeOptions; other formats give false.
+// 0 runs TestAviOptions, 1 ChooseQuickTimeOptions for frames of that size;
+// other formats give false.
 // parentWindow: not owned.
 bool ChooseMovieOptions(int format, int width, int height, void* parentWindow);
 

@@ -33,10 +33,14 @@ QE_Path AppFolder();
 class QE_MovieDialogs {
 public:
 	virtual ~QE_MovieDialogs() = default;
-	// Encoders to offer: CountAviEncoders and AviEncoderName (aviwriter.h).
-	virtual bool ChooseAviOptions(AviOptions* options, void* parentWindow) = 0;
-	// Codecs to offer: CountQuickTimeCodecs and QuickTimeCodecAt (quicktime.h).
-	virtual bool ChooseQuickTimeSettings(QuickTimeSettings* settings) = 0;
+	// Encoders to offer: those of CountAviEncoders and AviEncoderName
+	// (aviwriter.h) for which AviEncoderTakes the width x height frames.
+	virtual bool ChooseAviOptions(AviOptions* options, int width, int height,
+		void* parentWindow) = 0;
+	// Codecs to offer: those of CountQuickTimeCodecs and QuickTimeCodecAt
+	// (quicktime.h) for which QuickTimeCodecTakes the frames at the depth
+	// chosen; the depth is part of the choice.
+	virtual bool ChooseQuickTimeSettings(QuickTimeSettings* settings, int width, int height) = 0;
 };
 
 // Installs the dialogs (not owned) and returns the previous ones. Without any,

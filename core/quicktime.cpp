@@ -134,14 +134,40 @@ QuickTimeEncoderFor(int32_t code)
 	return kLastResortEncoder;
 }
 
+static const int kDepths[] = {24, 32};
+
+int
+CountQuickTimeDepths()
+{
+	return int(sizeof kDepths / sizeof kDepths[0]);
+}
+
+int
+QuickTimeDepthAt(int index)
+{
+	return index >= 0 && index < CountQuickTimeDepths() ? kDepths[index] : 0;
+}
+
 bool
-ChooseQuickTimeOptions()
+QuickTimeCodecTakes(int32_t code, int width, int height, int depth)
+{
+	const char* encoder = nullptr;
+	for (const CodecEntry& entry : kCodecs)
+		if (entry.fCode == code)
+			encoder = entry.fEncoder;
+	if (encoder == nullptr || (depth == 32 && !HostMovieEncoderKeepsAlpha(encoder)))
+		return false;
+	return HostMovieEncoderTakes(HOST_MOVIE_QUICKTIME, encoder, width, height, 32, depth == 32);
+}
+
+bool
+ChooseQuickTimeOptions(int width, int height)
 {
 	if (!gQuickTimeAvailable)
 		return false;
 	QuickTimeSettings settings = CurrentQuickTimeSettings();
 	QE_MovieDialogs* dialogs = MovieDialogs();
-	if (dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings))
+	if (dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings, width, height))
 		return false;
 	WriteQuickTimeKeys(settings);
 	ReplaceQuickTimeSettings(settings);

@@ -53,6 +53,14 @@ bool QuickTimeCodecAt(int index, int32_t* code, const char** name);
 // The FFmpeg encoder that writes the code in this build, fallback included.
 const char* QuickTimeEncoderFor(int32_t code);
 
-// The compression dialog alone: false when cancelled; otherwise the choice is
-// stored in the keys and replaces gQuickTimeSettings.
-bool ChooseQuickTimeOptions();
+// The depths the dialog offers: 24 (colour) and 32 (colour and alpha).
+int CountQuickTimeDepths();
+int QuickTimeDepthAt(int index);	// 0 out of range
+// Whether the code's own encoder (not the fallback) is in this build and
+// writes width x height frames at the depth; at 32 it must keep the alpha.
+bool QuickTimeCodecTakes(int32_t code, int width, int height, int depth);
+
+// The compression dialog alone, for frames of that size: false when
+// cancelled; otherwise the choice is stored in the keys and replaces
+// gQuickTimeSettings.
+bool ChooseQuickTimeOptions(int width, int height);

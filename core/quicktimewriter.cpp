@@ -31,27 +31,32 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 
 	QuickTimeSettings settings = CurrentQuickTimeSettings();
 	QE_MovieDialogs* dialogs = MovieDialogs();
-	if (!useRemembered && dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings))
+	if (!useRemembered && dialogs != nullptr && !dialogs->ChooseQuickTimeSettings(&settings,
+			frame->fWidth, frame->fHeight))
 		return -1;
 	ReplaceQuickTimeSettings(settings);
 	WriteQuickTimeKeys(settings);
 
+	HostEncoderSettings encoder;
+	encoder.fEncoder = QuickTimeEncoderFor(settings.fCodecType);
+	encoder.fQScale = kQScaleOfIndex[QuickTimeIndexOfQuality(settings.fQuality)];
+	encoder.fKeepAlpha = settings.fDepth == 32;
 	HostVideoFormat video;
 	video.fWidth = frame->fWidth;
 	video.fHeight = frame->fHeight;
 	video.fDepth = 32;
 	video.fTimeScale = kTimeScale;
 	video.fFrameDuration = duration;
-	HostEncoderSettings encoder;
-	encoder.fEncoder = QuickTimeEncoderFor(settings.fCodecType);
-	encoder.fQScale = kQScaleOfIndex[QuickTimeIndexOfQuality(settings.fQuality)];
-	encoder.fKeepAlpha = settings.fDepth == 32;
+	// A frame larger than the encoder takes (Sorenson Video stops at 4095
+	// pixels a side) is cropped to its top-left part rather than refused.
+	HostMovieFitFrame(HOST_MOVIE_QUICKTIME, encoder.fEncoder, video.fDepth, encoder.fKeepAlpha,
+		&video.fWidth, &video.fHeight);
 	int result = HOST_MOVIE_FAILED;
 	fWriter = HostMovieCreate(path, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
 	if (fWriter == nullptr)
 		return -1;
-	fWidth = frame->fWidth;
-	fHeight = frame->fHeight;
+	fWidth = video.fWidth;
+	fHeight = video.fHeight;
 	fFrameDuration = duration;
 	fFramesAdded = 0;
 	return 0;

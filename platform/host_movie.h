@@ -112,3 +112,18 @@ const char* HostMovieEncoderName(host_movie_kind kind, int index);
 // The encoder's descriptive name, or null when no such encoder exists.
 const char* HostMovieEncoderDescription(const char* encoder);
 bool HostMovieHasEncoder(host_movie_kind kind, const char* encoder);
+
+// Whether the container's encoder opens for width x height frames of the
+// depth (32, 24 or 8) as HostMovieCreate would set it up: a pixel format for
+// the depth and a trial open of the encoder, which applies its own size
+// limits. Answers are kept for the rest of the run.
+bool HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
+	int depth, bool keepAlpha);
+// Whether the encoder has a pixel format with alpha, so 32-bit frames keep
+// theirs (an encoder of only YUV or RGB without alpha drops it).
+bool HostMovieEncoderKeepsAlpha(const char* encoder);
+// The largest frame size within *width x *height that the encoder takes, as
+// HostMovieEncoderTakes finds them; frames are then cropped to it. False
+// (sizes untouched) when it takes no size at all.
+bool HostMovieFitFrame(host_movie_kind kind, const char* encoder, int depth, bool keepAlpha,
+	int* width, int* height);

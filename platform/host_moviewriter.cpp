@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/host_ffmpeg.h"
 #include "platform/host_movieinput.h"
+#include "platform/host_quieterrors.h"
 #include "platform/host_moviesound.h"
 
 struct HostMovieWriter {
@@ -418,4 +422,138 @@ HostMovieHasEncoder(host_movie_kind kind, const char* encoder)
 		if (strcmp(codec->name, encoder) == 0)
 			return true;
 	return false;
+}
+
+// --- What an encoder takes -------------------------------------------------
+
+// Opens the encoder as OpenEncoder does, without a file, and closes it again.
+static bool
+TrialOpen(host_movie_kind kind, const AVCodec* codec, int width, int height, int depth,
+	bool keepAlpha)
+{
+	AVPixelFormat pixelFormat = ChoosePixelFormat(codec, depth, keepAlpha);
+	if (pixelFormat == AV_PIX_FMT_NONE)
+		return false;
+	const AVOutputFormat* container
+		= FFmpeg().av_guess_format(ContainerName(kind), nullptr, nullptr);
+	AVCodecContext* c = FFmpeg().avcodec_alloc_context3(codec);
+	if (c == nullptr || container == nullptr) {
+		FFmpeg().avcodec_free_context(&c);
+		return false;
+	}
+	c->width = width;
+	c->height = height;
+	c->pix_fmt = pixelFormat;
+	c->time_base = AVRational{1, 600};
+	c->framerate = AVRational{24, 1};
+	c->gop_size = 1;
+	c->max_b_frames = 0;
+	c->thread_count = 1;
+	if ((container->flags & AVFMT_GLOBALHEADER) != 0)
+		c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+	bool opened = false;
+	{
+		HostQuietErrors quiet;	// a refusal is an answer here, not an error to show
+		opened = FFmpeg().avcodec_open2(c, codec, nullptr) >= 0;
+	}
+	FFmpeg().avcodec_free_context(&c);
+	return opened;
+}
+
+bool
+HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
+	int depth, bool keepAlpha)
+{
+	if (encoder == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384
+			|| (depth != 32 && depth != 24 && depth != 8) || !HostMovieHasEncoder(kind, encoder))
+		return false;
+	typedef std::tuple<int, std::string, int, int, int, bool> Key;
+	static std::mutex sLock;
+	static std::map<Key, bool> sAnswers;
+	Key key(int(kind), encoder, width, height, depth, keepAlpha && depth == 32);
+	{
+		std::lock_guard<std::mutex> hold(sLock);
+		auto known = sAnswers.find(key);
+		if (known != sAnswers.end())
+			return known->second;
+	}
+	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(encoder);
+	bool takes = codec != nullptr && TrialOpen(kind, codec, width, height, depth, keepAlpha);
+	std::lock_guard<std::mutex> hold(sLock);
+	sAnswers[key] = takes;
+	return takes;
+}
+
+bool
+HostMovieEncoderKeepsAlpha(const char* encoder)
+{
+	if (encoder == nullptr || !HostFFmpegReady())
+		return false;
+	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(encoder);
+	if (codec == nullptr)
+		return false;
+	if (codec->pix_fmts == nullptr)
+		return true;	// takes the frames' own format
+	for (const AVPixelFormat* f = codec->pix_fmts; *f != AV_PIX_FMT_NONE; f++) {
+		const AVPixFmtDescriptor* d = FFmpeg().av_pix_fmt_desc_get(*f);
+		if (d != nullptr && !IsHardware(*f) && (d->flags & AV_PIX_FMT_FLAG_ALPHA) != 0)
+			return true;
+	}
+	return false;
+}
+
+// The largest value in 1..most for which takes() holds, when the answers
+// hold up to some limit and not above it; 0 when even 1 is refused.
+template <typename Takes>
+static int
+LargestTaken(int most, const Takes& takes)
+{
+	if (takes(most))
+		return most;
+	int low = 0;		// taken (or 0)
+	int high = most;	// refused
+	while (high - low > 1) {
+		int middle = low + (high - low) / 2;
+		if (takes(middle))
+			low = middle;
+		else
+			high = middle;
+	}
+	return low;
+}
+
+bool
+HostMovieFitFrame(host_movie_kind kind, const char* encoder, int depth, bool keepAlpha,
+	int* width, int* height)
+{
+	if (width == nullptr || height == nullptr || *width <= 0 || *height <= 0)
+		return false;
+	int w = *width;
+	int h = *height;
+	auto takes = [&](int x, int y) {
+		return HostMovieEncoderTakes(kind, encoder, x, y, depth, keepAlpha);
+	};
+	if (!takes(w, h)) {
+		// Each side's limit against a small other side, then both together,
+		// stepping down to the alignments encoders ask for.
+		const int probeW = w < 16 ? w : 16;
+		const int probeH = h < 16 ? h : 16;
+		int mostW = LargestTaken(w, [&](int x) { return takes(x, probeH); });
+		int mostH = LargestTaken(h, [&](int y) { return takes(probeW, y); });
+		bool found = false;
+		for (int align = 1; align <= 16 && !found; align *= 2) {
+			int x = mostW / align * align;
+			int y = mostH / align * align;
+			if (x > 0 && y > 0 && takes(x, y)) {
+				w = x;
+				h = y;
+				found = true;
+			}
+		}
+		if (!found)
+			return false;
+	}
+	*width = w;
+	*height = h;
+	return true;
 }

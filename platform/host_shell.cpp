@@ -1,11 +1,15 @@
 #include "platform/host_shell.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -17,15 +21,37 @@ HostSetOpenHook(host_open_hook hook)
 	sOpenHook = hook;
 }
 
+// The path joined to the current folder when it is relative; empty when the
+// current folder cannot be read.
+static std::string
+AbsolutePath(const char* path)
+{
+	if (path[0] == '/')
+		return path;
+	std::vector<char> folder(4096);
+	while (getcwd(folder.data(), folder.size()) == nullptr) {
+		if (errno != ERANGE || folder.size() > (1u << 20))
+			return std::string();
+		folder.resize(folder.size() * 2);
+	}
+	std::string absolute(folder.data());
+	if (absolute.empty() || absolute.back() != '/')
+		absolute += '/';
+	return absolute + path;
+}
+
 bool
 HostOpenWithDesktop(const char* path)
 {
 	if (path == nullptr || path[0] == '\0')
 		return false;
-	if (sOpenHook != nullptr)
-		return sOpenHook(path);
+	std::string absolute = AbsolutePath(path);
+	if (absolute.empty())
+		return false;
 	char program[] = "xdg-open";
-	char* arguments[] = {program, const_cast<char*>(path), nullptr};
+	char* arguments[] = {program, &absolute[0], nullptr};
+	if (sOpenHook != nullptr)
+		return sOpenHook(arguments);
 	pid_t child = 0;
 	if (posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0)
 		return false;

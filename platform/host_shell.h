@@ -4,14 +4,18 @@
 #pragma once
 
 // Starts "xdg-open" with the path as its one argument (an argument vector,
-// never a shell command line) and does not wait for it. False when the
-// program cannot be started.
+// never a shell command line) and does not wait for it. A relative path is
+// made absolute against the current folder first, so the opener never takes
+// it for an option or finds it from another folder. False when the program
+// cannot be started.
 bool HostOpenWithDesktop(const char* path);
 
-typedef bool (*host_open_hook)(const char* path);
+// The argument vector that would be started: the program's name, then the
+// absolute path, then null.
+typedef bool (*host_open_hook)(const char* const* arguments);
 
-// Replaces what HostOpenWithDesktop does, so tests see the path instead of a
-// program being started; nullptr restores the desktop.
+// Replaces the start of the program, so tests see the argument vector instead
+// of a program being started; nullptr restores the desktop.
 void HostSetOpenHook(host_open_hook hook);
 
 // Starts the program (looked up on PATH) with the argument vector (arguments[0]

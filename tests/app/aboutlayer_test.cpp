@@ -3,6 +3,8 @@
 #include "app/aboutlayer.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -92,9 +94,101 @@ TEST_F(AboutLayerTest, CreditsNameEachLibraryWithItsAddressAndNotice)
 		found++;
 	}
 	EXPECT_EQ(11, found);
-	EXPECT_EQ(46, fLayer->CountLines());
+	EXPECT_EQ(49, fLayer->CountLines());
 	EXPECT_STRNE("", fLayer->LineAt(fLayer->CountLines() - 1));
-	EXPECT_EQ(nullptr, fLayer->LineAt(46));
+	EXPECT_EQ(nullptr, fLayer->LineAt(49));
+}
+
+// The whole of a text file with every run of white space made one space.
+std::string
+CollapsedFile(const std::string& path)
+{
+	std::ifstream file(path);
+	if (!file)
+		return std::string();
+	std::string text;
+	std::string word;
+	while (file >> word)
+		text += word + " ";
+	return text;
+}
+
+// Every notice line of the credits, and where the copyright file of the
+// package this program links says it: the holders and the years of the
+// installed version.
+TEST_F(AboutLayerTest, NoticeLinesFollowTheInstalledCopyrightFiles)
+{
+	struct Source {
+		const char* line;
+		const char* package;
+		const char* says;
+	};
+	const Source sources[] = {
+		{"Copyright (C) 2002-2005 Maxim Shemanarev (McSeem)", "libagg-dev",
+			"Copyright (C) 2002-2005 Maxim Shemanarev (McSeem)"},
+		{"Portions of this software are copyright (C) 2022 The FreeType", "libfreetype6",
+			"Copyright: 1996-2022 David Turner"},
+		{"Project (www.freetype.org). All rights reserved.", "libfreetype6",
+			"Project (www.freetype.org). All rights reserved."},
+		{"This software is based in part on the work of", "libjpeg62-turbo",
+			"this software is based in part on the work of the Independent JPEG Group"},
+		{"the Independent JPEG Group.", "libjpeg62-turbo", "the Independent JPEG Group"},
+		{"Copyright (C) 2009-2023 D. R. Commander", "libjpeg62-turbo", "2009-2023, D. R. Commander"},
+		{"Copyright (c) 1995-2022 The PNG Reference Library Authors.", "libpng16-16",
+			"Copyright: 1995-2022 The PNG Reference Library Authors."},
+		{"Copyright (C) 1999-2022 Erik de Castro Lopo", "libsndfile1",
+			"Copyright: 1999-2022, Erik de Castro Lopo"},
+		{"Copyright (C) 1994-2012 Lua.org, PUC-Rio.", "liblua5.1-0",
+			"Copyright (C) 1994-2012 Lua.org, PUC-Rio."},
+		{"Copyright (C) 1998-2003 Waldemar Celes", "libtolua++5.1-dev",
+			"Copyright: 1998-2003 Waldemar Celes"},
+		{"Copyright (C) 2009 Ariel Manzur", "libtolua++5.1-dev", "2009 Ariel Manzur"},
+		{"Copyright (c) 1999-2009 Ross Bencina", "libportaudio2", "Copyright (c) 1999-2009 Ross Bencina"},
+		{"Copyright (c) 1999-2008 Phil Burk", "libportaudio2", "Copyright (c) 1999-2008 Phil Burk"},
+		{"Copyright (C) 1995-2013 Jean-loup Gailly and Mark Adler", "zlib1g",
+			"Copyright: 1995-2013 Jean-loup Gailly and Mark Adler"},
+		{"Copyright (C) 1997-2023 Sam Lantinga", "libsdl2-2.0-0", "1997-2023 Sam Lantinga"},
+		{"This software uses libraries of the FFmpeg project,", "libavcodec59",
+			"Upstream-Name: FFmpeg"},
+		{"built here under the GPL version 2 or later.", "libavcodec59",
+			"the resulting binaries are licensed under GPL v2+"},
+	};
+	// Every line that is not a heading, an address or a gap is in the table.
+	for (int i = 0; i < fLayer->CountLines(); i++) {
+		std::string line = fLayer->LineAt(i);
+		if (line.empty() || line[0] == '.' || line.compare(0, 4, "http") == 0)
+			continue;
+		bool listed = false;
+		for (const Source& source : sources)
+			listed = listed || line == source.line;
+		EXPECT_TRUE(listed) << line;
+	}
+	int checked = 0;
+	for (const Source& source : sources) {
+		std::string file = CollapsedFile(std::string("/usr/share/doc/") + source.package
+			+ "/copyright");
+		if (file.empty())
+			continue;	// the package is not installed here
+		checked++;
+		EXPECT_NE(std::string::npos, file.find(source.says)) << source.package << ": " << source.line;
+	}
+	if (checked == 0)
+		GTEST_SKIP() << "no copyright files installed";
+}
+
+// Each line is drawn 8 pixels into the strip, headings in the bold font.
+TEST_F(AboutLayerTest, EveryCreditLineFitsTheStrip)
+{
+	std::unique_ptr<QE_Font> regular(QE_Font::CreateBuiltIn(0));
+	std::unique_ptr<QE_Font> bold(QE_Font::CreateBuiltIn(1));
+	ASSERT_NE(nullptr, regular);
+	ASSERT_NE(nullptr, bold);
+	int room = fLayer->StripRect().Width() - 8;
+	for (int i = 0; i < fLayer->CountLines(); i++) {
+		const char* line = fLayer->LineAt(i);
+		int width = line[0] == '.' ? bold->StringWidth(line + 1) : regular->StringWidth(line);
+		EXPECT_LE(width, room) << line;
+	}
 }
 
 TEST_F(AboutLayerTest, StripSitsAboveTheTextRowsAndStartsEmpty)

@@ -31,6 +31,7 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
+#include "tests/support/shell_open_recorder.h"
 #include "tests/support/temp_home.h"
 
 namespace exportwnd_test {
@@ -73,12 +74,12 @@ public:
 		fPrevious = SetMovieDialogs(this);
 	}
 	~ChosenEncoder() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions* options, void*) override
+	bool ChooseAviOptions(AviOptions* options, int, int, void*) override
 	{
 		options->fHandler = fEncoder;
 		return true;
 	}
-	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return true; }
+	bool ChooseQuickTimeSettings(QuickTimeSettings*, int, int) override { return true; }
 
 private:
 	const char* fEncoder;
@@ -294,6 +295,44 @@ TEST_F(ExportWindow, StoppedMovieIsFinishedShorter)
 	ASSERT_NE(std::string::npos, count.find_first_of("0123456789")) << count;
 	EXPECT_GT(std::stoi(count), 0);
 	EXPECT_LT(std::stoi(count), last);
+}
+
+// A finished movie opens in the desktop's player, by its absolute path as
+// the opener's one argument; images, and a movie finished as the program
+// quits, open nothing.
+TEST_F(ExportWindow, AFinishedMovieOpensInThePlayer)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	struct Case {
+		const char* name;
+		int format;
+		bool quitting;
+		bool opens;
+	} cases[] = {
+		{"/finished.avi", CountImageWriteFormats(), false, true},
+		{"/quitting.avi", CountImageWriteFormats(), true, false},
+		{"/frame.png", gPngFormat, false, false},
+	};
+	for (const Case& c : cases) {
+		shell_open_recorder::ShellOpenRecorder recorder;
+		std::string path = fFolder + c.name;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+			Settings(c.format, 1, 3, path), nullptr);
+		if (c.quitting)
+			window->SetQuitting();
+		QE_Wnd::DeletionWatch watch(window);
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); })) << c.name;
+		if (!c.opens) {
+			EXPECT_TRUE(recorder.Calls().empty()) << c.name;
+			continue;
+		}
+		ASSERT_EQ(1u, recorder.Calls().size()) << c.name;
+		EXPECT_EQ((shell_open_recorder::Arguments{"xdg-open", path}), recorder.Calls()[0]);
+		EXPECT_TRUE(std::filesystem::is_regular_file(path)) << c.name;
+	}
 }
 
 // A finished window closes without asking.

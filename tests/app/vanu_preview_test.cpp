@@ -32,10 +32,16 @@ using namespace vanu_docview_commands_support;
 
 std::vector<std::string> sOpened;
 
+std::vector<std::vector<std::string>> sOpenCalls;
+
 bool
-NoteOpen(const char* path)
+NoteOpen(const char* const* arguments)
 {
-	sOpened.push_back(path);
+	std::vector<std::string> call;
+	for (const char* const* a = arguments; *a != nullptr; a++)
+		call.push_back(*a);
+	sOpenCalls.push_back(call);
+	sOpened.push_back(call.size() > 1 ? call[1] : std::string());
 	return true;
 }
 
@@ -96,6 +102,7 @@ protected:
 			fPreviousTemp = previous;
 		setenv("TEMP", fTemp.c_str(), 1);
 		sOpened.clear();
+		sOpenCalls.clear();
 		HostSetOpenHook(NoteOpen);
 		fStore = UserSettings();
 		if (fStore == nullptr) {
@@ -168,8 +175,8 @@ TEST_F(PreviewTest, WritesTheRangeAtHalfSizeInSorensonVideoAndOpensIt)
 	EXPECT_EQ("120", ProbeStream(Movie(), "v", "height"));
 	EXPECT_EQ("11", ProbeStream(Movie(), "v", "nb_read_frames", true));
 	EXPECT_EQ("", ProbeStream(Movie(), "a", "codec_name"));	// not from frame 1: no sound
-	ASSERT_EQ(1u, sOpened.size());
-	EXPECT_EQ(Movie(), sOpened[0]);
+	ASSERT_EQ(1u, sOpenCalls.size());
+	EXPECT_EQ((std::vector<std::string>{"xdg-open", Movie()}), sOpenCalls[0]);
 	EXPECT_EQ('/', sOpened[0][0]);
 	ExpectUserChoicesKept();
 	// The open document is untouched.
@@ -251,6 +258,31 @@ TEST_F(PreviewTest, AFolderThatCannotBeWrittenShowsNothingAndKeepsTheChoices)
 	F5();
 	EXPECT_TRUE(sOpened.empty());
 	EXPECT_EQ(nullptr, CurrentProgressLayer());
+	ExpectUserChoicesKept();
+}
+
+// Sorenson Video takes at most 4095 pixels a side: a wider half-size frame
+// is cropped to that and still makes a movie; the other side keeps its size.
+TEST_F(PreviewTest, AFrameWiderThanTheEncoderTakesIsCropped)
+{
+	struct Case {
+		int width;
+		int height;
+		const char* movieWidth;
+		const char* movieHeight;
+	} cases[] = {{8200, 300, "4095", "150"}, {300, 8192, "150", "4095"}};
+	fPanelHost.fPlayStart = 1;
+	fPanelHost.fPlayEnd = 2;
+	for (const Case& c : cases) {
+		sOpened.clear();
+		fDoc.SetShape(c.width, c.height);
+		F5();
+		ASSERT_EQ(1u, sOpened.size()) << c.width << "x" << c.height;
+		EXPECT_EQ("svq1", ProbeStream(Movie(), "v", "codec_name"));
+		EXPECT_EQ(c.movieWidth, ProbeStream(Movie(), "v", "width"));
+		EXPECT_EQ(c.movieHeight, ProbeStream(Movie(), "v", "height"));
+		EXPECT_EQ("2", ProbeStream(Movie(), "v", "nb_read_frames", true));
+	}
 	ExpectUserChoicesKept();
 }
 

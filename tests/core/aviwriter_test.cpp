@@ -30,21 +30,25 @@ class FakeDialogs : public QE_MovieDialogs {
 public:
 	FakeDialogs() { fPrevious = SetMovieDialogs(this); }
 	~FakeDialogs() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions* options, void*) override
+	bool ChooseAviOptions(AviOptions* options, int width, int height, void*) override
 	{
 		fCalls++;
+		fWidth = width;
+		fHeight = height;
 		fOpenedOn = options->fHandler.CStr();
 		if (!fAccept)
 			return false;
 		options->fHandler = fChoice.c_str();
 		return true;
 	}
-	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return fAccept; }
+	bool ChooseQuickTimeSettings(QuickTimeSettings*, int, int) override { return fAccept; }
 
 	bool fAccept = true;
 	std::string fChoice = "ffv1";
 	std::string fOpenedOn;
 	int fCalls = 0;
+	int fWidth = 0;		// of the frames the dialog was opened for
+	int fHeight = 0;
 
 private:
 	QE_MovieDialogs* fPrevious = nullptr;
@@ -115,6 +119,8 @@ TEST(AviWriterDialog, OpensOnTheRememberedChoiceAndRemembersTheNewOne)
 	ASSERT_EQ(0, OpenWith(writer, path, "png", false));
 	EXPECT_EQ(1, dialogs.fCalls);
 	EXPECT_EQ("png", dialogs.fOpenedOn);
+	EXPECT_EQ(6, dialogs.fWidth);
+	EXPECT_EQ(4, dialogs.fHeight);
 	writer.Close();
 	AviOptions remembered;
 	ASSERT_TRUE(GetRememberedAviOptions(&remembered));
@@ -218,6 +224,30 @@ INSTANTIATE_TEST_SUITE_P(Wav, AviWriterSound, ::testing::Values(
 	SoundCase{"not_wav", 400, 4, false, "not_wav.aiff", nullptr}),
 	[](const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
+// Uncompressed frames and most encoders take any frame; an encoder's own size
+// limit (MPEG-4 part 2 stops below 8192 a side) leaves it out.
+TEST(AviWriterEncoders, TakenAtTheFramesSizeAtSomeDepth)
+{
+	struct Case {
+		const char* encoder;
+		int width;
+		int height;
+		bool takes;
+	} cases[] = {
+		{nullptr, 64, 48, true},
+		{"", 64, 48, true},
+		{"ffv1", 64, 48, true},
+		{"mpeg4", 64, 48, true},
+		{"mpeg4", 8192, 16, false},
+		{"qtrle", 64, 48, false},	// not held by AVI
+		{"no-such-encoder", 64, 48, false},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(c.takes, AviEncoderTakes(c.encoder, c.width, c.height))
+			<< (c.encoder != nullptr ? c.encoder : "null") << " " << c.width << "x" << c.height;
+}
+
 }	// namespace
 
 }  // namespace aviwriter_test
+

@@ -43,13 +43,13 @@ class ChoosingDialogs : public QE_MovieDialogs {
 public:
 	ChoosingDialogs() { fPrevious = SetMovieDialogs(this); }
 	~ChoosingDialogs() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions* options, void*) override
+	bool ChooseAviOptions(AviOptions* options, int, int, void*) override
 	{
 		fAviCalls++;
 		options->fHandler = "png";
 		return fAccept;
 	}
-	bool ChooseQuickTimeSettings(QuickTimeSettings*) override
+	bool ChooseQuickTimeSettings(QuickTimeSettings*, int, int) override
 	{
 		fQuickTimeCalls++;
 		return fAccept;

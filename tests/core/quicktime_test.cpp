@@ -42,15 +42,19 @@ class LosslessDialog : public QE_MovieDialogs {
 public:
 	LosslessDialog() { fPrevious = SetMovieDialogs(this); }
 	~LosslessDialog() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions*, void*) override { return false; }
-	bool ChooseQuickTimeSettings(QuickTimeSettings* settings) override
+	bool ChooseAviOptions(AviOptions*, int, int, void*) override { return false; }
+	bool ChooseQuickTimeSettings(QuickTimeSettings* settings, int width, int height) override
 	{
 		fOpenedOn = *settings;
+		fWidth = width;
+		fHeight = height;
 		settings->fQuality = 1024;
 		return fAccept;
 	}
 
 	QuickTimeSettings fOpenedOn;
+	int fWidth = 0;
+	int fHeight = 0;
 	bool fAccept = true;
 
 private:
@@ -64,7 +68,9 @@ TEST(QuickTimeKeys, FirstDialogOpensOnDefaultsAndStoresTheChoice)
 	gQuickTimeSettings = nullptr;
 	FakeAppServices services;
 	LosslessDialog dialog;
-	ASSERT_TRUE(ChooseQuickTimeOptions());
+	ASSERT_TRUE(ChooseQuickTimeOptions(64, 48));
+	EXPECT_EQ(64, dialog.fWidth);
+	EXPECT_EQ(48, dialog.fHeight);
 	EXPECT_EQ(QuickTimeCode("SVQ3"), dialog.fOpenedOn.fCodecType);
 	EXPECT_EQ(24, dialog.fOpenedOn.fDepth);
 	EXPECT_EQ(512, dialog.fOpenedOn.fQuality);
@@ -97,7 +103,7 @@ TEST(QuickTimeKeys, CancelledDialogStoresNothing)
 	FakeAppServices services;
 	LosslessDialog dialog;
 	dialog.fAccept = false;
-	EXPECT_FALSE(ChooseQuickTimeOptions());
+	EXPECT_FALSE(ChooseQuickTimeOptions(64, 48));
 	EXPECT_EQ(0, services.fSettings.CountEntries());
 }
 
@@ -109,7 +115,7 @@ TEST(QuickTimeAvailability, WithoutItNothingOpens)
 	QuickTimeWriter writer;
 	Bitmap32 frame(4, 4);
 	EXPECT_EQ(-1, writer.Open(TempPath("any.mov").c_str(), 24.0f, frame.Info(), true));
-	EXPECT_FALSE(ChooseQuickTimeOptions());
+	EXPECT_FALSE(ChooseQuickTimeOptions(64, 48));
 	InitQuickTime();	// the tests after this one in the process use QuickTime
 }
 
@@ -244,6 +250,36 @@ TEST(QuickTimeSound, SoundIsCutToTheVideo)
 	std::string none = WriteMovie("none.mov", 12, 24.0f, 0xFF, 24, TempPath("missing.wav").c_str());
 	ASSERT_FALSE(none.empty());
 	EXPECT_EQ("", ProbeStream(none, "a", "codec_name"));
+}
+
+// The dialogs offer a codec only when its own encoder writes the frame at the
+// depth: no fallback for codes without one, no alpha lost at 32 bits, and the
+// encoder's size limits.
+TEST(QuickTimeCodecs, TakenOnlyAtSizesAndDepthsTheirEncoderWrites)
+{
+	struct Case {
+		char code[5];
+		int width;
+		int height;
+		int depth;
+		bool takes;
+	} cases[] = {
+		{"SVQ1", 64, 48, 24, true},
+		{"SVQ1", 64, 48, 32, false},	// YUV only: the alpha would be lost
+		{"SVQ1", 4096, 48, 24, false},
+		{"png ", 64, 48, 32, true},
+		{"rle ", 64, 48, 32, true},
+		{"SVQ3", 64, 48, 24, false},	// written with the fallback, not its own
+		{"mjpa", 64, 48, 32, false},
+		{"zzzz", 64, 48, 24, false},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(c.takes, QuickTimeCodecTakes(QuickTimeCode(c.code), c.width, c.height, c.depth))
+			<< c.code << " " << c.width << "x" << c.height << " at " << c.depth;
+	ASSERT_EQ(2, CountQuickTimeDepths());
+	EXPECT_EQ(24, QuickTimeDepthAt(0));
+	EXPECT_EQ(32, QuickTimeDepthAt(1));
+	EXPECT_EQ(0, QuickTimeDepthAt(2));
 }
 
 }	// namespace

@@ -10,7 +10,7 @@ ABOVE_DATE = (0, 0, 400, 200)
 
 def main(t):
     app = t.start([t.program], stdin=True)
-    t.expect_line(app, r"^lines 46$")
+    t.expect_line(app, r"^lines 49$")
     t.expect_line(app, r"^ready$")
     win = t.wait_window("Vanu")
     t.settle(win)

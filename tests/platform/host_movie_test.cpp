@@ -112,6 +112,81 @@ TEST(HostMovieEncoders, ListsWhatEachContainerHolds)
 	EXPECT_EQ(nullptr, HostMovieEncoderDescription("no-such-encoder"));
 }
 
+
+// The trial opens answer what the encoders themselves allow: Sorenson Video
+// takes 1 to 4095 pixels a side; an encoder outside its container, or a
+// depth without a pixel format, is refused.
+TEST(HostMovieEncoders, TakeWhatATrialOpenAllows)
+{
+	struct Case {
+		host_movie_kind kind;
+		const char* encoder;
+		int width;
+		int height;
+		int depth;
+		bool keepAlpha;
+		bool takes;
+	} cases[] = {
+		{HOST_MOVIE_QUICKTIME, "svq1", 1, 1, 32, false, true},
+		{HOST_MOVIE_QUICKTIME, "svq1", 161, 121, 32, false, true},
+		{HOST_MOVIE_QUICKTIME, "svq1", 4095, 4095, 32, false, true},
+		{HOST_MOVIE_QUICKTIME, "svq1", 4096, 16, 32, false, false},
+		{HOST_MOVIE_QUICKTIME, "svq1", 16, 4096, 32, false, false},
+		{HOST_MOVIE_QUICKTIME, "svq1", 16, 16, 8, false, false},	// no palette format
+		{HOST_MOVIE_QUICKTIME, "qtrle", 16, 16, 32, true, true},
+		{HOST_MOVIE_AVI, "qtrle", 16, 16, 32, true, false},		// not held by AVI
+		{HOST_MOVIE_AVI, "rawvideo", 16, 16, 8, false, true},
+		{HOST_MOVIE_AVI, "rawvideo", 16, 16, 16, false, false},	// no such depth
+		{HOST_MOVIE_AVI, "rawvideo", 0, 16, 32, true, false},
+		{HOST_MOVIE_AVI, "no-such-encoder", 16, 16, 32, true, false},
+	};
+	for (const Case& c : cases) {
+		// Asked twice: the kept answer is the same.
+		for (int pass = 0; pass < 2; pass++)
+			EXPECT_EQ(c.takes, HostMovieEncoderTakes(c.kind, c.encoder, c.width, c.height, c.depth,
+				c.keepAlpha)) << c.encoder << " " << c.width << "x" << c.height << " " << c.depth;
+	}
+}
+
+TEST(HostMovieEncoders, KeepAlphaOnlyWithAnAlphaPixelFormat)
+{
+	struct Case {
+		const char* encoder;
+		bool keeps;
+	} cases[] = {{"png", true}, {"qtrle", true}, {"rawvideo", true}, {"svq1", false},
+		{"mjpeg", false}, {"no-such-encoder", false}};
+	for (const Case& c : cases)
+		EXPECT_EQ(c.keeps, HostMovieEncoderKeepsAlpha(c.encoder)) << c.encoder;
+}
+
+// Frames larger than Sorenson Video takes fit into 4095 a side; the side that
+// fits keeps its size.
+TEST(HostMovieEncoders, FitFramesIntoTheEncodersLimits)
+{
+	struct Case {
+		const char* encoder;
+		int width;
+		int height;
+		bool fits;
+		int fittedWidth;
+		int fittedHeight;
+	} cases[] = {
+		{"svq1", 160, 120, true, 160, 120},
+		{"svq1", 5000, 100, true, 4095, 100},
+		{"svq1", 100, 4096, true, 100, 4095},
+		{"svq1", 9000, 5000, true, 4095, 4095},
+		{"no-such-encoder", 100, 100, false, 100, 100},
+	};
+	for (const Case& c : cases) {
+		int width = c.width;
+		int height = c.height;
+		EXPECT_EQ(c.fits, HostMovieFitFrame(HOST_MOVIE_QUICKTIME, c.encoder, 32, false, &width,
+			&height)) << c.width << "x" << c.height;
+		EXPECT_EQ(c.fittedWidth, width) << c.width << "x" << c.height;
+		EXPECT_EQ(c.fittedHeight, height) << c.width << "x" << c.height;
+	}
+}
+
 }	// namespace
 
 }  // namespace host_movie_test

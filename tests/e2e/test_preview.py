@@ -1,0 +1,142 @@
+"""The preview movie as a user meets it: F5 on a long document shows the progress box, a click
+on it cancels; no player is started, the partly written movie stays closed under the preview's
+name and reads, and the user's own QuickTime choices are in the settings file when the program
+ends. F5 on a short document runs to the end and starts the player with the movie's absolute
+path as its one argument."""
+
+import glob
+import os
+import shutil
+import subprocess
+import time
+
+import vanu_e2e as e2e
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
+LONG_FRAMES = 20000
+PREVIEW = ".vanu_preview.mov"
+# The user's own choices: 'rle ' (as its integer), 32 bits, quality index 4.
+USER_KEYS = {"qtCodec": "1919706400", "qtDepth": "32", "qtQuality": "4"}
+
+
+def settings_file():
+    config = os.environ.get("XDG_CONFIG_HOME", os.path.join(os.environ["HOME"], ".config"))
+    return os.path.join(config, "Pale Cinder", "Vanu", "Vanu.user.settings")
+
+
+def write_keys(path, keys):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="") as f:
+        for key, value in keys.items():
+            f.write('"%s"\t"%s"\r\n' % (key, value))
+
+
+def read_keys(path):
+    keys = {}
+    with open(path, newline="") as f:
+        for line in f:
+            parts = line.rstrip("\r\n").split("\t")
+            if len(parts) == 2:
+                keys[parts[0].strip('"')] = parts[1].strip('"')
+    return keys
+
+
+def document(folder, name, size, frames):
+    with open(DOCUMENT) as f:
+        text = f.read()
+    text = text.replace("dimensions 64 48", "dimensions %d %d" % size, 1)
+    text = text.replace("frame_range 1 3", "frame_range 1 %d" % frames, 1)
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+
+def opened(log):
+    if not os.path.exists(log):
+        return []
+    with open(log) as f:
+        return f.read().splitlines()
+
+
+def frame_count(path):
+    done = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                           "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path],
+                          capture_output=True, text=True, timeout=30)
+    return done.stdout.strip()
+
+
+def wait_for(condition, what, timeout=10):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return
+        time.sleep(0.05)
+    raise e2e.Failure("timed out waiting for %s" % what)
+
+
+def main(t):
+    work = os.path.join(t.out, "work")
+    shutil.rmtree(work, ignore_errors=True)
+    temp = os.path.join(work, "temp")
+    bin_folder = os.path.join(work, "bin")
+    os.makedirs(temp)
+    os.makedirs(bin_folder)
+    # The desktop's opener, replaced by one that notes its arguments.
+    log = os.path.join(work, "opened.txt")
+    opener = os.path.join(bin_folder, "xdg-open")
+    with open(opener, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n' % log)
+    os.chmod(opener, 0o755)
+    env = {"TEMP": temp, "PATH": bin_folder + os.pathsep + os.environ.get("PATH", "")}
+    write_keys(settings_file(), USER_KEYS)
+    movie = os.path.join(temp, PREVIEW)
+
+    long_doc = document(work, "long.vanu", (1280, 960), LONG_FRAMES)
+    app = t.start([t.program, long_doc], env=env)
+    win = t.wait_window("long.vanu - Vanu")
+    t.settle(win)
+    t.key(win, "F5")
+    # The movie is being written beside its final name while the box shows.
+    wait_for(lambda: any(os.path.basename(p) != PREVIEW
+                         for p in glob.glob(os.path.join(temp, ".vanu_preview*"))),
+             "the preview to start writing")
+    time.sleep(0.5)
+    _, _, width, height = win.geometry()
+    t.click(win, width // 2, height // 2)
+    wait_for(lambda: os.path.exists(movie), "the cancelled movie to take the preview's name")
+    leftover = [p for p in os.listdir(temp) if p != PREVIEW]
+    if leftover:
+        raise e2e.Failure("files left beside the preview: %s" % leftover)
+    time.sleep(0.5)
+    if opened(log):
+        raise e2e.Failure("a cancelled preview started the player: %s" % opened(log))
+    count = frame_count(movie)
+    if not count.isdigit() or not 0 < int(count) < LONG_FRAMES:
+        raise e2e.Failure("the cancelled movie holds %r frames of %d" % (count, LONG_FRAMES))
+    t.key(win, "ctrl+q")
+    t.expect_exit(app, 0, timeout=10)
+    keys = read_keys(settings_file())
+    for key, value in USER_KEYS.items():
+        if keys.get(key) != value:
+            raise e2e.Failure("%s is %r after the cancelled preview, not the user's %r"
+                              % (key, keys.get(key), value))
+
+    # Run to its end, the preview opens in the player by its absolute path.
+    os.remove(movie)
+    short_doc = document(work, "short.vanu", (64, 48), 3)
+    app = t.start([t.program, short_doc], env=env)
+    win = t.wait_window("short.vanu - Vanu")
+    t.settle(win)
+    t.key(win, "F5")
+    wait_for(lambda: opened(log), "the player to be started")
+    if opened(log) != [movie]:
+        raise e2e.Failure("the player was started with %s, not [%r]" % (opened(log), movie))
+    if frame_count(movie) != "3":
+        raise e2e.Failure("the finished preview holds %r frames, not 3" % frame_count(movie))
+    t.key(win, "ctrl+q")
+    t.expect_exit(app, 0, timeout=10)
+
+
+e2e.run(main)
