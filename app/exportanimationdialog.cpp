@@ -64,16 +64,6 @@ const ShownOption kShown[EXPORT_OPTION_COUNT] = {
 // (2) or to both (3).
 const int kAppliesTo[EXPORT_OPTION_COUNT] = {2, 2, 2, 1, 3, 3, 3, 2, 2, 2};
 
-uint8_t*
-OptionFlag(RenderSettings& settings, int index)
-{
-	uint8_t* flags[EXPORT_OPTION_COUNT] = {&settings.fAntialias, &settings.fShapeEffects,
-		&settings.fLayerEffects, &settings.fVariableWidths, &settings.fHalfSize,
-		&settings.fHalfFrameRate, &settings.fReducedParticles, &settings.fExtraSmooth,
-		&settings.fNTSCSafe, &settings.fNoPremultiply};
-	return flags[index];
-}
-
 int
 ImageFormatItems()
 {
@@ -82,6 +72,22 @@ ImageFormatItems()
 }
 
 }	// namespace
+
+uint8_t*
+ExportOptionFlag(RenderSettings& settings, int index)
+{
+	uint8_t* flags[EXPORT_OPTION_COUNT] = {&settings.fAntialias, &settings.fShapeEffects,
+		&settings.fLayerEffects, &settings.fVariableWidths, &settings.fHalfSize,
+		&settings.fHalfFrameRate, &settings.fReducedParticles, &settings.fExtraSmooth,
+		&settings.fNTSCSafe, &settings.fNoPremultiply};
+	return flags[index];
+}
+
+bool
+ExportOptionApplies(int index, bool swf)
+{
+	return (kAppliesTo[index] & (swf ? 1 : 2)) != 0;
+}
 
 void
 AddExportFormatItems(QE_Menu* menu, int base, const char* swfLabel)
@@ -230,7 +236,7 @@ ExportAnimationDialog::TransferValues(bool store)
 			menu->SetChecked(MSG_EXPORT_FORMAT_BASE, true);
 		fFormatPopup->Redraw(true);
 		for (int i = 0; i < EXPORT_OPTION_COUNT; i++)
-			fOptions[i]->SetValue(*OptionFlag(*fSettings, i) != 0);
+			fOptions[i]->SetValue(*ExportOptionFlag(*fSettings, i) != 0);
 		UpdateEnabling();
 		fStartField->SelectAll();
 		fStartField->SetFocus(true);
@@ -245,7 +251,7 @@ ExportAnimationDialog::TransferValues(bool store)
 	ShellPreferences().fPreferredFormat = index;
 	fSettings->fFormat = ExportFormatOfIndex(index);
 	for (int i = 0; i < EXPORT_OPTION_COUNT; i++)
-		*OptionFlag(*fSettings, i) = fOptions[i]->Value() ? 1 : 0;
+		*ExportOptionFlag(*fSettings, i) = fOptions[i]->Value() ? 1 : 0;
 	remembered.fSettings = *fSettings;
 }
 
@@ -263,7 +269,7 @@ ExportAnimationDialog::UpdateEnabling()
 	QE_Menu* menu = FormatMenu();
 	bool swf = menu->FirstChecked() == menu->CountItems() - 1;
 	for (int i = 0; i < EXPORT_OPTION_COUNT; i++)
-		fOptions[i]->Enable((kAppliesTo[i] & (swf ? 1 : 2)) != 0);
+		fOptions[i]->Enable(ExportOptionApplies(i, swf));
 }
 
 QE_String

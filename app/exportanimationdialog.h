@@ -6,6 +6,8 @@
 // output format menu and its numbering are shared with Batch Export.
 #pragma once
 
+#include <cstdint>
+
 #include "core/qe_string.h"
 #include "gui/qe_dialog.h"
 
@@ -37,6 +39,14 @@ QE_String ExportFormatExtension(int format);
 // cut before its last "." (the whole name when it has none), then "." and
 // the extension.
 QE_String SuggestedExportName(const char* documentName, int format);
+
+// The option flag of index (the settings' flag order: antialias, shape
+// effects, layer effects, variable widths, half size, half frame rate,
+// reduced particles, extra smooth, NTSC-safe, no premultiply).
+uint8_t* ExportOptionFlag(RenderSettings& settings, int index);
+// Whether the option of that index applies to SWF output (swf) or to the
+// other formats.
+bool ExportOptionApplies(int index, bool swf);
 
 // The remembered settings are dropped; the next dialog starts from the
 // defaults whatever document it is for.

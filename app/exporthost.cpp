@@ -1,6 +1,7 @@
 #include "app/exporthost.h"
 
 #include "app/aboutlayer.h"
+#include "app/batchwnd.h"
 #include "app/exportanimationdialog.h"
 #include "app/exportwnd.h"
 #include "app/moviecompressiondialog.h"
@@ -22,7 +23,10 @@ public:
 	{
 		return new ExportWnd(frame, doc, settings, owner);
 	}
-	QE_Wnd* CreateBatchWnd(const QE_Rect&, QE_Wnd*) override { return nullptr; }
+	QE_Wnd* CreateBatchWnd(const QE_Rect& frame, QE_Wnd* owner) override
+	{
+		return new BatchWnd(frame, owner);
+	}
 	void ForgetExportDocument() override { ForgetExportSettings(); }
 	void ShowAboutBox(QE_Wnd* owner) override { ::ShowAboutBox(owner); }
 };

@@ -43,23 +43,23 @@ const int kRefusedMovieMs = 1000;
 const int kSwfCompression = 9;
 const float kTickSeconds = 0.1f;
 
+}	// namespace
+
 bool
-IsMovieFormat(int format)
+ExportFormatIsMovie(int format)
 {
 	int first = CountImageWriteFormats();
 	return format >= first && format < first + CountMovieFormats();
 }
 
 bool
-IsSwfFormat(int format)
+ExportFormatIsSwf(int format)
 {
 	return format != kPsdFormatId && format >= CountImageWriteFormats() + CountMovieFormats();
 }
 
-// The frames a render of the settings writes: every other one at half frame
-// rate, the first included.
 int
-RenderedFrames(const RenderSettings& settings)
+ExportFrameCount(const RenderSettings& settings)
 {
 	int64_t span = int64_t(settings.fEndFrame) - settings.fStartFrame;
 	int64_t count = settings.fHalfFrameRate ? span / 2 + 1 : span + 1;
@@ -67,13 +67,71 @@ RenderedFrames(const RenderSettings& settings)
 }
 
 float
-RenderedRate(const VanuDoc* doc, const RenderSettings& settings)
+ExportFrameRate(const VanuDoc* doc, const RenderSettings& settings)
 {
 	float rate = doc->Fps();
 	return settings.fHalfFrameRate ? rate * 0.5f : rate;
 }
 
-}	// namespace
+bool
+CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream)
+{
+	*soundStream = nullptr;
+	VanuDoc* doc = settings.fDocument;
+	SWFMovie movie = newSWFMovie();
+	if (movie == nullptr)
+		return false;
+	settings.fSwfMovie = movie;
+	SWFMovie_setRate(movie, ExportFrameRate(doc, settings));
+	SWFMovie_setDimension(movie, float(settings.fOutput->Width()),
+		float(settings.fOutput->Height()));
+	SWFMovie_setNumberOfFrames(movie, ExportFrameCount(settings));
+	rgb_color background;
+	doc->GetBackColor(background);
+	SWFMovie_setBackground(movie, background.r, background.g, background.b);
+	QE_Path sound = doc->Soundtrack(true);
+	if (doc->StartFrame() == settings.fStartFrame && !sound.IsEmpty()
+			&& sound.MimeType() == kMp3Type) {
+		int why = SWFSOUND_OK;
+		*soundStream = newSWFSoundStreamFromPath(sound.CStr(), &why);
+		if (*soundStream != nullptr)
+			SWFMovie_setSoundStream(movie, *soundStream);
+	}
+	return true;
+}
+
+// A movie gets its soundtrack as a WAV file: the movie writers take no MP3.
+bool
+FinishExportOutput(RenderSettings& settings, bool withSound, SWFSoundStreamData*& soundStream)
+{
+	bool finished = false;
+	if (settings.fMovieWriter != nullptr) {
+		if (withSound) {
+			QE_Path sound = settings.fDocument->Soundtrack(false);
+			if (!sound.IsEmpty())
+				settings.fMovieWriter->AddSound(sound.CStr());
+		}
+		settings.fMovieWriter->Close();
+		finished = true;
+	}
+	if (settings.fSwfMovie != nullptr) {
+		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
+		SWFMovie_save(movie, settings.fPath.CStr(), kSwfCompression);
+		destroySWFMovie(movie);
+		settings.fSwfMovie = nullptr;
+		if (soundStream != nullptr)
+			destroySWFSoundStream(soundStream);
+		soundStream = nullptr;
+		finished = true;
+	}
+	delete settings.fDepthRasterizer;
+	settings.fDepthRasterizer = nullptr;
+	delete settings.fGraphics;
+	settings.fGraphics = nullptr;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
+	return finished;
+}
 
 RenderImageView::RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image,
 	QE_Mutex* imageLock)
@@ -219,9 +277,9 @@ ExportWnd::CreateContents()
 	if (!fImage.IsValid() || fThread.IsValid() || fFinished.load())
 		return;
 	int format = fSettings->fFormat;
-	if (IsMovieFormat(format))
+	if (ExportFormatIsMovie(format))
 		PrepareMovie();
-	else if (IsSwfFormat(format))
+	else if (ExportFormatIsSwf(format))
 		PrepareSwf();
 	if (fImage.IsValid())
 		StartWorker();
@@ -277,8 +335,8 @@ void
 ExportWnd::PrepareMovie()
 {
 	DrawSampleFrame();
-	int result = fMovieWriter.Open(fSettings->fPath.CStr(), RenderedRate(fDoc.get(), *fSettings),
-		RenderedFrames(*fSettings), &fImage, fSettings->fFormat - CountImageWriteFormats(), this,
+	int result = fMovieWriter.Open(fSettings->fPath.CStr(), ExportFrameRate(fDoc.get(), *fSettings),
+		ExportFrameCount(*fSettings), &fImage, fSettings->fFormat - CountImageWriteFormats(), this,
 		false);
 	if (result == 0) {
 		fMovieReady = true;
@@ -298,31 +356,11 @@ void
 ExportWnd::PrepareSwf()
 {
 	ResizeTo(fProgress->Size().x, fProgress->Size().y + 1);
-	float rate = RenderedRate(fDoc.get(), *fSettings);
-	int count = RenderedFrames(*fSettings);
 	fSettings->fDocument = fDoc.get();
 	fSettings->fOutput = &fImage;
 	PrepareSWFLayers(*fSettings, nullptr);
-	SWFMovie movie = newSWFMovie();
-	if (movie == nullptr) {
+	if (!CreateExportSwfMovie(*fSettings, &fSoundStream))
 		fFinished.store(true);
-		return;
-	}
-	fSettings->fSwfMovie = movie;
-	SWFMovie_setRate(movie, rate);
-	SWFMovie_setDimension(movie, float(fImage.Width()), float(fImage.Height()));
-	SWFMovie_setNumberOfFrames(movie, count);
-	rgb_color background;
-	fDoc->GetBackColor(background);
-	SWFMovie_setBackground(movie, background.r, background.g, background.b);
-	QE_Path sound = fDoc->Soundtrack(true);
-	if (fDoc->StartFrame() == fSettings->fStartFrame && !sound.IsEmpty()
-			&& sound.MimeType() == kMp3Type) {
-		int why = SWFSOUND_OK;
-		fSoundStream = newSWFSoundStreamFromPath(sound.CStr(), &why);
-		if (fSoundStream != nullptr)
-			SWFMovie_setSoundStream(movie, fSoundStream);
-	}
 }
 
 int
@@ -372,47 +410,15 @@ ExportWnd::Render()
 			Unlock();
 		}
 	}
-	FinishOutput();
+	bool withSound = fDoc->StartFrame() == settings.fStartFrame;
+	if (FinishExportOutput(settings, withSound, fSoundStream))
+		fOpenOutput = true;
 	job.reset();
 	settings.fSpareBuffer = nullptr;
 	fFinished.store(true);
 	fThreadRunning.store(false);
 	if (complete)
 		fCloseWanted.store(true);
-}
-
-// A movie gets its soundtrack (a WAV file: the movie writers take no MP3) when
-// the render began at the document's first frame, then is closed; an SWF
-// movie is saved with its sound stream.
-void
-ExportWnd::FinishOutput()
-{
-	RenderSettings& settings = *fSettings;
-	if (settings.fMovieWriter != nullptr) {
-		if (fDoc->StartFrame() == settings.fStartFrame) {
-			QE_Path sound = fDoc->Soundtrack(false);
-			if (!sound.IsEmpty())
-				fMovieWriter.AddSound(sound.CStr());
-		}
-		fMovieWriter.Close();
-		fOpenOutput = true;
-	}
-	if (settings.fSwfMovie != nullptr) {
-		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
-		SWFMovie_save(movie, settings.fPath.CStr(), kSwfCompression);
-		destroySWFMovie(movie);
-		settings.fSwfMovie = nullptr;
-		if (fSoundStream != nullptr)
-			destroySWFSoundStream(fSoundStream);
-		fSoundStream = nullptr;
-		fOpenOutput = true;
-	}
-	delete settings.fDepthRasterizer;
-	settings.fDepthRasterizer = nullptr;
-	delete settings.fGraphics;
-	settings.fGraphics = nullptr;
-	delete settings.fPsdWriter;
-	settings.fPsdWriter = nullptr;
 }
 
 void

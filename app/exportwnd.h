@@ -34,6 +34,27 @@ enum {
 	MSG_EXPORT_TICK = 6460		// the window's timer: redraw or close as the worker asked
 };
 
+// What the export window and the batch window share about a render's output.
+// A format id of a movie (AVI, QuickTime) and of SWF.
+bool ExportFormatIsMovie(int format);
+bool ExportFormatIsSwf(int format);
+// The frames a render of the settings writes (every other one at half frame
+// rate, the first included) and their rate for settings' document.
+int ExportFrameCount(const RenderSettings& settings);
+float ExportFrameRate(const VanuDoc* doc, const RenderSettings& settings);
+// The SWF movie of settings' document: rate and count of the render, the size
+// of settings' output, the document's background and, when the render starts
+// at the document's first frame, its MP3 soundtrack (handed to *soundStream,
+// which is null otherwise). The movie goes into settings' fSwfMovie; false
+// when none could be made.
+bool CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream);
+// Finishes what a render wrote: a movie (settings' fMovieWriter) gets the
+// document's soundtrack when withSound is true and is closed; an SWF movie is
+// saved and released with its sound stream; what the render job made for the
+// settings goes. True when a movie or SWF file was finished.
+bool FinishExportOutput(RenderSettings& settings, bool withSound,
+	SWFSoundStreamData*& soundStream);
+
 class RenderImageView : public QE_View {
 public:
 	// image: not owned. The image starts centred over a smaller view. While
@@ -99,7 +120,6 @@ private:
 	void PrepareMovie();
 	void PrepareSwf();
 	void DrawSampleFrame();
-	void FinishOutput();
 
 	std::unique_ptr<VanuDoc> fDoc;				// the private copy
 	std::unique_ptr<RenderSettings> fSettings;

@@ -12,6 +12,14 @@
 // At most this many files are named in the question; the rest are counted.
 static const size_t kNamedInQuestion = 6;
 
+// The document files whose scripts the user chose to run in this run.
+static std::vector<std::string>&
+AllowedPaths()
+{
+	static std::vector<std::string> paths;
+	return paths;
+}
+
 static void
 CollectHeld(const VanuLayer* layer, std::vector<std::string>& files)
 {
@@ -101,8 +109,22 @@ ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 	}
 	if (!AskToRun(files, owner))
 		return false;
+	if (doc->Path()[0] != '\0' && !LayerScriptsTrusted(doc->Path()))
+		AllowedPaths().push_back(doc->Path());
 	RunLayerScripts(doc);
 	return true;
+}
+
+bool
+LayerScriptsTrusted(const char* path)
+{
+	if (ShellPreferences().fAutoRunLayerScripts)
+		return true;
+	for (const std::string& allowed : AllowedPaths()) {
+		if (path != nullptr && allowed == path)
+			return true;
+	}
+	return false;
 }
 
 bool

@@ -23,8 +23,15 @@ void RunLayerScripts(VanuDoc* doc);
 // setting on, the scripts run; otherwise a question alert (owner may be null)
 // says that the document contains scripts that can run programs on this
 // computer and names them, and nothing runs unless the user chooses to run
-// them. True when the scripts run.
+// them. True when the scripts run. A yes is remembered for the document's
+// path (LayerScriptsTrusted).
 bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
+
+// Whether the layer scripts of the document file at path may run without a
+// question: the setting is on, or the user chose to run the scripts of the
+// document at that path earlier in this run of the program (through
+// ConfirmLayerScripts). For the window thread.
+bool LayerScriptsTrusted(const char* path);
 
 // Decides for a layer about to move into doc from a document read from a file:
 // its scripts from that file are held back along with the document's when
