@@ -1,6 +1,5 @@
 #include "platform/host_shell.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
