@@ -63,13 +63,13 @@ public:
 		fPrevious = SetMovieDialogs(this);
 	}
 	~ChosenEncoder() override { SetMovieDialogs(fPrevious); }
-	bool ChooseAviOptions(AviOptions* options, void*) override
+	bool ChooseAviOptions(AviOptions* options, int, int, void*) override
 	{
 		fShown++;
 		options->fHandler = fEncoder;
 		return fAccept;
 	}
-	bool ChooseQuickTimeSettings(QuickTimeSettings*) override { return true; }
+	bool ChooseQuickTimeSettings(QuickTimeSettings*, int, int) override { return true; }
 	int Shown() const { return fShown; }
 
 private:
