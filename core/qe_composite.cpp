@@ -190,10 +190,68 @@ WideRow(const uint8_t* from, uint8_t* to, int count)
 	VectorRow<kMultiply, kAccumulate>(from, to, count - i);
 }
 
+// Eight pixels at a time with AVX-512 (the byte and word instructions).
+__attribute__((target("avx512f,avx512bw"))) static inline __m512i
+DivideBy255Widest(__m512i x)
+{
+	return _mm512_srli_epi16(_mm512_mulhi_epu16(x, _mm512_set1_epi16(short(0x8081))), 7);
+}
+
+template <bool kMultiply, bool kAccumulate>
+__attribute__((target("avx512f,avx512bw"))) static inline __m512i
+MixEight(__m512i s, __m512i d)
+{
+	const __m512i alphaLanes = _mm512_set1_epi64(int64_t(0xFFFF000000000000ull));
+	const __m512i full = _mm512_set1_epi16(255);
+	__m512i alpha = _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(s, 0xFF), 0xFF);
+	__m512i mixed = kMultiply ? DivideBy255Widest(_mm512_mullo_epi16(s, d)) : s;
+	mixed = _mm512_andnot_si512(alphaLanes, mixed);
+	if (kAccumulate)
+		mixed = _mm512_or_si512(mixed, _mm512_and_si512(alphaLanes, _mm512_sub_epi16(full, d)));
+	__m512i under = _mm512_sub_epi16(full, _mm512_andnot_si512(alphaLanes, alpha));
+	return _mm512_add_epi16(DivideBy255Widest(_mm512_mullo_epi16(mixed, alpha)),
+		DivideBy255Widest(_mm512_mullo_epi16(d, under)));
+}
+
+template <bool kMultiply, bool kAccumulate>
+__attribute__((target("avx512f,avx512bw"))) static void
+WidestRow(const uint8_t* from, uint8_t* to, int count)
+{
+	const __m512i zero = _mm512_setzero_si512();
+	const __m512i alphaBytes = _mm512_set1_epi32(int(0xFF000000u));
+	int i = 0;
+	for (; i + 16 <= count; i += 16, from += 64, to += 64) {
+		__m512i s = _mm512_loadu_si512(from);
+		__m512i sourceAlpha = _mm512_and_si512(s, alphaBytes);
+		if (_mm512_cmpeq_epi32_mask(sourceAlpha, zero) == 0xFFFF)
+			continue;
+		__m512i d = _mm512_loadu_si512(to);
+		if (!kMultiply && _mm512_cmpeq_epi32_mask(sourceAlpha, alphaBytes) == 0xFFFF) {
+			__m512i keptAlpha = kAccumulate ? alphaBytes : _mm512_and_si512(d, alphaBytes);
+			_mm512_storeu_si512(to, _mm512_or_si512(_mm512_andnot_si512(alphaBytes, s), keptAlpha));
+			continue;
+		}
+		__m512i low = MixEight<kMultiply, kAccumulate>(_mm512_unpacklo_epi8(s, zero),
+			_mm512_unpacklo_epi8(d, zero));
+		__m512i high = MixEight<kMultiply, kAccumulate>(_mm512_unpackhi_epi8(s, zero),
+			_mm512_unpackhi_epi8(d, zero));
+		_mm512_storeu_si512(to, _mm512_packus_epi16(low, high));
+	}
+	WideRow<kMultiply, kAccumulate>(from, to, count - i);
+}
+
 static bool
 HasAVX2()
 {
 	static const bool sHas = __builtin_cpu_supports("avx2");
+	return sHas;
+}
+
+static bool
+HasAVX512()
+{
+	static const bool sHas = __builtin_cpu_supports("avx512f")
+		&& __builtin_cpu_supports("avx512bw");
 	return sHas;
 }
 #endif
@@ -214,6 +272,10 @@ static void
 FastestRow(const uint8_t* from, uint8_t* to, int count)
 {
 #if defined(QE_COMPOSITE_AVX2)
+	if (HasAVX512()) {
+		WidestRow<kMultiply, kAccumulate>(from, to, count);
+		return;
+	}
 	if (HasAVX2()) {
 		WideRow<kMultiply, kAccumulate>(from, to, count);
 		return;

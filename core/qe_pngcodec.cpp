@@ -3,12 +3,14 @@
 // functions holding one keep only plain data, no objects with destructors.
 #include "core/qe_pngcodec.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <thread>
 
 #include <png.h>
 #include <zlib.h>
@@ -17,6 +19,7 @@
 #include "core/qe_bitmapops.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_imagerowreader.h"
+#include "core/qe_thread.h"
 
 namespace {
 
@@ -191,23 +194,40 @@ PngCodecClose(int index, void* handle)
 		FreePngReader(static_cast<PngReader*>(handle));
 }
 
-// Writing goes around libpng: a band of rows at a time is put into the
-// file's byte order by one pass of our own and handed to zlib, whose output is
-// framed as chunks as it comes. Nothing frame-sized is allocated (a fresh
-// frame-sized buffer costs more in page faults than the whole deflate).
+// Writing goes around libpng: rows are put into the file's byte order by one
+// pass of our own and handed to zlib, whose output is framed as chunks.
 // Rendered frames are mostly runs of flat colour; unfiltered rows let the
 // deflater match a run against the pixel before it and a row against the one
 // above, which on real frames packs tighter than the byte filters with
 // run-length deflate, at the same cost.
+//
+// Deflating a full-HD frame takes longer than drawing a thousand shapes, so a
+// large image is cut into blocks of rows that are deflated side by side, each
+// as raw deflate data primed with the 32 KiB of rows before it and ended on a
+// byte boundary (a sync flush), the last one with the final block. Laid end to
+// end behind one zlib header, with the checksum of all the rows after them,
+// they make one zlib stream. The blocks are fixed by the image's size alone,
+// so the file is the same however many threads wrote it. Each thread converts
+// its rows a band at a time; nothing frame-sized is allocated (a fresh frame-sized buffer costs more in page faults than the
+// deflate).
 
 // libpng's reader refuses wider or taller images by default; nothing is
 // written that could not be read back.
 static const int kMaxWriteSide = PNG_USER_WIDTH_MAX;
+// Rows deflated as one block: about this many bytes of them, one row at least.
+static const size_t kBlockBytes = size_t(512) << 10;
+// Rows converted and handed to zlib at a time.
 static const size_t kBandBytes = size_t(64) << 10;
 static const size_t kIdatChunkBytes = size_t(64) << 10;
+static const size_t kWindowBytes = size_t(32) << 10;
+// More threads gain little: each brings a deflate state and a band of its own
+// into memory that the process has not touched yet.
+static const int kMaxEncodeThreads = 4;
 // Levels 1 to 3 cost the same on rendered frames (level 4 twice as much);
 // 3 gives the smallest files of them.
 static const int kDeflateLevel = 3;
+// The zlib header of a stream at that level with a 32 KiB window.
+static const uint8_t kZlibHeader[2] = {0x78, 0x5E};
 
 static void
 PutBE32(uint8_t* p, uint32_t value)
@@ -237,67 +257,230 @@ WriteChunk(FILE* file, const char* type, const uint8_t* data, size_t length)
 
 namespace {
 
-// A deflate stream whose output goes into the file as IDAT chunks.
-class IdatWriter {
+// Bytes that grow at the end, kept without exceptions.
+class ByteRun {
 public:
-	explicit IdatWriter(FILE* file)
-		:
-		fFile(file)
+	ByteRun() = default;
+	ByteRun(const ByteRun&) = delete;
+	ByteRun& operator=(const ByteRun&) = delete;
+
+	const uint8_t* Data() const { return fData.get(); }
+	size_t Size() const { return fSize; }
+
+	bool Append(const uint8_t* data, size_t size)
 	{
+		if (fSize + size > fCapacity) {
+			size_t capacity = fCapacity > 0 ? fCapacity : size_t(16) << 10;
+			while (capacity < fSize + size)
+				capacity *= 2;
+			std::unique_ptr<uint8_t[]> grown(new (std::nothrow) uint8_t[capacity]);
+			if (grown == nullptr)
+				return false;
+			if (fSize > 0)
+				memcpy(grown.get(), fData.get(), fSize);
+			fData = std::move(grown);
+			fCapacity = capacity;
+		}
+		memcpy(fData.get() + fSize, data, size);
+		fSize += size;
+		return true;
 	}
 
-	~IdatWriter()
+private:
+	std::unique_ptr<uint8_t[]> fData;
+	size_t fSize = 0;
+	size_t fCapacity = 0;
+};
+
+// One block's rows once deflated, and the checksum of its rows.
+struct DeflatedBlock {
+	ByteRun fBytes;
+	uLong fAdler = 1;
+	size_t fRawBytes = 0;
+};
+
+// The whole image's work, shared by the threads that take its blocks in turn.
+struct BlockWork {
+	const QE_BitmapInfo* fSource = nullptr;
+	size_t fRowBytes = 0;			// a filter byte and the row's pixels
+	int fBlockRows = 0;
+	int fBlockCount = 0;
+	DeflatedBlock* fBlocks = nullptr;	// fBlockCount of them
+	std::atomic<int> fNext{0};
+	std::atomic<bool> fFailed{false};
+};
+
+// One thread's deflater: its block's rows go through a band of their own
+// a part at a time, after the rows that reach back a deflate window before the
+// block, converted for the dictionary.
+class BlockDeflater {
+public:
+	explicit BlockDeflater(BlockWork& work)
+		:
+		fWork(work)
+	{
+		fPrimeRows = int((kWindowBytes + work.fRowBytes - 1) / work.fRowBytes);
+		fBandRows = work.fRowBytes >= kBandBytes ? 1 : int(kBandBytes / work.fRowBytes);
+		int rows = fPrimeRows > fBandRows ? fPrimeRows : fBandRows;
+		fBand.reset(new (std::nothrow) uint8_t[size_t(rows) * work.fRowBytes]);
+	}
+
+	~BlockDeflater()
 	{
 		if (fStarted)
 			deflateEnd(&fStream);
 	}
 
-	IdatWriter(const IdatWriter&) = delete;
-	IdatWriter& operator=(const IdatWriter&) = delete;
+	BlockDeflater(const BlockDeflater&) = delete;
+	BlockDeflater& operator=(const BlockDeflater&) = delete;
 
-	bool Start()
+	// Takes blocks until none is left or one fails.
+	void Run()
 	{
-		fStarted = deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, 15, 8,
-			Z_DEFAULT_STRATEGY) == Z_OK;
-		return fStarted;
-	}
-
-	// Deflates size bytes; finish ends the stream and writes what remains.
-	bool Add(const uint8_t* data, size_t size, bool finish)
-	{
-		fStream.next_in = const_cast<Bytef*>(data);
-		fStream.avail_in = uInt(size);
+		if (fBand == nullptr) {
+			fWork.fFailed.store(true);
+			return;
+		}
 		for (;;) {
-			fStream.next_out = fOut + fFilled;
-			fStream.avail_out = uInt(sizeof fOut - fFilled);
-			int result = deflate(&fStream, finish ? Z_FINISH : Z_NO_FLUSH);
-			if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-				return false;
-			fFilled = sizeof fOut - fStream.avail_out;
-			if (fFilled == sizeof fOut || (result == Z_STREAM_END && fFilled > 0)) {
-				if (!WriteChunk(fFile, "IDAT", fOut, fFilled))
-					return false;
-				fFilled = 0;
+			if (fWork.fFailed.load(std::memory_order_relaxed))
+				return;
+			int block = fWork.fNext.fetch_add(1);
+			if (block >= fWork.fBlockCount)
+				return;
+			if (!Deflate(block)) {
+				fWork.fFailed.store(true);
+				return;
 			}
-			if (result == Z_STREAM_END)
-				return true;
-			if (!finish && fStream.avail_in == 0 && fFilled < sizeof fOut)
-				return true;
 		}
 	}
 
 private:
-	FILE* fFile;
+	// Each row: filter type 0, then red, green, blue, alpha.
+	void ConvertRows(int firstRow, int rows)
+	{
+		const QE_BitmapInfo& source = *fWork.fSource;
+		for (int r = 0; r < rows; r++) {
+			uint8_t* row = fBand.get() + size_t(r) * fWork.fRowBytes;
+			row[0] = 0;
+			SwapRedBlueRow(source.fData + ptrdiff_t(firstRow + r) * source.fRowBytes, row + 1,
+				source.fWidth);
+		}
+	}
+
+	// size bytes of the band into the block's output; flush as deflate takes it.
+	bool Add(size_t size, int flush, DeflatedBlock& out)
+	{
+		fStream.next_in = fBand.get();
+		fStream.avail_in = uInt(size);
+		for (;;) {
+			fStream.next_out = fOut;
+			fStream.avail_out = uInt(sizeof fOut);
+			int result = deflate(&fStream, flush);
+			if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+				return false;
+			size_t produced = sizeof fOut - fStream.avail_out;
+			if (produced > 0 && !out.fBytes.Append(fOut, produced))
+				return false;
+			if (result == Z_STREAM_END || (flush != Z_FINISH && fStream.avail_out > 0))
+				return true;
+		}
+	}
+
+	bool Deflate(int block)
+	{
+		int height = fWork.fSource->fHeight;
+		int first = block * fWork.fBlockRows;
+		int end = height - first < fWork.fBlockRows ? height : first + fWork.fBlockRows;
+		int result = fStarted ? deflateReset(&fStream)
+			: deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+		if (result != Z_OK)
+			return false;
+		fStarted = true;
+		int prime = first < fPrimeRows ? first : fPrimeRows;
+		if (prime > 0) {
+			ConvertRows(first - prime, prime);
+			size_t window = size_t(prime) * fWork.fRowBytes;
+			size_t used = window > kWindowBytes ? kWindowBytes : window;
+			if (deflateSetDictionary(&fStream, fBand.get() + (window - used), uInt(used)) != Z_OK)
+				return false;
+		}
+		DeflatedBlock& out = fWork.fBlocks[block];
+		bool last = block == fWork.fBlockCount - 1;
+		for (int y = first; y < end; y += fBandRows) {
+			int rows = end - y < fBandRows ? end - y : fBandRows;
+			ConvertRows(y, rows);
+			size_t size = size_t(rows) * fWork.fRowBytes;
+			out.fAdler = adler32_z(out.fAdler, fBand.get(), size);
+			out.fRawBytes += size;
+			int flush = y + rows < end ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+			if (!Add(size, flush, out))
+				return false;
+		}
+		return true;
+	}
+
+	BlockWork& fWork;
+	int fPrimeRows = 0;
+	int fBandRows = 0;
+	std::unique_ptr<uint8_t[]> fBand;
 	z_stream fStream = {};
 	bool fStarted = false;
-	size_t fFilled = 0;
 	uint8_t fOut[kIdatChunkBytes];
 };
 
+int
+RunBlockDeflater(void* argument)
+{
+	BlockWork* work = static_cast<BlockWork*>(argument);
+	std::unique_ptr<BlockDeflater> deflater(new (std::nothrow) BlockDeflater(*work));
+	if (deflater == nullptr)
+		work->fFailed.store(true);
+	else
+		deflater->Run();
+	return 0;
+}
+
+// The threads beside the caller's own that deflate the blocks.
+int
+HelperThreads(int blocks)
+{
+	int threads = int(std::thread::hardware_concurrency());
+	if (threads > kMaxEncodeThreads)
+		threads = kMaxEncodeThreads;
+	if (threads > blocks)
+		threads = blocks;
+	return threads > 1 ? threads - 1 : 0;
+}
+
 }	// namespace
 
+// The deflated blocks as IDAT chunks, then the checksum of every row.
 static bool
-WritePngFile(FILE* file, const QE_BitmapInfo* source, uint8_t* band, int bandRows)
+WriteBlocks(FILE* file, const BlockWork& work)
+{
+	uint8_t header[sizeof kZlibHeader];
+	memcpy(header, kZlibHeader, sizeof header);
+	if (!WriteChunk(file, "IDAT", header, sizeof header))
+		return false;
+	uLong adler = 1;
+	for (int b = 0; b < work.fBlockCount; b++) {
+		const DeflatedBlock& block = work.fBlocks[b];
+		adler = b == 0 ? block.fAdler
+			: adler32_combine(adler, block.fAdler, z_off_t(block.fRawBytes));
+		for (size_t at = 0; at < block.fBytes.Size(); at += kIdatChunkBytes) {
+			size_t length = block.fBytes.Size() - at < kIdatChunkBytes
+				? block.fBytes.Size() - at : kIdatChunkBytes;
+			if (!WriteChunk(file, "IDAT", block.fBytes.Data() + at, length))
+				return false;
+		}
+	}
+	uint8_t checksum[4];
+	PutBE32(checksum, uint32_t(adler));
+	return WriteChunk(file, "IDAT", checksum, sizeof checksum);
+}
+
+static bool
+WritePngFile(FILE* file, const QE_BitmapInfo* source)
 {
 	static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 	uint8_t header[13] = {};
@@ -308,23 +491,27 @@ WritePngFile(FILE* file, const QE_BitmapInfo* source, uint8_t* band, int bandRow
 	if (fwrite(kSignature, 1, sizeof kSignature, file) != sizeof kSignature
 			|| !WriteChunk(file, "IHDR", header, sizeof header))
 		return false;
-	std::unique_ptr<IdatWriter> idat(new (std::nothrow) IdatWriter(file));
-	if (idat == nullptr || !idat->Start())
+
+	BlockWork work;
+	work.fSource = source;
+	work.fRowBytes = size_t(source->fWidth) * 4 + 1;
+	work.fBlockRows = work.fRowBytes >= kBlockBytes ? 1 : int(kBlockBytes / work.fRowBytes);
+	work.fBlockCount = (source->fHeight + work.fBlockRows - 1) / work.fBlockRows;
+	std::unique_ptr<DeflatedBlock[]> blocks(new (std::nothrow) DeflatedBlock[work.fBlockCount]);
+	if (blocks == nullptr)
 		return false;
-	// Each row: filter type 0, then red, green, blue, alpha.
-	size_t rowBytes = size_t(source->fWidth) * 4 + 1;
-	for (int y = 0; y < source->fHeight; y += bandRows) {
-		int rows = source->fHeight - y < bandRows ? source->fHeight - y : bandRows;
-		for (int r = 0; r < rows; r++) {
-			uint8_t* row = band + size_t(r) * rowBytes;
-			row[0] = 0;
-			SwapRedBlueRow(source->fData + ptrdiff_t(y + r) * source->fRowBytes, row + 1,
-				source->fWidth);
-		}
-		if (!idat->Add(band, size_t(rows) * rowBytes, y + rows == source->fHeight))
-			return false;
-	}
-	return WriteChunk(file, "IEND", nullptr, 0);
+	work.fBlocks = blocks.get();
+
+	QE_ThreadHandle helpers[kMaxEncodeThreads];
+	int helperCount = HelperThreads(work.fBlockCount);
+	for (int i = 0; i < helperCount; i++)
+		helpers[i] = SpawnThread(RunBlockDeflater, &work, QE_PRIORITY_NORMAL, "png deflate");
+	RunBlockDeflater(&work);	// a thread that did not start leaves its blocks to the others
+	for (int i = 0; i < helperCount; i++)
+		WaitForThread(helpers[i]);
+	if (work.fFailed.load())
+		return false;
+	return WriteBlocks(file, work) && WriteChunk(file, "IEND", nullptr, 0);
 }
 
 bool
@@ -337,15 +524,10 @@ PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int rese
 			|| source->fData == nullptr || source->fWidth <= 0 || source->fHeight <= 0
 			|| source->fWidth > kMaxWriteSide || source->fHeight > kMaxWriteSide)
 		return false;
-	size_t rowBytes = size_t(source->fWidth) * 4 + 1;
-	int bandRows = rowBytes >= kBandBytes ? 1 : int(kBandBytes / rowBytes);
-	std::unique_ptr<uint8_t[]> band(new (std::nothrow) uint8_t[rowBytes * size_t(bandRows)]);
-	if (band == nullptr)
-		return false;
 	FILE* file = fopen(path, "wb");
 	if (file == nullptr)
 		return false;
-	bool written = WritePngFile(file, source, band.get(), bandRows);
+	bool written = WritePngFile(file, source);
 	if (fclose(file) != 0)
 		written = false;
 	return written;

@@ -386,8 +386,11 @@ QE_Stream::Unindent()
 void
 QE_Stream::WriteIndent()
 {
-	for (int32_t i = 0; i < fIndent; i++)
-		WriteChar('\t');
+	// One write for a whole indent: a document is mostly indented lines.
+	static const char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+	const int32_t most = int32_t(sizeof kTabs) - 1;
+	for (int32_t left = fIndent; left > 0; left -= most)
+		WriteBytes(kTabs, left < most ? left : most);
 }
 
 void

@@ -78,6 +78,7 @@ M_Mesh::~M_Mesh()
 void
 M_Mesh::Empty()
 {
+	QE_ScriptHandleBatch batch;
 	DeleteAll<M_Point>(fPoints);
 	DeleteAll<M_Curve>(fCurves);
 	DeleteAll<M_Shape>(fShapes);

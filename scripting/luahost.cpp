@@ -93,6 +93,14 @@ public:
 		for (int i = 0; i < hosts.Count(); i++)
 			InvalidateHandles(static_cast<LuaHost*>(hosts.GetItem(i))->State(), object);
 	}
+
+	void ObjectsDestroyed(const void* const* objects, size_t count) override
+	{
+		LuaStateLock lock;
+		QE_PtrArray& hosts = LuaHostList();
+		for (int i = 0; i < hosts.Count(); i++)
+			InvalidateHandlesOf(static_cast<LuaHost*>(hosts.GetItem(i))->State(), objects, count);
+	}
 };
 HandleInvalidator sHandleInvalidator;
 }	// namespace

@@ -1,5 +1,6 @@
 #include "scripting/bindings/binding_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -140,6 +141,74 @@ InvalidateHandles(lua_State* state, const void* object)
 		lua_rawset(state, -3);
 	}
 	lua_settop(state, top);
+}
+
+// Whether key is among the count objects, which ascend.
+static bool
+Listed(const void* const* objects, size_t count, const void* key)
+{
+	return std::binary_search(objects, objects + count, key);
+}
+
+// Removes every entry of the table (at an absolute index) whose light userdata
+// key is listed; with handles, the handle found there points to nothing.
+static void
+SweepTable(lua_State* state, int table, const void* const* objects, size_t count, bool handles)
+{
+	lua_pushnil(state);
+	while (lua_next(state, table) != 0) {
+		if (!lua_islightuserdata(state, -2)
+				|| !Listed(objects, count, lua_touserdata(state, -2))) {
+			lua_pop(state, 1);
+			continue;
+		}
+		if (handles && lua_isuserdata(state, -1) && !lua_islightuserdata(state, -1))
+			*static_cast<void**>(lua_touserdata(state, -1)) = nullptr;
+		lua_pop(state, 1);
+		// Clearing a field that is there is allowed while the table is walked.
+		lua_pushvalue(state, -1);
+		lua_pushnil(state);
+		lua_rawset(state, table);
+	}
+}
+
+// Below this many objects, looking each one up costs less than a walk over
+// every handle the scripts hold.
+static const size_t kSweepFrom = 64;
+
+void
+InvalidateHandlesOf(lua_State* state, const void* const* objects, size_t count)
+{
+	if (state == nullptr || count == 0)
+		return;
+	if (count < kSweepFrom) {
+		for (size_t i = 0; i < count; i++)
+			InvalidateHandles(state, objects[i]);
+		return;
+	}
+	int top = lua_gettop(state);
+	lua_getfield(state, LUA_REGISTRYINDEX, kHandleTables);
+	if (lua_istable(state, -1)) {
+		int list = lua_gettop(state);
+		int tables = int(lua_objlen(state, list));
+		for (int i = 1; i <= tables; i++) {
+			lua_rawgeti(state, list, i);
+			if (lua_istable(state, -1))
+				SweepTable(state, lua_gettop(state), objects, count, true);
+			lua_pop(state, 1);
+		}
+	} else {
+		ForEachHandleTable(state, [&](int table) {
+			SweepTable(state, table, objects, count, true);
+		});
+	}
+	lua_settop(state, top);
+	for (const char* name : {"tolua_gc", kScriptMadeTable}) {
+		lua_getfield(state, LUA_REGISTRYINDEX, name);
+		if (lua_istable(state, -1))
+			SweepTable(state, lua_gettop(state), objects, count, false);
+		lua_settop(state, top);
+	}
 }
 
 void

@@ -4,6 +4,7 @@
 // objects the program destroys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include <tolua++.h>
@@ -26,6 +27,9 @@ inline constexpr char kScriptMadeTable[] = "vanu_script_made";
 // memory; the collector no longer owns it, and it no longer counts as made by
 // a script.
 void InvalidateHandles(lua_State* state, const void* object);
+// The same for count objects in ascending address order: one walk over the
+// handles the state holds when there are many.
+void InvalidateHandlesOf(lua_State* state, const void* const* objects, size_t count);
 // The handles stay, but the collector no longer deletes the object: the
 // program has taken it over.
 void ReleaseCollectorOwnership(lua_State* state, const void* object);

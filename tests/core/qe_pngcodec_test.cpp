@@ -238,6 +238,52 @@ TEST(PngWrite, OpaqueSourcesAreStillWrittenWithAlpha)
 		png.rgba.begin() + 4));
 }
 
+// A picture tall enough to be deflated in several blocks of rows: flat runs
+// that cross the blocks' edges (matches reaching back into the rows before a
+// block), a band repeating the rows above it, and noise that matches nothing.
+TEST(PngWrite, ImagesOfManyBlocksDecodeToTheSamePixels)
+{
+	const int width = 300;
+	const int height = 1500;
+	QE_PixelBuffer source;
+	ASSERT_EQ(QE_OK, source.Allocate(width, height, 32));
+	uint32_t noise = 12345;
+	for (int y = 0; y < height; y++) {
+		for (int x = 0; x < width; x++) {
+			noise = noise * 1664525u + 1013904223u;
+			Rgba pixel{x / 40 * 30, y / 100 * 15, 90, 255};
+			if (y % 300 >= 250)
+				pixel = Rgba{int(noise >> 24), int(noise >> 16) & 0xFF, int(noise >> 8) & 0xFF,
+					int(noise & 0xFF)};
+			else if (y % 300 >= 200)
+				pixel = Rgba{(x * 7 + y % 3) & 0xFF, 200, x & 0xFF, 128};
+			SetPixel(&source, x, y, pixel);
+		}
+	}
+	std::string path = ScratchPath("blocks.png");
+	ASSERT_EQ(QE_OK, SaveImage(QE_Path(path.c_str()), &source, gPngFormat, 95));
+
+	PngFile png = ParsePng(ReadFileBytes(path));	// zlib checks the stream's checksum
+	ASSERT_TRUE(png.valid);
+	QE_PixelBuffer read;
+	ASSERT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &read, 0));
+	ASSERT_EQ(width, read.Width());
+	ASSERT_EQ(height, read.Height());
+	int wrong = 0;
+	for (int y = 0; y < height; y++) {
+		const uint8_t* expected = source.PixelAddress(0, y);	// blue, green, red, alpha
+		const uint8_t* back = read.PixelAddress(0, y);
+		const uint8_t* parsed = &png.rgba[size_t(y) * width * 4];
+		for (int x = 0; x < width * 4; x += 4) {
+			bool same = memcmp(expected + x, back + x, 4) == 0 && parsed[x] == expected[x + 2]
+				&& parsed[x + 1] == expected[x + 1] && parsed[x + 2] == expected[x]
+				&& parsed[x + 3] == expected[x + 3];
+			wrong += same ? 0 : 1;
+		}
+	}
+	EXPECT_EQ(0, wrong);
+}
+
 // ---- The shared PNG suite, when it is present ----
 
 static std::string

@@ -85,6 +85,20 @@ TEST(StreamWrite, RecordsAndValues)
 		Written(stream));
 }
 
+// Indents deeper than one block of tabs, at and around its size.
+TEST(StreamWrite, DeepIndentsWriteOneTabALevel)
+{
+	for (int depth : {15, 16, 17, 33}) {
+		QE_MemoryStream stream;
+		ASSERT_EQ(QE_OK, stream.Open(0));
+		for (int i = 0; i < depth; i++)
+			stream.Indent();
+		stream.WriteIndent();
+		stream.WriteChar('x');
+		EXPECT_EQ(std::string(size_t(depth), '\t') + "x", Written(stream)) << depth;
+	}
+}
+
 TEST(StreamWrite, QuotedTextLosesInnerQuotes)
 {
 	QE_MemoryStream stream;

@@ -176,6 +176,26 @@ HeldCases()
 			mesh->AddPoint(pos, -1, 0);
 			return static_cast<void*>(mesh->PointAt(mesh->GetNumPoints() - 1));
 		}},
+		// Enough objects go with these meshes for their handles to be swept at once.
+		{"point of a deleted mesh of many points", "M_Point", [](std::shared_ptr<void>& owner) {
+			auto mesh = std::make_shared<M_Mesh>();
+			owner = mesh;
+			for (int i = 0; i < 100; i++) {
+				QE_Vector2 pos(float(i), 0.0f);
+				mesh->AddPoint(pos, -1, 0);
+			}
+			return static_cast<void*>(mesh->PointAt(57));
+		}},
+		{"channel of a point of a deleted mesh of many points", "AnimVec2",
+			[](std::shared_ptr<void>& owner) {
+			auto mesh = std::make_shared<M_Mesh>();
+			owner = mesh;
+			for (int i = 0; i < 100; i++) {
+				QE_Vector2 pos(float(i), 0.0f);
+				mesh->AddPoint(pos, -1, 0);
+			}
+			return static_cast<void*>(&mesh->PointAt(99)->fAnimPos);
+		}},
 		{"channel of a deleted point", "AnimVec2", [](std::shared_ptr<void>& owner) {
 			auto point = std::make_shared<M_Point>(0);
 			owner = point;
