@@ -1,5 +1,6 @@
 #include "lib_vanu/m_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -543,19 +544,19 @@ bool
 M_Mesh::RemoveOrphansOnce()
 {
 	bool deleted = false;
-	for (int p = 0; p < fPoints.Count(); p++) {
+	for (int p = fCleanupPoint; p < fPoints.Count(); p++) {
 		if (PointAt(p)->GetNumCurves() == 0) {
 			DeletePoint(p--);
 			deleted = true;
 		}
 	}
-	for (int c = 0; c < fCurves.Count(); c++) {
+	for (int c = fCleanupCurve; c < fCurves.Count(); c++) {
 		if (CurveAt(c)->GetNumPoints() < 2) {
 			DeleteCurve(c--);
 			deleted = true;
 		}
 	}
-	for (int s = 0; s < fShapes.Count(); s++) {
+	for (int s = fCleanupShape; s < fShapes.Count(); s++) {
 		M_Shape* shape = ShapeAt(s);
 		if (shape->GetNumEdges() == 0 || (shape->fHasFill && shape->GetNumEdges() < 2)) {
 			DeleteShape(s--);
@@ -573,6 +574,14 @@ M_Mesh::RemoveOrphansOnce()
 		}
 	}
 	return deleted;
+}
+
+void
+M_Mesh::SetCleanupStart(int firstPoint, int firstCurve, int firstShape)
+{
+	fCleanupPoint = std::max(0, firstPoint);
+	fCleanupCurve = std::max(0, firstCurve);
+	fCleanupShape = std::max(0, firstShape);
 }
 
 void

@@ -72,6 +72,11 @@ public:
 	bool AutoCleanup() const { return fAutoCleanup; }
 	void SetAutoCleanup(bool on);
 	void RemoveOrphans();
+	// For a caller that adds onto a mesh holding no orphans: the cleanup then
+	// looks only at the points, curves and shapes from these indices on (and
+	// at every group). Nothing before them may be deleted meanwhile; the
+	// caller sets the start back to 0, 0, 0.
+	void SetCleanupStart(int firstPoint, int firstCurve, int firstShape);
 
 	// Appends the block to what the mesh holds; false (and the mesh as it was)
 	// when it cannot be read, with the first error message in the stream.
@@ -89,7 +94,12 @@ public:
 	bool WeldPoints(int fromID, int toID, int frame);
 	bool ArePointsAdjacent(int a, int b) const;
 	void DeleteEdge(int curveID, int segment, int frame);
-	void MarkDanglingPoints(bool unselectedToo);
+	// Marks as dangling the open curves' ends (and, with unselectedToo, the
+	// unselected points) and the runs of points from them up to a junction.
+	// Only the points from firstPoint on are marked afresh; the others keep
+	// their marks, which is right when none of their curves has a point from
+	// firstPoint on.
+	void MarkDanglingPoints(bool unselectedToo, int firstPoint = 0);
 
 	bool fAutoCleanup = true;	// after edits, remove orphans
 	bool fLonePending = false;	// AddLonePoint was called and AppendPoint not yet
@@ -119,6 +129,9 @@ private:
 	void RotateClosedCurve(int curveID, int start);
 
 	bool fCleaning = false;	// RemoveOrphans is running; nested calls return at once
+	int fCleanupPoint = 0;	// SetCleanupStart
+	int fCleanupCurve = 0;
+	int fCleanupShape = 0;
 	QE_PtrArray fPoints;	// M_Point*, owned; index = point id
 	QE_PtrArray fCurves;	// M_Curve*, owned; index = curve id
 	QE_PtrArray fShapes;	// M_Shape*, owned; drawing order, bottom first

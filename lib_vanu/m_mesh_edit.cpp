@@ -2,8 +2,9 @@
 // points, deleting edges and marking the dangling parts of the drawing.
 #include "lib_vanu/m_mesh.h"
 
-#include <memory>
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -530,13 +531,13 @@ M_Mesh::SplitCurve(int curveID, int segment, int frame)
 }
 
 void
-M_Mesh::MarkDanglingPoints(bool unselectedToo)
+M_Mesh::MarkDanglingPoints(bool unselectedToo, int firstPoint)
 {
-	for (int p = 0; p < fPoints.Count(); p++) {
+	for (int p = std::max(0, firstPoint); p < fPoints.Count(); p++) {
 		M_Point* point = PointAt(p);
 		point->fDangling = (unselectedToo && !point->fSelected) || point->IsEndpoint();
 	}
-	for (int p = 0; p < fPoints.Count(); p++) {
+	for (int p = std::max(0, firstPoint); p < fPoints.Count(); p++) {
 		M_Point* point = PointAt(p);
 		if (!point->fDangling)
 			continue;

@@ -1,5 +1,6 @@
 #include "scripting/scriptinterface.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -811,10 +812,10 @@ KeepOlderShape()
 // Steps 9 and 10 of the builder: the index the new shape leads to; the shape
 // is either the mesh's then or deleted.
 static int
-PlaceNewShape(M_Mesh* mesh, M_Shape* shape, bool ok)
+PlaceNewShape(M_Mesh* mesh, M_Shape* shape, bool ok, int firstShape)
 {
 	std::unique_ptr<M_Shape> held(shape);
-	for (int k = 0; k < mesh->GetNumShapes(); k++) {
+	for (int k = firstShape; k < mesh->GetNumShapes(); k++) {
 		M_Shape* older = mesh->ShapeAt(k);
 		if (older->fHasFill && SameEdges(older, shape)) {
 			if (KeepOlderShape()) {
@@ -833,14 +834,17 @@ PlaceNewShape(M_Mesh* mesh, M_Shape* shape, bool ok)
 }
 
 int
-CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeight)
+CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeight,
+	const SelectionScope& scope)
 {
 	if (mesh == nullptr)
 		return -1;
-	mesh->MarkDanglingPoints(false);
+	const int firstCurve = std::max(0, scope.firstCurve);
+	const int firstShape = std::max(0, scope.firstShape);
+	mesh->MarkDanglingPoints(false, scope.firstPoint);
 	int selected = 0;
 	int closed = 0;
-	for (int i = 0; i < mesh->GetNumCurves(); i++) {
+	for (int i = firstCurve; i < mesh->GetNumCurves(); i++) {
 		M_Curve* curve = mesh->CurveAt(i);
 		for (int s = 0; s < curve->GetNumSegments(); s++) {
 			if (!curve->IsSegmentSelected(s))
@@ -854,7 +858,7 @@ CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeigh
 	if (selected >= 1 && !(fill && closed < 3))
 		shape = NewSelectionShape(fill, frame, documentHeight, closed > 2);
 	if (shape != nullptr) {
-		for (int i = 0; i < mesh->GetNumCurves(); i++) {
+		for (int i = firstCurve; i < mesh->GetNumCurves(); i++) {
 			M_Curve* curve = mesh->CurveAt(i);
 			for (int s = 0; s < curve->GetNumSegments(); s++) {
 				if (curve->IsSegmentSelected(s))
@@ -864,12 +868,12 @@ CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeigh
 		if (shape->GetNumEdges() == 0) {
 			delete shape;
 		} else {
-			for (int i = 0; i < mesh->GetNumShapes(); i++)
+			for (int i = firstShape; i < mesh->GetNumShapes(); i++)
 				mesh->ShapeAt(i)->fSelected = false;
 			bool ok = !(gFillFailed && fill);
-			result = PlaceNewShape(mesh, shape, ok);
+			result = PlaceNewShape(mesh, shape, ok, firstShape);
 		}
 	}
-	mesh->MarkDanglingPoints(false);
+	mesh->MarkDanglingPoints(false, scope.firstPoint);
 	return result;
 }

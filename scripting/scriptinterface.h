@@ -125,10 +125,23 @@ public:
 	SoundClip* fAudio = nullptr;	// owned
 };
 
+// Where a caller knows the selection to lie: every selected point is at
+// firstPoint or later and on curves from firstCurve on only, which hold no
+// point before firstPoint; the points before firstPoint carry their dangling
+// marks already; the shapes before firstShape are not selected and none of
+// them can have the new shape's edges. The default is the whole mesh.
+struct SelectionScope {
+	int firstPoint = 0;
+	int firstCurve = 0;
+	int firstShape = 0;
+};
+
 // Builds a shape of mesh from its selected segments at frame, for a document
 // documentHeight pixels high: its index in the mesh, the index of an older
-// filled shape over the same edges that the user chose to keep, or -1.
-int CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeight);
+// filled shape over the same edges that the user chose to keep, or -1. Only
+// the points, curves and shapes of the scope are looked at.
+int CreateShapeFromSelection(bool fill, M_Mesh* mesh, int frame, float documentHeight,
+	const SelectionScope& scope = SelectionScope());
 
 // What ScriptInterface asks of the panels layer, which installs it: the
 // Timeline window's selected channels and the text-to-shape conversion with

@@ -198,10 +198,11 @@ SelectFrom(M_Mesh* mesh, int deselectFrom, int first)
 }
 
 void
-TextShapeBuilder::ShapeFromPoints(int deselectFrom, int first, float documentHeight)
+TextShapeBuilder::ShapeFromPoints(int deselectFrom, int first, float documentHeight,
+	const SelectionScope& scope)
 {
 	SelectFrom(fMesh, deselectFrom, first);
-	int shape = CreateShapeFromSelection(true, fMesh, fFrame, documentHeight);
+	int shape = CreateShapeFromSelection(true, fMesh, fFrame, documentHeight, scope);
 	if (shape >= 0 && fMesh->ShapeAt(shape) != nullptr)
 		fMesh->ShapeAt(shape)->fHasOutline = false;
 }
@@ -225,6 +226,16 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 	const int textFirst = fMesh->GetNumPoints();
 	int glyphFirst = textFirst;
 	int selectedFrom = textFirst;	// the points before it are not selected
+	// Once a glyph's shape was placed after a look at the whole mesh, the
+	// older points have their dangling marks and the older shapes are not
+	// selected; each later glyph's shape is built from the glyph's own points,
+	// curves and the shapes after them, so the text takes time in step with
+	// its length.
+	SelectionScope glyphScope;
+	bool wholeMeshSeen = false;
+	// The cleanup at the end of the first outline leaves the mesh without
+	// orphans; the later glyphs' cleanups look only at what they added.
+	bool noOrphans = false;
 
 	long penX = 0;
 	long penY = line > 0 ? -long(line) * long(face->height) : 0;
@@ -233,6 +244,9 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 	std::vector<uint32_t> codes = DecodeText(text);
 	const size_t length = codes.size();
 	for (size_t i = 0; i < length; i++) {
+		if (noOrphans)
+			fMesh->SetCleanupStart(fMesh->GetNumPoints(), fMesh->GetNumCurves(),
+				fMesh->GetNumShapes());
 		FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(codes[i]));
 		FT_Vector delta;
 		if (kerning && previous != 0 && glyph != 0
@@ -249,6 +263,7 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 				if (outline.n_points > 1) {
 					AddOutline(outline);
 					CloseContour();
+					noOrphans = true;
 				}
 			}
 			FT_Done_Glyph(image);
@@ -257,18 +272,23 @@ TextShapeBuilder::AddText(const char* fontName, const char* text, float document
 		previous = glyph;
 		if (!oneFill) {
 			if (fMesh->GetNumPoints() > glyphFirst) {
-				ShapeFromPoints(selectedFrom, glyphFirst, documentHeight);
+				int shapes = fMesh->GetNumShapes();
+				ShapeFromPoints(selectedFrom, glyphFirst, documentHeight,
+					wholeMeshSeen ? glyphScope : SelectionScope());
 				selectedFrom = glyphFirst;
+				wholeMeshSeen = wholeMeshSeen || fMesh->GetNumShapes() > shapes;
 			}
 			glyphFirst = fMesh->GetNumPoints();
+			glyphScope = SelectionScope{glyphFirst, fMesh->GetNumCurves(), fMesh->GetNumShapes()};
 		}
 		if (progress != nullptr)
 			progress(false, float(i + 1) / float(length));
 	}
 	delete font;
+	fMesh->SetCleanupStart(0, 0, 0);
 
 	if (oneFill)
-		ShapeFromPoints(textFirst, textFirst, documentHeight);
+		ShapeFromPoints(textFirst, textFirst, documentHeight, SelectionScope());
 	float offset = 0.0f;
 	if (centre && fMesh->GetNumPoints() > textFirst) {
 		float least = fMesh->PointAt(textFirst)->fPos.x;

@@ -11,6 +11,7 @@
 struct FT_Outline_;
 class M_Mesh;
 class QE_Font;
+struct SelectionScope;
 
 // The folder ListFonts reads: the "FontDir" user setting, else the folder of
 // the DejaVu fonts.
@@ -53,7 +54,8 @@ public:
 	void AddPoint(float x, float y, bool append, bool corner);
 
 private:
-	void ShapeFromPoints(int deselectFrom, int first, float documentHeight);
+	void ShapeFromPoints(int deselectFrom, int first, float documentHeight,
+		const SelectionScope& scope);
 
 	int fContourStart = -1;		// mesh index of the open contour's first point
 	QE_Vector2 fLastPoint;		// font units

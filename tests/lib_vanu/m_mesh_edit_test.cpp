@@ -389,6 +389,45 @@ TEST(M_MeshDangling, LoopWithATailMarksOnlyTheTail)
 		EXPECT_EQ(spread[p], mesh.GetPoint(p)->fDangling) << p;
 }
 
+// From a first point on only those points are marked afresh: the ones before
+// keep whatever marks they had, right or wrong.
+TEST(M_MeshDangling, FromAFirstPointOnlyTheLaterPointsAreMarked)
+{
+	M_Mesh mesh;
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {1, 0}, {5, 5}, {6, 5}, {6, 6}},
+		{CurveText{{0, 1}}, CurveText{{2, 3, 4}}})));
+	for (int p = 0; p < 5; p++)
+		mesh.GetPoint(p)->fDangling = p == 3;	// stale: 0 and 1 should be, 3 should not
+	mesh.MarkDanglingPoints(false, 2);
+	const bool marks[] = {false, false, true, true, true};
+	for (int p = 0; p < 5; p++)
+		EXPECT_EQ(marks[p], mesh.GetPoint(p)->fDangling) << p;
+	mesh.MarkDanglingPoints(false, 0);
+	for (int p = 0; p < 5; p++)
+		EXPECT_TRUE(mesh.GetPoint(p)->fDangling) << p;
+}
+
+// With a cleanup start the orphans before it stay; the ones after it go.
+TEST(M_MeshCleanup, AStartLeavesTheEarlierOrphansAlone)
+{
+	M_Mesh mesh;
+	mesh.SetAutoCleanup(false);
+	// Points 0 and 3 are on no curve, one before the start and one after it.
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+		{CurveText{{1, 2}}})));
+	ASSERT_EQ(4, mesh.GetNumPoints());
+	mesh.SetCleanupStart(1, 0, 0);
+	mesh.SetAutoCleanup(true);
+	ASSERT_EQ(3, mesh.GetNumPoints());
+	EXPECT_EQ(0, mesh.GetPoint(0)->GetNumCurves());
+	EXPECT_FLOAT_EQ(2.0f, mesh.GetPoint(2)->fPos.x);
+	mesh.SetCleanupStart(0, 0, 0);
+	mesh.RemoveOrphans();
+	ASSERT_EQ(2, mesh.GetNumPoints());
+	ExpectConsistent(mesh);
+	EXPECT_FLOAT_EQ(1.0f, mesh.GetPoint(0)->fPos.x);
+}
+
 TEST(M_MeshEdits, IndexErrorsReportAndChangeNothing)
 {
 	ScriptSinkCapture reports;

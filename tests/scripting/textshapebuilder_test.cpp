@@ -8,6 +8,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
+#include "tests/support/stream_helpers.h"
 
 namespace vanu_textshapebuilder_test {
 namespace {
@@ -364,6 +366,74 @@ TEST_F(OutlineTest, EachContourBecomesItsOwnClosedCurve)
 	EXPECT_EQ(3, fMesh.CurveAt(1)->GetNumPoints());
 	EXPECT_TRUE(fMesh.CurveAt(0)->fClosed);
 	EXPECT_TRUE(fMesh.CurveAt(1)->fClosed);
+}
+
+
+// FNV-1a over the mesh as written, then each point's selection and dangling
+// marks and each shape's selection, which the file leaves out.
+uint64_t
+MeshDigest(M_Mesh& mesh)
+{
+	QE_MemoryStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(0));
+	mesh.Write(stream);
+	stream.Seek(0);
+	std::string bytes = RestOf(stream);
+	for (int i = 0; i < mesh.GetNumPoints(); i++) {
+		bytes += mesh.PointAt(i)->fSelected ? 'S' : 's';
+		bytes += mesh.PointAt(i)->fDangling ? 'D' : 'd';
+	}
+	for (int i = 0; i < mesh.GetNumShapes(); i++)
+		bytes += mesh.ShapeAt(i)->fSelected ? 'S' : 's';
+	uint64_t hash = 14695981039346656037ull;
+	for (unsigned char c : bytes) {
+		hash ^= c;
+		hash *= 1099511628211ull;
+	}
+	return hash;
+}
+
+// The meshes below were made while every glyph's shape building still
+// scanned every point, curve and shape of the mesh; building each glyph from
+// its own points and curves alone must give the same mesh, byte for byte.
+TEST_F(TextShapeTest, LongTextsGiveTheSameMeshAsWholeMeshScans)
+{
+	const char* const text = "Vanu \xC3\xA9, the quick brown fox jumps over the lazy dog "
+		"0123456789 %&@!? Ww Mm gjpqy";
+	struct Case {
+		const char* label;
+		bool before;	// a selected triangle with a selected filled shape, and an open curve
+		bool oneFill;
+		bool centre;
+		int line;
+		uint64_t digest;
+	};
+	const Case cases[] = {
+		{"one fill per letter, centred", false, false, true, 0, 1334285887741816807ull},
+		{"one fill for the text", false, true, false, 0, 7847423978143243022ull},
+		{"after a mesh of its own, on line 1", true, false, false, 1, 854750419919137427ull},
+		{"after a mesh of its own, one fill", true, true, true, 0, 3469793065482542943ull},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.label);
+		M_Mesh mesh;
+		if (c.before) {
+			mesh.AddLonePoint(QE_Vector2(-2.0f, -2.0f));
+			mesh.AppendPoint(QE_Vector2(-1.0f, -2.0f), 0);
+			mesh.AppendPoint(QE_Vector2(-1.5f, -1.0f), 0);
+			mesh.WeldPoints(2, 0, 0);
+			mesh.AddLonePoint(QE_Vector2(3.0f, 3.0f));
+			mesh.AppendPoint(QE_Vector2(4.0f, 3.0f), 0);
+			mesh.SelectAll();
+			M_Shape* shape = new M_Shape(0);
+			for (int s = 0; s < mesh.CurveAt(0)->GetNumSegments(); s++)
+				shape->AddEdge(0, s);
+			shape->fSelected = true;
+			mesh.AddShape(shape);
+		}
+		Convert(mesh, text, kSans, c.oneFill, c.centre, c.line);
+		EXPECT_EQ(c.digest, MeshDigest(mesh));
+	}
 }
 
 }  // namespace
