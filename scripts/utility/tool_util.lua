@@ -16,8 +16,8 @@ ToolUtil.CH_POINT_CURVATURE = 10022
 ToolUtil.CH_FILL_COLOR = 10024
 ToolUtil.CH_LINE_COLOR = 10026
 ToolUtil.CH_BONE_ANGLE = 10030
-ToolUtil.CH_BONE_POSITION = 10031
-ToolUtil.CH_BONE_SCALE = 10032
+ToolUtil.CH_BONE_POSITION = 10032
+ToolUtil.CH_BONE_SCALE = 10034
 
 -- A new vector (x, y) owned by Lua.
 function ToolUtil.Vector(x, y)
