@@ -70,8 +70,8 @@ function QE_AddBone:OnMouseUp(si, event)
 	if self.id == nil then return end
 	self:Place(si, event)
 	self.id = nil
-	si:NewKeyframe(10032)
-	si:NewKeyframe(10030)
+	si:NewKeyframe(ToolUtil.CH_BONE_POSITION)
+	si:NewKeyframe(ToolUtil.CH_BONE_ANGLE)
 end
 
 -- Puts the bone between the press and the pointer, in its parent's

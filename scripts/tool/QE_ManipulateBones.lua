@@ -34,11 +34,11 @@ function QE_ManipulateBones:Description()
 end
 
 function QE_ManipulateBones:LoadPrefs(prefs)
-	self.ik = prefs:GetBool("QE_ManipulateBones.ik", true)
+	self.ik = prefs:GetBool(ToolUtil.PrefKey("QE_ManipulateBones", "ik"), true)
 end
 
 function QE_ManipulateBones:SavePrefs(prefs)
-	prefs:SetBool("QE_ManipulateBones.ik", self.ik)
+	prefs:SetBool(ToolUtil.PrefKey("QE_ManipulateBones", "ik"), self.ik)
 end
 
 function QE_ManipulateBones:DoLayout(si, layout)
@@ -156,8 +156,8 @@ function QE_ManipulateBones:Pose(si, event)
 			end
 		end
 		si.layer:UpdateCurFrame()
-		if turned then si:NewKeyframe(10030) end
-		if moved then si:NewKeyframe(10032) end
+		if turned then si:NewKeyframe(ToolUtil.CH_BONE_ANGLE) end
+		if moved then si:NewKeyframe(ToolUtil.CH_BONE_POSITION) end
 	end
 	VANU.Redraw()
 end

@@ -29,11 +29,11 @@ function QE_RotateLayer:Description()
 end
 
 function QE_RotateLayer:LoadPrefs(prefs)
-	self.step = prefs:GetFloat("QE_RotateLayer.step", 15)
+	self.step = prefs:GetFloat(ToolUtil.PrefKey("QE_RotateLayer", "step"), 15)
 end
 
 function QE_RotateLayer:SavePrefs(prefs)
-	prefs:SetFloat("QE_RotateLayer.step", self.step)
+	prefs:SetFloat(ToolUtil.PrefKey("QE_RotateLayer", "step"), self.step)
 end
 
 function QE_RotateLayer:DoLayout(si, layout)
@@ -120,6 +120,6 @@ function QE_RotateLayer:Turn(si, event)
 	end
 	si.layer.fRotationZ:SetValue(si.frame, self.start + self.sign * turn)
 	si.layer:UpdateCurFrame()
-	si:NewKeyframe(10002)
+	si:NewKeyframe(ToolUtil.CH_LAYER_ROTATION_Z)
 	VANU.Redraw()
 end

@@ -98,6 +98,6 @@ function QE_TranslateLayer:Move(si, event)
 	t:Set(self.start.x + tx, self.start.y + ty, self.start.z)
 	si.layer.fTranslation:SetValue(si.frame, t)
 	si.layer:UpdateCurFrame()
-	si:NewKeyframe(10000)
+	si:NewKeyframe(ToolUtil.CH_LAYER_TRANSLATION)
 	VANU.Redraw()
 end
