@@ -170,3 +170,39 @@ end
 function ToolUtil.PrefKey(toolName, setting)
 	return toolName .. "_" .. setting
 end
+
+-- Asks for a width and a height in pixels in a modal dialog titled title,
+-- showing the given values first. Answers true and the two values after OK
+-- (each from 1 to 10000), false after Cancel.
+function ToolUtil.AskSize(title, width, height)
+	local answer = {}
+	local dialog = QE.GUI.SimpleDialog(title, {
+		UpdateWidgets = function(self)
+			self.widthField:SetValue(width)
+			self.heightField:SetValue(height)
+		end,
+		OnValidate = function(self)
+			local ok = self:Validate(self.widthField, 1, 10000)
+			return self:Validate(self.heightField, 1, 10000) and ok
+		end,
+		OnOK = function(self)
+			answer.width = self.widthField:FloatValue()
+			answer.height = self.heightField:FloatValue()
+		end,
+	})
+	local layout = dialog:GetLayout()
+	dialog.widthField = QE.GUI.TextControl(64, "", 0, QE.GUI.FIELD_UFLOAT)
+	dialog.heightField = QE.GUI.TextControl(64, "", 0, QE.GUI.FIELD_UFLOAT)
+	layout:PushH()
+	layout:AddChild(QE.GUI.StaticText("Width (pixels):"))
+	layout:AddChild(dialog.widthField)
+	layout:Pop()
+	layout:PushH()
+	layout:AddChild(QE.GUI.StaticText("Height (pixels):"))
+	layout:AddChild(dialog.heightField)
+	layout:Pop()
+	if dialog:DoModal() ~= QE.GUI.MSG_OK or answer.width == nil then
+		return false
+	end
+	return true, answer.width, answer.height
+end
