@@ -206,3 +206,37 @@ function ToolUtil.AskSize(title, width, height)
 	end
 	return true, answer.width, answer.height
 end
+
+-- Adds a closed curve through the points ({x, y} pairs, in the current
+-- layer's coordinates) of the current vector layer at the current frame,
+-- every point with the given curvature, and fills it with a new shape. The
+-- undo step is recorded first; afterwards only the new points are selected.
+-- Answers the new shape's index, -1 when none was made.
+function ToolUtil.InsertClosedCurve(si, points, curvature)
+	local mesh = si:Mesh()
+	if mesh == nil then return -1 end
+	local frame = si.frame
+	si.document:PrepUndo(si.layer)
+	mesh:SelectNone()
+	local first = mesh:CountPoints()
+	local count = 0
+	for i, p in ipairs(points) do
+		local v = ToolUtil.Vector(p[1], p[2])
+		if i == 1 then
+			mesh:AddLonePoint(v, frame)
+		else
+			mesh:AppendPoint(v, frame)
+		end
+		count = i
+	end
+	local curve = mesh:Curve(mesh:CountCurves() - 1)
+	curve.fClosed = true
+	for i = first, first + count - 1 do
+		local point = mesh:Point(i)
+		point.fSelected = true
+		point:SetCurvature(curvature, frame)
+	end
+	local shape = si:CreateShape(true, frame)
+	ToolUtil.FinishEdit(si, nil)
+	return shape
+end
