@@ -1,4 +1,5 @@
-// tests/scripting/tool_drive_test.cpp: runs every Lua file of lua/tool_drive
+// tests/scripting/tool_drive_test.cpp: runs every Lua test file of
+// lua/tool_drive (with the shared lua/support.lua and tool_drive/drive.lua)
 // in a script manager that loaded the program's own scripts folder (utility,
 // menu and tool scripts), each against its own documents and editing views.
 // The files drive the tools through their entry points with mouse and key
@@ -275,7 +276,8 @@ LuaKey(lua_State* state)
 	return 0;
 }
 
-// draw_tool(view): the tool's DrawMe, as the view calls it after the layers.
+// draw_tool(view): the view draws the document, and the tool's DrawMe after
+// the layers.
 int
 LuaDrawTool(lua_State* state)
 {
@@ -301,6 +303,38 @@ LuaPixelOf(lua_State* state)
 	lua_pushnumber(state, screen.x);
 	lua_pushnumber(state, screen.y);
 	return 2;
+}
+
+// view_pixel(view, x, y): the pixel of the view's screen as r, g, b, after
+// the view drew the document (draw_tool).
+int
+LuaViewPixel(lua_State* state)
+{
+	VanuView* view = Arg<VanuView>(state, 1, "a view");
+	for (const std::unique_ptr<Screen>& screen : sObjects->screens) {
+		if (screen->view != view)
+			continue;
+		uint32_t pixel = BufferPixel(&screen->layer, int(luaL_checknumber(state, 2)),
+			int(luaL_checknumber(state, 3)));
+		lua_pushnumber(state, (pixel >> 16) & 0xff);
+		lua_pushnumber(state, (pixel >> 8) & 0xff);
+		lua_pushnumber(state, pixel & 0xff);
+		return 3;
+	}
+	return luaL_error(state, "view_pixel: not a view of this file");
+}
+
+// set_onion(slot, frame): one of the Timeline's onion skin frames; a frame
+// below 0 frees the slot.
+int
+LuaSetOnion(lua_State* state)
+{
+	int slot = int(luaL_checknumber(state, 1));
+	if (slot < 0 || slot >= ONIONSKIN_SLOTS)
+		return luaL_error(state, "set_onion: no slot %d", slot);
+	int frame = int(luaL_checknumber(state, 2));
+	OnionSkins().fFrames[slot] = frame < 0 ? int(ONIONSKIN_FREE) : frame;
+	return 0;
 }
 
 // enabled(name, doc): the tool's IsEnabled with an interface without view,
@@ -510,7 +544,7 @@ protected:
 			{"document", LuaDocument}, {"interface", LuaInterface}, {"view", LuaView}, {"set_layer", LuaSetLayer},
 			{"set_frame", LuaSetFrame}, {"choose", LuaChoose}, {"press", LuaPress},
 			{"move", LuaMove}, {"release", LuaRelease}, {"key", LuaKey},
-			{"draw_tool", LuaDrawTool}, {"pixel_of", LuaPixelOf}, {"enabled", LuaEnabled},
+			{"draw_tool", LuaDrawTool}, {"view_pixel", LuaViewPixel}, {"set_onion", LuaSetOnion}, {"pixel_of", LuaPixelOf}, {"enabled", LuaEnabled},
 			{"options", LuaOptions}, {"message", LuaMessage}, {"save_prefs", LuaSavePrefs},
 			{"load_prefs", LuaLoadPrefs}, {"pref", LuaPref}, {"run_menu", LuaRunMenu},
 			{"menu_enabled", LuaMenuEnabled}, {"menu_submenu", LuaMenuSubmenu},
@@ -521,6 +555,7 @@ protected:
 		for (const luaL_Reg& helper : helpers)
 			lua_register(state, helper.name, helper.func);
 		ASSERT_EQ(0, fManager->RunFile(VANU_LUA_TEST_DIR "/support.lua"));
+		ASSERT_EQ(0, fManager->RunFile(VANU_LUA_TEST_DIR "/tool_drive/drive.lua"));
 	}
 
 	void TearDown() override

@@ -1,39 +1,10 @@
--- The Add Bone tool on the two-bone fixture: bone 0 stands at (0, -0.8)
--- pointing up, 0.5 long; bone 1 hangs from its tip, pointing up too.
+-- The Add Bone tool on the two-bone fixture of drive.lua.
 
 local PI = math.pi
 
 local function fresh()
-	local doc = document("bones.vanu")
-	local v = view(doc)
-	choose(v, "QE_AddBone")
-	return doc, v, interface(doc):Skeleton()
-end
-
-local function drag(v, layer, x0, y0, x1, y1, modifiers)
-	local px, py = pixel_of(v, layer, x0, y0)
-	local qx, qy = pixel_of(v, layer, x1, y1)
-	press(v, px, py, modifiers)
-	move(v, (px + qx) / 2, (py + qy) / 2, modifiers)
-	release(v, qx, qy, modifiers)
-end
-
-local function has(list, value)
-	for i = 1, table.getn(list) do
-		if list[i] == value then return true end
-	end
-	return false
-end
-
--- Where a bone's base and tip are shown, and its direction on the page.
-local function ends(bone)
-	local base = QE.Vector2:new_local()
-	base:Set(0, 0)
-	bone.fMovedMatrix:Transform(base)
-	local tip = QE.Vector2:new_local()
-	tip:Set(bone.fLength, 0)
-	bone.fMovedMatrix:Transform(tip)
-	return base, tip, math.atan2(tip.y - base.y, tip.x - base.x)
+	local doc, v = fixture("Skeleton", "QE_AddBone")
+	return doc, v, skeleton_of(doc)
 end
 
 -- A drag from the selected bone's tip adds its child there.
@@ -54,7 +25,7 @@ do
 	near(pos.y, 0, 0.01, "on the parent's axis")
 	near(bone.fAnimAngle:GetValue(0), -PI / 2, 0.03, "turned right of the upright parent")
 	near(bone.fLength, 0.3, 0.01, "as long as the drag")
-	local base, tip, angle = ends(bone)
+	local base, tip, angle = bone_ends(bone)
 	near(base.y, 0.2, 0.01, "shown starting at the press")
 	near(tip.x, 0.3, 0.01, "shown ending at the release")
 	eq(bone.fAnimAngle:CountKeys(), 1, "one angle key")
@@ -81,7 +52,7 @@ cases({
 	drag(v, doc:Layer(0), 0, 0, row.to[1], row.to[2], row.modifiers)
 	local bone = skel:Bone(2)
 	eq(bone and bone.fParent, row.parent, "case " .. i .. ": parent")
-	local base, tip, angle = ends(bone)
+	local base, tip, angle = bone_ends(bone)
 	near(angle, row.angle, 0.03, "case " .. i .. ": direction on the page")
 	near(base.x, 0, 0.01, "case " .. i .. ": starts at the press")
 	if row.length then near(bone.fLength, row.length, 1e-6, "case " .. i .. ": length") end
@@ -101,16 +72,15 @@ do
 	local bone = skel:Bone(2)
 	eq(bone.fAnimPos:HasKey(0), true, "the position is keyed at frame 0")
 	eq(bone.fAnimPos:HasKey(12), false, "and not at the current frame")
-	local base, tip, angle = ends(bone)
+	local base, tip, angle = bone_ends(bone)
 	near(base.x, 0.5, 0.01, "shown at the press under the turned parent")
 	near(angle, PI / 2, 0.03, "pointing where it was dragged")
 end
 
 -- The tool works in bone layers only.
 do
-	local doc = document("bones.vanu")
+	local doc = fixture("Skeleton")
 	eq(enabled("QE_AddBone", doc), true, "enabled in the bone layer")
-	local arm = interface(doc).layer
 	set_layer(doc, doc:LayerByName("Ground"))
 	eq(enabled("QE_AddBone", doc), false, "disabled in a vector layer")
 end
