@@ -4,8 +4,9 @@
 
 ToolUtil = {}
 
--- How near, in view pixels, the pointer must be to pick a point or an edge.
-ToolUtil.PICK_RADIUS = 8
+-- How far, in view pixels, the paint bucket looks from the middle of each
+-- segment for the region it fills.
+ToolUtil.FLOOD_RADIUS = 3
 
 -- The channel ids that NewKeyframe announces (the Timeline's channel rows).
 ToolUtil.CH_LAYER_TRANSLATION = 10000
@@ -117,52 +118,130 @@ function ToolUtil.CountSelectedPoints(mesh)
 	return count
 end
 
--- The point under the event's pointer, -1 for none: picked by the view when
--- there is one, otherwise the nearest point within the pick radius in
--- document units.
-function ToolUtil.PickPoint(si, event, mesh)
-	if event.view ~= nil then
-		return event.view:PickPoint(event.pt)
-	end
-	local nearest = mesh:ClosestPoint(event.vec)
-	if nearest >= 0 then
-		local radius = si:PixelToDoc(ToolUtil.PICK_RADIUS)
-		if ToolUtil.Distance(mesh:Point(nearest).fPos, event.vec) > radius then
-			return -1
-		end
-	end
-	return nearest
+-- The point, edge and shape under the event's pointer, as the editing view
+-- picks them: -1 (and -1) for none.
+function ToolUtil.PickPoint(event)
+	return event.view:PickPoint(event.pt)
 end
 
--- The curve and segment under the event's pointer, -1 and -1 for none.
-function ToolUtil.PickEdge(si, event, mesh)
-	if event.view ~= nil then
-		return event.view:PickEdge(event.pt, -1, -1)
-	end
-	-- Without a view: the segment whose samples come nearest, within the
-	-- pick radius.
-	local radius = si:PixelToDoc(ToolUtil.PICK_RADIUS)
-	local bestCurve, bestSegment, best = -1, -1, radius
-	for c = 0, mesh:CountCurves() - 1 do
-		local curve = mesh:Curve(c)
-		for s = 0, curve:CountSegments() - 1 do
-			for k = 0, 16 do
-				local d = ToolUtil.Distance(curve:PointOnSegment(s, k / 16), event.vec)
-				if d < best then
-					best, bestCurve, bestSegment = d, c, s
-				end
-			end
-		end
-	end
-	return bestCurve, bestSegment
+function ToolUtil.PickEdge(event)
+	return event.view:PickEdge(event.pt, -1, -1)
 end
 
--- The shape under the event's pointer, -1 for none (needs the view).
-function ToolUtil.PickShape(si, event)
-	if event.view ~= nil then
-		return event.view:PickShape(event.pt)
+function ToolUtil.PickShape(event, last)
+	if last == nil then last = -1 end
+	return event.view:PickShape(event.pt, last)
+end
+
+-- Redraws the editing view of the event (every editing view without one).
+function ToolUtil.Redraw(event)
+	if event ~= nil and event.view ~= nil then
+		event.view:Refresh()
+	else
+		VANU.Redraw()
 	end
-	return -1
+end
+
+-- A press on point hit: without Shift a point that is not selected becomes
+-- the only selected one; with Shift it is added to the selection or, when it
+-- was selected, taken out of it.
+function ToolUtil.ClickSelect(mesh, hit, shift)
+	local point = mesh:Point(hit)
+	if shift then
+		point.fSelected = not point.fSelected
+	elseif not point.fSelected then
+		mesh:SelectNone()
+		point.fSelected = true
+	end
+end
+
+-- Selection by a dragged box, kept in the tool's table while the button is
+-- held. StartBox at the press: the current selection is kept in every
+-- point's fPrevSelected; without Shift or Ctrl it is dropped first.
+-- UpdateBox on each move and at the release: points inside the box from
+-- startVec to vec are added (Ctrl: taken out) to the selection kept at the
+-- start. EndBox forgets the box; DrawBox draws its frame while it lasts.
+function ToolUtil.StartBox(tool, mesh, event)
+	local keep = event.shiftKey or event.ctrlKey
+	for i = 0, mesh:CountPoints() - 1 do
+		local point = mesh:Point(i)
+		if not keep then point.fSelected = false end
+		point.fPrevSelected = point.fSelected
+	end
+	tool.boxing = true
+	tool.boxFrom = ToolUtil.CopyPoint(event.startPt)
+	tool.boxTo = ToolUtil.CopyPoint(event.pt)
+end
+
+function ToolUtil.UpdateBox(tool, mesh, event)
+	if not tool.boxing then return end
+	tool.boxTo = ToolUtil.CopyPoint(event.pt)
+	local left = math.min(event.startVec.x, event.vec.x)
+	local right = math.max(event.startVec.x, event.vec.x)
+	local bottom = math.min(event.startVec.y, event.vec.y)
+	local top = math.max(event.startVec.y, event.vec.y)
+	for i = 0, mesh:CountPoints() - 1 do
+		local point = mesh:Point(i)
+		local p = point.fPos
+		if p.x >= left and p.x <= right and p.y >= bottom and p.y <= top then
+			point.fSelected = not event.ctrlKey
+		else
+			point.fSelected = point.fPrevSelected
+		end
+	end
+end
+
+function ToolUtil.EndBox(tool)
+	tool.boxing = false
+end
+
+function ToolUtil.DrawBox(tool, view)
+	if not tool.boxing or view == nil then return end
+	local g = view:Graphics()
+	local xs = {tool.boxFrom.x, tool.boxTo.x, tool.boxTo.x, tool.boxFrom.x}
+	local ys = {tool.boxFrom.y, tool.boxFrom.y, tool.boxTo.y, tool.boxTo.y}
+	local corners = {}
+	for i = 1, 4 do
+		local p = QE.Point:new_local()
+		p:Set(xs[i], ys[i])
+		local v = QE.Vector2:new_local()
+		g:ScreenToWorld(p, v)
+		corners[i] = v
+	end
+	g:SetColor(0, 0, 0, 255)
+	for i = 1, 4 do
+		local j = i + 1
+		if j > 4 then j = 1 end
+		g:DrawLine(corners[i].x, corners[i].y, corners[j].x, corners[j].y)
+	end
+end
+
+-- A copy of the screen point p owned by Lua.
+function ToolUtil.CopyPoint(p)
+	local copy = QE.Point:new_local()
+	copy:Set(p.x, p.y)
+	return copy
+end
+
+-- Welds the one selected point onto the nearest other point; false, and
+-- nothing changed, without exactly one selected point or another point.
+function ToolUtil.WeldSelected(si, mesh)
+	local list, count = ToolUtil.SelectedPoints(mesh)
+	if count ~= 1 then return false end
+	local moving = list[1]
+	local target = mesh:ClosestPoint(mesh:Point(moving).fPos, moving)
+	if target < 0 then return false end
+	return ToolUtil.Weld(si, mesh, moving, target)
+end
+
+-- Welds point moving onto point target, which stays selected; false when the
+-- mesh welded nothing.
+function ToolUtil.Weld(si, mesh, moving, target)
+	if not mesh:WeldPoints(moving, target, si.frame) then return false end
+	if target > moving then target = target - 1 end
+	mesh:SelectNone()
+	mesh:Point(target).fSelected = true
+	return true
 end
 
 -- The preference key of one of a tool's settings: the tool's table name,
