@@ -143,14 +143,16 @@ ReadModifiers(lua_State* state, int index, bool& shift, bool& ctrl, bool& alt)
 	alt = text.find("alt") != std::string::npos;
 }
 
-// document(name): a document read from tool_drive/data/<name>, at frame 0
-// with its first layer current; without a name a new document.
+// document(name): a document read from tool_drive/data/<name> (a name
+// starting with "/" is a path), at frame 0 with its first layer current;
+// without a name a new document.
 int
 LuaDocument(lua_State* state)
 {
 	std::unique_ptr<VanuDoc> doc;
 	if (lua_isstring(state, 1)) {
-		std::string path = std::string(kDriveDir) + "/data/" + lua_tostring(state, 1);
+		std::string name = lua_tostring(state, 1);
+		std::string path = name[0] == '/' ? name : std::string(kDriveDir) + "/data/" + name;
 		QE_FileStream stream;
 		if (stream.Open(path.c_str(), true) != 0)
 			return luaL_error(state, "document: cannot open %s", path.c_str());
@@ -194,6 +196,15 @@ LuaView(lua_State* state)
 	tolua_pushusertype(state, screen->view, "VanuView");
 	sObjects->screens.push_back(std::move(screen));
 	return 1;
+}
+
+// allow_layer_scripts(doc): what the user's consent does for a document
+// read from a file.
+int
+LuaAllowLayerScripts(lua_State* state)
+{
+	Arg<VanuDoc>(state, 1, "a document")->HoldLayerScripts(false);
+	return 0;
 }
 
 // set_layer(doc, layer), set_frame(doc, frame): what the Layers window and
@@ -551,9 +562,12 @@ protected:
 			{"in_modal", LuaInModal}, {"modal_overran", LuaModalOverran},
 			{"sent", LuaSent}, {"clear_sent", LuaClearSent}, {"undo", LuaUndo},
 			{"can_undo", LuaCanUndo}, {"is_dirty", LuaIsDirty},
+			{"allow_layer_scripts", LuaAllowLayerScripts},
 		};
 		for (const luaL_Reg& helper : helpers)
 			lua_register(state, helper.name, helper.func);
+		lua_pushstring(state, VANU_SCRIPTS_DIR "/..");
+		lua_setglobal(state, "SOURCE_ROOT");	// the repository, for its own files
 		ASSERT_EQ(0, fManager->RunFile(VANU_LUA_TEST_DIR "/support.lua"));
 		ASSERT_EQ(0, fManager->RunFile(VANU_LUA_TEST_DIR "/tool_drive/drive.lua"));
 	}
