@@ -1,6 +1,7 @@
 -- Orbit View: drag to look at the scene from outside the camera: left and
 -- right turn the observer around the scene, up and down tilt it; Alt drags
--- move it nearer or farther. The document's camera does not change.
+-- move it nearer or farther. The document's camera does not change. The
+-- outside view needs a document that allows 3D.
 
 ScriptName = "QE_OrbitView"
 
@@ -27,6 +28,10 @@ end
 
 function QE_OrbitView:OnMouseUp(si, event)
 	local view = event.view or si.view
-	if self.dragging and view ~= nil then view:OrbitUp(event.pt) end
+	if self.dragging and view ~= nil then
+		-- The release may come where no move was reported.
+		view:OrbitMoved(event.pt)
+		view:OrbitUp(event.pt)
+	end
 	self.dragging = false
 end

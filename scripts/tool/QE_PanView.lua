@@ -38,6 +38,8 @@ end
 function QE_PanView:OnMouseUp(si, event)
 	local view = event.view or si.view
 	if self.mode ~= nil and view ~= nil then
+		-- The release may come where no move was reported.
+		view[self.mode .. "Moved"](view, event.pt)
 		view[self.mode .. "Up"](view, event.pt)
 	end
 	self.mode = nil

@@ -144,8 +144,8 @@ ReadModifiers(lua_State* state, int index, bool& shift, bool& ctrl, bool& alt)
 }
 
 // document(name): a document read from tool_drive/data/<name> (a name
-// starting with "/" is a path), at frame 0 with its first layer current;
-// without a name a new document.
+// starting with "/" is a path), flat (no 3D), at frame 0 with its first
+// layer current; without a name a new document.
 int
 LuaDocument(lua_State* state)
 {
@@ -204,6 +204,14 @@ int
 LuaAllowLayerScripts(lua_State* state)
 {
 	Arg<VanuDoc>(state, 1, "a document")->HoldLayerScripts(false);
+	return 0;
+}
+
+// allow_3d(doc, on): the document's Project Settings switch for 3D.
+int
+LuaAllow3D(lua_State* state)
+{
+	Arg<VanuDoc>(state, 1, "a document")->SetAllow3D(lua_toboolean(state, 2) != 0);
 	return 0;
 }
 
@@ -562,7 +570,7 @@ protected:
 			{"in_modal", LuaInModal}, {"modal_overran", LuaModalOverran},
 			{"sent", LuaSent}, {"clear_sent", LuaClearSent}, {"undo", LuaUndo},
 			{"can_undo", LuaCanUndo}, {"is_dirty", LuaIsDirty},
-			{"allow_layer_scripts", LuaAllowLayerScripts},
+			{"allow_layer_scripts", LuaAllowLayerScripts}, {"allow_3d", LuaAllow3D},
 		};
 		for (const luaL_Reg& helper : helpers)
 			lua_register(state, helper.name, helper.func);
@@ -609,6 +617,10 @@ TEST_P(ToolDrive, RunsWithoutFailures)
 		lua_pop(state, 1);
 	}
 	lua_pop(state, 1);
+	// An error inside an entry point does not stop the file: the host
+	// prints it and the caller goes on. None may have happened.
+	for (const std::string& line : ConsoleTexts())
+		ADD_FAILURE() << GetParam() << ": the console shows: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(DriveFiles, ToolDrive, ::testing::ValuesIn(DriveFiles()),

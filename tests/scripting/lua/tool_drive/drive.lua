@@ -32,15 +32,20 @@ function drag(v, layer, x0, y0, x1, y1, modifiers)
 	release(v, qx, qy, modifiers)
 end
 
--- The same through a list of positions {x, y}, one move for each.
+-- The same through a list of positions {x, y}, one move for each; the
+-- pixels are those before the press, while the layer may move under them.
 function drag_through(v, layer, path, modifiers)
-	local px, py = pixel_of(v, layer, path[1][1], path[1][2])
-	press(v, px, py, modifiers)
-	for i = 2, table.getn(path) do
-		px, py = pixel_of(v, layer, path[i][1], path[i][2])
-		move(v, px, py, modifiers)
+	local pixels = {}
+	for i = 1, table.getn(path) do
+		local x, y = pixel_of(v, layer, path[i][1], path[i][2])
+		pixels[i] = { x, y }
 	end
-	release(v, px, py, modifiers)
+	press(v, pixels[1][1], pixels[1][2], modifiers)
+	for i = 2, table.getn(pixels) do
+		move(v, pixels[i][1], pixels[i][2], modifiers)
+	end
+	local last = pixels[table.getn(pixels)]
+	release(v, last[1], last[2], modifiers)
 end
 
 -- Where a bone's base and tip are shown, and its direction there.
