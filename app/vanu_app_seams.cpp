@@ -1,5 +1,12 @@
 #include "app/vanu_app_seams.h"
 
+#include "core/qe_scripthandles.h"
+
+VanuMouseInput::~VanuMouseInput()
+{
+	ScriptObjectDestroyed(this);
+}
+
 static VanuScriptHost* sHost = nullptr;	// not owned
 
 VanuScriptHost*

@@ -71,7 +71,14 @@ class VanuView;
 
 // The mouse record handed to a tool script: view pixels, document positions
 // in the current layer's coordinates, the modifiers and the pen pressure.
+// Scripts see it as MouseEvent; each editing view keeps its own for its life,
+// and a script's member handles write into that record.
 struct VanuMouseInput {
+	VanuMouseInput() = default;
+	VanuMouseInput(const VanuMouseInput&) = default;
+	VanuMouseInput& operator=(const VanuMouseInput&) = default;
+	~VanuMouseInput();	// scripts' handles to the record become invalid
+
 	VanuView* view = nullptr;	// not owned
 	QE_Point pt;
 	QE_Point startPt;

@@ -55,6 +55,8 @@ public:
 	void ShowTracingImage(bool show);
 	bool IsTracingImageShown() const { return fShowTracing; }
 	void SetOutsideDirection(float tilt, float turn);
+	// The record the view fills before each of the tool's mouse calls.
+	VanuMouseInput& MouseRecord() { return fMouseEvent; }
 
 	// The script methods.
 	XGraphics* Graphics() { return &fGraphics; }

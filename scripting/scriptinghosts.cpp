@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/vanu_app_seams.h"
+#include "app/vanu_view.h"
 #include "app/vanuapp.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
@@ -106,7 +107,7 @@ public:
 		if (tool == nullptr || doc == nullptr)
 			return;
 		ScriptInterface si(doc, view);
-		tool->OnMouseDown(si, Fill(input));
+		tool->OnMouseDown(si, Record(view, input));
 	}
 
 	void OnMouseMoved(ToolScript* tool, VanuDoc* doc, VanuView* view,
@@ -115,7 +116,7 @@ public:
 		if (tool == nullptr || doc == nullptr)
 			return;
 		ScriptInterface si(doc, view);
-		tool->OnMouseMoved(si, Fill(input));
+		tool->OnMouseMoved(si, Record(view, input));
 	}
 
 	void OnMouseUp(ToolScript* tool, VanuDoc* doc, VanuView* view,
@@ -124,7 +125,7 @@ public:
 		if (tool == nullptr || doc == nullptr)
 			return;
 		ScriptInterface si(doc, view);
-		tool->OnMouseUp(si, Fill(input));
+		tool->OnMouseUp(si, Record(view, input));
 	}
 
 	void DrawMe(ToolScript* tool, VanuDoc* doc, VanuView* view) override
@@ -245,23 +246,19 @@ private:
 		return fBlank.get();
 	}
 
-	// One record serves every press: only one drag runs at a time, and a
-	// script that keeps the record between its calls sees the same object.
-	MouseEvent& Fill(const VanuMouseInput& input)
+	// The record the script gets is the view's own: what a script writes into
+	// it stays there until the view's next event. A record handed in from
+	// elsewhere is copied into it first; a call without a view uses the
+	// host's record.
+	MouseEvent& Record(VanuView* view, const VanuMouseInput& input)
 	{
-		fEvent.view = input.view;
-		fEvent.pt = input.pt;
-		fEvent.startPt = input.startPt;
-		fEvent.vec = input.vec;
-		fEvent.startVec = input.startVec;
-		fEvent.shiftKey = input.shiftKey;
-		fEvent.ctrlKey = input.ctrlKey;
-		fEvent.altKey = input.altKey;
-		fEvent.penPressure = input.penPressure;
-		return fEvent;
+		MouseEvent& record = view != nullptr ? view->MouseRecord() : fEvent;
+		if (&record != &input)
+			record = input;
+		return record;
 	}
 
-	MouseEvent fEvent;
+	MouseEvent fEvent;	// for calls without a view
 	std::unique_ptr<VanuDoc> fBlank;	// made on the first call without a document
 };
 

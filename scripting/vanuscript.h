@@ -12,9 +12,9 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_string.h"
+#include "scripting/mouseevent.h"
 
 class KeyEvent;
-class MouseEvent;
 class QE_Cursor;
 class QE_LayoutView;
 class ScriptInterface;

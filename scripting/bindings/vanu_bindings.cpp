@@ -36,8 +36,6 @@ TOLUA_API int  tolua_VANU_open (lua_State* tolua_S);
 #include "lib_vanu/vanulayer.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/bindings/vanu_operations.h"
-#include "scripting/keyevent.h"
-#include "scripting/mouseevent.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptprefs.h"
 
@@ -85,469 +83,43 @@ static int tolua_collect_QE_Vector2 (lua_State* tolua_S)
 static void tolua_reg_types (lua_State* tolua_S)
 {
  tolua_usertype(tolua_S,"VanuLayer");
- tolua_usertype(tolua_S,"QE_Point");
- tolua_usertype(tolua_S,"MouseEvent");
  tolua_usertype(tolua_S,"QE_Graphics");
  tolua_usertype(tolua_S,"AnimColor");
- tolua_usertype(tolua_S,"QE_MeshPreview");
  tolua_usertype(tolua_S,"VanuDoc");
  tolua_usertype(tolua_S,"M_Shape");
  tolua_usertype(tolua_S,"M_Mesh");
  tolua_usertype(tolua_S,"XGraphics");
  tolua_usertype(tolua_S,"ParticleLayer");
  tolua_usertype(tolua_S,"AnimVec3");
- tolua_usertype(tolua_S,"rgb_color");
- tolua_usertype(tolua_S,"VanuView");
+ tolua_usertype(tolua_S,"QE_Matrix");
+ tolua_usertype(tolua_S,"M_Mesh3D");
  tolua_usertype(tolua_S,"ImageLayer");
  tolua_usertype(tolua_S,"M_Bone");
- tolua_usertype(tolua_S,"M_Curve");
- tolua_usertype(tolua_S,"AnimString");
- tolua_usertype(tolua_S,"M_Skeleton");
- tolua_usertype(tolua_S,"ScriptPrefs");
- tolua_usertype(tolua_S,"AnimVal");
- tolua_usertype(tolua_S,"QE_TextList");
- tolua_usertype(tolua_S,"QE_ColorVector");
- tolua_usertype(tolua_S,"ScriptInterface");
- tolua_usertype(tolua_S,"AnimChannel");
- tolua_usertype(tolua_S,"M_Mesh3D");
- tolua_usertype(tolua_S,"SwitchLayer");
- tolua_usertype(tolua_S,"M_Material3D");
- tolua_usertype(tolua_S,"M_PointGroup");
- tolua_usertype(tolua_S,"M_Face3D");
  tolua_usertype(tolua_S,"AnimBool");
- tolua_usertype(tolua_S,"M_Style");
- tolua_usertype(tolua_S,"M_Point");
- tolua_usertype(tolua_S,"QE_Vector3");
- tolua_usertype(tolua_S,"QE_FontPreview");
- tolua_usertype(tolua_S,"AnimVec2");
  tolua_usertype(tolua_S,"Mesh3DLayer");
- tolua_usertype(tolua_S,"QE_Matrix");
+ tolua_usertype(tolua_S,"M_Skeleton");
+ tolua_usertype(tolua_S,"AnimVal");
+ tolua_usertype(tolua_S,"QE_ColorVector");
+ tolua_usertype(tolua_S,"AnimChannel");
+ tolua_usertype(tolua_S,"ScriptPrefs");
+ tolua_usertype(tolua_S,"M_Point");
+ tolua_usertype(tolua_S,"M_Material3D");
+ tolua_usertype(tolua_S,"QE_TextList");
+ tolua_usertype(tolua_S,"M_Face3D");
+ tolua_usertype(tolua_S,"VanuView");
+ tolua_usertype(tolua_S,"ScriptInterface");
+ tolua_usertype(tolua_S,"M_Style");
+ tolua_usertype(tolua_S,"QE_Vector3");
+ tolua_usertype(tolua_S,"M_PointGroup");
+ tolua_usertype(tolua_S,"AnimVec2");
+ tolua_usertype(tolua_S,"AnimString");
+ tolua_usertype(tolua_S,"SwitchLayer");
  tolua_usertype(tolua_S,"QE_String");
+ tolua_usertype(tolua_S,"M_Curve");
+ tolua_usertype(tolua_S,"rgb_color");
  tolua_usertype(tolua_S,"GroupLayer");
- tolua_usertype(tolua_S,"KeyEvent");
- tolua_usertype(tolua_S,"QE_View");
  tolua_usertype(tolua_S,"QE_Vector2");
 }
-
-/* get function: view of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_view_ptr
-static int tolua_get_MouseEvent_view_ptr(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'view'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)self->view,"VanuView");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: view of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_view_ptr
-static int tolua_set_MouseEvent_view_ptr(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'view'",NULL);
-  if (!tolua_isusertype(tolua_S,2,"VanuView",0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->view = ((VanuView*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: pt of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_pt
-static int tolua_get_MouseEvent_pt(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'pt'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)&self->pt,"QE_Point");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: pt of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_pt
-static int tolua_set_MouseEvent_pt(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'pt'",NULL);
-  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Point",0,&tolua_err)))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->pt = *((QE_Point*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: startPt of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_startPt
-static int tolua_get_MouseEvent_startPt(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'startPt'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)&self->startPt,"QE_Point");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: startPt of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_startPt
-static int tolua_set_MouseEvent_startPt(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'startPt'",NULL);
-  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Point",0,&tolua_err)))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->startPt = *((QE_Point*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: vec of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_vec
-static int tolua_get_MouseEvent_vec(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'vec'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)&self->vec,"QE_Vector2");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: vec of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_vec
-static int tolua_set_MouseEvent_vec(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'vec'",NULL);
-  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->vec = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: startVec of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_startVec
-static int tolua_get_MouseEvent_startVec(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'startVec'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)&self->startVec,"QE_Vector2");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: startVec of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_startVec
-static int tolua_set_MouseEvent_startVec(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'startVec'",NULL);
-  if ((tolua_isvaluenil(tolua_S,2,&tolua_err) || !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err)))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->startVec = *((QE_Vector2*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: shiftKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_shiftKey
-static int tolua_get_MouseEvent_shiftKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'shiftKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->shiftKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: shiftKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_shiftKey
-static int tolua_set_MouseEvent_shiftKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'shiftKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->shiftKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: ctrlKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_ctrlKey
-static int tolua_get_MouseEvent_ctrlKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'ctrlKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->ctrlKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: ctrlKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_ctrlKey
-static int tolua_set_MouseEvent_ctrlKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'ctrlKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->ctrlKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: altKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_altKey
-static int tolua_get_MouseEvent_altKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'altKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->altKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: altKey of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_altKey
-static int tolua_set_MouseEvent_altKey(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'altKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->altKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: penPressure of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_get_MouseEvent_penPressure
-static int tolua_get_MouseEvent_penPressure(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'penPressure'",NULL);
-#endif
-  tolua_pushnumber(tolua_S,(lua_Number)self->penPressure);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: penPressure of class  MouseEvent */
-#ifndef TOLUA_DISABLE_tolua_set_MouseEvent_penPressure
-static int tolua_set_MouseEvent_penPressure(lua_State* tolua_S)
-{
-  MouseEvent* self = (MouseEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'penPressure'",NULL);
-  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->penPressure = ((float)  tolua_tonumber(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: view of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_get_KeyEvent_view_ptr
-static int tolua_get_KeyEvent_view_ptr(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'view'",NULL);
-#endif
-   tolua_pushusertype(tolua_S,(void*)self->view,"VanuView");
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: view of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_set_KeyEvent_view_ptr
-static int tolua_set_KeyEvent_view_ptr(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'view'",NULL);
-  if (!tolua_isusertype(tolua_S,2,"VanuView",0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->view = ((VanuView*)  tolua_tousertype(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: keyCode of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_get_KeyEvent_keyCode
-static int tolua_get_KeyEvent_keyCode(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'keyCode'",NULL);
-#endif
-  tolua_pushnumber(tolua_S,(lua_Number)self->keyCode);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: keyCode of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_set_KeyEvent_keyCode
-static int tolua_set_KeyEvent_keyCode(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'keyCode'",NULL);
-  if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->keyCode = ((int)  tolua_tonumber(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: shiftKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_get_KeyEvent_shiftKey
-static int tolua_get_KeyEvent_shiftKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'shiftKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->shiftKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: shiftKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_set_KeyEvent_shiftKey
-static int tolua_set_KeyEvent_shiftKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'shiftKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->shiftKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: ctrlKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_get_KeyEvent_ctrlKey
-static int tolua_get_KeyEvent_ctrlKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'ctrlKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->ctrlKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: ctrlKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_set_KeyEvent_ctrlKey
-static int tolua_set_KeyEvent_ctrlKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'ctrlKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->ctrlKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* get function: altKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_get_KeyEvent_altKey
-static int tolua_get_KeyEvent_altKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'altKey'",NULL);
-#endif
-  tolua_pushboolean(tolua_S,(bool)self->altKey);
- return 1;
-}
-#endif //#ifndef TOLUA_DISABLE
-
-/* set function: altKey of class  KeyEvent */
-#ifndef TOLUA_DISABLE_tolua_set_KeyEvent_altKey
-static int tolua_set_KeyEvent_altKey(lua_State* tolua_S)
-{
-  KeyEvent* self = (KeyEvent*)  tolua_tousertype(tolua_S,1,0);
-#ifndef TOLUA_RELEASE
-  tolua_Error tolua_err;
-  if (!self) tolua_error(tolua_S,"invalid 'self' in accessing variable 'altKey'",NULL);
-  if (!tolua_isboolean(tolua_S,2,0,&tolua_err))
-   tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
-#endif
-  self->altKey = ((bool)  tolua_toboolean(tolua_S,2,0))
-;
- return 0;
-}
-#endif //#ifndef TOLUA_DISABLE
 
 /* method: ChannelType of class  AnimChannel */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_AnimChannel_ChannelType00
@@ -14056,36 +13628,6 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
   tolua_beginmodule(tolua_S,"VANU");
    tolua_cclass(tolua_S,"XGraphics","XGraphics","QE_Graphics",NULL);
    tolua_beginmodule(tolua_S,"XGraphics");
-   tolua_endmodule(tolua_S);
-   tolua_cclass(tolua_S,"VanuView","VanuView","",NULL);
-   tolua_beginmodule(tolua_S,"VanuView");
-   tolua_endmodule(tolua_S);
-   tolua_constant(tolua_S,"MSG_BASE",MSG_BASE);
-   tolua_cclass(tolua_S,"MouseEvent","MouseEvent","",NULL);
-   tolua_beginmodule(tolua_S,"MouseEvent");
-    tolua_variable(tolua_S,"view",tolua_get_MouseEvent_view_ptr,tolua_set_MouseEvent_view_ptr);
-    tolua_variable(tolua_S,"pt",tolua_get_MouseEvent_pt,tolua_set_MouseEvent_pt);
-    tolua_variable(tolua_S,"startPt",tolua_get_MouseEvent_startPt,tolua_set_MouseEvent_startPt);
-    tolua_variable(tolua_S,"vec",tolua_get_MouseEvent_vec,tolua_set_MouseEvent_vec);
-    tolua_variable(tolua_S,"startVec",tolua_get_MouseEvent_startVec,tolua_set_MouseEvent_startVec);
-    tolua_variable(tolua_S,"shiftKey",tolua_get_MouseEvent_shiftKey,tolua_set_MouseEvent_shiftKey);
-    tolua_variable(tolua_S,"ctrlKey",tolua_get_MouseEvent_ctrlKey,tolua_set_MouseEvent_ctrlKey);
-    tolua_variable(tolua_S,"altKey",tolua_get_MouseEvent_altKey,tolua_set_MouseEvent_altKey);
-    tolua_variable(tolua_S,"penPressure",tolua_get_MouseEvent_penPressure,tolua_set_MouseEvent_penPressure);
-   tolua_endmodule(tolua_S);
-   tolua_cclass(tolua_S,"KeyEvent","KeyEvent","",NULL);
-   tolua_beginmodule(tolua_S,"KeyEvent");
-    tolua_variable(tolua_S,"view",tolua_get_KeyEvent_view_ptr,tolua_set_KeyEvent_view_ptr);
-    tolua_variable(tolua_S,"keyCode",tolua_get_KeyEvent_keyCode,tolua_set_KeyEvent_keyCode);
-    tolua_variable(tolua_S,"shiftKey",tolua_get_KeyEvent_shiftKey,tolua_set_KeyEvent_shiftKey);
-    tolua_variable(tolua_S,"ctrlKey",tolua_get_KeyEvent_ctrlKey,tolua_set_KeyEvent_ctrlKey);
-    tolua_variable(tolua_S,"altKey",tolua_get_KeyEvent_altKey,tolua_set_KeyEvent_altKey);
-   tolua_endmodule(tolua_S);
-   tolua_cclass(tolua_S,"QE_FontPreview","QE_FontPreview","QE_View",NULL);
-   tolua_beginmodule(tolua_S,"QE_FontPreview");
-   tolua_endmodule(tolua_S);
-   tolua_cclass(tolua_S,"QE_MeshPreview","QE_MeshPreview","QE_View",NULL);
-   tolua_beginmodule(tolua_S,"QE_MeshPreview");
    tolua_endmodule(tolua_S);
    tolua_constant(tolua_S,"CHANNEL_UNKNOWN",CHANNEL_UNKNOWN);
    tolua_constant(tolua_S,"CHANNEL_VAL",CHANNEL_VAL);

@@ -14,6 +14,7 @@ extern "C" {
 #include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/vanu_bindings.h"
 #include "scripting/bindings/vanu_operations.h"
+#include "scripting/bindings/vanu_view_bindings.h"
 #include "scripting/keyevent.h"
 
 // The key member: read as its one-character text; a write copies the first
@@ -375,6 +376,7 @@ OpenVanuModule(lua_State* state)
 	tolua_open(state);	// nothing when the runtime is open already
 	RegisterVanuTypes(state);
 	tolua_VANU_open(state);
+	tolua_VANU_VIEW_open(state);	// the view, the events and the previews, into VANU
 	tolua_module(state, nullptr, 0);
 	tolua_beginmodule(state, nullptr);
 	tolua_beginmodule(state, "VANU");

@@ -1,8 +1,0 @@
-#include "scripting/mouseevent.h"
-
-#include "core/qe_scripthandles.h"
-
-MouseEvent::~MouseEvent()
-{
-	ScriptObjectDestroyed(this);
-}
