@@ -52,10 +52,15 @@ end
 
 function QE_CreateShape:OnKeyDown(si, event)
 	local mesh = si:Mesh()
-	if mesh == nil or event.keyCode ~= 32 or si:CountSelectedEdges() == 0 then return end
+	if mesh == nil or event.keyCode ~= 32 then return end
+	-- A fill needs three segments at least, an outline one.
+	local fill = not event.shiftKey
+	local least = 1
+	if fill then least = 3 end
+	if si:CountSelectedEdges() < least then return end
 	ToolUtil.BeginEdit(self)
 	ToolUtil.PrepareEdit(self, si)
-	local made = si:CreateShape(not event.shiftKey, si.frame, true)
+	local made = si:CreateShape(fill, si.frame, true)
 	if made >= 0 then
 		-- A shape made after frame 0 is keyed to appear at the frame.
 		if si.frame > 0 then

@@ -59,13 +59,19 @@ end
 
 function QE_Curvature:CurveTo(si, event)
 	local delta = (event.vec.x - self.startX) * self.RATE
-	if not self.moved and delta == 0 then return end
+	local values, changes = {}, false
+	for k = 1, self.count do
+		local entry = self.entries[k]
+		values[k] = math.max(self.MIN, math.min(self.MAX, entry.start + delta))
+		changes = changes or values[k] ~= entry.start
+	end
+	-- Nothing is recorded until a value changes.
+	if not self.moved and not changes then return end
 	ToolUtil.PrepareEdit(self, si)
 	self.moved = true
 	for k = 1, self.count do
 		local entry = self.entries[k]
-		local value = math.max(self.MIN, math.min(self.MAX, entry.start + delta))
-		entry.curve:SetCurvature(entry.position, value, si.frame)
+		entry.curve:SetCurvature(entry.position, values[k], si.frame)
 	end
 end
 

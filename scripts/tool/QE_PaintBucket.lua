@@ -54,8 +54,10 @@ function QE_PaintBucket:OnMouseDown(si, event)
 	ToolUtil.BeginEdit(self)
 	if hit < 0 then
 		-- A closed area without a shape: the segments round it become one.
+		-- The flood also runs round the outside of every curve: only an area
+		-- the selected segments close round the pointer is filled.
 		event.view:FloodSelect(event.pt, ToolUtil.FLOOD_RADIUS)
-		if si:CountSelectedEdges() == 0 then
+		if si:CountSelectedEdges() == 0 or not ToolUtil.InsideSelectedSegments(mesh, event.vec) then
 			mesh:SelectNone()
 			ToolUtil.Redraw(event)
 			return

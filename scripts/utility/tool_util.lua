@@ -224,13 +224,14 @@ function ToolUtil.CopyPoint(p)
 end
 
 -- Welds the one selected point onto the nearest other point; false, and
--- nothing changed, without exactly one selected point or another point.
+-- nothing changed, without exactly one selected point, or when the nearest
+-- point is its neighbour on a curve (welding it would fold the curve).
 function ToolUtil.WeldSelected(si, mesh)
 	local list, count = ToolUtil.SelectedPoints(mesh)
 	if count ~= 1 then return false end
 	local moving = list[1]
 	local target = mesh:ClosestPoint(mesh:Point(moving).fPos, moving)
-	if target < 0 then return false end
+	if target < 0 or mesh:ArePointsAdjacent(moving, target) then return false end
 	return ToolUtil.Weld(si, mesh, moving, target)
 end
 
@@ -242,6 +243,30 @@ function ToolUtil.Weld(si, mesh, moving, target)
 	mesh:SelectNone()
 	mesh:Point(target).fSelected = true
 	return true
+end
+
+-- Whether v lies inside the outline that the selected segments make (even
+-- and odd crossings of a ray to the right, along each segment's curve).
+function ToolUtil.InsideSelectedSegments(mesh, v)
+	local inside = false
+	local steps = 16
+	for c = 0, mesh:CountCurves() - 1 do
+		local curve = mesh:Curve(c)
+		for s = 0, curve:CountSegments() - 1 do
+			if curve:IsSegmentSelected(s) then
+				local a = curve:PointOnSegment(s, 0)
+				for k = 1, steps do
+					local b = curve:PointOnSegment(s, k / steps)
+					if (a.y > v.y) ~= (b.y > v.y) then
+						local x = a.x + (v.y - a.y) * (b.x - a.x) / (b.y - a.y)
+						if v.x < x then inside = not inside end
+					end
+					a = b
+				end
+			end
+		end
+	end
+	return inside
 end
 
 -- The preference key of one of a tool's settings: the tool's table name,

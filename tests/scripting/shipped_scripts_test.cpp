@@ -155,5 +155,39 @@ TEST_F(ShippedScripts, CursorsAreBlackWhiteAndClear)
 	}
 }
 
+
+// Tools with settings keep them under keys that begin with the tool's name:
+// saved before the scripts go, read back after they load again.
+struct SettingCase {
+	const char* change;		// Lua run before saving
+	const char* key;
+	const char* stored;
+	const char* readBack;	// a Lua expression after the reload
+	const char* expected;
+};
+
+TEST_F(ShippedScripts, ToolSettingsSurviveAReloadUnderTheToolsName)
+{
+	const SettingCase cases[] = {
+		{"QE_AddPoint.autoWeld = false", "QE_AddPoint_AutoWeld", "FALSE",
+			"QE_AddPoint.autoWeld", "false"},
+		{"QE_TranslatePoints.autoWeld = false", "QE_TranslatePoints_AutoWeld", "FALSE",
+			"QE_TranslatePoints.autoWeld", "false"},
+		{"QE_PaintBucket.colour = {r = 0.25, g = 0.5, b = 0.75, a = 1}",
+			"QE_PaintBucket_ColourG", "0.500000", "QE_PaintBucket.colour.b", "0.75"},
+	};
+	for (const SettingCase& c : cases) {
+		SCOPED_TRACE(c.key);
+		ASSERT_EQ(0, fManager->RunString(c.change, "change"));
+		fManager->SaveScriptPrefs();
+		const char* stored = nullptr;
+		ASSERT_TRUE(fManager->PrefsStore().GetString(c.key, stored));
+		EXPECT_STREQ(c.stored, stored);
+		fManager->ReloadScripts();
+		EXPECT_EQ(c.expected, Global(c.readBack));
+	}
+	EXPECT_EQ(std::vector<std::string>(), ConsoleTexts());
+}
+
 }	// namespace
 }	// namespace shipped_scripts_test
