@@ -14,12 +14,15 @@
 TOLUA_API int  tolua_VANU_VIEW_open (lua_State* tolua_S);
 
 #include "app/vanu_view.h"
+#include "lib_vanu/m_mesh.h"
 #include "lib_vanu/vanulayer.h"
 #include "render/xgraphics.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/bindings/vanu_view_operations.h"
 #include "scripting/keyevent.h"
 #include "scripting/mouseevent.h"
+#include "scripting/qe_fontpreview.h"
+#include "scripting/qe_meshpreview.h"
 
 /* function to release collected object via destructor */
 #ifdef __cplusplus
@@ -42,10 +45,11 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"QE_MeshPreview");
  tolua_usertype(tolua_S,"QE_FontPreview");
  tolua_usertype(tolua_S,"KeyEvent");
+ tolua_usertype(tolua_S,"QE_Point");
  tolua_usertype(tolua_S,"VanuView");
  tolua_usertype(tolua_S,"QE_View");
  tolua_usertype(tolua_S,"QE_Matrix");
- tolua_usertype(tolua_S,"QE_Point");
+ tolua_usertype(tolua_S,"M_Mesh");
  tolua_usertype(tolua_S,"QE_Vector2");
 }
 
@@ -1253,6 +1257,293 @@ static int tolua_set_KeyEvent_altKey(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: SetPreviewText of class  QE_FontPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_FontPreview_SetPreviewText00
+static int tolua_VANU_VIEW_VANU_QE_FontPreview_SetPreviewText00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_FontPreview",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_FontPreview* self = (QE_FontPreview*)  tolua_tousertype(tolua_S,1,0);
+  const char* text = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPreviewText'", NULL);
+#endif
+  {
+   self->SetPreviewText(text);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetPreviewText'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SetFontName of class  QE_FontPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_FontPreview_SetFontName00
+static int tolua_VANU_VIEW_VANU_QE_FontPreview_SetFontName00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_FontPreview",0,&tolua_err) ||
+     !tolua_isstring(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_FontPreview* self = (QE_FontPreview*)  tolua_tousertype(tolua_S,1,0);
+  const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetFontName'", NULL);
+#endif
+  {
+   self->SetFontName(name);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SetFontName'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Refresh of class  QE_FontPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_FontPreview_Refresh00
+static int tolua_VANU_VIEW_VANU_QE_FontPreview_Refresh00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_FontPreview",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_FontPreview* self = (QE_FontPreview*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Refresh'", NULL);
+#endif
+  {
+   self->Refresh();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Refresh'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* function: FontPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_FontPreview00
+static int tolua_VANU_VIEW_VANU_FontPreview00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isnumber(tolua_S,1,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  int width = ((int)  tolua_tonumber(tolua_S,1,0));
+  int height = ((int)  tolua_tonumber(tolua_S,2,0));
+  {
+   QE_FontPreview* tolua_ret = (QE_FontPreview*)  FontPreview(width,height);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_FontPreview");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'FontPreview'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Mesh of class  QE_MeshPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_MeshPreview_Mesh00
+static int tolua_VANU_VIEW_VANU_QE_MeshPreview_Mesh00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_MeshPreview",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_MeshPreview* self = (QE_MeshPreview*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Mesh'", NULL);
+#endif
+  {
+   M_Mesh* tolua_ret = (M_Mesh*)  self->Mesh();
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"M_Mesh");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Mesh'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: CreateShape of class  QE_MeshPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_MeshPreview_CreateShape00
+static int tolua_VANU_VIEW_VANU_QE_MeshPreview_CreateShape00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_MeshPreview",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_MeshPreview* self = (QE_MeshPreview*)  tolua_tousertype(tolua_S,1,0);
+  bool fill = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CreateShape'", NULL);
+#endif
+  {
+   bool tolua_ret = (bool)  self->CreateShape(fill);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'CreateShape'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: AutoZoom of class  QE_MeshPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_MeshPreview_AutoZoom00
+static int tolua_VANU_VIEW_VANU_QE_MeshPreview_AutoZoom00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_MeshPreview",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_MeshPreview* self = (QE_MeshPreview*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AutoZoom'", NULL);
+#endif
+  {
+   self->AutoZoom();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'AutoZoom'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: Refresh of class  QE_MeshPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_QE_MeshPreview_Refresh00
+static int tolua_VANU_VIEW_VANU_QE_MeshPreview_Refresh00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_MeshPreview",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_MeshPreview* self = (QE_MeshPreview*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Refresh'", NULL);
+#endif
+  {
+   self->Refresh();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'Refresh'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* function: MeshPreview */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_MeshPreview00
+static int tolua_VANU_VIEW_VANU_MeshPreview00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isnumber(tolua_S,1,0,&tolua_err) ||
+     !tolua_isnumber(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  int width = ((int)  tolua_tonumber(tolua_S,1,0));
+  int height = ((int)  tolua_tonumber(tolua_S,2,0));
+  {
+   QE_MeshPreview* tolua_ret = (QE_MeshPreview*)  MeshPreview(width,height);
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_MeshPreview");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'MeshPreview'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* Open function */
 TOLUA_API int tolua_VANU_VIEW_open (lua_State* tolua_S)
 {
@@ -1311,10 +1602,19 @@ TOLUA_API int tolua_VANU_VIEW_open (lua_State* tolua_S)
    tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"QE_FontPreview","QE_FontPreview","QE_View",NULL);
    tolua_beginmodule(tolua_S,"QE_FontPreview");
+    tolua_function(tolua_S,"SetPreviewText",tolua_VANU_VIEW_VANU_QE_FontPreview_SetPreviewText00);
+    tolua_function(tolua_S,"SetFontName",tolua_VANU_VIEW_VANU_QE_FontPreview_SetFontName00);
+    tolua_function(tolua_S,"Refresh",tolua_VANU_VIEW_VANU_QE_FontPreview_Refresh00);
    tolua_endmodule(tolua_S);
+   tolua_function(tolua_S,"FontPreview",tolua_VANU_VIEW_VANU_FontPreview00);
    tolua_cclass(tolua_S,"QE_MeshPreview","QE_MeshPreview","QE_View",NULL);
    tolua_beginmodule(tolua_S,"QE_MeshPreview");
+    tolua_function(tolua_S,"Mesh",tolua_VANU_VIEW_VANU_QE_MeshPreview_Mesh00);
+    tolua_function(tolua_S,"CreateShape",tolua_VANU_VIEW_VANU_QE_MeshPreview_CreateShape00);
+    tolua_function(tolua_S,"AutoZoom",tolua_VANU_VIEW_VANU_QE_MeshPreview_AutoZoom00);
+    tolua_function(tolua_S,"Refresh",tolua_VANU_VIEW_VANU_QE_MeshPreview_Refresh00);
    tolua_endmodule(tolua_S);
+   tolua_function(tolua_S,"MeshPreview",tolua_VANU_VIEW_VANU_MeshPreview00);
   tolua_endmodule(tolua_S);
  tolua_endmodule(tolua_S);
  return 1;

@@ -3,6 +3,9 @@
 #include "app/vanu_view.h"
 #include "core/qe_matrix.h"
 #include "core/qe_point.h"
+#include "gui/qe_keys.h"
+#include "scripting/qe_fontpreview.h"
+#include "scripting/qe_meshpreview.h"
 
 QE_Vector2
 Point2Vec(VanuView* self, QE_Point* pt, QE_Matrix* m)
@@ -124,4 +127,16 @@ void
 OrbitUp(VanuView* self, QE_Point* pt)
 {
 	Drag(self, pt, &VanuView::OrbitUp);
+}
+
+QE_FontPreview*
+FontPreview(int width, int height)
+{
+	return new QE_FontPreview(width, height, FOLLOW_LEFT | FOLLOW_TOP);
+}
+
+QE_MeshPreview*
+MeshPreview(int width, int height)
+{
+	return new QE_MeshPreview(width, height, FOLLOW_LEFT | FOLLOW_TOP);
 }

@@ -1,5 +1,6 @@
 // scripting/bindings/vanu_view_operations.h: the editing view's operations as
-// module VANU's bindings call them. The view takes its screen points by
+// module VANU's bindings call them, and the module functions that make the
+// preview views. The view takes its screen points by
 // reference; a script may pass nil for one, and then the operation is not
 // run: a pick answers -1 (PickEdge gives back the two numbers it was given),
 // Point2Vec answers (0, 0) and the drags and FloodSelect do nothing. Each
@@ -10,6 +11,8 @@
 #include "core/qe_vector2.h"
 
 class QE_Matrix;
+class QE_FontPreview;
+class QE_MeshPreview;
 class QE_Point;
 class VanuLayer;
 class VanuView;
@@ -36,3 +39,9 @@ void RotateUp(VanuView* self, QE_Point* pt);
 void OrbitDown(VanuView* self, QE_Point* pt);
 void OrbitMoved(VanuView* self, QE_Point* pt);
 void OrbitUp(VanuView* self, QE_Point* pt);
+
+// A new preview of that size with the follow flags left and top, for a
+// layout to take over; the script's handle does not own it.
+QE_FontPreview* FontPreview(int width, int height);
+// With its own document of that frame size and one vector layer.
+QE_MeshPreview* MeshPreview(int width, int height);
