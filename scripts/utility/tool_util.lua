@@ -133,10 +133,12 @@ function ToolUtil.PickShape(event, last)
 	return event.view:PickShape(event.pt, last)
 end
 
--- Redraws the editing view of the event (every editing view without one).
+-- Draws the document again into the editing view of the event and shows it
+-- (every editing view without one). Picking draws into the view's picture,
+-- so a tool that picked redraws before the view is shown again.
 function ToolUtil.Redraw(event)
 	if event ~= nil and event.view ~= nil then
-		event.view:Refresh()
+		event.view:DrawMe()
 	else
 		VANU.Redraw()
 	end
