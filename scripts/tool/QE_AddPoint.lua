@@ -86,12 +86,12 @@ end
 function QE_AddPoint:OnKeyDown(si, event)
 	local mesh = si:Mesh()
 	if mesh == nil or event.keyCode ~= 32 then return end
-	if ToolUtil.CountSelectedPoints(mesh) ~= 1 then return end
+	local moving, target = ToolUtil.WeldTarget(mesh)
+	if moving == nil then return end
 	ToolUtil.BeginEdit(self)
 	ToolUtil.PrepareEdit(self, si)
-	if ToolUtil.WeldSelected(si, mesh) then
-		ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
-	end
+	ToolUtil.Weld(si, mesh, moving, target)
+	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
 	VANU.Redraw()
 end
 

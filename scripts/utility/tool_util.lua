@@ -133,10 +133,12 @@ function ToolUtil.PickShape(event, last)
 	return event.view:PickShape(event.pt, last)
 end
 
--- Redraws the editing view of the event (every editing view without one).
+-- Draws the document again into the editing view of the event and shows it
+-- (every editing view without one). Picking draws into the view's picture,
+-- so a tool that picked redraws before the view is shown again.
 function ToolUtil.Redraw(event)
 	if event ~= nil and event.view ~= nil then
-		event.view:Refresh()
+		event.view:DrawMe()
 	else
 		VANU.Redraw()
 	end
@@ -223,16 +225,16 @@ function ToolUtil.CopyPoint(p)
 	return copy
 end
 
--- Welds the one selected point onto the nearest other point; false, and
--- nothing changed, without exactly one selected point, or when the nearest
--- point is its neighbour on a curve (welding it would fold the curve).
-function ToolUtil.WeldSelected(si, mesh)
+-- The one selected point and the nearest other point, to weld the first
+-- onto the second; nil without exactly one selected point, or when the
+-- nearest point is its neighbour on a curve (welding would fold the curve).
+function ToolUtil.WeldTarget(mesh)
 	local list, count = ToolUtil.SelectedPoints(mesh)
-	if count ~= 1 then return false end
+	if count ~= 1 then return nil end
 	local moving = list[1]
 	local target = mesh:ClosestPoint(mesh:Point(moving).fPos, moving)
-	if target < 0 or mesh:ArePointsAdjacent(moving, target) then return false end
-	return ToolUtil.Weld(si, mesh, moving, target)
+	if target < 0 or mesh:ArePointsAdjacent(moving, target) then return nil end
+	return moving, target
 end
 
 -- Welds point moving onto point target, which stays selected; false when the

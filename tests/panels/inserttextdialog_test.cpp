@@ -30,14 +30,14 @@ protected:
 		WidgetFixture::SetUp();
 		ASSERT_EQ(QE_OK, StartFontLibrary());
 		fSavedFill = VanuPreferences().fColFill;
-		// The preference gives the fill only while no Style window has made
-		// the defaults for new shapes, which an earlier test may have done.
-		fSavedDefaults = gDefaultShape;
+		// A Style window made by an earlier test leaves its defaults behind
+		// for the rest of the process; these cases are about the preference.
+		fSavedDefaultShape = gDefaultShape;
 		gDefaultShape = nullptr;
 	}
 	void TearDown() override
 	{
-		gDefaultShape = fSavedDefaults;
+		gDefaultShape = fSavedDefaultShape;
 		VanuPreferences().fColFill = fSavedFill;
 		WidgetFixture::TearDown();
 	}
@@ -55,7 +55,7 @@ protected:
 	}
 
 	rgb_color fSavedFill;
-	M_Shape* fSavedDefaults = nullptr;
+	M_Shape* fSavedDefaultShape = nullptr;
 };
 
 TEST_F(FontPreviewTest, BackgroundKeepsTheFillColourReadable)

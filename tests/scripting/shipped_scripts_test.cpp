@@ -1,6 +1,7 @@
 // The scripts folder that ships beside the program: every utility and tool
 // script loads without a word on the console, and the toolbox list makes
 // every tool with its group, colour, shortcut, icon and cursor.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,14 +53,26 @@ protected:
 	void SetUp() override
 	{
 		ScriptManagerFixture::SetUp();
+		fEarlierLines = ConsoleTexts().size();
 		fManager->SetScriptsFolder(VANU_SCRIPTS_DIR);
 		fManager->ReloadScripts();
 	}
+
+	// The console lines printed since the test began: the console keeps its
+	// last lines from earlier tests.
+	std::vector<std::string> NewConsoleTexts()
+	{
+		std::vector<std::string> lines = ConsoleTexts();
+		lines.erase(lines.begin(), lines.begin() + long(std::min(fEarlierLines, lines.size())));
+		return lines;
+	}
+
+	size_t fEarlierLines = 0;
 };
 
 TEST_F(ShippedScripts, LoadWithoutConsoleOutput)
 {
-	EXPECT_EQ(std::vector<std::string>(), ConsoleTexts());
+	EXPECT_EQ(std::vector<std::string>(), NewConsoleTexts());
 	EXPECT_EQ("table", Global("type(ToolUtil)"));
 }
 
@@ -186,7 +199,7 @@ TEST_F(ShippedScripts, ToolSettingsSurviveAReloadUnderTheToolsName)
 		fManager->ReloadScripts();
 		EXPECT_EQ(c.expected, Global(c.readBack));
 	}
-	EXPECT_EQ(std::vector<std::string>(), ConsoleTexts());
+	EXPECT_EQ(std::vector<std::string>(), NewConsoleTexts());
 }
 
 }	// namespace

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/vanu_app_seams.h"
+#include "app/toolbardivider.h"
 #include "app/vanu_docview.h"
+#include "gui/widgets/qe_checkbox.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
@@ -112,6 +114,45 @@ TEST_F(ShippedToolsDocView, PasteMakesTheTranslateToolCurrent)
 	fDocView->HandleMessage(QE_Message(3134));
 	EXPECT_EQ(4, fLayer->Mesh().GetNumPoints());
 	EXPECT_EQ("QE_TranslatePoints", CurrentToolName());
+}
+
+
+// The first check box anywhere below the view; null without one.
+QE_CheckBox*
+FindCheckBox(QE_View* view)
+{
+	if (view == nullptr)
+		return nullptr;
+	if (QE_CheckBox* box = dynamic_cast<QE_CheckBox*>(view))
+		return box;
+	for (int i = 0; i < view->CountChildren(); i++) {
+		if (QE_CheckBox* box = FindCheckBox(view->ChildAt(i)))
+			return box;
+	}
+	return nullptr;
+}
+
+// The tools with an Auto-weld setting show it in the options bar when they
+// become current, and a click on it reaches the tool's setting.
+TEST_F(ShippedToolsDocView, AutoWeldBoxInTheOptionsBarSetsTheTool)
+{
+	ScriptManager* manager = GetScriptManager();
+	for (const char* name : {"QE_AddPoint", "QE_TranslatePoints"}) {
+		SCOPED_TRACE(name);
+		fDocView->SelectToolByName(name);
+		ASSERT_EQ(name, CurrentToolName());
+		QE_CheckBox* box = FindCheckBox(fDocView->ToolOptionsBar());
+		ASSERT_NE(nullptr, box);
+		EXPECT_STREQ("Auto-weld", box->Label());
+		EXPECT_TRUE(box->Value());	// UpdateWidgets showed the setting
+		box->SetValue(false);
+		fDocView->HandleMessage(QE_Message(-10000 + 1));
+		std::string chunk = std::string("weld_text = tostring(") + name + ".autoWeld)";
+		manager->RunString(chunk.c_str(), "weld");
+		QE_String text;
+		manager->GetGlobalString("weld_text", text);
+		EXPECT_STREQ("false", text.CStr());
+	}
 }
 
 }	// namespace

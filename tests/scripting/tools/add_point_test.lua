@@ -73,8 +73,7 @@ undone_by_one_step(function() key(32) end, "Space weld")
 key(32)
 eq(m:CountPoints(), 3, "Space weld: welded to the nearest point")
 eq(m:Curve(0).fClosed, true, "Space weld: the curve closes")
-key(32, "")
-eq(m:CountPoints(), 3, "Space weld: a closed curve's point is not welded again")
+records_nothing(function() key(32) end, "Space by a curve neighbour")
 QE_AddPoint.autoWeld = true
 
 -- At a later frame the new points are keyed there.
