@@ -13,6 +13,7 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanu_seams.h"
 #include "scripting/qe_fontpreview.h"
 #include "scripting/textshapebuilder.h"
 #include "tests/gui/widgets/widget_fixture.h"
@@ -29,9 +30,14 @@ protected:
 		WidgetFixture::SetUp();
 		ASSERT_EQ(QE_OK, StartFontLibrary());
 		fSavedFill = VanuPreferences().fColFill;
+		// A Style window made by an earlier test leaves its defaults behind
+		// for the rest of the process; these cases are about the preference.
+		fSavedDefaultShape = gDefaultShape;
+		gDefaultShape = nullptr;
 	}
 	void TearDown() override
 	{
+		gDefaultShape = fSavedDefaultShape;
 		VanuPreferences().fColFill = fSavedFill;
 		WidgetFixture::TearDown();
 	}
@@ -49,6 +55,7 @@ protected:
 	}
 
 	rgb_color fSavedFill;
+	M_Shape* fSavedDefaultShape = nullptr;
 };
 
 TEST_F(FontPreviewTest, BackgroundKeepsTheFillColourReadable)

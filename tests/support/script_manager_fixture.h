@@ -46,6 +46,8 @@ protected:
 		CreateToolkitFonts();
 		ResetColorScheme();
 		InitImageCodecs();	// the tools' icons and cursors
+		// A console an earlier test left open would show its lines here.
+		CloseScriptConsole();
 		fManager = std::make_unique<ScriptManager>();
 		fManager->SetScriptsFolder(VANU_TEST_DATA_DIR "/scripts");
 		fSpy = new MessageSpyWnd;	// deleted with its system window

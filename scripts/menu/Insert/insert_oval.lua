@@ -1,0 +1,42 @@
+-- Insert Oval: asks for a width and a height in pixels and adds a filled
+-- oval of that size, centred on the current vector layer's origin, at the
+-- current frame: four smooth points at its left, bottom, right and top. Its
+-- points are left selected.
+
+ScriptName = "QE_InsertOval"
+
+QE_InsertOval = { width = 100, height = 100 }
+
+function QE_InsertOval:Name() return "Insert Oval" end
+function QE_InsertOval:Version() return "1.0" end
+function QE_InsertOval:UILabel() return "Oval..." end
+function QE_InsertOval:Creator() return "Vanu" end
+function QE_InsertOval:Description()
+	return "Adds a filled oval of a given size to the current vector layer"
+end
+
+function QE_InsertOval:LoadPrefs(prefs)
+	self.width = prefs:GetFloat(ToolUtil.PrefKey("QE_InsertOval", "width"), 100)
+	self.height = prefs:GetFloat(ToolUtil.PrefKey("QE_InsertOval", "height"), 100)
+end
+
+function QE_InsertOval:SavePrefs(prefs)
+	prefs:SetFloat(ToolUtil.PrefKey("QE_InsertOval", "width"), self.width)
+	prefs:SetFloat(ToolUtil.PrefKey("QE_InsertOval", "height"), self.height)
+end
+
+function QE_InsertOval:IsEnabled(si)
+	return si:Mesh() ~= nil
+end
+
+function QE_InsertOval:Run(si)
+	if si:Mesh() == nil then return end
+	local ok, width, height = ToolUtil.AskSize("Insert Oval", self.width, self.height)
+	if not ok then return end
+	self.width, self.height = width, height
+	local w = si:PixelToDoc(width)
+	local h = si:PixelToDoc(height)
+	ToolUtil.InsertClosedCurve(si, {
+		{ -w, 0 }, { 0, -h }, { w, 0 }, { 0, h },
+	}, VANU.SMOOTH)
+end

@@ -1,0 +1,59 @@
+-- Bone Strength: drag right on a bone to widen its reach over the points it
+-- moves, left to narrow it; the bones' regions show the reach at frame 0.
+-- Every 100 pixels double or halve the strength.
+
+ScriptName = "QE_BoneStrength"
+
+QE_BoneStrength = {}
+
+function QE_BoneStrength:Name() return "Bone Strength" end
+function QE_BoneStrength:Version() return "1.0" end
+function QE_BoneStrength:UILabel() return "Bone Strength" end
+function QE_BoneStrength:Creator() return "Vanu" end
+function QE_BoneStrength:Description()
+	return "Drag right on a bone to strengthen it, left to weaken it"
+end
+
+function QE_BoneStrength:IsEnabled(si)
+	return si:Skeleton() ~= nil
+end
+
+function QE_BoneStrength:OnMouseDown(si, event)
+	self.id = nil
+	local skel = si:Skeleton()
+	local view = event.view or si.view
+	if skel == nil or view == nil then return end
+	local id = view:PickBone(event.pt, event.vec, si.layer, false)
+	local bone = skel:Bone(id)
+	if bone == nil then return end
+	si.document:PrepUndo(si.layer)
+	si.document:SetDirty()
+	skel:SelectNone()
+	bone.fSelected = true
+	self.id = id
+	self.strength = bone.fStrength
+	VANU.Redraw()
+end
+
+function QE_BoneStrength:OnMouseMoved(si, event)
+	if self.id ~= nil then self:Change(si, event) end
+end
+
+function QE_BoneStrength:OnMouseUp(si, event)
+	if self.id == nil then return end
+	self:Change(si, event)
+	self.id = nil
+end
+
+function QE_BoneStrength:Change(si, event)
+	local skel = si:Skeleton()
+	local bone = skel and skel:Bone(self.id)
+	if bone == nil then
+		self.id = nil
+		return
+	end
+	local pixels = event.pt.x - event.startPt.x
+	bone.fStrength = self.strength * math.pow(2, pixels / 100)
+	si.layer:UpdateCurFrame()
+	VANU.Redraw()
+end

@@ -1,0 +1,159 @@
+// The document view with the tool scripts that ship beside the program:
+// Space with a tool that takes Space itself goes to the tool and does not
+// start playback, and Paste hands the pasted points to the shipped
+// translate tool.
+#include <SDL.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/vanu_app_seams.h"
+#include "app/toolbardivider.h"
+#include "app/vanu_docview.h"
+#include "gui/widgets/qe_checkbox.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
+#include "scripting/scriptmanager.h"
+#include "scripting/vanuscript.h"
+#include "tests/support/docview_fixture.h"
+#include "tests/support/mesh_text.h"
+
+namespace shipped_tools_docview_test {
+namespace {
+
+using docview_fixture::DocViewFixture;
+
+// The fixture's document view over the real script and tool hosts, the
+// application's manager loading the shipped scripts folder.
+class ShippedToolsDocView : public DocViewFixture {
+protected:
+	void SetUp() override
+	{
+		fOriginalToolHost = ToolHost();
+		fOriginalScriptHost = ScriptHost();
+		InstallScriptingHosts();
+		VanuToolHost* scripting = ToolHost();
+		DocViewFixture::SetUp();
+		if (IsSkipped())
+			return;
+		SetToolHost(scripting);
+		ScriptManager* manager = GetScriptManager();
+		ASSERT_NE(nullptr, manager);
+		manager->SetScriptsFolder(VANU_SCRIPTS_DIR);
+		manager->ReloadScripts();
+		ASSERT_GT(manager->CountToolScripts(), 0);
+		fDoc.SetEndFrame(24);
+		ShowDocument();
+	}
+
+	void TearDown() override
+	{
+		if (fApp != nullptr)
+			fApp->AboutToQuit();	// the manager goes through the script host
+		DocViewFixture::TearDown();
+		RemoveScriptingHosts();
+		SetToolHost(fOriginalToolHost);
+		SetScriptHost(fOriginalScriptHost);
+	}
+
+	std::string CurrentToolName()
+	{
+		ToolScript* tool = fDocView->CurrentTool();
+		return tool != nullptr ? tool->fScriptName.CStr() : "-";
+	}
+
+	VanuToolHost* fOriginalToolHost = nullptr;
+	VanuScriptHost* fOriginalScriptHost = nullptr;
+};
+
+struct SpaceCase {
+	const char* tool;
+	bool inBoneLayer;	// the current vector layer sits in a bone layer
+	bool plays;
+};
+
+class ShippedToolsSpace : public ShippedToolsDocView,
+	public ::testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(ShippedToolsSpace, OnlyToolsWithoutTheirOwnSpaceStartPlayback)
+{
+	if (GetParam().inBoneLayer) {
+		BoneLayer* bones = new BoneLayer();
+		MeshLayer* inside = new MeshLayer();
+		bones->AddLayer(inside);
+		fDoc.AddLayer(bones);
+		fDoc.SetCurrentLayer(inside);
+	}
+	fDoc.SetCurFrame(5);	// at frame 0 Space never plays
+	fDocView->SelectToolByName(GetParam().tool);
+	ASSERT_EQ(GetParam().tool, CurrentToolName());
+	PushText(" ");
+	EXPECT_EQ(GetParam().plays, fDocView->IsPlaying());
+	if (fDocView->IsPlaying())
+		fDocView->Dispatch(1102);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ShippedToolsSpace, ::testing::Values(
+	SpaceCase{"QE_AddPoint", false, false},
+	SpaceCase{"QE_TranslatePoints", false, false},
+	SpaceCase{"QE_CreateShape", false, false},
+	SpaceCase{"QE_BindPoints", true, false},
+	SpaceCase{"QE_SelectPoints", false, true}),
+	[](const auto& info) { return std::string(info.param.tool); });
+
+TEST_F(ShippedToolsDocView, PasteMakesTheTranslateToolCurrent)
+{
+	ASSERT_TRUE(ReadMeshText(fLayer->Mesh(), MeshText({{0, 0}, {0.5f, 0}}, {{{0, 1}}})));
+	fLayer->Mesh().PointAt(0)->fSelected = true;
+	fLayer->Mesh().PointAt(1)->fSelected = true;
+	fDocView->SelectToolByName("QE_SelectPoints");
+	ASSERT_EQ("QE_SelectPoints", CurrentToolName());
+	fDocView->HandleMessage(QE_Message(3133));
+	fDocView->HandleMessage(QE_Message(3134));
+	EXPECT_EQ(4, fLayer->Mesh().GetNumPoints());
+	EXPECT_EQ("QE_TranslatePoints", CurrentToolName());
+}
+
+
+// The first check box anywhere below the view; null without one.
+QE_CheckBox*
+FindCheckBox(QE_View* view)
+{
+	if (view == nullptr)
+		return nullptr;
+	if (QE_CheckBox* box = dynamic_cast<QE_CheckBox*>(view))
+		return box;
+	for (int i = 0; i < view->CountChildren(); i++) {
+		if (QE_CheckBox* box = FindCheckBox(view->ChildAt(i)))
+			return box;
+	}
+	return nullptr;
+}
+
+// The tools with an Auto-weld setting show it in the options bar when they
+// become current, and a click on it reaches the tool's setting.
+TEST_F(ShippedToolsDocView, AutoWeldBoxInTheOptionsBarSetsTheTool)
+{
+	ScriptManager* manager = GetScriptManager();
+	for (const char* name : {"QE_AddPoint", "QE_TranslatePoints"}) {
+		SCOPED_TRACE(name);
+		fDocView->SelectToolByName(name);
+		ASSERT_EQ(name, CurrentToolName());
+		QE_CheckBox* box = FindCheckBox(fDocView->ToolOptionsBar());
+		ASSERT_NE(nullptr, box);
+		EXPECT_STREQ("Auto-weld", box->Label());
+		EXPECT_TRUE(box->Value());	// UpdateWidgets showed the setting
+		box->SetValue(false);
+		fDocView->HandleMessage(QE_Message(-10000 + 1));
+		std::string chunk = std::string("weld_text = tostring(") + name + ".autoWeld)";
+		manager->RunString(chunk.c_str(), "weld");
+		QE_String text;
+		manager->GetGlobalString("weld_text", text);
+		EXPECT_STREQ("false", text.CStr());
+	}
+}
+
+}	// namespace
+}	// namespace shipped_tools_docview_test
