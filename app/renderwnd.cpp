@@ -390,7 +390,6 @@ RenderWnd::RenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner)
 	QE_Rect bounds(0, 0, size.x - 1, size.y - 1);
 	fLayer = new RenderLayer(bounds, ViewFrame(size, doc->Width(), doc->Height()), doc,
 		renderMode);
-	AddLayer(fLayer);
 	CenterOnScreen();
 	fFolder = QE_Path(doc->Path()).Folder();
 	fTick = AddTimer(kTickSeconds, this, MSG_RENDER_TICK);
@@ -398,8 +397,20 @@ RenderWnd::RenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner)
 
 RenderWnd::~RenderWnd()
 {
-	if (fLayer != nullptr)
-		fLayer->View()->StopRender();
+	if (fLayer == nullptr)
+		return;
+	fLayer->View()->StopRender();
+	if (!fLayerAdded)
+		delete fLayer;
+}
+
+// The layer's first paint starts the render, so the layer joins the window
+// only as the window is first shown.
+void
+RenderWnd::CreateContents()
+{
+	AddLayer(fLayer);
+	fLayerAdded = true;
 }
 
 void

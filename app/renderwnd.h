@@ -118,6 +118,7 @@ public:
 	RenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner);
 	~RenderWnd() override;
 
+	void CreateContents() override;
 	void MessageReceived(const QE_Message& message) override;
 	bool QuitRequested() override;
 	void Destroyed() override;
@@ -140,6 +141,7 @@ private:
 	bool fFinished = false;
 	bool fRenderMode;
 	RenderLayer* fLayer = nullptr;
+	bool fLayerAdded = false;	// the window owns the layer once shown
 	int fTimer = 0;			// the one-shot timer after the render
 	int fTick = 0;			// the tick while the worker runs
 	QE_Path fFolder;

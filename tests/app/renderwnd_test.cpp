@@ -334,6 +334,8 @@ TEST_F(RenderWindow, LargePictureStartsCentredAndDragsToEveryEdge)
 		{0, -10000, QE_Point(size.x - 3000, size.y - 2500)},	// the bottom-right
 		{5, 7, QE_Point(size.x - 3000 + 5, size.y - 2500 + 7)},	// back inside
 	};
+	// The window procedure holds the window's lock for every input.
+	window->Lock(-1);
 	for (const Drag& drag : drags) {
 		view->MouseDown(200, 200, 1, 0, none);
 		view->MouseMoved(200 + drag.dx, 200 + drag.dy, 0, none);
@@ -343,6 +345,8 @@ TEST_F(RenderWindow, LargePictureStartsCentredAndDragsToEveryEdge)
 	// Moving without a press scrolls nothing.
 	view->MouseMoved(0, 0, 0, none);
 	EXPECT_EQ(XY(drags[3].scroll), XY(view->Scroll()));
+	EXPECT_FALSE(view->IsRendering()) << "the hidden window started its render";
+	window->Unlock();
 	window->Destroy();
 }
 
