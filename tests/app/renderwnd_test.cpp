@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/exporthost.h"
+#include "app/vanu_messages.h"
+#include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
 #include "core/qe_filestream.h"
@@ -603,6 +606,42 @@ TEST_F(RenderWindow, CopyToClipboardGivesTheFrameAtItsRealSize)
 	EXPECT_EQ(37u, Little32(bmp, 14 + 8));
 	EXPECT_EQ(54u + 101u * 4u * 37u, bmp.size());
 	window->Destroy();
+}
+
+// The main window's Render command: the window runs modally over it, the
+// main window is usable again once the frame is done, keeps the window in
+// its list and forgets it when Escape closes it.
+TEST_F(RenderWindow, MainWindowRendersAndForgetsTheWindow)
+{
+	if (!fDisplay)
+		GTEST_SKIP() << "no offscreen video driver";
+	InstallExportHost();
+	VanuWnd* main = new VanuWnd(QE_String(fDocPath.c_str()));
+	QE_Wnd::DeletionWatch mainWatch(main);
+	main->Show();
+	bool mainDisabled = false;
+	ModalDriver driver(fOwner);
+	driver.Start(std::vector<std::function<bool()>>{[&] {
+		if (WindowIdByTitle("Render...") == 0)
+			return false;
+		mainDisabled = !HostWindowEnabled(main->Handle());
+		return true;
+	}});
+	main->HandleMessage(QE_Message(MSG_RENDER));
+	driver.Stop();
+	EXPECT_FALSE(driver.Overran()) << "the render's modal loop did not end";
+	ASSERT_FALSE(mainWatch.WindowDeleted());
+	EXPECT_TRUE(mainDisabled);
+	EXPECT_TRUE(HostWindowEnabled(main->Handle()));
+	EXPECT_EQ(1, main->CountRenderWindows());
+	Uint32 done = WindowIdByTitle("Render...done!");
+	ASSERT_NE(0u, done);
+	PushHostKey(done, SDLK_ESCAPE);
+	DeliverPendingEvents();
+	EXPECT_EQ(0, main->CountRenderWindows());
+	EXPECT_EQ(0u, WindowIdByTitle("Render...done!"));
+	main->Destroy();
+	RemoveExportHost();
 }
 
 }	// namespace renderwnd_test
