@@ -113,7 +113,7 @@ Little32(const std::string& bytes, size_t at)
 }
 
 uint32_t
-PixelAt(const QE_PixelBuffer& buffer, int x, int y)
+RenderedPixel(const QE_PixelBuffer& buffer, int x, int y)
 {
 	uint32_t value = 0;
 	memcpy(&value, buffer.Bitmap()->fData + ptrdiff_t(y) * buffer.RowBytes() + x * 4, 4);
@@ -127,7 +127,7 @@ SamePixels(const QE_PixelBuffer& a, const QE_PixelBuffer& b)
 		return false;
 	for (int y = 0; y < a.Height(); y++) {
 		for (int x = 0; x < a.Width(); x++) {
-			if (PixelAt(a, x, y) != PixelAt(b, x, y))
+			if (RenderedPixel(a, x, y) != RenderedPixel(b, x, y))
 				return false;
 		}
 	}
@@ -512,7 +512,7 @@ TEST_F(RenderWindow, PreviewLeavesOutTheLayerShadowAndRenderDrawsIt)
 		const QE_ScreenBuffer& image = window->Layer()->View()->Image();
 		for (int y = 0; y < image.Height(); y++) {
 			for (int x = 0; x < image.Width(); x++) {
-				uint32_t pixel = PixelAt(image, x, y);
+				uint32_t pixel = RenderedPixel(image, x, y);
 				int blue = int(pixel & 0xFF);
 				int green = int(pixel >> 8 & 0xFF);
 				int red = int(pixel >> 16 & 0xFF);
