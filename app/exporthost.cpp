@@ -5,6 +5,7 @@
 #include "app/exportanimationdialog.h"
 #include "app/exportwnd.h"
 #include "app/moviecompressiondialog.h"
+#include "app/renderwnd.h"
 #include "app/vanu_render_seams.h"
 #include "core/qe_seams.h"
 
@@ -12,7 +13,10 @@ namespace {
 
 class ExportHost : public VanuRenderHost {
 public:
-	QE_Wnd* CreateRenderWnd(VanuDoc*, bool, QE_Wnd*) override { return nullptr; }
+	QE_Wnd* CreateRenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner) override
+	{
+		return new RenderWnd(doc, renderMode, owner);
+	}
 	int RunExportAnimationDialog(VanuDoc* doc, RenderSettings* settings, QE_Wnd* owner) override
 	{
 		ExportAnimationDialog* dialog = new ExportAnimationDialog(doc, settings, owner);

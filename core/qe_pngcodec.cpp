@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -514,15 +515,21 @@ WritePngFile(FILE* file, const QE_BitmapInfo* source)
 	return WriteBlocks(file, work) && WriteChunk(file, "IEND", nullptr, 0);
 }
 
+static bool
+WritableSource(const QE_BitmapInfo* source)
+{
+	return source != nullptr && source->fBytesPerPixel == 4 && source->fData != nullptr
+		&& source->fWidth > 0 && source->fHeight > 0 && source->fWidth <= kMaxWriteSide
+		&& source->fHeight <= kMaxWriteSide;
+}
+
 bool
 PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
 	int quality)
 {
 	(void)reserved;
 	(void)quality;
-	if (index != 0 || path == nullptr || source == nullptr || source->fBytesPerPixel != 4
-			|| source->fData == nullptr || source->fWidth <= 0 || source->fHeight <= 0
-			|| source->fWidth > kMaxWriteSide || source->fHeight > kMaxWriteSide)
+	if (index != 0 || path == nullptr || !WritableSource(source))
 		return false;
 	FILE* file = fopen(path, "wb");
 	if (file == nullptr)
@@ -530,6 +537,25 @@ PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int rese
 	bool written = WritePngFile(file, source);
 	if (fclose(file) != 0)
 		written = false;
+	return written;
+}
+
+bool
+PngEncode(const QE_BitmapInfo* source, std::string* bytes)
+{
+	if (bytes == nullptr || !WritableSource(source))
+		return false;
+	char* block = nullptr;
+	size_t size = 0;
+	FILE* file = open_memstream(&block, &size);
+	if (file == nullptr)
+		return false;
+	bool written = WritePngFile(file, source);
+	if (fclose(file) != 0)
+		written = false;
+	if (written)
+		bytes->assign(block, size);
+	free(block);
 	return written;
 }
 

@@ -2,6 +2,8 @@
 // read as 32-bit pixels with alpha through libpng, and written as 8-bit RGBA.
 #pragma once
 
+#include <string>
+
 struct ImageCodec;
 struct QE_BitmapInfo;
 
@@ -19,3 +21,6 @@ void PngCodecClose(int index, void* handle);
 // quality is ignored.
 bool PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
 	int quality);
+// The same PNG file into bytes instead of a file; false for a source the
+// writer does not take.
+bool PngEncode(const QE_BitmapInfo* source, std::string* bytes);

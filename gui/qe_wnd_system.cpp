@@ -10,12 +10,14 @@
 #include <string>
 
 #include "core/qe_message.h"
+#include "core/qe_pngcodec.h"
 #include "gui/qe_app.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
 #include "gui/qe_startup.h"
+#include "platform/clipboard_picture.h"
 #include "platform/host_events.h"
 #include "platform/host_tablet.h"
 #include "platform/host_window.h"
@@ -35,6 +37,14 @@ static QE_PtrArray sWindowList;
 
 // The bitmap header that precedes the rows of a clipboard image.
 static const int kBitmapHeaderBytes = 40;
+static const size_t kBmpFileHeaderBytes = 14;
+
+static void
+PutLittle32(char* at, uint32_t value)
+{
+	for (int i = 0; i < 4; i++)
+		at[i] = char(uint8_t(value >> (8 * i)));
+}
 // One host event decodes into a key-down and its character, or the
 // characters of one text input.
 static const int kMaxDecodedEvents = 32;
@@ -377,23 +387,45 @@ QE_Wnd::CopyText(const char* text)
 }
 
 // The header alone, with no colour table or masks after it, suits buffers
-// of 24 and 32 bits; the rows follow bottom-up as the section stores them.
+// of 24 and 32 bits; the rows follow bottom-up as the section stores them,
+// each cut to the image's own width (the section's rows are padded to a
+// multiple of four pixels, which is no part of the picture). The desktop's
+// clipboard gets the same picture as a PNG file and as a BMP file.
 void
 QE_Wnd::CopyImage(const QE_ScreenBuffer& buffer)
 {
 	const uint8_t* header = buffer.BitmapInfo();
 	const uint8_t* rows = buffer.SectionBits();
-	if (header == nullptr || rows == nullptr)
+	if (header == nullptr || rows == nullptr || buffer.Width() <= 0)
 		return;
-	size_t rowBytes = size_t(std::abs(buffer.SectionRowBytes()));
-	size_t pixelBytes = rowBytes * size_t(buffer.SectionHeight());
-	size_t count = kBitmapHeaderBytes + pixelBytes;
-	std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[count]());
-	if (block == nullptr)
-		return;
-	memcpy(block.get(), header, kBitmapHeaderBytes);
-	memcpy(block.get() + kBitmapHeaderBytes, rows, pixelBytes);
-	HostSetClipboardImage(block.get(), count);
+	int width = buffer.Width();
+	int height = buffer.SectionHeight();
+	size_t storedRowBytes = size_t(std::abs(buffer.SectionRowBytes()));
+	size_t bits = size_t(buffer.BytesPerPixel()) * 8;
+	size_t rowBytes = (size_t(width) * bits + 31) / 32 * 4;
+	if (rowBytes > storedRowBytes)
+		rowBytes = storedRowBytes;
+	size_t pixelBytes = rowBytes * size_t(height);
+	std::string dib;
+	dib.reserve(kBitmapHeaderBytes + pixelBytes);
+	dib.assign(reinterpret_cast<const char*>(header), kBitmapHeaderBytes);
+	PutLittle32(&dib[4], uint32_t(width));
+	PutLittle32(&dib[20], uint32_t(pixelBytes));
+	for (int y = 0; y < height; y++)
+		dib.append(reinterpret_cast<const char*>(rows + storedRowBytes * size_t(y)), rowBytes);
+	HostSetClipboardImage(reinterpret_cast<const uint8_t*>(dib.data()), dib.size());
+
+	std::string png;
+	if (buffer.BytesPerPixel() == 4 && !PngEncode(buffer.Bitmap(), &png))
+		png.clear();
+	// A BMP file is the section with a file header in front.
+	std::string bmp(kBmpFileHeaderBytes, '\0');
+	bmp[0] = 'B';
+	bmp[1] = 'M';
+	PutLittle32(&bmp[2], uint32_t(kBmpFileHeaderBytes + dib.size()));
+	PutLittle32(&bmp[10], uint32_t(kBmpFileHeaderBytes + kBitmapHeaderBytes));
+	bmp += dib;
+	HostPublishClipboardPicture(png, bmp);
 }
 
 const char*

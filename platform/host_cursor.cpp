@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_threadcheck.h"
 
 int
 HostSystemCursorSize()
 {
+	HOST_WINDOW_THREAD_ONLY("HostSystemCursorSize");
 	return 32;
 }
 
@@ -18,6 +20,7 @@ HostCursor*
 HostCreateCursor(const uint8_t* transparency, const uint8_t* color, int width, int height,
 	int hotX, int hotY)
 {
+	HOST_WINDOW_THREAD_ONLY("HostCreateCursor");
 	if (transparency == nullptr || color == nullptr || width <= 0 || height <= 0
 		|| width % 8 != 0 || !HostStartVideo())
 		return nullptr;
@@ -35,6 +38,7 @@ HostCreateCursor(const uint8_t* transparency, const uint8_t* color, int width, i
 void
 HostDestroyCursor(HostCursor* cursor)
 {
+	HOST_WINDOW_THREAD_ONLY("HostDestroyCursor");
 	if (cursor != nullptr)
 		SDL_FreeCursor(reinterpret_cast<SDL_Cursor*>(cursor));
 }
@@ -42,6 +46,7 @@ HostDestroyCursor(HostCursor* cursor)
 void
 HostShowCursor(HostCursor* cursor)
 {
+	HOST_WINDOW_THREAD_ONLY("HostShowCursor");
 	if (cursor != nullptr)
 		SDL_SetCursor(reinterpret_cast<SDL_Cursor*>(cursor));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host_tablet.h"
+#include "platform/host_threadcheck.h"
 #include "platform/host_xerrors.h"
 
 static bool sEventsStarted = false;
@@ -20,6 +21,8 @@ HostStartEvents()
 		return true;
 	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	sEventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+	if (sEventsStarted)
+		HostNoteWindowThread();
 	return sEventsStarted;
 }
 
@@ -30,6 +33,7 @@ HostStartVideo()
 		return true;
 	if (!HostStartEvents())
 		return false;
+	HOST_WINDOW_THREAD_ONLY("HostStartVideo");
 	HostPassOverDeadWindowErrorsBeforeVideo();	// what SDL restores when the video ends
 	sVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 	if (sVideoStarted)
@@ -46,10 +50,12 @@ HostVideoStarted()
 void
 HostStopEvents()
 {
+	HOST_WINDOW_THREAD_ONLY("HostStopEvents");
 	if (!sEventsStarted && !sVideoStarted)
 		return;
 	HostCloseTablet();
 	SDL_Quit();
+	HostForgetWindowThread();
 	sEventsStarted = false;
 	sVideoStarted = false;
 }
@@ -57,6 +63,7 @@ HostStopEvents()
 bool
 HostPeekEvent()
 {
+	HOST_WINDOW_THREAD_ONLY("HostPeekEvent");
 	if (!sEventsStarted)
 		return false;
 	SDL_PumpEvents();
@@ -66,6 +73,7 @@ HostPeekEvent()
 host_wait_result
 HostWaitEvent(host_event* event)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWaitEvent");
 	if (!sEventsStarted || event == nullptr)
 		return HOST_EVENT_FAILED;
 	SDL_Event received;
@@ -99,6 +107,7 @@ QueueHolds(bool (*accept)(const host_event& event), int count)
 bool
 HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 {
+	HOST_WINDOW_THREAD_ONLY("HostTakeEvent");
 	if (!sEventsStarted || event == nullptr || accept == nullptr)
 		return false;
 	SDL_PumpEvents();
@@ -130,6 +139,7 @@ HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 void
 HostPostQuit()
 {
+	HOST_WINDOW_THREAD_ONLY("HostPostQuit");
 	if (!sEventsStarted)
 		return;
 	SDL_Event quit{};
@@ -140,6 +150,7 @@ HostPostQuit()
 void
 HostPostWake()
 {
+	HOST_WINDOW_THREAD_ONLY("HostPostWake");
 	if (!sEventsStarted)
 		return;
 	SDL_Event wake{};

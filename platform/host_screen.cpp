@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include "platform/host_events.h"
+#include "platform/host_threadcheck.h"
 
 bool
 HostScreenBitsPerPixel(int* bits)
 {
+	HOST_WINDOW_THREAD_ONLY("HostScreenBitsPerPixel");
 	SDL_DisplayMode mode;
 	if (bits == nullptr || !HostStartVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
 		return false;
@@ -29,6 +31,7 @@ Report(const SDL_Rect& rect, int* left, int* top, int* width, int* height)
 bool
 HostScreenBounds(int* left, int* top, int* width, int* height)
 {
+	HOST_WINDOW_THREAD_ONLY("HostScreenBounds");
 	SDL_Rect rect;
 	if (!HostStartVideo() || SDL_GetDisplayBounds(0, &rect) != 0)
 		return false;
@@ -38,6 +41,7 @@ HostScreenBounds(int* left, int* top, int* width, int* height)
 bool
 HostScreenUsableBounds(int* left, int* top, int* width, int* height)
 {
+	HOST_WINDOW_THREAD_ONLY("HostScreenUsableBounds");
 	SDL_Rect rect;
 	if (!HostStartVideo() || SDL_GetDisplayUsableBounds(0, &rect) != 0)
 		return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_threadcheck.h"
 
 // The label the X input drivers give a pen's pressure axis.
 static const char* const kPressureLabel = "Abs Pressure";
@@ -155,6 +156,7 @@ OpenPenDisplay()
 bool
 HostOpenTablet()
 {
+	HOST_WINDOW_THREAD_ONLY("HostOpenTablet");
 	if (sTried)
 		return sDisplay != nullptr;
 	if (!HostVideoStarted())
@@ -170,6 +172,7 @@ HostOpenTablet()
 bool
 HostTabletOpen()
 {
+	HOST_WINDOW_THREAD_ONLY("HostTabletOpen");
 	return sDisplay != nullptr;
 }
 
@@ -208,6 +211,7 @@ TakeRawEvent(const XIRawEvent& raw)
 float
 HostPenPressure()
 {
+	HOST_WINDOW_THREAD_ONLY("HostPenPressure");
 	if (sDisplay == nullptr)
 		return 0.0f;
 	while (XPending(sDisplay) > 0) {
@@ -227,6 +231,7 @@ HostPenPressure()
 void
 HostCloseTablet()
 {
+	HOST_WINDOW_THREAD_ONLY("HostCloseTablet");
 	if (sDisplay != nullptr)
 		XCloseDisplay(sDisplay);
 	sDisplay = nullptr;

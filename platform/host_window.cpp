@@ -10,6 +10,7 @@
 
 #include "platform/host_events.h"
 #include "platform/host_tablet.h"
+#include "platform/host_threadcheck.h"
 
 // The key under which every SDL window of ours keeps its HostWindow.
 static const char* const kWindowDataKey = "host_window";
@@ -121,6 +122,7 @@ HostWindow*
 HostCreateWindow(const char* title, int x, int y, int width, int height,
 	host_window_style style, bool resizable, bool closeBox, HostWindow* owner)
 {
+	HOST_WINDOW_THREAD_ONLY("HostCreateWindow");
 	if (!HostStartVideo())
 		return nullptr;
 	// The toolkit decides whether closing the last window ends the program;
@@ -160,6 +162,7 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 void
 HostDestroyWindow(HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostDestroyWindow");
 	if (window == nullptr)
 		return;
 	std::vector<SDL_TimerID> stopped;
@@ -190,6 +193,7 @@ HostDestroyWindow(HostWindow* window)
 void
 HostSetWindowData(HostWindow* window, void* data)
 {
+	HOST_WINDOW_THREAD_ONLY("HostSetWindowData");
 	if (window != nullptr)
 		window->fData = data;
 }
@@ -197,12 +201,14 @@ HostSetWindowData(HostWindow* window, void* data)
 void*
 HostWindowData(const HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowData");
 	return window != nullptr ? window->fData : nullptr;
 }
 
 void
 HostShowWindow(HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostShowWindow");
 	if (window != nullptr)
 		SDL_ShowWindow(window->fSdl);
 }
@@ -210,6 +216,7 @@ HostShowWindow(HostWindow* window)
 void
 HostHideWindow(HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostHideWindow");
 	if (window != nullptr)
 		SDL_HideWindow(window->fSdl);
 }
@@ -217,12 +224,14 @@ HostHideWindow(HostWindow* window)
 bool
 HostWindowVisible(const HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowVisible");
 	return window != nullptr && (SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_SHOWN) != 0;
 }
 
 void
 HostFocusWindow(HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostFocusWindow");
 	if (window != nullptr)
 		SDL_RaiseWindow(window->fSdl);
 }
@@ -230,6 +239,7 @@ HostFocusWindow(HostWindow* window)
 bool
 HostWindowHasFocus(const HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowHasFocus");
 	return window != nullptr
 		&& (SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
@@ -237,6 +247,7 @@ HostWindowHasFocus(const HostWindow* window)
 void
 HostEnableWindow(HostWindow* window, bool enabled)
 {
+	HOST_WINDOW_THREAD_ONLY("HostEnableWindow");
 	if (window != nullptr)
 		window->fEnabled = enabled;
 }
@@ -244,12 +255,14 @@ HostEnableWindow(HostWindow* window, bool enabled)
 bool
 HostWindowEnabled(const HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowEnabled");
 	return window != nullptr && window->fEnabled;
 }
 
 void
 HostSetWindowTitle(HostWindow* window, const char* title)
 {
+	HOST_WINDOW_THREAD_ONLY("HostSetWindowTitle");
 	if (window != nullptr)
 		SDL_SetWindowTitle(window->fSdl, title != nullptr ? title : "");
 }
@@ -257,6 +270,7 @@ HostSetWindowTitle(HostWindow* window, const char* title)
 void
 HostWindowFrame(const HostWindow* window, int* left, int* top, int* right, int* bottom)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowFrame");
 	int l = 0;
 	int t = 0;
 	int r = 0;
@@ -278,6 +292,7 @@ HostWindowFrame(const HostWindow* window, int* left, int* top, int* right, int* 
 void
 HostMoveWindow(HostWindow* window, int x, int y)
 {
+	HOST_WINDOW_THREAD_ONLY("HostMoveWindow");
 	if (window == nullptr)
 		return;
 	int left = 0;
@@ -289,6 +304,7 @@ HostMoveWindow(HostWindow* window, int x, int y)
 void
 HostWindowPosition(const HostWindow* window, int* x, int* y)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowPosition");
 	int clientX = 0;
 	int clientY = 0;
 	int left = 0;
@@ -306,6 +322,7 @@ HostWindowPosition(const HostWindow* window, int* x, int* y)
 void
 HostResizeWindow(HostWindow* window, int width, int height)
 {
+	HOST_WINDOW_THREAD_ONLY("HostResizeWindow");
 	if (window == nullptr)
 		return;
 	SDL_SetWindowSize(window->fSdl, width > 0 ? width : 1, height > 0 ? height : 1);
@@ -316,6 +333,7 @@ HostResizeWindow(HostWindow* window, int width, int height)
 void
 HostWindowClientSize(const HostWindow* window, int* width, int* height)
 {
+	HOST_WINDOW_THREAD_ONLY("HostWindowClientSize");
 	int w = 0;
 	int h = 0;
 	if (window != nullptr)
@@ -330,6 +348,7 @@ void
 HostSetWindowSizeLimits(HostWindow* window, int minWidth, int minHeight,
 	int maxWidth, int maxHeight)
 {
+	HOST_WINDOW_THREAD_ONLY("HostSetWindowSizeLimits");
 	if (window == nullptr)
 		return;
 	minWidth = minWidth > 0 ? minWidth : 1;
@@ -346,6 +365,7 @@ HostSetWindowSizeLimits(HostWindow* window, int minWidth, int minHeight,
 void
 HostInvalidateWindow(HostWindow* window)
 {
+	HOST_WINDOW_THREAD_ONLY("HostInvalidateWindow");
 	if (window == nullptr)
 		return;
 	SDL_Event expose{};
@@ -416,6 +436,7 @@ void
 HostBlitToWindow(HostWindow* window, const uint8_t* pixels, int width, int height,
 	int rowBytes, int x, int y, const host_rect* clip, int clipCount)
 {
+	HOST_WINDOW_THREAD_ONLY("HostBlitToWindow");
 	if (window == nullptr || pixels == nullptr || width <= 0 || height <= 0
 		|| clip == nullptr || clipCount <= 0)
 		return;
@@ -489,6 +510,7 @@ RegisterTimerEvent()
 bool
 HostStartTimer(HostWindow* window, int id, int milliseconds)
 {
+	HOST_WINDOW_THREAD_ONLY("HostStartTimer");
 	if (window == nullptr || !RegisterTimerEvent())
 		return false;
 	HostStopTimer(window, id);	// the same id again restarts the timer
@@ -515,6 +537,7 @@ HostStartTimer(HostWindow* window, int id, int milliseconds)
 void
 HostStopTimer(HostWindow* window, int id)
 {
+	HOST_WINDOW_THREAD_ONLY("HostStopTimer");
 	if (window == nullptr)
 		return;
 	SDL_TimerID stopped = 0;
@@ -535,6 +558,7 @@ HostStopTimer(HostWindow* window, int id)
 void
 HostCaptureMouse(HostWindow* window, bool capture)
 {
+	HOST_WINDOW_THREAD_ONLY("HostCaptureMouse");
 	if (window == nullptr)
 		return;
 	if (capture) {
@@ -549,6 +573,7 @@ HostCaptureMouse(HostWindow* window, bool capture)
 void
 HostSetClipboardText(const char* text)
 {
+	HOST_WINDOW_THREAD_ONLY("HostSetClipboardText");
 	if (!HostStartVideo())
 		return;
 	SDL_SetClipboardText(text != nullptr ? text : "");
@@ -560,12 +585,14 @@ HostSetClipboardText(const char* text)
 bool
 HostClipboardHasText()
 {
+	HOST_WINDOW_THREAD_ONLY("HostClipboardHasText");
 	return HostStartVideo() && SDL_HasClipboardText() == SDL_TRUE;
 }
 
 std::string
 HostClipboardText()
 {
+	HOST_WINDOW_THREAD_ONLY("HostClipboardText");
 	if (!HostStartVideo())
 		return std::string();
 	char* text = SDL_GetClipboardText();
@@ -579,6 +606,7 @@ HostClipboardText()
 void
 HostSetClipboardImage(const uint8_t* bytes, size_t count)
 {
+	HOST_WINDOW_THREAD_ONLY("HostSetClipboardImage");
 	if (bytes == nullptr || count == 0) {
 		sHasClipboardImage = false;
 		sClipboardImage.clear();
@@ -946,6 +974,7 @@ DecodeTimer(const SDL_UserEvent& tick, host_window_event* decoded, int capacity)
 int
 HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int capacity)
 {
+	HOST_WINDOW_THREAD_ONLY("HostDecodeWindowEvent");
 	SDL_Event sdl;
 	memcpy(&sdl, event.raw, sizeof(sdl));
 	if (decoded == nullptr || capacity < 0)
@@ -989,6 +1018,7 @@ HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int c
 bool
 HostIsRepaintOrTimerEvent(const host_event& event)
 {
+	HOST_WINDOW_THREAD_ONLY("HostIsRepaintOrTimerEvent");
 	SDL_Event sdl;
 	memcpy(&sdl, event.raw, sizeof(sdl));
 	if (sdl.type == SDL_WINDOWEVENT)
@@ -1012,6 +1042,7 @@ IsButtonPressOfWindow(const host_event& event)
 bool
 HostTakeButtonPresses(HostWindow* window, int* x, int* y)
 {
+	HOST_WINDOW_THREAD_ONLY("HostTakeButtonPresses");
 	if (window == nullptr)
 		return false;
 	sPressWindow = window;
@@ -1033,6 +1064,7 @@ HostTakeButtonPresses(HostWindow* window, int* x, int* y)
 bool
 HostPointerState(const HostWindow* window, int* x, int* y, bool* held)
 {
+	HOST_WINDOW_THREAD_ONLY("HostPointerState");
 	if (window == nullptr || !HostVideoStarted())
 		return false;
 	int globalX = 0;

@@ -573,22 +573,32 @@ TEST_F(WndSystemTest, ClipboardTakesTextAndImages)
 	ASSERT_NE(nullptr, pasted);
 	EXPECT_STREQ("frame 12", pasted);
 
+	// Three pixels wide: the section pads its rows to four, the picture does not.
 	QE_ScreenBuffer buffer;
-	ASSERT_EQ(0, buffer.Allocate(2, 2, 32));
+	ASSERT_EQ(0, buffer.Allocate(3, 2, 32));
+	ASSERT_EQ(4, buffer.SectionWidth());
 	uint8_t* rows = buffer.Bitmap()->fData;
 	int rowBytes = buffer.Bitmap()->fRowBytes;
 	reinterpret_cast<uint32_t*>(rows)[0] = 0xFF000001u;	// top left
 	reinterpret_cast<uint32_t*>(rows + rowBytes)[0] = 0xFF000002u;	// bottom left
+	reinterpret_cast<uint32_t*>(rows + rowBytes)[2] = 0xFF000003u;	// bottom right
 	window->CopyImage(buffer);
 
 	std::string image;
 	ASSERT_TRUE(HostClipboardImage(&image));
-	// The rows as the section stores them, padded.
-	ASSERT_EQ(40u + size_t(buffer.SectionRowBytes()) * 2u, image.size());
-	EXPECT_EQ(0, memcmp(image.data(), buffer.BitmapInfo(), 40));
-	uint32_t firstStored = 0;
-	memcpy(&firstStored, image.data() + 40, 4);
-	EXPECT_EQ(0xFF000002u, firstStored);	// the bottom row comes first
+	ASSERT_EQ(40u + 3u * 4u * 2u, image.size());
+	uint32_t width = 0;
+	memcpy(&width, image.data() + 4, 4);
+	EXPECT_EQ(3u, width);
+	EXPECT_EQ(0, memcmp(image.data() + 8, buffer.BitmapInfo() + 8, 12));
+	uint32_t stored[2] = {};
+	memcpy(stored, image.data() + 40, 4);
+	memcpy(stored + 1, image.data() + 40 + 8, 4);
+	EXPECT_EQ(0xFF000002u, stored[0]);	// the bottom row comes first
+	EXPECT_EQ(0xFF000003u, stored[1]);
+	uint32_t nextRow = 0;
+	memcpy(&nextRow, image.data() + 40 + 12, 4);
+	EXPECT_EQ(0xFF000001u, nextRow);	// right after the bottom row's three pixels
 }
 
 TEST_F(WndSystemTest, ScreenPortDrawsOnTheWindowForTheLayer)
