@@ -9,6 +9,7 @@
 #include "app/toolbarpictures.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
+#include "app/vanu_panel_seams.h"
 #include "app/vanu_playback.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_view.h"
@@ -23,6 +24,7 @@
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/qe_menu.h"
+#include "gui/qe_wnd.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_imagewidget.h"
@@ -31,6 +33,7 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_toolgrid.h"
 #include "gui/widgets/qe_widgetmetrics.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -453,6 +456,12 @@ VanuDocView::SetQualityFlags(int flags)
 void
 VanuDocView::UpdateTransport()
 {
+	// The tool cells follow the layer and selection that may just have changed.
+	VanuPanelHost* panels = PanelHost();
+	if (panels != nullptr && fToolWindows != nullptr) {
+		if (QE_Wnd* tools = dynamic_cast<QE_Wnd*>(fToolWindows->ToolsWindow()))
+			panels->UpdateToolStates(tools);
+	}
 	VanuToolHost* host = ToolHost();
 	if (fCurrentTool != nullptr && host != nullptr)
 		host->UpdateWidgets(fCurrentTool, fDocument, fCurrentView);
@@ -468,6 +477,26 @@ VanuDocView::UpdateTransport()
 	fTransport[kPlay]->Enable(!fPlaying);
 	fTransport[kStepForward]->Enable(!fPlaying);
 	fTransport[kJumpToEnd]->Enable(frame < fEndFrame);
+	UpdateLayerFlatness();
+}
+
+// The dangling marks the tools draw by, and the Layers window's flat-layer
+// sign, which it redraws only when the current layer's answer changed.
+void
+VanuDocView::UpdateLayerFlatness()
+{
+	VanuLayer* layer = fDocument->CurrentLayer();
+	if (layer == nullptr)
+		return;
+	if (layer->LayerType() == LT_VECTOR)
+		static_cast<MeshLayer*>(layer)->Mesh().MarkDanglingPoints(false);
+	bool flat = layer->IsFlat();
+	if (flat == fLayerFlat)
+		return;
+	fLayerFlat = flat;
+	QE_Handler* layers = fToolWindows != nullptr ? fToolWindows->LayersWindow() : nullptr;
+	if (layers != nullptr)
+		layers->Dispatch(MSG_REFRESH_PANELS);
 }
 
 void

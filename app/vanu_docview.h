@@ -113,7 +113,8 @@ public:
 	void SetToolWindows(VanuToolWindows* windows) { fToolWindows = windows; }
 	VanuToolWindows* ToolWindows() const { return fToolWindows; }
 
-	// The tool's widgets and the transport buttons brought up to date.
+	// The Tools window's cells, the tool's widgets, the transport buttons and
+	// the current layer's dangling marks and flatness brought up to date.
 	void UpdateTransport();
 
 	VanuView* CurrentView() const { return fCurrentView; }
@@ -137,6 +138,7 @@ public:
 	QE_Button* TransportButton(int index) const;
 
 private:
+	void UpdateLayerFlatness();
 	void BuildMenuBar();
 	void BuildToolbar();
 	void BuildToolOptions(ToolScript* tool, VanuToolHost* host);

@@ -627,5 +627,50 @@ TEST_F(DocViewCommandTest, CommandsOfTheMainWindowPassOnUnchanged)
 	}
 }
 
+// --- The document view's refresh (1000) ---
+
+TEST_F(DocViewCommandTest, RefreshUpdatesTheToolCellsOnlyWhileTheToolsWindowIsOpen)
+{
+	TimelineWindow tools;	// any real window stands in for the Tools window
+	fToolWindows.fToolsWindow = &tools;
+	Open();
+	const int before = fPanelHost.fToolStateUpdates;
+	fToolWindows.fOpen[0] = false;
+	Send(1000);
+	EXPECT_EQ(before, fPanelHost.fToolStateUpdates);
+	fToolWindows.fOpen[0] = true;
+	Send(1000);
+	EXPECT_EQ(before + 1, fPanelHost.fToolStateUpdates);
+	fToolWindows.fToolsWindow = nullptr;
+	fToolWindows.fOpen[0] = false;
+}
+
+TEST_F(DocViewCommandTest, RefreshMarksDanglingPointsAndTellsTheLayersWindowWhenFlatnessChanges)
+{
+	SetMesh({{0, 0}, {1, 0}, {1, 1}, {3, 3}, {4, 3}}, {{{0, 1, 2}, true}, {{3, 4}}});
+	fToolWindows.fOpen[4] = true;
+	Open();
+	std::vector<int>& layers = fToolWindows.fLayers.fReceived;
+	layers.clear();
+	Send(1000);
+	// The open curve's points dangle; the closed one's do not.
+	const bool dangling[] = {false, false, false, true, true};
+	for (int i = 0; i < 5; i++)
+		EXPECT_EQ(dangling[i], fLayer->Mesh().PointAt(i)->fDangling) << "point " << i;
+	// Opening the document found the still layer flat: nothing new to show.
+	EXPECT_TRUE(layers.empty());
+	// A shear key makes it move, and taking the key away makes it still again.
+	fLayer->fShear.SetValue(0, QE_Vector3(0.0f, 0.0f, 0.0f));
+	fLayer->fShear.SetValue(10, QE_Vector3(0.5f, 0.0f, 0.0f));
+	Send(1000);
+	EXPECT_EQ(std::vector<int>({1006}), layers);
+	Send(1000);
+	EXPECT_EQ(std::vector<int>({1006}), layers);
+	fLayer->fShear.DeleteKey(10);
+	Send(1000);
+	EXPECT_EQ(std::vector<int>({1006, 1006}), layers);
+	fToolWindows.fOpen[4] = false;
+}
+
 }	// namespace
 }	// namespace vanu_docview_commands_test

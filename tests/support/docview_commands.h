@@ -118,7 +118,7 @@ public:
 		fPanelDoc = doc;
 	}
 	void PlacePanelAtDefault(VanuPanel, QE_Wnd*) override {}
-	void UpdateToolStates(QE_Wnd*) override {}
+	void UpdateToolStates(QE_Wnd*) override { fToolStateUpdates++; }
 	void NewImageLayerFromPath(QE_Wnd*, const char*) override {}
 	void NewKeyframe(QE_Wnd*, int) override {}
 	int RunProjectSettingsDialog(VanuDoc*, QE_Wnd*) override { return MSG_CANCEL; }
@@ -167,6 +167,7 @@ public:
 	std::function<void(int)> fOnTimelineFrame;	// runs as a frame is shown
 	int fPlayStart = -1;
 	int fPlayEnd = -1;
+	int fToolStateUpdates = 0;
 };
 
 // Notes the messages that reach it.
@@ -183,7 +184,13 @@ public:
 // hand it the document again through the panel host.
 class FakeToolWindows : public VanuToolWindows {
 public:
-	QE_Handler* ToolsWindow() override { return fOpen[0] ? &fTools : nullptr; }
+	// A real window when one is given, as the panel host takes only those.
+	QE_Handler* ToolsWindow() override
+	{
+		if (!fOpen[0])
+			return nullptr;
+		return fToolsWindow != nullptr ? static_cast<QE_Handler*>(fToolsWindow) : &fTools;
+	}
 	QE_Handler* TimelineWindow() override { return fOpen[1] ? fTimeline : nullptr; }
 	QE_Handler* StyleWindow() override { return fOpen[2] ? &fStyle : nullptr; }
 	QE_Handler* ActionsWindow() override { return fOpen[3] ? &fActions : nullptr; }
@@ -191,6 +198,7 @@ public:
 
 	bool fOpen[5] = {false, true, false, false, false};
 	RecordingHandler fTools;
+	QE_Wnd* fToolsWindow = nullptr;	// not owned
 	QE_Wnd* fTimeline = nullptr;	// not owned
 	RecordingHandler fStyle;
 	RecordingHandler fActions;
