@@ -430,7 +430,14 @@ TEST_F(VanuWndTest, StartsTheToolWindowsThenHandsThemTheFirstDocument)
 	const std::vector<std::string> expected = {"create Tools", "create Timeline",
 		"create Style", "create Layers", "nodoc Layers", "nodoc Tools", "nodoc Timeline",
 		"nodoc Style", "doc Layers", "doc Tools", "doc Timeline", "doc Style"};
-	EXPECT_EQ(expected, fPanels.fCalls);
+	// The document view's refreshes bring the tool cells up to date in between.
+	std::vector<std::string> handed;
+	for (const std::string& call : fPanels.fCalls) {
+		if (call != "update tools")
+			handed.push_back(call);
+	}
+	EXPECT_EQ(expected, handed);
+	EXPECT_EQ("update tools", fPanels.fCalls.back());
 	EXPECT_EQ(nullptr, fWnd->Panel(PANEL_ACTIONS));
 }
 

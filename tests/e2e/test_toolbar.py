@@ -19,6 +19,9 @@ def main(t):
     status = (width - 100, height - 16, 96, 14)
     rate = (width - 26, height - 16, 22, 14)
     t.move(win, 10, 60)
+    # The program starts with the first drawing tool, which takes Space for itself;
+    # G chooses Select Points, with which Space plays.
+    t.key(win, "g")
     t.compare(win, "toolbar_frame0", crop=status)
     t.key(win, "Right")
     t.compare(win, "toolbar_frame1", crop=status)
