@@ -544,12 +544,7 @@ BatchWnd::Destroyed()
 void
 BatchWnd::StopRender()
 {
-	if (!fThread.IsValid())
-		return;
-	fKillLock.Lock(-1);
-	WaitForThread(fThread);
-	fThread = QE_ThreadHandle();
-	fKillLock.Unlock();
+	StopRenderWorker(fThread, fKillLock);
 }
 
 int

@@ -479,12 +479,18 @@ ExportWnd::Destroyed()
 }
 
 void
+StopRenderWorker(QE_ThreadHandle& thread, QE_Mutex& killLock)
+{
+	if (!thread.IsValid())
+		return;
+	killLock.Lock(-1);
+	WaitForThread(thread);
+	thread = QE_ThreadHandle();
+	killLock.Unlock();
+}
+
+void
 ExportWnd::StopRender()
 {
-	if (!fThread.IsValid())
-		return;
-	fKillLock.Lock(-1);
-	WaitForThread(fThread);
-	fThread = QE_ThreadHandle();
-	fKillLock.Unlock();
+	StopRenderWorker(fThread, fKillLock);
 }

@@ -54,6 +54,10 @@ bool CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundSt
 // settings goes. True when a movie or SWF file was finished.
 bool FinishExportOutput(RenderSettings& settings, bool withSound,
 	SWFSoundStreamData*& soundStream);
+// Stops a render worker on the window thread: the "Kill Render" lock, which
+// the worker tries between steps, is held while the worker is waited for;
+// the handle is then cleared. Nothing when no worker runs.
+void StopRenderWorker(QE_ThreadHandle& thread, QE_Mutex& killLock);
 
 class RenderImageView : public QE_View {
 public:

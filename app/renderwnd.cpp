@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/exportwnd.h"
 #include "app/vanu_wnd.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_depthrasterizer.h"
@@ -192,10 +193,7 @@ RenderView::StopRender()
 	if (!fThread.IsValid())
 		return;
 	fStopRequested.store(true);
-	fKillLock.Lock(-1);
-	WaitForThread(fThread);
-	fThread = QE_ThreadHandle();
-	fKillLock.Unlock();
+	StopRenderWorker(fThread, fKillLock);
 	fDoc.reset();
 }
 

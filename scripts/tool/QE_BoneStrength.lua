@@ -20,16 +20,8 @@ end
 
 function QE_BoneStrength:OnMouseDown(si, event)
 	self.id = nil
-	local skel = si:Skeleton()
-	local view = event.view or si.view
-	if skel == nil or view == nil then return end
-	local id = view:PickBone(event.pt, event.vec, si.layer, false)
-	local bone = skel:Bone(id)
-	if bone == nil then return end
-	si.document:PrepUndo(si.layer)
-	si.document:SetDirty()
-	skel:SelectNone()
-	bone.fSelected = true
+	local id, bone = ToolUtil.GrabBone(si, event, true)
+	if id == nil then return end
 	self.id = id
 	self.strength = bone.fStrength
 	VANU.Redraw()

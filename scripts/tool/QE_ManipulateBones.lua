@@ -62,14 +62,8 @@ end
 
 function QE_ManipulateBones:OnMouseDown(si, event)
 	self.id = nil
-	local skel = si:Skeleton()
-	local view = event.view or si.view
-	if skel == nil or view == nil then return end
-	local id = view:PickBone(event.pt, event.vec, si.layer, false)
-	local bone = skel:Bone(id)
-	if bone == nil then return end
-	skel:SelectNone()
-	bone.fSelected = true
+	local id, bone, skel = ToolUtil.GrabBone(si, event, false)
+	if id == nil then return end
 	self.id = id
 	self.frame = si.frame
 	self.turned = {}

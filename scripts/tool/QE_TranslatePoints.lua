@@ -90,30 +90,17 @@ function QE_TranslatePoints:OnMouseUp(si, event)
 end
 
 function QE_TranslatePoints:OnKeyDown(si, event)
-	local mesh = si:Mesh()
-	if mesh == nil or event.keyCode ~= 32 then return end
-	local moving, target = ToolUtil.WeldTarget(mesh)
-	if moving == nil then return end
-	ToolUtil.BeginEdit(self)
-	ToolUtil.PrepareEdit(self, si)
-	ToolUtil.Weld(si, mesh, moving, target)
-	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
-	VANU.Redraw()
+	ToolUtil.WeldOnSpace(self, si, event)
 end
 
 function QE_TranslatePoints:DoLayout(si, layout)
-	self.autoWeldBox = QE.GUI.CheckBox("Auto-weld", self.MSG_AUTOWELD)
-	layout:AddChild(self.autoWeldBox)
+	ToolUtil.AutoWeldLayout(self, layout)
 end
 
 function QE_TranslatePoints:UpdateWidgets(si)
-	if self.autoWeldBox ~= nil then
-		self.autoWeldBox:SetValue(self.autoWeld)
-	end
+	ToolUtil.AutoWeldUpdate(self)
 end
 
 function QE_TranslatePoints:HandleMessage(si, view, msg)
-	if msg == self.MSG_AUTOWELD and self.autoWeldBox ~= nil then
-		self.autoWeld = self.autoWeldBox:Value()
-	end
+	ToolUtil.AutoWeldMessage(self, msg)
 end

@@ -247,6 +247,59 @@ function ToolUtil.Weld(si, mesh, moving, target)
 	return true
 end
 
+-- The bone under the pointer of a bone tool's press, made the only selected
+-- bone; with prepUndo the undo step is recorded (and the document marked
+-- changed) before the selection changes. Nil without a skeleton, a view or a
+-- bone there.
+function ToolUtil.GrabBone(si, event, prepUndo)
+	local skel = si:Skeleton()
+	local view = event.view or si.view
+	if skel == nil or view == nil then return nil end
+	local id = view:PickBone(event.pt, event.vec, si.layer, false)
+	local bone = skel:Bone(id)
+	if bone == nil then return nil end
+	if prepUndo then
+		si.document:PrepUndo(si.layer)
+		si.document:SetDirty()
+	end
+	skel:SelectNone()
+	bone.fSelected = true
+	return id, bone, skel
+end
+
+-- Space in a point tool: welds the one selected point onto the nearest other
+-- point, as one undo step; nothing when there is nothing to weld.
+function ToolUtil.WeldOnSpace(tool, si, event)
+	local mesh = si:Mesh()
+	if mesh == nil or event.keyCode ~= 32 then return end
+	local moving, target = ToolUtil.WeldTarget(mesh)
+	if moving == nil then return end
+	ToolUtil.BeginEdit(tool)
+	ToolUtil.PrepareEdit(tool, si)
+	ToolUtil.Weld(si, mesh, moving, target)
+	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
+	VANU.Redraw()
+end
+
+-- The "Auto-weld" box of a point tool's options bar: it shows and sets the
+-- tool's autoWeld field and sends the tool's MSG_AUTOWELD.
+function ToolUtil.AutoWeldLayout(tool, layout)
+	tool.autoWeldBox = QE.GUI.CheckBox("Auto-weld", tool.MSG_AUTOWELD)
+	layout:AddChild(tool.autoWeldBox)
+end
+
+function ToolUtil.AutoWeldUpdate(tool)
+	if tool.autoWeldBox ~= nil then
+		tool.autoWeldBox:SetValue(tool.autoWeld)
+	end
+end
+
+function ToolUtil.AutoWeldMessage(tool, msg)
+	if msg == tool.MSG_AUTOWELD and tool.autoWeldBox ~= nil then
+		tool.autoWeld = tool.autoWeldBox:Value()
+	end
+end
+
 -- Whether v lies inside the outline that the selected segments make (even
 -- and odd crossings of a ray to the right, along each segment's curve).
 function ToolUtil.InsideSelectedSegments(mesh, v)
