@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/qe_compositerows.h"
 #include "core/qe_graphics_agg.h"
@@ -343,6 +347,46 @@ BlendCoverage(uint8_t* pixel, const uint8_t source[4], uint32_t opaque, int v)
 	}
 }
 
+#if defined(__SSE2__)
+// Two pixels of BlendCoverage in 16-bit lanes: d the destination bytes, s the
+// colour's, v each pixel's coverage over its four bytes. The sum
+// s x v + d x (65536 - v) is formed as 32-bit lanes from 16-bit halves; it
+// never goes below zero, so the shift is the one the scalar code makes.
+static inline __m128i
+BlendCoverage2(__m128i d, __m128i s, __m128i v)
+{
+	const __m128i zero = _mm_setzero_si128();
+	__m128i svLow = _mm_mullo_epi16(s, v);
+	__m128i svHigh = _mm_mulhi_epu16(s, v);
+	__m128i dvLow = _mm_mullo_epi16(d, v);
+	__m128i dvHigh = _mm_mulhi_epu16(d, v);
+	__m128i lo = _mm_add_epi32(_mm_unpacklo_epi16(svLow, svHigh), _mm_unpacklo_epi16(zero, d));
+	lo = _mm_sub_epi32(lo, _mm_unpacklo_epi16(dvLow, dvHigh));
+	__m128i hi = _mm_add_epi32(_mm_unpackhi_epi16(svLow, svHigh), _mm_unpackhi_epi16(zero, d));
+	hi = _mm_sub_epi32(hi, _mm_unpackhi_epi16(dvLow, dvHigh));
+	return _mm_packs_epi32(_mm_srli_epi32(lo, 16), _mm_srli_epi32(hi, 16));
+}
+
+// BlendCoverage over four pixels at once, giving the same bytes.
+static inline void
+BlendCoverage4(uint8_t* pixel, __m128i source, __m128i opaque, __m128i alpha,
+	const uint8_t* covers)
+{
+	const __m128i zero = _mm_setzero_si128();
+	uint32_t four;
+	std::memcpy(&four, covers, 4);
+	__m128i v = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero), alpha);
+	v = _mm_unpacklo_epi16(v, v);	// v0 v0 v1 v1 v2 v2 v3 v3
+	__m128i full = _mm_cmpeq_epi16(v, _mm_set1_epi16(int16_t(65025)));
+	__m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+	__m128i low = BlendCoverage2(_mm_unpacklo_epi8(d, zero), source, _mm_unpacklo_epi32(v, v));
+	__m128i high = BlendCoverage2(_mm_unpackhi_epi8(d, zero), source, _mm_unpackhi_epi32(v, v));
+	__m128i result = _mm_packus_epi16(low, high);
+	result = _mm_or_si128(_mm_and_si128(full, opaque), _mm_andnot_si128(full, result));
+	_mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), result);
+}
+#endif
+
 // Our own sweep over the rasterizer's cells: AGG's pixel formats blend in a way
 // of their own, so the spans are painted here. Spans are clipped to the target
 // only, not to the clip rectangle.
@@ -355,6 +399,12 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 	const uint8_t source[4] = {color.b, color.g, color.r, color.a};	// memory order
 	uint32_t opaque = ColorTo32(color) | 0xFF000000u;
 	int alpha = color.a;
+#if defined(__SSE2__)
+	const __m128i source4 = _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r,
+		color.g, color.b);
+	const __m128i opaque4 = _mm_set1_epi32(int(opaque));
+	const __m128i alpha4 = _mm_set1_epi16(int16_t(alpha));
+#endif
 	scanline.reset(cells.min_x(), cells.max_x());
 	while (cells.sweep_scanline(scanline)) {
 		int y = scanline.y();
@@ -375,7 +425,12 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 			if (x + length > target.fWidth)
 				length = target.fWidth - x;
 			uint8_t* pixel = row + ptrdiff_t(x) * 4;
-			for (int i = 0; i < length; i++, pixel += 4)
+			int i = 0;
+#if defined(__SSE2__)
+			for (; i + 4 <= length; i += 4, pixel += 16)
+				BlendCoverage4(pixel, source4, opaque4, alpha4, covers + i);
+#endif
+			for (; i < length; i++, pixel += 4)
 				BlendCoverage(pixel, source, opaque, alpha * covers[i]);
 		}
 	}
