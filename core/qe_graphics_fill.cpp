@@ -11,6 +11,7 @@
 #endif
 
 #include "core/qe_compositerows.h"
+#include "core/qe_coverageblend.h"
 #include "core/qe_graphics_agg.h"
 #include "core/qe_graphics_raster.h"
 #include "core/qe_noise.h"
@@ -387,6 +388,30 @@ BlendCoverage4(uint8_t* pixel, __m128i source, __m128i opaque, __m128i alpha,
 }
 #endif
 
+void
+BlendCoverageRowScalar(uint8_t* pixels, const uint8_t* covers, int count, rgb_color color)
+{
+	const uint8_t source[4] = {color.b, color.g, color.r, color.a};	// memory order
+	uint32_t opaque = ColorTo32(color) | 0xFF000000u;
+	for (int i = 0; i < count; i++, pixels += 4)
+		BlendCoverage(pixels, source, opaque, color.a * covers[i]);
+}
+
+void
+BlendCoverageRowVector(uint8_t* pixels, const uint8_t* covers, int count, rgb_color color)
+{
+	int i = 0;
+#if defined(__SSE2__)
+	const __m128i source4 = _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r,
+		color.g, color.b);
+	const __m128i opaque4 = _mm_set1_epi32(int(ColorTo32(color) | 0xFF000000u));
+	const __m128i alpha4 = _mm_set1_epi16(int16_t(color.a));
+	for (; i + 4 <= count; i += 4, pixels += 16)
+		BlendCoverage4(pixels, source4, opaque4, alpha4, covers + i);
+#endif
+	BlendCoverageRowScalar(pixels, covers + i, count - i, color);
+}
+
 // Our own sweep over the rasterizer's cells: AGG's pixel formats blend in a way
 // of their own, so the spans are painted here. Spans are clipped to the target
 // only, not to the clip rectangle.
@@ -396,15 +421,6 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 {
 	if (!cells.rewind_scanlines())
 		return;
-	const uint8_t source[4] = {color.b, color.g, color.r, color.a};	// memory order
-	uint32_t opaque = ColorTo32(color) | 0xFF000000u;
-	int alpha = color.a;
-#if defined(__SSE2__)
-	const __m128i source4 = _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r,
-		color.g, color.b);
-	const __m128i opaque4 = _mm_set1_epi32(int(opaque));
-	const __m128i alpha4 = _mm_set1_epi16(int16_t(alpha));
-#endif
 	scanline.reset(cells.min_x(), cells.max_x());
 	while (cells.sweep_scanline(scanline)) {
 		int y = scanline.y();
@@ -424,14 +440,8 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 			}
 			if (x + length > target.fWidth)
 				length = target.fWidth - x;
-			uint8_t* pixel = row + ptrdiff_t(x) * 4;
-			int i = 0;
-#if defined(__SSE2__)
-			for (; i + 4 <= length; i += 4, pixel += 16)
-				BlendCoverage4(pixel, source4, opaque4, alpha4, covers + i);
-#endif
-			for (; i < length; i++, pixel += 4)
-				BlendCoverage(pixel, source, opaque, alpha * covers[i]);
+			if (length > 0)
+				BlendCoverageRowVector(row + ptrdiff_t(x) * 4, covers, length, color);
 		}
 	}
 }
