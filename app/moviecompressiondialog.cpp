@@ -39,6 +39,21 @@ NewPopup(const char* title, const std::vector<QE_String>& items, int base, int c
 	return popup;
 }
 
+// A right-aligned row of the label (string id, with its default text) and a
+// popup of the items; returns the popup.
+QE_PopupMenu*
+AddPopupRow(QE_LayoutView* layout, int labelId, const char* label,
+	const std::vector<QE_String>& items, int base, int checked)
+{
+	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
+	layout->AddChild(new QE_StaticText(AppString(labelId, label).CStr(), TEXT_ALIGN_LEFT,
+		kFollow), ALIGN_CENTER, 0);
+	QE_PopupMenu* popup = NewPopup(label, items, base, checked);
+	layout->AddChild(popup, ALIGN_CENTER, 0);
+	layout->Pop();
+	return popup;
+}
+
 }	// namespace
 
 MovieCompressionDialog::MovieCompressionDialog(const CompressionEncoders& encoders,
@@ -53,28 +68,14 @@ MovieCompressionDialog::MovieCompressionDialog(const CompressionEncoders& encode
 {
 	QE_LayoutView* layout = new QE_LayoutView(1, 8, 8, 8, kFollow);
 	AddView(layout);
-	if (!depths.empty()) {
-		layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-		layout->AddChild(new QE_StaticText(AppString(6441, "Depth").CStr(), TEXT_ALIGN_LEFT,
-			kFollow), ALIGN_CENTER, 0);
-		fDepthPopup = NewPopup("Depth", depths, MSG_COMPRESSION_DEPTH, fDepth);
-		layout->AddChild(fDepthPopup, ALIGN_CENTER, 0);
-		layout->Pop();
-	}
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	layout->AddChild(new QE_StaticText(AppString(6431, "Compressor").CStr(), TEXT_ALIGN_LEFT,
-		kFollow), ALIGN_CENTER, 0);
+	if (!depths.empty())
+		fDepthPopup = AddPopupRow(layout, 6441, "Depth", depths, MSG_COMPRESSION_DEPTH, fDepth);
 	std::vector<QE_String> offered = fEncoders(fDepth);
 	fEncoder = Clamp(encoder, int(offered.size()));
-	fEncoderPopup = NewPopup("Compressor", offered, MSG_COMPRESSION_ENCODER, fEncoder);
-	layout->AddChild(fEncoderPopup, ALIGN_CENTER, 0);
-	layout->Pop();
-	layout->PushH(ALIGN_RIGHT, 8, 0, 0, kFollow);
-	layout->AddChild(new QE_StaticText(AppString(6432, "Quality").CStr(), TEXT_ALIGN_LEFT,
-		kFollow), ALIGN_CENTER, 0);
-	fQualityPopup = NewPopup("Quality", qualities, MSG_COMPRESSION_QUALITY, fQuality);
-	layout->AddChild(fQualityPopup, ALIGN_CENTER, 0);
-	layout->Pop();
+	fEncoderPopup = AddPopupRow(layout, 6431, "Compressor", offered, MSG_COMPRESSION_ENCODER,
+		fEncoder);
+	fQualityPopup = AddPopupRow(layout, 6432, "Quality", qualities, MSG_COMPRESSION_QUALITY,
+		fQuality);
 	AddOKCancelRow(this, layout);
 }
 
