@@ -50,6 +50,7 @@ LINE_SECONDS = 60 * TIME_FACTOR      # a line of the program's output, a file be
 TEST_SECONDS = 600 * TIME_FACTOR     # the whole test
 SETTLE_SECONDS = 30 * TIME_FACTOR    # the picture coming to rest, or to the golden one
 POLL_SECONDS = 0.05
+SETTLE_HISTORY = 3                   # earlier screenshots a new one may repeat to be at rest
 # Longer than any double-click interval of the toolkit: a click after this pause is a first click.
 DOUBLE_CLICK_SECONDS = 0.7
 
@@ -340,21 +341,25 @@ class Session:
                        "%dx%d+%d+%d" % (width, height, left, top), "+repage", path])
 
     def settle(self, win, crop=None, timeout=SETTLE_SECONDS):
-        """Waits until two screenshots in a row, a moment apart, are the same."""
-        first = os.path.join(self.out, ".settle-a.png")
-        second = os.path.join(self.out, ".settle-b.png")
-        deadline = time.monotonic() + timeout
+        """Waits until the picture is at rest: a screenshot equal to the one before it, or to
+        one of the two before that (a text field's caret that blinks while the program is at
+        rest shows two pictures in turn, and on a busy machine screenshots come too slowly
+        to catch either twice in a row). Answers the path of the last screenshot."""
         self.step("the picture of \"%s\" to come to rest" % win.name)
-        self.screenshot(win, first, crop)
+        paths = [os.path.join(self.out, ".settle-%d.png" % i) for i in range(SETTLE_HISTORY + 1)]
+        deadline = time.monotonic() + timeout
+        taken = []
         while True:
-            time.sleep(POLL_SECONDS * 3)
-            self.screenshot(win, second, crop)
-            if differing_pixels(self, first, second, "0%", None) == 0:
-                return second
+            path = next(p for p in paths if p not in taken)
+            self.screenshot(win, path, crop)
+            if any(differing_pixels(self, earlier, path, "0%", None) == 0
+                   for earlier in reversed(taken)):
+                return path
             if time.monotonic() > deadline:
                 raise Failure("the picture of \"%s\" did not come to rest within %g s; the "
-                              "last screenshot is %s" % (win.name, timeout, second))
-            os.replace(second, first)
+                              "last screenshot is %s" % (win.name, timeout, path))
+            taken = (taken + [path])[-SETTLE_HISTORY:]
+            time.sleep(POLL_SECONDS * 3)
 
     def compare(self, win, name, tolerance=0.002, fuzz="10%", crop=None, timeout=SETTLE_SECONDS):
         """Compares a screenshot with golden/NAME.png: fails when more than tolerance (a
