@@ -247,6 +247,20 @@ function ToolUtil.Weld(si, mesh, moving, target)
 	return true
 end
 
+-- At the release of a drag that moved point moving: with the tool's autoWeld
+-- on, the point is welded onto the point under the pointer (neither itself
+-- nor its neighbour on a curve). The view is drawn again afterwards: picking
+-- drew into its picture, and a weld changes the curve's shape from what the
+-- drag's last drawing shows.
+function ToolUtil.WeldOnRelease(tool, si, event, mesh, moving)
+	if not tool.autoWeld then return end
+	local target = ToolUtil.PickPoint(event)
+	if target >= 0 and target ~= moving and not mesh:ArePointsAdjacent(moving, target) then
+		ToolUtil.Weld(si, mesh, moving, target)
+	end
+	ToolUtil.Redraw(event)
+end
+
 -- The bone under the pointer of a bone tool's press, made the only selected
 -- bone; with prepUndo the undo step is recorded (and the document marked
 -- changed) before the selection changes. Nil without a skeleton, a view or a
