@@ -382,9 +382,10 @@ end
 
 -- Adds a closed curve through the points ({x, y} pairs, in the current
 -- layer's coordinates) of the current vector layer at the current frame,
--- every point with the given curvature, and fills it with a new shape. The
--- undo step is recorded first; afterwards only the new points are selected.
--- Answers the new shape's index, -1 when none was made.
+-- and fills it with a new shape. curvature is one number for every point or
+-- a list with one for each. The undo step is recorded first; afterwards only
+-- the new points are selected. Answers the new shape's index, -1 when none
+-- was made.
 function ToolUtil.InsertClosedCurve(si, points, curvature)
 	local mesh = si:Mesh()
 	if mesh == nil then return -1 end
@@ -404,10 +405,14 @@ function ToolUtil.InsertClosedCurve(si, points, curvature)
 	end
 	local curve = mesh:Curve(mesh:CountCurves() - 1)
 	curve.fClosed = true
-	for i = first, first + count - 1 do
-		local point = mesh:Point(i)
+	for i = 1, count do
+		local point = mesh:Point(first + i - 1)
 		point.fSelected = true
-		point:SetCurvature(curvature, frame)
+		if type(curvature) == "table" then
+			point:SetCurvature(curvature[i], frame)
+		else
+			point:SetCurvature(curvature, frame)
+		end
 	end
 	local shape = si:CreateShape(true, frame)
 	ToolUtil.FinishEdit(si, nil)
