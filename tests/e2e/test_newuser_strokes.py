@@ -10,8 +10,6 @@ where the drags left them."""
 
 import os
 import re
-import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -40,39 +38,14 @@ TOLERANCE_PX = 1.5
 REDRAW_PIXELS = 12
 
 
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
-
-
-def save(t, win, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    # The file is whole once vanudoc reads it.
-    while vanudoc(t, "check", path).strip() != "ok":
-        if time.monotonic() > deadline:
-            raise e2e.Failure("the saved %s does not read" % path)
-        time.sleep(0.05)
-
-
 def points(t, path):
-    rows = vanudoc(t, "points", path, "Drawing", 0).split()
+    rows = t.vanudoc("points", path, "Drawing", 0).split()
     return [(float(rows[i]), float(rows[i + 1])) for i in range(0, len(rows), 2)]
 
 
 def curves(t, path):
     """The point count and closing of each curve in the saved listing."""
-    text = vanudoc(t, "cat", path)
+    text = t.vanudoc("cat", path)
     match = re.search(r"^\s*curves (\d+)\n", text, re.M)
     if match is None:
         raise e2e.Failure("the saved mesh has no curves:\n" + text)
@@ -121,7 +94,7 @@ def main(t):
     for count in range(1, len(STROKES) + 1):
         (ax, ay), (bx, by) = STROKES[count - 1]
         t.drag(win, cx + ax, cy + ay, cx + bx, cy + by, steps=6)
-        save(t, win, document)
+        t.save(win, document)
         got = points(t, document)
         if len(got) != 2 * count or curves(t, document) != [(2, False)] * count:
             raise e2e.Failure("after %d strokes: %d points in the curves %s, not %d open "
@@ -157,7 +130,7 @@ def main(t):
         a, b = TRIANGLE[i], TRIANGLE[(i + 1) % 3]
         t.drag(win, cx + a[0], cy + a[1], cx + b[0], cy + b[1], steps=6)
     redraw_unchanged(t, win, view, "closing-weld")
-    save(t, win, document)
+    t.save(win, document)
     got = points(t, document)
     if len(got) != 9 or not all(near(got[6 + i], TRIANGLE[i]) for i in range(3)):
         raise e2e.Failure("the triangle's points are %s" % got[6:])
@@ -171,7 +144,7 @@ def main(t):
     for move in MOVES:
         t.drag(win, cx + end[0], cy + end[1], cx + move[0], cy + move[1], steps=6)
         end = move
-    save(t, win, document)
+    t.save(win, document)
     got = points(t, document)
     if not near(got[5], MOVES[-1]) or not near(got[4], STROKES[2][0]):
         raise e2e.Failure("after two drags the third stroke runs from %s to %s, not from %s to "
@@ -179,7 +152,7 @@ def main(t):
     start = STROKES[1][0]
     t.drag(win, cx + end[0], cy + end[1], cx + start[0], cy + start[1], steps=6)
     redraw_unchanged(t, win, view, "joining-weld")
-    save(t, win, document)
+    t.save(win, document)
     if sorted(curves(t, document)) != [(2, False), (3, False), (3, True)]:
         raise e2e.Failure("after the join the curves are %s" % curves(t, document))
     t.close(app)
