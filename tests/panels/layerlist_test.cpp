@@ -449,7 +449,8 @@ TEST_F(LayerListTest, UndoingADropOutOfABoneLayerBindsTheLayerAgain)
 {
 	VanuLayer* bones = Add(LT_BONE, "Bones");	// row 0
 	MeshLayer* mesh = static_cast<MeshLayer*>(Add(LT_VECTOR, "mesh", bones));	// row 1
-	mesh->Mesh().AddPoint(QE_Vector2(0.1f, 0.2f), -1, 0);
+	QE_Vector2 pos(0.1f, 0.2f);
+	mesh->Mesh().AddPoint(pos, -1, 0);
 	mesh->Mesh().PointAt(0)->fParent = 0;
 	mesh->SetLayerParentBone(0);
 	Open();
