@@ -9,7 +9,6 @@ it. With VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
 import os
 import re
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -32,16 +31,6 @@ def document():
                      for n in NAMES)
     return ("application/x-vnd.qe_vanudoc\nversion 14\n\n### static values\n"
             "dimensions 320 240\nframe_range 1 24\nfps 24\n\n### layers\n" + blocks)
-
-
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
 
 
 def saved_tree(text):
@@ -73,15 +62,7 @@ def saved_tree(text):
 
 
 def save(t, main, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(main, "ctrl+s")
-    deadline = time.monotonic() + 10
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)     # the writer may still be at it
-    return saved_tree(vanudoc(t, "cat", path))
+    return saved_tree(t.save(main, path))
 
 
 def highlighted_band(t, win, x):
@@ -173,4 +154,4 @@ def main(t):
     expect(save(t, main_window, path), steps[-1][3], "a release outside the window")
 
 
-e2e.run(main, timeout=150)
+e2e.run(main)
