@@ -134,7 +134,11 @@ QuickLayerSettingsDialog::UpdateWidgets(bool store)
 		|| fEditOnlyBox->Value() != layer->IsEditOnly();
 	if (changed) {
 		doc->SetDirty();
-		doc->PrepUndo(layer);
+		// A new name renames the keys of a switch around the layer, so the
+		// switch's block, which holds the layer, is the undo step.
+		VanuLayer* parent = layer->Parent();
+		bool inSwitch = parent != nullptr && parent->LayerType() == LT_SWITCH;
+		doc->PrepUndo(inSwitch ? parent : layer);
 		layer->SetName(fNameField->Value());
 		if (visibilityChanged) {
 			layer->fVisibility.value = visible;

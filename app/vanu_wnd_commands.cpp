@@ -518,10 +518,11 @@ VanuWnd::ImportModel(const char* path)
 	layer->SetName(QE_Path(path).LeafName().CStr());
 	VanuLayer* current = fDocument->CurrentLayer();
 	VanuLayer* parent = current != nullptr ? current->Parent() : nullptr;
-	if (parent != nullptr && parent->LayerType() == LT_GROUP)
+	if (parent != nullptr && parent->IsGroupType())
 		static_cast<GroupLayer*>(parent)->InsertLayer(layer, current, true);
 	else
 		fDocument->InsertLayer(layer, current, true);
+	fDocument->PrepLayerPlace(layer, true);	// the import is one undo step
 	fDocument->SetCurrentLayer(layer);
 	layer->SetCurFrame(0);
 	layer->SetCurFrame(fDocument->CurFrame());

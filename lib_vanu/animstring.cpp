@@ -28,6 +28,19 @@ AnimString::GetValue(int frame)
 }
 
 void
+AnimString::ReplaceText(const QE_String& from, const QE_String& to)
+{
+	for (int i = 0; i < CountOwnKeys(); i++) {
+		if (KeyValue(i) == from)
+			KeyValue(i) = to;
+	}
+	if (value == from)
+		value = to;
+	for (int a = 0; a < CountActions(); a++)
+		static_cast<AnimString*>(Action(a))->ReplaceText(from, to);
+}
+
+void
 AnimString::GetValueSpan(int frame, QE_String& before, QE_String& after, float& fraction)
 {
 	if (fActiveAction != nullptr) {

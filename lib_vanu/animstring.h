@@ -39,6 +39,10 @@ public:
 	// fraction of the way from the first to the second.
 	void GetValueSpan(int frame, QE_String& before, QE_String& after, float& fraction);
 
+	// Every key holding the text from, in the main timeline and in every
+	// action, holds the text to instead (a renamed sub-layer keeps its keys).
+	void ReplaceText(const QE_String& from, const QE_String& to);
+
 protected:
 	AnimChannel* NewAction() const override;
 

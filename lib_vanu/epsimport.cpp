@@ -624,6 +624,7 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 			static_cast<GroupLayer*>(parent)->InsertLayer(layer.release(), fCurrentLayer, true);
 		else
 			InsertLayer(layer.release(), fCurrentLayer, true);
+		PrepLayerPlace(added, true);	// the import is one undo step
 		added->ShowConstructionCurves(false);
 		SetCurrentLayer(added);
 		SetDirty();

@@ -168,6 +168,15 @@ SwitchLayer::SetValue(int frame, const char* name)
 	SetCurFrame(fFrame);
 }
 
+void
+SwitchLayer::SubLayerRenamed(const QE_String& oldName, const VanuLayer* layer)
+{
+	if (layer == nullptr || LayerByName(oldName.CStr()) != nullptr)
+		return;	// the keys still choose the other layer of that name
+	fSwitchValues.ReplaceText(oldName, QE_String(layer->Name()));
+	SetCurFrame(fFrame);
+}
+
 // The shown sub-layer.
 
 VanuLayer*

@@ -34,6 +34,9 @@ public:
 	// valid until it is next changed or evaluated.
 	const char* GetValue(int frame) { return fSwitchValues.GetValue(frame); }
 	void SetValue(int frame, const char* name);	// keys it, then sets the layer's frame again
+	// The keys naming a sub-layer's old name name its new one, unless another
+	// sub-layer still has the old name.
+	void SubLayerRenamed(const QE_String& oldName, const VanuLayer* layer);
 	AnimString& SwitchValues() { return fSwitchValues; }
 	bool InterpMode() const { return fSwitchInterpolation; }
 	void SetInterpMode(bool on) { fSwitchInterpolation = on; }

@@ -29,6 +29,8 @@ VanuDoc::~VanuDoc()
 		delete static_cast<M_Style*>(fStyles.GetItem(i));
 	for (int i = fLayers.Count() - 1; i >= 0; i--)
 		delete static_cast<VanuLayer*>(fLayers.GetItem(i));
+	for (int i = fKeptLayers.Count() - 1; i >= 0; i--)
+		delete static_cast<VanuLayer*>(fKeptLayers.GetItem(i));
 	for (QE_MemoryStream* stream : fUndoStreams)
 		delete stream;
 	delete fUndoScratch;

@@ -147,9 +147,26 @@ public:
 	void FullDepthSort();
 	void DepthSort();
 
-	// Undo history (vanudoc_undo.cpp): a ring of the last DOC_UNDO_STEPS layer
-	// snapshots, each the layer's block and the camera channels.
+	// Undo history (vanudoc_undo.cpp): a ring of the last DOC_UNDO_STEPS steps.
+	// A layer step holds the layer's block and the camera channels; a place
+	// step holds where in the tree a layer was (or that it was in none), so
+	// that new, duplicated, deleted and moved layers go back where they were
+	// while the other steps keep pointing at the same layer objects.
 	int PrepUndo(VanuLayer* layer);	// null empties the history; the new count
+	// Records where the layer is now; called before it is moved or taken out
+	// of the tree, or right after a new layer was put into it (the layer then
+	// counts as having been in no place). In a switch layer the step also
+	// holds the switch's keys, which a new sub-layer may set next. The new count.
+	int PrepLayerPlace(VanuLayer* layer, bool added = false);
+	// The step just recorded is undone and redone together with the one
+	// before it, as one command.
+	void JoinUndoSteps();
+	// Takes a layer that a command took out of the tree (DetachLayer) after
+	// PrepLayerPlace; it is deleted once no step can bring it back.
+	void KeepRemovedLayer(VanuLayer* layer);
+	// Takes the layer out of its group or of the top-level list (the caller
+	// owns it then) and, unlike RemoveLayer, keeps its undo steps.
+	void DetachLayer(VanuLayer* layer);
 	void Undo();
 	void Redo();
 	bool CanUndo() const { return fUndoCount >= 1; }
@@ -180,6 +197,13 @@ private:
 	bool ReadUndoState(QE_MemoryStream& stream, VanuLayer* layer);
 	bool RestoreStep(int step, VanuLayer* layer);
 	void DropOldestUndoStep();
+	void UndoOneStep();
+	void RedoOneStep();
+	bool SwapLayerPlace(int step);
+	void WriteSwitchKeys(QE_MemoryStream& stream, VanuLayer* switcher);
+	void SwapSwitchKeys(int step);
+	bool StepReaches(int step, const VanuLayer* layer, bool itself) const;
+	void DeleteUnneededLayers();
 	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
 	void FrameScene();
 	void SortByKeys(float* keys);
@@ -224,4 +248,16 @@ private:
 	VanuLayer* fUndoLayers[DOC_UNDO_STEPS] = {};	// not owned; null: no step there
 	QE_MemoryStream* fUndoStreams[DOC_UNDO_STEPS] = {};	// owned; made on first use
 	QE_MemoryStream* fUndoScratch = nullptr;	// owned; the state before an undo or redo
+	// Parallel to fUndoLayers: what a place step recorded, and the joins.
+	struct UndoPlace {
+		bool isPlace = false;	// a place step, not a layer block
+		bool joined = false;	// goes with the step before it
+		bool inTree = false;	// false: the layer was in no place
+		VanuLayer* parent = nullptr;	// not owned; null: the top level
+		int index = 0;
+		VanuLayer* keys = nullptr;	// not owned; the switch whose keys the stream holds
+	};
+	UndoPlace fUndoPlaces[DOC_UNDO_STEPS];
+	QE_PtrArray fKeptLayers;	// VanuLayer*, owned: out of the tree, a step may bring them back
+	bool fKeepUndoSteps = false;	// while DetachLayer runs
 };

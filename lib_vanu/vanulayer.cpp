@@ -239,8 +239,11 @@ VanuLayer::BaseChannel(int row, int subChannel, VanuDoc* doc)
 void
 VanuLayer::SetName(const char* name)
 {
+	QE_String old(fName);
 	fName.Set(name);
 	fName.RemoveChar('"');
+	if (fParent != nullptr && fParent->LayerType() == LT_SWITCH && old != fName)
+		static_cast<SwitchLayer*>(fParent)->SubLayerRenamed(old, this);
 }
 
 void

@@ -526,12 +526,8 @@ void
 LayerList::Detach(VanuLayer* layer)
 {
 	VanuLayer* parent = layer->Parent();
-	if (parent != nullptr) {
-		static_cast<GroupLayer*>(parent)->RemoveLayer(layer);
-		RebuildIfParticles(parent);
-	} else {
-		fDoc->RemoveLayer(layer);
-	}
+	fDoc->DetachLayer(layer);	// the layer's undo steps stay: the move is one of them
+	RebuildIfParticles(parent);
 }
 
 // Taking the current layer out of the document leaves the document without
@@ -558,31 +554,37 @@ LayerList::Drop()
 	VanuLayer* target = LayerAt(fDragPoint.x, fDragPoint.y, &where);
 	VanuLayer* oldParent = dragged->Parent();
 	bool wasCurrent = fDoc->CurrentLayer() == dragged;
+	bool upper = target != nullptr && fDragPoint.y < where.y + fRowHeight / 2 + 1;
+	VanuLayer* parent = nullptr;
+	VanuLayer* reference = target;
 	if (target == nullptr) {
 		if (dragged == fDoc->Layer(0))
 			return;
-		Detach(dragged);
-		fDoc->InsertLayer(dragged, fDoc->Layer(0), false);
+		reference = fDoc->Layer(0);	// below the last row: the bottom layer
 	} else {
 		// A layer never goes into itself or into one of its own sub-layers.
 		if (target == dragged || dragged->ContainsLayer(target))
 			return;
-		bool upper = fDragPoint.y < where.y + fRowHeight / 2 + 1;
-		Detach(dragged);
-		VanuLayer* parent = target->Parent();
-		VanuLayer* reference = target;
+		parent = target->Parent();
 		if (IsExpandedGroup(target) && !upper) {
 			parent = target;
 			reference = nullptr;
 		}
-		if (parent != nullptr && reference == nullptr)
-			static_cast<GroupLayer*>(parent)->AddLayer(dragged);
-		else if (parent != nullptr)
-			static_cast<GroupLayer*>(parent)->InsertLayer(dragged, reference, upper);
-		else
-			fDoc->InsertLayer(dragged, reference, upper);
-		RebuildIfParticles(parent);
 	}
+	// One undo step: the place, and the bone binding that a new parent resets.
+	if (parent != oldParent)
+		fDoc->PrepUndo(dragged);
+	fDoc->PrepLayerPlace(dragged);
+	if (parent != oldParent)
+		fDoc->JoinUndoSteps();
+	Detach(dragged);
+	if (parent != nullptr && reference == nullptr)
+		static_cast<GroupLayer*>(parent)->AddLayer(dragged);
+	else if (parent != nullptr)
+		static_cast<GroupLayer*>(parent)->InsertLayer(dragged, reference, upper);
+	else
+		fDoc->InsertLayer(dragged, reference, upper);
+	RebuildIfParticles(parent);
 	LayerReparented(dragged, oldParent);
 	KeepCurrent(dragged, wasCurrent);
 	fDoc->SetDirty();

@@ -20,6 +20,7 @@
 #include "gui/widgets/qe_scrollview.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/layernames.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/switchlayer.h"
@@ -330,16 +331,19 @@ LayerWnd::NewLayer(int what, const char* path)
 	} else {
 		char name[32];
 		std::snprintf(name, sizeof name, "Layer %ld", long(count) + 1);
-		layer->SetName(name);
+		layer->SetName(UnusedLayerName(*fDoc, name).CStr());
 	}
 
 	int frame = fDoc->CurFrame();
 	VanuLayer* made = layer.release();	// the group or the document owns it now
+	// One undo step: the layer leaves again, and a switch shows what it showed.
 	if (group != nullptr) {
 		group->InsertLayer(made, current, true);
+		fDoc->PrepLayerPlace(made, true);
 		NoteNewSubLayer(group, made, frame);
 	} else {
 		fDoc->InsertLayer(made, current, true);
+		fDoc->PrepLayerPlace(made, true);
 	}
 	if (frame > 0) {
 		made->fVisibility.SetValue(0, false);
@@ -381,31 +385,30 @@ LayerWnd::DeleteLayer()
 	Dispatch(MSG_FOCUS_VIEW);
 	QE_String question = PanelString(LAYER_WND_DELETE_QUESTION,
 		"Are you sure you want to delete the selected layer?");
-	QE_String warning = PanelString(LAYER_WND_CANNOT_UNDO, "This action cannot be undone.");
 	QE_String yes = PanelString(102, "Yes");
 	QE_String no = PanelString(103, "No");
-	if (ShowAlert(this, ALERT_WARNING, question.CStr(), warning.CStr(), nullptr, yes.CStr(),
+	// The delete is one undo step, so there is no warning that it is final.
+	if (ShowAlert(this, ALERT_WARNING, question.CStr(), nullptr, nullptr, yes.CStr(),
 			no.CStr(), nullptr) == 1)
 		return;
 
+	GroupLayer* group = static_cast<GroupLayer*>(layer->Parent());
+	if (group == nullptr && fDoc->CountLayers() == 1)
+		return;
+	int index = group != nullptr ? group->LayerID(layer) : fDoc->LayerID(layer);
+	fDoc->PrepLayerPlace(layer);
+	fDoc->DetachLayer(layer);
+	fDoc->KeepRemovedLayer(layer);	// until no undo step can bring it back
 	VanuLayer* next = nullptr;
-	if (GroupLayer* group = static_cast<GroupLayer*>(layer->Parent())) {
-		int index = group->LayerID(layer);
-		group->RemoveLayer(layer);
+	if (group != nullptr) {
 		if (group->LayerType() == LT_PARTICLE)
 			ResetLayerFrame(group, fDoc->CurFrame());
 		next = group->CountLayers() > 0 ? group->Layer(std::max(index - 1, 0)) : group;
 	} else {
-		if (fDoc->CountLayers() == 1)
-			return;
-		int index = fDoc->LayerID(layer);
-		fDoc->RemoveLayer(layer);
 		next = fDoc->Layer(std::max(index - 1, 0));
 	}
 	fDoc->SetCurrentLayer(next);
-	delete layer;
 	fDoc->SetDirty();
-	fDoc->PrepUndo(nullptr);
 	Dispatch(MSG_LAYER_CHANGED);
 	Dispatch(MSG_REFRESH_PANELS);
 }

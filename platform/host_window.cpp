@@ -56,6 +56,9 @@ static Uint32 sTimerEventType = 0;	// registered once; 0 until then
 
 static bool sTextInputStarted = false;
 static HostWindow* sCaptureWindow = nullptr;	// not owned
+// The window pressed, while any button is held, and the buttons held (bit 1 << button).
+static HostWindow* sPressedWindow = nullptr;	// not owned
+static int sButtonsHeld = 0;
 
 static bool sHasClipboardImage = false;
 static std::string sClipboardImage;
@@ -131,6 +134,14 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	// Finished pixels only need copying: a plain window surface does that
 	// without starting a GPU renderer behind it.
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	// X sends the moves and the release of a press to the window pressed (the
+	// press's implicit grab); SDL's own capture would send them to the window
+	// with the keyboard focus instead, and a drag in a tool window would lose
+	// its moves and its release to the main window.
+	SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+	// The press that activates a window acts as well: the window manager has
+	// already given it the focus, and a drag started there must not lose it.
+	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
 	HostWindow* window = new (std::nothrow) HostWindow;
 	if (window == nullptr)
@@ -185,6 +196,8 @@ HostDestroyWindow(HostWindow* window)
 		SDL_CaptureMouse(SDL_FALSE);
 		sCaptureWindow = nullptr;
 	}
+	if (sPressedWindow == window)
+		sPressedWindow = nullptr;
 	SDL_SetWindowData(window->fSdl, kWindowDataKey, nullptr);
 	SDL_DestroyWindow(window->fSdl);
 	delete window;
@@ -562,6 +575,10 @@ HostCaptureMouse(HostWindow* window, bool capture)
 	if (window == nullptr)
 		return;
 	if (capture) {
+		// SDL captures for the window with the keyboard focus; any other
+		// window keeps the grab of the press, which serves it the same way.
+		if (SDL_GetKeyboardFocus() != window->fSdl)
+			return;
 		if (SDL_CaptureMouse(SDL_TRUE) == 0)
 			sCaptureWindow = window;
 	} else if (sCaptureWindow == window || sCaptureWindow == nullptr) {
@@ -829,13 +846,36 @@ DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int 
 {
 	HostWindow* window = InputWindow(press.windowID);
 	int button = ButtonOf(press.button);
+	bool down = press.type == SDL_MOUSEBUTTONDOWN;
+	int x = press.x;
+	int y = press.y;
+	if (!down && sPressedWindow != nullptr && window != sPressedWindow) {
+		// SDL gives a release outside a window it does not capture for (it
+		// captures for the window with the keyboard focus only) to no window or
+		// another one; it belongs to the window pressed, where it ends a drag.
+		window = sPressedWindow->fEnabled ? sPressedWindow : nullptr;
+		int left = 0;
+		int top = 0;
+		SDL_GetGlobalMouseState(&x, &y);
+		SDL_GetWindowPosition(sPressedWindow->fSdl, &left, &top);
+		x -= left;
+		y -= top;
+	}
+	if (button != 0 && down) {
+		if (sButtonsHeld == 0 || window != nullptr)
+			sPressedWindow = window;
+		sButtonsHeld |= 1 << button;
+	} else if (button != 0) {
+		sButtonsHeld &= ~(1 << button);
+		if (sButtonsHeld == 0)
+			sPressedWindow = nullptr;
+	}
 	if (window == nullptr || button == 0)
 		return 0;
 	// A double click is an ordinary press: the toolkit times clicks itself.
-	host_window_event event = EventOf(window,
-		press.type == SDL_MOUSEBUTTONDOWN ? HOST_WE_BUTTON_DOWN : HOST_WE_BUTTON_UP);
-	event.x = press.x;
-	event.y = press.y;
+	host_window_event event = EventOf(window, down ? HOST_WE_BUTTON_DOWN : HOST_WE_BUTTON_UP);
+	event.x = x;
+	event.y = y;
 	event.button = button;
 	event.modifiers = HeldModifiers();
 	if (press.type == SDL_MOUSEBUTTONDOWN)

@@ -28,6 +28,7 @@
 #include "lib_vanu/animinterp.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/layernames.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_bone.h"
@@ -185,7 +186,7 @@ ScriptInterface::CreateNewLayer(int type)
 		static_cast<GroupLayer*>(layer.get())->Expand(true);
 	char name[32];
 	std::snprintf(name, sizeof name, "Layer %ld", long(count) + 1);
-	layer->SetName(name);
+	layer->SetName(UnusedLayerName(*fDoc, name).CStr());
 
 	VanuLayer* made = layer.release();	// the group or the document owns it now
 	if (group != nullptr)
@@ -200,39 +201,6 @@ ScriptInterface::CreateNewLayer(int type)
 	fDoc->PrepUndo(nullptr);
 	SetSelLayer(made);
 	return made;
-}
-
-// The name of a copy: a last word that is a whole int counts on by one;
-// otherwise " 2" is appended ("Layer 3b" keeps its "b").
-static QE_String
-DuplicateName(const char* name)
-{
-	QE_String result(name);
-	const char* blank = std::strrchr(name, ' ');
-	const char* word = blank != nullptr ? blank + 1 : nullptr;
-	bool isNumber = word != nullptr && word[0] != '\0';
-	if (isNumber) {
-		const char* digits = word[0] == '-' ? word + 1 : word;
-		isNumber = digits[0] != '\0';
-		for (const char* c = digits; isNumber && *c != '\0'; c++)
-			isNumber = *c >= '0' && *c <= '9';
-	}
-	long long value = 0;
-	if (isNumber) {
-		errno = 0;
-		value = std::strtoll(word, nullptr, 10);
-		isNumber = errno == 0 && value >= INT_MIN && value < INT_MAX;
-	}
-	if (!isNumber) {
-		result.Append(" 2");
-		return result;
-	}
-	char number[24];
-	std::snprintf(number, sizeof number, "%ld", long(value + 1));
-	std::string kept(name, size_t(word - name));	// up to and including the blank
-	result.Set(kept.c_str());
-	result.Append(number);
-	return result;
 }
 
 VanuLayer*
@@ -250,19 +218,21 @@ ScriptInterface::DuplicateLayer(VanuLayer* layer)
 	if (!copy)
 		return nullptr;
 	copy->Read(stream);
-	copy->SetName(DuplicateName(layer->Name()).CStr());
+	copy->SetName(UnusedLayerName(*fDoc, NextLayerName(layer->Name()).CStr()).CStr());
 
 	int frame = fDoc->CurFrame();
 	VanuLayer* made = copy.release();	// the group or the document owns it now
 	VanuLayer* parent = layer->Parent();
 	if (parent != nullptr) {
 		static_cast<GroupLayer*>(parent)->InsertLayer(made, layer, true);
+		fDoc->PrepLayerPlace(made, true);	// one undo step, the switch's keys with it
 		if (parent->LayerType() == LT_PARTICLE)
 			ResetLayerFrame(parent, frame);
 		else if (parent->LayerType() == LT_SWITCH)
 			static_cast<SwitchLayer*>(parent)->SetValue(frame, made->Name());
 	} else {
 		fDoc->InsertLayer(made, layer, true);
+		fDoc->PrepLayerPlace(made, true);
 	}
 	fDoc->SetCurrentLayer(made);
 	fDoc->RelinkStyles(nullptr);

@@ -27,6 +27,7 @@
 #include "gui/qe_screen.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_statictext.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -849,6 +850,37 @@ TEST_F(VanuWndTest, ModelImportGoesAfterTheCurrentLayerAndBecomesCurrent)
 	EXPECT_EQ(model, doc->Layer(1));
 	EXPECT_TRUE(doc->IsDirty());
 }
+
+class ModelImportInGroup : public VanuWndTest, public ::testing::WithParamInterface<int> {};
+
+// Into every group kind: after the current layer among its siblings, and one undo step.
+TEST_P(ModelImportInGroup, GoesAfterTheCurrentLayerInsideIt)
+{
+	OpenMainWindow();
+	VanuDoc* doc = fWnd->Document();
+	GroupLayer* group = static_cast<GroupLayer*>(VanuLayer::CreateLayer(GetParam()));
+	ASSERT_NE(nullptr, group);
+	doc->AddLayer(group);
+	VanuLayer* inner = VanuLayer::CreateLayer(LT_VECTOR);
+	group->AddLayer(inner);
+	group->AddLayer(VanuLayer::CreateLayer(LT_VECTOR));
+	doc->SetCurrentLayer(inner);
+	int topLevel = doc->CountLayers();
+	SendPath(MSG_IMPORT_OBJ, VANU_TEST_DATA_DIR "/render/cube.obj");
+	VanuLayer* model = doc->CurrentLayer();
+	ASSERT_NE(nullptr, dynamic_cast<Mesh3DLayer*>(model));
+	EXPECT_EQ(group, model->Parent());
+	EXPECT_EQ(1, group->LayerID(model));
+	EXPECT_EQ(topLevel, doc->CountLayers());
+
+	ASSERT_TRUE(doc->CanUndo());
+	doc->Undo();
+	EXPECT_EQ(2, group->CountLayers());
+	EXPECT_EQ(-1, group->LayerID(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ModelImportInGroup,
+	::testing::Values(LT_GROUP, LT_BONE, LT_SWITCH, LT_PARTICLE));
 
 struct MimeCase {
 	int what;

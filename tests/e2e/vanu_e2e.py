@@ -152,6 +152,21 @@ class Session:
         self.apps.append(app)
         return app
 
+    def start_window_manager(self, program="openbox", timeout=WINDOW_SECONDS):
+        """Starts a window manager (Debian's openbox by default) on the test's own X server and
+        waits until it has taken the screen; windows opened afterwards are managed by it."""
+        manager = self.start([program, "--sm-disable"])
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            out = self.run_tool(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            if "window id" in out.stdout:
+                return manager
+            if manager.process.poll() is not None:
+                raise Failure("%s exited with %d:\n%s" % (program, manager.process.returncode,
+                                                          "\n".join(manager.lines)))
+            time.sleep(POLL_SECONDS * 2)
+        raise Failure("%s did not take the screen within %g s" % (program, timeout))
+
     def wait_window(self, name, timeout=WINDOW_SECONDS):
         """The visible window whose name is exactly the one given."""
         pattern = "^" + re.escape(name) + "$"

@@ -109,6 +109,46 @@ TEST_F(SwitchLayerTest, SetValueSetsTheLayerAgain)
 	EXPECT_EQ(fA, fSwitch.ShownLayer(nullptr));
 }
 
+TEST_F(SwitchLayerTest, RenamingASubLayerRenamesTheKeysNamingIt)
+{
+	fSwitch.SetValue(0, "b");
+	fSwitch.SetValue(10, "a");
+	fSwitch.SetValue(20, "b");
+	fSwitch.fSwitchValues.ActivateAction("wave");
+	fSwitch.fSwitchValues.SetValue(3, QE_String("b"));
+	fSwitch.fSwitchValues.ActivateAction("");
+
+	fB->SetName("bee");
+	EXPECT_STREQ("bee", ShownName(0));
+	EXPECT_STREQ("a", ShownName(10));
+	EXPECT_STREQ("bee", ShownName(20));
+	std::string written = WrittenLayer(fSwitch);
+	EXPECT_EQ(std::string::npos, written.find("\"b\"")) << written;
+	fSwitch.fSwitchValues.ActivateAction("wave");
+	EXPECT_STREQ("bee", fSwitch.fSwitchValues.GetValue(3));
+	fSwitch.fSwitchValues.ActivateAction("");
+
+	// While another sub-layer still has the old name the keys go on choosing it.
+	fC->SetName("a");
+	fA->SetName("x");
+	EXPECT_STREQ("a", ShownName(10));
+	EXPECT_EQ(fC, fSwitch.ShownLayer(nullptr));
+}
+
+TEST(SwitchLayer, RenamingALayerOutsideASwitchChangesNoKeys)
+{
+	SwitchLayer outer;
+	GroupLayer* group = new GroupLayer;
+	group->SetName("g");
+	outer.AddLayer(group);
+	MeshLayer* inner = new MeshLayer;
+	inner->SetName("g");
+	group->AddLayer(inner);
+	outer.SetValue(0, "g");
+	inner->SetName("h");	// a sub-layer of the group, not of the switch
+	EXPECT_STREQ("g", outer.GetValue(0));
+}
+
 TEST_F(SwitchLayerTest, EditedSubLayerIsShownInTheEditorOnly)
 {
 	GroupLayer* group = new GroupLayer;

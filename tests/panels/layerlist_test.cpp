@@ -420,6 +420,48 @@ TEST_F(LayerListTest, DropIntoAParticleLayerLaysItsParticlesOutAgain)
 	EXPECT_EQ(6, particles->CurFrame());
 }
 
+// Each drop is one undo step, and what was recorded before the drags, of the
+// dragged layer too, can still be undone after them.
+TEST_F(LayerListTest, EachDropIsOneUndoStep)
+{
+	fDoc.PrepUndo(fA);
+	fA->SetName("A2");	// an edit made long before
+	Open();
+	Drag(4, LowerY(1));	// A into G
+	Later(1.0f);
+	Drag(0, 5 * R() + R() / 2);	// B below the last row
+	ASSERT_EQ("B G[g0 g1 A2]", Tree());
+	const char* trees[] = {"A G[g0 g1] B", "A2 G[g0 g1] B", "G[g0 g1 A2] B", "B G[g0 g1 A2]"};
+	for (int i = 2; i >= 0; i--) {
+		ASSERT_TRUE(fDoc.CanUndo()) << i;
+		fDoc.Undo();
+		EXPECT_EQ(trees[i], Tree());
+	}
+	EXPECT_FALSE(fDoc.CanUndo());
+	for (int i = 1; i <= 3; i++) {
+		ASSERT_TRUE(fDoc.CanRedo()) << i;
+		fDoc.Redo();
+		EXPECT_EQ(trees[i], Tree());
+	}
+}
+
+TEST_F(LayerListTest, UndoingADropOutOfABoneLayerBindsTheLayerAgain)
+{
+	VanuLayer* bones = Add(LT_BONE, "Bones");	// row 0
+	MeshLayer* mesh = static_cast<MeshLayer*>(Add(LT_VECTOR, "mesh", bones));	// row 1
+	QE_Vector2 pos(0.1f, 0.2f);
+	mesh->Mesh().AddPoint(pos, -1, 0);
+	mesh->Mesh().PointAt(0)->fParent = 0;
+	mesh->SetLayerParentBone(0);
+	Open();
+	Drag(1, LowerY(2));	// below B, at the top level
+	ASSERT_EQ(nullptr, mesh->Parent());
+	fDoc.Undo();
+	EXPECT_EQ(bones, mesh->Parent());
+	EXPECT_EQ(0, mesh->LayerParentBone());
+	EXPECT_EQ(0, mesh->Mesh().PointAt(0)->fParent);
+}
+
 TEST_F(LayerListTest, ClicksWithoutADocumentOrBelowTheRowsDoNothing)
 {
 	Open();

@@ -193,6 +193,27 @@ TEST_P(NewLayerTable, NameAndPlace)
 INSTANTIATE_TEST_SUITE_P(Cases, NewLayerTable, ::testing::ValuesIn(kNewLayerCases),
 	[](const ::testing::TestParamInfo<NewLayerCase>& info) { return info.param.title; });
 
+// The count of the level proposes a name; one that a layer anywhere in the
+// document has already counts on until it is free.
+TEST_F(LayerWndTest, NewAndCopiedLayersGetNamesNoLayerHas)
+{
+	Add(LT_VECTOR, "Layer 1");
+	VanuLayer* fourth = Add(LT_VECTOR, "Layer 4");
+	VanuLayer* switcher = Add(LT_SWITCH, "Layer 2");
+	VanuLayer* inner = Add(LT_VECTOR, "x", switcher);
+	fDoc.SetCurrentLayer(fourth);
+	Open();
+	Send(LAYER_WND_NEW_VECTOR);	// the fourth at the top level
+	EXPECT_STREQ("Layer 5", Current()->Name());
+	fDoc.SetCurrentLayer(inner);
+	Send(LAYER_WND_NEW_VECTOR);	// the second in the switch, which is Layer 2
+	EXPECT_STREQ("Layer 3", Current()->Name());
+	EXPECT_STREQ("Layer 3", static_cast<SwitchLayer*>(switcher)->GetValue(0));
+	fDoc.SetCurrentLayer(fourth);
+	Send(LAYER_WND_DUPLICATE);
+	EXPECT_STREQ("Layer 6", Current()->Name());
+}
+
 TEST_F(LayerWndTest, NewLayerInsideSwitchIsTheValueAtTheCurrentFrame)
 {
 	VanuLayer* switcher = Add(LT_SWITCH, "S");
@@ -275,20 +296,57 @@ TEST_F(LayerWndTest, ImageFromPathIsNamedAfterItsFile)
 	EXPECT_EQ(1, fDoc.LayerID(image));
 }
 
-TEST_F(LayerWndTest, NewAndDuplicateKeepTheUndoHistoryDeleteEmptiesIt)
+// Undo never reaches past a layer command: each is one step, the switch key
+// that a sub-layer made or copied in a switch sets included.
+TEST_F(LayerWndTest, EveryLayerCommandIsOneUndoStep)
 {
+	VanuLayer* switcher = Add(LT_SWITCH, "S");
+	Add(LT_VECTOR, "first", switcher);
+	Add(LT_VECTOR, "second", switcher);
 	VanuLayer* a = Add(LT_VECTOR, "A");
-	Add(LT_VECTOR, "B");
-	fDoc.SetCurrentLayer(a);
-	fDoc.PrepUndo(a);
+	fDoc.SetCurFrame(5);
+	fDoc.SetCurrentLayer(switcher);
 	Open();
+	auto shown = [switcher] { return std::string(static_cast<SwitchLayer*>(switcher)->GetValue(5)); };
+	std::vector<std::pair<std::string, std::string>> states;	// tree and switch value
+	auto note = [&] { states.emplace_back(Tree(), shown()); };
+	note();
+	Send(LAYER_WND_FIRST_SWITCH_VALUE + 1);	// the key set long before
+	note();
+	fDoc.SetCurrentLayer(a);
 	Send(LAYER_WND_NEW_VECTOR);
-	EXPECT_TRUE(fDoc.CanUndo());
+	note();
+	fDoc.SetCurrentLayer(static_cast<GroupLayer*>(switcher)->Layer(0));
+	Send(LAYER_WND_NEW_VECTOR);
+	note();
 	Send(LAYER_WND_DUPLICATE);
-	EXPECT_TRUE(fDoc.CanUndo());
+	note();
 	Send(LAYER_WND_DELETE);
+	note();
 	EXPECT_EQ(1, sAlertsShown);
+	const std::vector<std::pair<std::string, std::string>> expected = {
+		{"S[first second] A", ""},
+		{"S[first second] A", "second"},
+		{"S[first second] A Layer 3", "second"},
+		{"S[first Layer 4 second] A Layer 3", "Layer 4"},
+		{"S[first Layer 4 Layer 5 second] A Layer 3", "Layer 5"},
+		{"S[first Layer 4 second] A Layer 3", "Layer 5"},
+	};
+	ASSERT_EQ(expected, states);
+
+	for (int i = int(states.size()) - 2; i >= 0; i--) {
+		ASSERT_TRUE(fDoc.CanUndo()) << i;
+		fDoc.Undo();
+		EXPECT_EQ(states[i], std::make_pair(Tree(), shown())) << "undone to " << i;
+		ASSERT_NE(nullptr, Current());
+	}
 	EXPECT_FALSE(fDoc.CanUndo());
+	for (size_t i = 1; i < states.size(); i++) {
+		ASSERT_TRUE(fDoc.CanRedo()) << i;
+		fDoc.Redo();
+		EXPECT_EQ(states[i], std::make_pair(Tree(), shown())) << "redone to " << i;
+	}
+	EXPECT_FALSE(fDoc.CanRedo());
 }
 
 TEST_F(LayerWndTest, NoteLayerOpensLayerSettingsOnItAtOnce)

@@ -129,6 +129,21 @@ protected:
 		return names;
 	}
 
+	// The whole tree in file order, sub-layers in brackets: "A G[g0 g1] B".
+	std::string Tree(const VanuLayer* parent = nullptr) const
+	{
+		std::string text;
+		const GroupLayer* group = static_cast<const GroupLayer*>(parent);
+		int count = group != nullptr ? group->CountLayers() : fDoc.CountLayers();
+		for (int i = 0; i < count; i++) {
+			const VanuLayer* layer = group != nullptr ? group->Layer(i) : fDoc.Layer(i);
+			text += (i > 0 ? " " : "") + std::string(layer->Name());
+			if (layer->IsGroupType())
+				text += "[" + Tree(layer) + "]";
+		}
+		return text;
+	}
+
 	// A press and a release at a point of view, as the window gets them.
 	void Press(QE_View* view, int x, int y, int button = 1, int modifiers = 0)
 	{
