@@ -21,6 +21,7 @@ extern "C" {
 #include "scripting/bindings/qe_module.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/luaconsole.h"
+#include "scripting/scriptinterface.h"
 
 // The lock of every Lua state: made on first use, never deleted, so that
 // hosts and workers ending at process exit still find it.
@@ -83,7 +84,8 @@ public:
 };
 ConsoleCloser sConsoleCloser;
 
-// Empties the handles of a destroyed object in every live state.
+// Empties the handles of a destroyed object in every live state, and the
+// pointers of the script interfaces that name it.
 class HandleInvalidator : public QE_ScriptHandles {
 public:
 	void ObjectDestroyed(const void* object) override
@@ -92,6 +94,7 @@ public:
 		QE_PtrArray& hosts = LuaHostList();
 		for (int i = 0; i < hosts.Count(); i++)
 			InvalidateHandles(static_cast<LuaHost*>(hosts.GetItem(i))->State(), object);
+		ScriptInterface::ForgetDestroyed(object);
 	}
 
 	void ObjectsDestroyed(const void* const* objects, size_t count) override
@@ -100,6 +103,8 @@ public:
 		QE_PtrArray& hosts = LuaHostList();
 		for (int i = 0; i < hosts.Count(); i++)
 			InvalidateHandlesOf(static_cast<LuaHost*>(hosts.GetItem(i))->State(), objects, count);
+		for (size_t i = 0; i < count; i++)
+			ScriptInterface::ForgetDestroyed(objects[i]);
 	}
 };
 HandleInvalidator sHandleInvalidator;
@@ -504,6 +509,15 @@ LuaHost::PushObject(void* object, const char* className)
 {
 	tolua_pushusertype(fState, object, className);
 	fArgCount++;
+}
+
+void
+LuaHost::ForgetObject(const void* object)
+{
+	if (fState == nullptr)
+		return;
+	LuaStateLock lock;
+	InvalidateHandles(fState, object);
 }
 
 void
