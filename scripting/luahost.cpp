@@ -237,8 +237,13 @@ OpenLibrary(lua_State* state, lua_CFunction opener, const char* name)
 }
 
 // The standard libraries in the order scripts have always seen them, with the
-// global "loadlib" of the older library layout. The operating-system library
-// stays closed and io.popen is removed: scripts get no door to a shell.
+// global "loadlib" of the older library layout. That is no sandbox: io reads
+// and writes every file the user can reach, loadlib, require and package load
+// native code (so luaopen_os, and with it os.execute, is one call away), and
+// loadstring and debug are open. Leaving out the operating-system library and
+// io.popen only keeps those out of plain sight; what protects the user is that
+// the layer scripts of a document read from a file wait until the user lets
+// them run.
 static void
 OpenStandardLibraries(lua_State* state)
 {
