@@ -91,9 +91,19 @@ NewKeyframe(int id)
 }
 
 // Every interface alive, so that the objects they name can be forgotten when
-// destroyed. Layer scripts make interfaces on render workers too.
-static std::mutex sLiveLock;
-static std::vector<ScriptInterface*> sLive;	// not owned
+// destroyed. Layer scripts make interfaces on render workers too. Made on
+// first use and never deleted, since objects destroyed at exit still ask.
+struct LiveInterfaces {
+	std::mutex lock;
+	std::vector<ScriptInterface*> list;	// not owned
+};
+
+static LiveInterfaces&
+Live()
+{
+	static LiveInterfaces* sLive = new LiveInterfaces;
+	return *sLive;
+}
 
 ScriptInterface::ScriptInterface(VanuDoc* doc, VanuView* view)
 	:
@@ -105,16 +115,18 @@ ScriptInterface::ScriptInterface(VanuDoc* doc, VanuView* view)
 {
 	int halfHeight = doc->Height() / 2;
 	fGridSize = halfHeight != 0 ? float(ViewOptions().fGridSize) / float(halfHeight) : 0.0f;
-	std::lock_guard<std::mutex> guard(sLiveLock);
-	sLive.push_back(this);
+	LiveInterfaces& live = Live();
+	std::lock_guard<std::mutex> guard(live.lock);
+	live.list.push_back(this);
 }
 
 ScriptInterface::~ScriptInterface()
 {
 	ScriptObjectDestroyed(this);
 	{
-		std::lock_guard<std::mutex> guard(sLiveLock);
-		sLive.erase(std::remove(sLive.begin(), sLive.end(), this), sLive.end());
+		LiveInterfaces& live = Live();
+		std::lock_guard<std::mutex> guard(live.lock);
+		live.list.erase(std::remove(live.list.begin(), live.list.end(), this), live.list.end());
 	}
 	delete fAudio;
 }
@@ -124,8 +136,9 @@ ScriptInterface::ForgetDestroyed(const void* object)
 {
 	if (object == nullptr)
 		return;
-	std::lock_guard<std::mutex> guard(sLiveLock);
-	for (ScriptInterface* si : sLive) {
+	LiveInterfaces& live = Live();
+	std::lock_guard<std::mutex> guard(live.lock);
+	for (ScriptInterface* si : live.list) {
 		if (si->fDoc == object)
 			si->fDoc = nullptr;
 		if (si->fLayer == object)
