@@ -629,7 +629,9 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 	std::unique_ptr<VanuDoc> doc = ReadDocument(entry.fPath.CStr());
 	if (doc == nullptr)
 		return false;
-	if (entry.fRunScripts)
+	// The file may have been replaced since the drop: the trust is for what
+	// the user allowed, so it is asked of the file as it is now.
+	if (entry.fRunScripts && LayerScriptsTrusted(entry.fPath.CStr()))
 		RunLayerScripts(doc.get());
 	fWork = entry.fSettings;
 	fWork.fFormat = fBatchFormat;

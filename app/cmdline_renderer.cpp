@@ -26,6 +26,7 @@
 #include "core/qe_round.h"
 #include "core/qe_status.h"
 #include "core/qe_stopwatch.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
 #include "lib_vanu/filereport.h"
@@ -744,10 +745,18 @@ PrepareSWFLayers(RenderSettings& settings, VanuLayer* layer)
 int
 RenderFromCommandLine()
 {
-	CommandLineRenderer renderer;
-	if (renderer.Start() == RENDER_EXIT_OK) {
-		while (renderer.Step()) {
+	// Nobody watches a command-line render, whatever video driver started:
+	// script output goes to standard error, and questions are not asked.
+	bool wasUnattended = SetUnattended(true);
+	int status = RENDER_EXIT_OK;
+	{
+		CommandLineRenderer renderer;
+		if (renderer.Start() == RENDER_EXIT_OK) {
+			while (renderer.Step()) {
+			}
 		}
+		status = renderer.Finish();
 	}
-	return renderer.Finish();
+	SetUnattended(wasUnattended);
+	return status;
 }

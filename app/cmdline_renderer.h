@@ -46,6 +46,7 @@ private:
 };
 
 // Renders what the kept command line asks for; answers one of RENDER_EXIT_*.
+// The run is unattended meanwhile (SetUnattended).
 int RenderFromCommandLine();
 
 // Prepares the settings' document for SWF output. With a null layer, the whole

@@ -1,5 +1,8 @@
 #include "app/layerscript_trust.h"
 
+#include <cstdint>
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,12 +15,65 @@
 // At most this many files are named in the question; the rest are counted.
 static const size_t kNamedInQuestion = 6;
 
-// The document files whose scripts the user chose to run in this run.
-static std::vector<std::string>&
-AllowedPaths()
+// A file as it was read: its size (-1 when it could not be read) and a 64-bit
+// FNV-1a digest of its bytes. It tells a replaced or edited file from the one
+// the user allowed; it is no defence against someone who forges a collision,
+// who could as well change the user's own files.
+struct FileState {
+	std::string path;
+	int64_t size = -1;
+	uint64_t digest = 0;
+
+	bool operator==(const FileState& other) const
+	{
+		return path == other.path && size == other.size && digest == other.digest;
+	}
+};
+
+static const uint64_t kDigestStart = 14695981039346656037ull;
+static const uint64_t kDigestPrime = 1099511628211ull;
+
+static FileState
+ReadFileState(const std::string& path)
 {
-	static std::vector<std::string> paths;
-	return paths;
+	FileState state;
+	state.path = path;
+	std::ifstream file(path, std::ios::binary);
+	if (!file)
+		return state;
+	uint64_t digest = kDigestStart;
+	int64_t size = 0;
+	char buffer[16384];
+	while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+		std::streamsize count = file.gcount();
+		for (std::streamsize i = 0; i < count; i++) {
+			digest ^= uint8_t(buffer[i]);
+			digest *= kDigestPrime;
+		}
+		size += count;
+	}
+	if (file.bad())
+		return state;
+	state.size = size;
+	state.digest = digest;
+	return state;
+}
+
+// A "Run Scripts" of this run: the document file and the script files it
+// named, as they were when the user said so.
+struct AllowedDocument {
+	FileState document;
+	std::vector<FileState> scripts;
+};
+
+// The batch window asks from its worker, so the list has a lock.
+static std::mutex sAllowedLock;
+
+static std::vector<AllowedDocument>&
+AllowedDocuments()
+{
+	static std::vector<AllowedDocument> documents;
+	return documents;
 }
 
 static void
@@ -79,6 +135,25 @@ RunLayerScripts(VanuDoc* doc)
 	doc->RefreshCurFrame();
 }
 
+// Remembers the document at path and its script files as they are now.
+static void
+Remember(const char* path, const std::vector<std::string>& scripts)
+{
+	AllowedDocument entry;
+	entry.document = ReadFileState(path);
+	for (const std::string& script : scripts)
+		entry.scripts.push_back(ReadFileState(script));
+	std::lock_guard<std::mutex> guard(sAllowedLock);
+	std::vector<AllowedDocument>& documents = AllowedDocuments();
+	for (AllowedDocument& known : documents) {
+		if (known.document.path == entry.document.path) {
+			known = entry;	// the files as they are now replace what was allowed before
+			return;
+		}
+	}
+	documents.push_back(entry);
+}
+
 // The question about the named script files; true when the user runs them.
 static bool
 AskToRun(const std::vector<std::string>& files, QE_Wnd* owner)
@@ -107,10 +182,11 @@ ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 		RunLayerScripts(doc);
 		return true;
 	}
-	if (!AskToRun(files, owner))
+	bool known = doc->Path()[0] != '\0';
+	if (!(known && LayerScriptsTrusted(doc->Path())) && !AskToRun(files, owner))
 		return false;
-	if (doc->Path()[0] != '\0' && !LayerScriptsTrusted(doc->Path()))
-		AllowedPaths().push_back(doc->Path());
+	if (known)
+		Remember(doc->Path(), files);
 	RunLayerScripts(doc);
 	return true;
 }
@@ -120,8 +196,23 @@ LayerScriptsTrusted(const char* path)
 {
 	if (ShellPreferences().fAutoRunLayerScripts)
 		return true;
-	for (const std::string& allowed : AllowedPaths()) {
-		if (path != nullptr && allowed == path)
+	if (path == nullptr)
+		return false;
+	std::vector<AllowedDocument> allowed;
+	{
+		std::lock_guard<std::mutex> guard(sAllowedLock);
+		for (const AllowedDocument& entry : AllowedDocuments()) {
+			if (entry.document.path == path)
+				allowed.push_back(entry);
+		}
+	}
+	// The files are read outside the lock; any answer given for them as they
+	// are now will do.
+	for (const AllowedDocument& entry : allowed) {
+		bool same = ReadFileState(path) == entry.document;
+		for (size_t i = 0; same && i < entry.scripts.size(); i++)
+			same = ReadFileState(entry.scripts[i].path) == entry.scripts[i];
+		if (same)
 			return true;
 	}
 	return false;

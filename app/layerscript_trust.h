@@ -19,18 +19,20 @@ QE_String HeldLayerScriptList(VanuDoc* doc);
 // which runs them.
 void RunLayerScripts(VanuDoc* doc);
 
-// Decides for a document just read: with nothing held back, or with the
-// setting on, the scripts run; otherwise a question alert (owner may be null)
-// says that the document contains scripts that can run programs on this
-// computer and names them, and nothing runs unless the user chooses to run
-// them. True when the scripts run. A yes is remembered for the document's
-// path (LayerScriptsTrusted).
+// Decides for a document just read: with nothing held back, with the setting
+// on, or when the user allowed these very files before (LayerScriptsTrusted),
+// the scripts run; otherwise a question alert (owner may be null) says that
+// the document contains scripts that can run programs on this computer and
+// names them, and nothing runs unless the user chooses to run them. True when
+// the scripts run. A yes is remembered for the document's path together with
+// what the document file and its script files then hold.
 bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
 
 // Whether the layer scripts of the document file at path may run without a
-// question: the setting is on, or the user chose to run the scripts of the
-// document at that path earlier in this run of the program (through
-// ConfirmLayerScripts). For the window thread.
+// question: the setting is on, or earlier in this run of the program the user
+// chose to run the scripts of the document at that path (through
+// ConfirmLayerScripts) and neither that file nor a script file it named has
+// changed since (same size and content). Any thread.
 bool LayerScriptsTrusted(const char* path);
 
 // Decides for a layer about to move into doc from a document read from a file:

@@ -1,7 +1,9 @@
 #include "gui/qe_alert.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <string>
 
 #include "core/qe_font.h"
 #include "core/qe_graphics.h"
@@ -10,11 +12,13 @@
 #include "gui/qe_app.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_gui_seams.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_imagewidget.h"
 #include "gui/widgets/qe_statictext.h"
+#include "platform/host_threadcheck.h"
 
 // How long a button pressed from the keyboard shows itself pressed.
 static const int kPressMilliseconds = 200;
@@ -51,12 +55,46 @@ SetAlertAnswerer(QE_AlertAnswerer answerer)
 	return previous;
 }
 
+static std::atomic<bool> sUnattended{false};
+
+bool
+SetUnattended(bool unattended)
+{
+	return sUnattended.exchange(unattended);
+}
+
+bool
+IsUnattended()
+{
+	return sUnattended.load();
+}
+
+bool
+CanAskUser()
+{
+	return !IsUnattended() && HostOnWindowThread();
+}
+
+void
+NoteUnaskedQuestion(const char* question, const char* answer)
+{
+	std::string line("not asked, nobody can answer: ");
+	line += question != nullptr ? question : "";
+	line += " Answer taken: ";
+	line += answer != nullptr ? answer : "none";
+	NoteOnScriptConsole(line.c_str());
+}
+
 int
 ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2, const char* line3,
 	const char* button1, const char* button2, const char* button3)
 {
 	if (sAnswerer != nullptr)
 		return sAnswerer(owner, kind, line1, line2, line3, button1, button2, button3);
+	if (!CanAskUser()) {
+		NoteUnaskedQuestion(line1 != nullptr ? line1 : line2, button1);
+		return 0;
+	}
 	QE_App* app = Application();
 	const char* title = app != nullptr ? app->Name().CStr() : "";
 	QE_AlertWnd* window = new QE_AlertWnd(title, QE_Rect(64, 64, 128, 128), false,

@@ -19,7 +19,10 @@ enum {
 };
 
 // Every text may be null (left out); the labels are localised already.
-// Answers 0, 1 or 2, the button chosen. Beeps with the warning sound.
+// Answers 0, 1 or 2, the button chosen. Beeps with the warning sound. When
+// nobody can answer (CanAskUser), nothing is shown: the answer is 0, the
+// button Return would press, at once, and the script console notes the
+// question and that answer.
 int ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2,
 	const char* line3, const char* button1, const char* button2, const char* button3);
 
@@ -29,6 +32,17 @@ int ShowAlert(QE_Wnd* owner, int kind, const char* line1, const char* line2,
 typedef int (*QE_AlertAnswerer)(QE_Wnd* owner, int kind, const char* line1, const char* line2,
 	const char* line3, const char* button1, const char* button2, const char* button3);
 QE_AlertAnswerer SetAlertAnswerer(QE_AlertAnswerer answerer);
+
+// A run with nobody at the screen, such as a command-line render: questions
+// are not shown however the video system started. Returns the previous setting.
+bool SetUnattended(bool unattended);
+bool IsUnattended();
+// Whether a question can be put to the user now: not in an unattended run,
+// and not on a thread other than the window thread (a render worker), whose
+// modal loop nobody could reach. Any thread.
+bool CanAskUser();
+// The console's line for a question that was not shown, with the answer taken.
+void NoteUnaskedQuestion(const char* question, const char* answer);
 
 class QE_AlertWnd : public QE_Wnd {
 public:

@@ -1,5 +1,7 @@
 #include "gui/qe_gui_seams.h"
 
+#include <cstdio>
+
 static QE_ScriptConsole* sConsole = nullptr;	// not owned
 
 QE_ScriptConsole*
@@ -15,4 +17,19 @@ CloseLuaConsole()
 {
 	if (sConsole != nullptr)
 		sConsole->CloseLuaConsole();
+}
+
+void
+QE_ScriptConsole::Note(const char* text)
+{
+	fprintf(stderr, "%s\n", text != nullptr ? text : "");
+}
+
+void
+NoteOnScriptConsole(const char* text)
+{
+	if (sConsole != nullptr)
+		sConsole->Note(text);
+	else
+		fprintf(stderr, "%s\n", text != nullptr ? text : "");
 }

@@ -3,11 +3,14 @@
 // start-up; tests install fakes.
 #pragma once
 
-// The script console window that the application closes when it quits.
+// The script console window that the application closes when it quits, and
+// where the toolkit notes what it did in the user's place.
 class QE_ScriptConsole {
 public:
 	virtual ~QE_ScriptConsole() = default;
 	virtual void CloseLuaConsole() = 0;	// nothing when the console is not open
+	// One line on the console; standard error unless overridden. Any thread.
+	virtual void Note(const char* text);
 };
 
 // Installs the console (not owned; the installer keeps it alive while
@@ -16,3 +19,5 @@ QE_ScriptConsole* SetScriptConsole(QE_ScriptConsole* console);
 
 // Closes the console through the installed one; nothing without one.
 void CloseLuaConsole();
+// The line through the installed console; standard error without one.
+void NoteOnScriptConsole(const char* text);

@@ -10,6 +10,7 @@
 #include "core/qe_font.h"
 #include "core/qe_graphics.h"
 #include "core/qe_message.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_screen.h"
@@ -204,11 +205,27 @@ PrintOnWindowThread(const char* text, const rgb_color& color)
 		sConsole->Print(text, color);
 }
 
+// An unattended run has nobody to read a console window: every text goes to
+// standard error as it is printed, from whichever thread prints it, whole.
+static void
+PrintUnattended(const char* text)
+{
+	static std::mutex sErrorLock;
+	std::lock_guard<std::mutex> guard(sErrorLock);
+	fprintf(stderr, "%s\n", text);
+	fflush(stderr);
+}
+
 void
 PrintToConsole(const char* text, const rgb_color& color)
 {
 	if (text == nullptr)
 		text = "";
+	if (IsUnattended()) {
+		FlushConsoleQueue();	// lines queued before the run became unattended
+		PrintUnattended(text);
+		return;
+	}
 	if (!OnWindowThread()) {
 		std::lock_guard<std::mutex> guard(sQueueLock);
 		sQueue.push_back(QueuedLine{text, color});
@@ -228,8 +245,12 @@ FlushConsoleQueue()
 		std::lock_guard<std::mutex> guard(sQueueLock);
 		lines.swap(sQueue);
 	}
-	for (const QueuedLine& line : lines)
-		PrintOnWindowThread(line.fText.c_str(), line.fColor);
+	for (const QueuedLine& line : lines) {
+		if (IsUnattended())
+			PrintUnattended(line.fText.c_str());
+		else
+			PrintOnWindowThread(line.fText.c_str(), line.fColor);
+	}
 }
 
 void

@@ -63,7 +63,8 @@ private:
 
 // Prints the text to the console, opening one when there is none. On a
 // thread other than the window thread the text is queued for the window
-// thread; without a window system it goes to standard error.
+// thread; without a window system, and in an unattended run (IsUnattended)
+// from any thread, it goes to standard error at once.
 void PrintToConsole(const char* text, const rgb_color& color);
 // Destroys the console window when there is one (the toolkit's
 // CloseLuaConsole reaches it through the console seam).

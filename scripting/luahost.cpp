@@ -21,6 +21,7 @@ extern "C" {
 #include "scripting/bindings/qe_module.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/luaconsole.h"
+#include "scripting/scriptinterface.h"
 
 // The lock of every Lua state: made on first use, never deleted, so that
 // hosts and workers ending at process exit still find it.
@@ -80,10 +81,12 @@ ConsoleSink sConsoleSink;
 class ConsoleCloser : public QE_ScriptConsole {
 public:
 	void CloseLuaConsole() override { CloseScriptConsole(); }
+	void Note(const char* text) override { PrintToConsole(text, Text); }
 };
 ConsoleCloser sConsoleCloser;
 
-// Empties the handles of a destroyed object in every live state.
+// Empties the handles of a destroyed object in every live state, and the
+// pointers of the script interfaces that name it.
 class HandleInvalidator : public QE_ScriptHandles {
 public:
 	void ObjectDestroyed(const void* object) override
@@ -92,6 +95,7 @@ public:
 		QE_PtrArray& hosts = LuaHostList();
 		for (int i = 0; i < hosts.Count(); i++)
 			InvalidateHandles(static_cast<LuaHost*>(hosts.GetItem(i))->State(), object);
+		ScriptInterface::ForgetDestroyed(object);
 	}
 
 	void ObjectsDestroyed(const void* const* objects, size_t count) override
@@ -100,6 +104,8 @@ public:
 		QE_PtrArray& hosts = LuaHostList();
 		for (int i = 0; i < hosts.Count(); i++)
 			InvalidateHandlesOf(static_cast<LuaHost*>(hosts.GetItem(i))->State(), objects, count);
+		for (size_t i = 0; i < count; i++)
+			ScriptInterface::ForgetDestroyed(objects[i]);
 	}
 };
 HandleInvalidator sHandleInvalidator;
@@ -231,8 +237,13 @@ OpenLibrary(lua_State* state, lua_CFunction opener, const char* name)
 }
 
 // The standard libraries in the order scripts have always seen them, with the
-// global "loadlib" of the older library layout. The operating-system library
-// stays closed and io.popen is removed: scripts get no door to a shell.
+// global "loadlib" of the older library layout. That is no sandbox: io reads
+// and writes every file the user can reach, loadlib, require and package load
+// native code (so luaopen_os, and with it os.execute, is one call away), and
+// loadstring and debug are open. Leaving out the operating-system library and
+// io.popen only keeps those out of plain sight; what protects the user is that
+// the layer scripts of a document read from a file wait until the user lets
+// them run.
 static void
 OpenStandardLibraries(lua_State* state)
 {
@@ -504,6 +515,15 @@ LuaHost::PushObject(void* object, const char* className)
 {
 	tolua_pushusertype(fState, object, className);
 	fArgCount++;
+}
+
+void
+LuaHost::ForgetObject(const void* object)
+{
+	if (fState == nullptr)
+		return;
+	LuaStateLock lock;
+	InvalidateHandles(fState, object);
 }
 
 void

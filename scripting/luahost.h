@@ -58,6 +58,9 @@ public:
 	void PushNumber(int value);
 	// A handle of the registered class for an object the program keeps.
 	void PushObject(void* object, const char* className);
+	// Every handle of the object in this state points to nothing from now on:
+	// a record whose call has ended, which a script must not keep.
+	void ForgetObject(const void* object);
 	void Call();
 	int CallBool(bool& out);		// SCRIPT_BAD_RESULT unless a boolean came back
 	int CallString(QE_String& out);	// SCRIPT_BAD_RESULT unless a string or number

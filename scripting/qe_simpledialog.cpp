@@ -10,6 +10,7 @@ extern "C" {
 #include "core/qe_message.h"
 #include "core/qe_ptrarray.h"
 #include "core/qe_scripthandles.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
 #include "scripting/bindings/binding_support.h"
@@ -196,6 +197,11 @@ QE_SimpleDialog::DoModal()
 {
 	if (HeldElsewhere())
 		return MSG_CANCEL;
+	if (!CanAskUser()) {
+		// Nobody could close it: it is not shown and counts as cancelled.
+		NoteUnaskedQuestion(Title(), "Cancel");
+		return MSG_CANCEL;
+	}
 	fLayout->PushH(kAlignRight, 8, 0, 0, kFollowLeftTop);
 	QE_Button* ok = new QE_Button("OK", MSG_OK, kButtonWidth, true, kFollowLeftTop);
 	QE_Button* cancel = new QE_Button("Cancel", MSG_CANCEL, kButtonWidth, false,
@@ -215,6 +221,10 @@ QE_SimpleDialog::DoModeless()
 {
 	if (HeldElsewhere())
 		return;
+	if (!CanAskUser()) {
+		NoteUnaskedQuestion(Title(), "not shown");
+		return;
+	}
 	Layout();
 	EndScriptOwnership();
 	QE_Dialog::DoModeless();

@@ -428,6 +428,22 @@ BindingPackagesFolder()
 	return folder;
 }
 
+// Whether the dump holds the line the generator opens a package's part with.
+static bool
+DumpNamesPackage(const char* dumpPath, const std::string& name)
+{
+	QE_FileStream dump;
+	if (dump.Open(dumpPath, true) != QE_OK)
+		return false;
+	std::string wanted = "Package: " + name;
+	QE_String line;
+	while (dump.ReadRestOfLine(line)) {
+		if (Trimmed(line.CStr()) == wanted)
+			return true;
+	}
+	return false;
+}
+
 int
 WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 {
@@ -451,8 +467,15 @@ WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 	for (const std::string& package : packages) {
 		QE_Path path(folder);
 		path.AddComponent(package.c_str());
-		const char* arguments[] = {kBindingGenerator, "-P", path.CStr(), nullptr};
+		// Named explicitly: by default the generator cuts the name at the first
+		// dot of the whole path, so a folder such as "/src/v1.2" would name
+		// every package "/src/v1".
+		std::string name = package.substr(0, package.size() - std::strlen(".pkg"));
+		const char* arguments[] = {kBindingGenerator, "-n", name.c_str(), "-P", path.CStr(),
+			nullptr};
 		if (HostRunWithOutputFile(arguments, dumpPath) != 0)
+			return QE_READ_FAILED;
+		if (!DumpNamesPackage(dumpPath, name))
 			return QE_READ_FAILED;
 	}
 	return QE_OK;

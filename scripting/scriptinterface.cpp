@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/vanu_preferences.h"
 #include "app/vanuapp.h"
@@ -18,6 +20,7 @@
 #include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_noise.h"
+#include "core/qe_scripthandles.h"
 #include "core/qe_string.h"
 #include "core/soundclip.h"
 #include "gui/qe_alert.h"
@@ -88,6 +91,21 @@ NewKeyframe(int id)
 		SendToScriptWindow(id);
 }
 
+// Every interface alive, so that the objects they name can be forgotten when
+// destroyed. Layer scripts make interfaces on render workers too. Made on
+// first use and never deleted, since objects destroyed at exit still ask.
+struct LiveInterfaces {
+	std::mutex lock;
+	std::vector<ScriptInterface*> list;	// not owned
+};
+
+static LiveInterfaces&
+Live()
+{
+	static LiveInterfaces* sLive = new LiveInterfaces;
+	return *sLive;
+}
+
 ScriptInterface::ScriptInterface(VanuDoc* doc, VanuView* view)
 	:
 	fFrame(doc->CurFrame()),
@@ -98,11 +116,88 @@ ScriptInterface::ScriptInterface(VanuDoc* doc, VanuView* view)
 {
 	int halfHeight = doc->Height() / 2;
 	fGridSize = halfHeight != 0 ? float(ViewOptions().fGridSize) / float(halfHeight) : 0.0f;
+	LiveInterfaces& live = Live();
+	std::lock_guard<std::mutex> guard(live.lock);
+	live.list.push_back(this);
 }
 
 ScriptInterface::~ScriptInterface()
 {
+	ScriptObjectDestroyed(this);
+	{
+		LiveInterfaces& live = Live();
+		std::lock_guard<std::mutex> guard(live.lock);
+		live.list.erase(std::remove(live.list.begin(), live.list.end(), this), live.list.end());
+	}
 	delete fAudio;
+}
+
+void
+ScriptInterface::ForgetDestroyed(const void* object)
+{
+	if (object == nullptr)
+		return;
+	LiveInterfaces& live = Live();
+	std::lock_guard<std::mutex> guard(live.lock);
+	for (ScriptInterface* si : live.list) {
+		if (si->fDoc == object)
+			si->fDoc = nullptr;
+		if (si->fLayer == object)
+			si->fLayer = nullptr;
+		if (static_cast<const void*>(si->fView) == object)
+			si->fView = nullptr;
+	}
+}
+
+bool
+ScriptInterface::HasDocument(const char* operation) const
+{
+	if (fDoc != nullptr)
+		return true;
+	QE_String message("ScriptInterface:");
+	message.Append(operation).Append(" - no document");
+	ReportScriptError(message.CStr());
+	return false;
+}
+
+// Whether the layer sits in the document's tree, at any depth.
+static bool
+DocumentHolds(const VanuDoc* doc, const VanuLayer* layer)
+{
+	if (doc == nullptr || layer == nullptr)
+		return false;
+	const VanuLayer* top = layer;
+	while (top->Parent() != nullptr)
+		top = top->Parent();
+	return doc->LayerID(top) >= 0;
+}
+
+static void
+ReportNotInDocument(const char* operation)
+{
+	QE_String message("ScriptInterface:");
+	message.Append(operation).Append(" - the layer is not in the document");
+	ReportScriptError(message.CStr());
+}
+
+// DocumentHolds, said on the console when it does not.
+static bool
+InDocument(const VanuDoc* doc, const VanuLayer* layer, const char* operation)
+{
+	if (DocumentHolds(doc, layer))
+		return true;
+	ReportNotInDocument(operation);
+	return false;
+}
+
+// A layer an operation may move into the document: one of its own, or one
+// that nothing holds yet. Said on the console otherwise.
+static bool
+MayPlace(const VanuDoc* doc, const VanuLayer* layer, const char* operation)
+{
+	bool loose = layer->Parent() == nullptr
+		&& (layer->Document() == nullptr || layer->Document()->LayerID(layer) < 0);
+	return loose || InDocument(doc, layer, operation);
 }
 
 void
@@ -115,6 +210,8 @@ ScriptInterface::Click()
 void
 ScriptInterface::SetCurFrame(int frame)
 {
+	if (!HasDocument("SetCurFrame"))
+		return;
 	fFrame = frame;
 	fDoc->SetCurFrame(frame);
 }
@@ -141,6 +238,10 @@ ScriptInterface::UpdateSelectedChannels()
 void
 ScriptInterface::SetSelLayer(VanuLayer* layer)
 {
+	if (!HasDocument("SetSelLayer"))
+		return;
+	if (layer != nullptr && !InDocument(fDoc, layer, "SetSelLayer"))
+		return;
 	fLayer = layer;
 	fDoc->SetCurrentLayer(layer);
 }
@@ -167,6 +268,8 @@ RefreshIfParticles(VanuLayer* layer, int frame)
 VanuLayer*
 ScriptInterface::CreateNewLayer(int type)
 {
+	if (!HasDocument("CreateNewLayer"))
+		return nullptr;
 	float h = float(fDoc->Height());
 	VanuLayer* current = fDoc->CurrentLayer();
 	GroupLayer* group = current != nullptr && current->Parent() != nullptr
@@ -206,7 +309,8 @@ ScriptInterface::CreateNewLayer(int type)
 VanuLayer*
 ScriptInterface::DuplicateLayer(VanuLayer* layer)
 {
-	if (layer == nullptr)
+	if (layer == nullptr || !HasDocument("DuplicateLayer")
+			|| !MayPlace(fDoc, layer, "DuplicateLayer"))
 		return nullptr;
 	QE_MemoryStream stream;
 	if (stream.Open(0) != 0)
@@ -260,8 +364,11 @@ ScriptInterface::PlaceLayerInGroup(VanuLayer* layer, VanuLayer* group, bool atTo
 {
 	// A group moved into itself or into one of its own sub-layers would
 	// leave the document's tree.
-	if (layer == nullptr || group == nullptr || !group->IsGroupType() || layer == group
-		|| layer->ContainsLayer(group))
+	if (layer == nullptr || group == nullptr || !HasDocument("PlaceLayerInGroup")
+		|| !group->IsGroupType() || layer == group || layer->ContainsLayer(group))
+		return;
+	if (!MayPlace(fDoc, layer, "PlaceLayerInGroup")
+			|| !InDocument(fDoc, group, "PlaceLayerInGroup"))
 		return;
 	VanuLayer* oldParent = layer->Parent();
 	DetachLayer(fDoc, layer);
@@ -278,7 +385,10 @@ ScriptInterface::PlaceLayerInGroup(VanuLayer* layer, VanuLayer* group, bool atTo
 void
 ScriptInterface::PlaceLayerBehindAnother(VanuLayer* layer, VanuLayer* other)
 {
-	if (layer == nullptr || layer == other)
+	if (layer == nullptr || layer == other || !HasDocument("PlaceLayerBehindAnother"))
+		return;
+	if (!MayPlace(fDoc, layer, "PlaceLayerBehindAnother")
+			|| (other != nullptr && !InDocument(fDoc, other, "PlaceLayerBehindAnother")))
 		return;
 	if (other == nullptr) {
 		VanuLayer* first = fDoc->Layer(0);
@@ -436,7 +546,7 @@ int
 ScriptInterface::CreateShape(bool fill, int frame, bool refresh)
 {
 	M_Mesh* mesh = Mesh();
-	if (mesh == nullptr)
+	if (mesh == nullptr || !HasDocument("CreateShape"))
 		return -1;
 	gFillFailed = false;
 	if (refresh && GetApp() != nullptr)
@@ -453,7 +563,7 @@ float
 ScriptInterface::NewShapeLineWidth() const
 {
 	if (gDefaultShape == nullptr)
-		return 1.0f / float(fDoc->Height());
+		return HasDocument("NewShapeLineWidth") ? 1.0f / float(fDoc->Height()) : 0.0f;
 	const M_Style& own = gDefaultShape->fMyStyle;
 	float width = own.fLineWidth;
 	const M_Style* fillStyle = gDefaultShape->fFillStyle;
@@ -470,7 +580,8 @@ ScriptInterface::InsertText(const char* text, const char* font, bool oneFill, bo
 	int line)
 {
 	M_Mesh* mesh = Mesh();
-	if (mesh == nullptr || sPanelServices == nullptr || text == nullptr || font == nullptr)
+	if (mesh == nullptr || sPanelServices == nullptr || text == nullptr || font == nullptr
+			|| !HasDocument("InsertText"))
 		return;
 	sPanelServices->InsertText(mesh, fFrame, font, text, float(fDoc->Height()), oneFill, centre,
 		line);
@@ -553,13 +664,13 @@ ScriptInterface::EndAudioExtraction()
 float
 ScriptInterface::PixelToDoc(float value) const
 {
-	return value / float(fDoc->Height());
+	return HasDocument("PixelToDoc") ? value / float(fDoc->Height()) : 0.0f;
 }
 
 float
 ScriptInterface::DocToPixel(float value) const
 {
-	return value * float(fDoc->Height());
+	return HasDocument("DocToPixel") ? value * float(fDoc->Height()) : 0.0f;
 }
 
 // The counts of one call, made on their first request.
@@ -705,7 +816,7 @@ ScriptInterface::NoiseVector(const QE_Vector3& vec, float amplitude, float frequ
 void
 ScriptInterface::ImportEPS(const char* path)
 {
-	if (path == nullptr)
+	if (path == nullptr || !HasDocument("ImportEPS"))
 		return;
 	fDoc->ImportEPS(path, nullptr);
 	fLayer = fDoc->CurrentLayer();

@@ -25,12 +25,18 @@ class VanuView;
 
 // A short-lived record: the caller builds one for a single entry-point call
 // (on the stack, or on the heap for layer scripts) and destroys it right
-// after. Scripts reach it only as an argument and must not keep it.
+// after. Scripts reach it only as an argument; the caller empties their
+// handles of it when the call ends, so one kept for later raises "invalid
+// 'self'". Scripts may set fDoc, fLayer and fView (even to nil): every
+// operation checks what it uses, and one that needs the document says so on
+// the console without one ("ScriptInterface:SetCurFrame - no document").
+// The pointers are cleared when the objects they name are destroyed.
 class ScriptInterface {
 public:
 	// doc must not be null; view is null for layer scripts.
 	ScriptInterface(VanuDoc* doc, VanuView* view);
-	~ScriptInterface();		// deletes fAudio
+	// Deletes fAudio; the handles scripts still hold of it point to nothing.
+	~ScriptInterface();
 	ScriptInterface(const ScriptInterface&) = delete;
 	ScriptInterface& operator=(const ScriptInterface&) = delete;
 
@@ -41,15 +47,19 @@ public:
 	void UpdateUI();				// 1006 to the script window
 	void NewKeyframe(int id);		// id to the script window for 10000..10063 only
 	void UpdateSelectedChannels();	// the Timeline window's selected channels, when it exists
-	void SetSelLayer(VanuLayer* layer);	// fLayer and the document's current layer
+	// fLayer and the document's current layer; refused (on the console) for
+	// a layer the document does not hold, which could be deleted under it.
+	void SetSelLayer(VanuLayer* layer);
 
 	// A new layer of the type after the current one, named "Layer N" for its
 	// level; clears the undo history and becomes the current layer. Owned by
 	// the document (or group).
 	VanuLayer* CreateNewLayer(int type);
-	// A copy placed after the layer, numbered on from its name; null for null.
+	// A copy placed after the layer, numbered on from its name; null for null
+	// and for a layer that another document holds.
 	VanuLayer* DuplicateLayer(VanuLayer* layer);
 	// Nothing when group is not of the group family, or is layer or inside it.
+	// Both must belong to the document, or the layer to nothing yet.
 	void PlaceLayerInGroup(VanuLayer* layer, VanuLayer* group, bool atTop = true);
 	// Before other in other's parent; a null other means the top of the document.
 	void PlaceLayerBehindAnother(VanuLayer* layer, VanuLayer* other);
@@ -107,6 +117,10 @@ public:
 	QE_Vector3 NoiseVector(const QE_Vector3& vec, float amplitude, float frequency) const;
 	void ImportEPS(const char* path);	// fLayer follows the document's current layer
 
+	// Every live interface forgets the object when it is its document, layer
+	// or view: the handle invalidation calls it for each destroyed object.
+	static void ForgetDestroyed(const void* object);
+
 	int fFrame;
 	VanuDoc* fDoc;			// not owned
 	VanuLayer* fLayer;		// not owned
@@ -123,6 +137,11 @@ public:
 	int fNumBones = -1;
 	int fNumSelBones = -1;
 	SoundClip* fAudio = nullptr;	// owned
+
+private:
+	// False, after the console line "ScriptInterface:<operation> - no
+	// document", when fDoc is null.
+	bool HasDocument(const char* operation) const;
 };
 
 // Where a caller knows the selection to lie: every selected point is at

@@ -54,6 +54,7 @@ VanuScript::CallWith(const char* function, ScriptInterface& si, void* object,
 	if (className != nullptr)
 		fHost->PushObject(object, className);
 	fHost->Call();
+	fHost->ForgetObject(&si);	// the interface is this call's only
 	fHost->CollectGarbage();
 }
 
@@ -89,6 +90,7 @@ VanuScript::IsEnabled(ScriptInterface& si)
 	fHost->PushObject(&si, "ScriptInterface");
 	bool enabled = true;
 	fHost->CallBool(enabled);	// anything but a boolean leaves it enabled
+	fHost->ForgetObject(&si);
 	fHost->CollectGarbage();
 	return enabled;
 }
@@ -203,6 +205,7 @@ ToolScript::HandleMessage(ScriptInterface& si, VanuView* view, int message)
 	fHost->PushObject(view, "VanuView");
 	fHost->PushNumber(message);
 	fHost->Call();
+	fHost->ForgetObject(&si);
 	fHost->CollectGarbage();
 }
 
@@ -214,5 +217,6 @@ RunUpdateTable(ScriptManager* host, ScriptInterface& si)
 		return;
 	host->PushObject(&si, "ScriptInterface");
 	host->Call();
+	host->ForgetObject(&si);
 	host->CollectGarbage();
 }

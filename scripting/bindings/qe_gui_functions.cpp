@@ -30,10 +30,22 @@ TextOrEmpty(const char* text)
 	return text != nullptr ? text : "";
 }
 
+// A file dialog nobody can answer chooses nothing, as Cancel does.
+static bool
+FileDialogAnswerable(const char* title)
+{
+	if (CanAskUser())
+		return true;
+	NoteUnaskedQuestion(TextOrEmpty(title), "Cancel");
+	return false;
+}
+
 const char*
 ScriptOpenFile(const char* title)
 {
 	gFilePathReceiver.Clear();
+	if (!FileDialogAnswerable(title))
+		return gFilePathReceiver.Path();
 	QE_App::OpenFileDialog(ScriptWindow(), TextOrEmpty(title), &gFilePathReceiver,
 		kFilePathMessage, nullptr, nullptr, nullptr);
 	return gFilePathReceiver.Path();
@@ -43,6 +55,8 @@ const char*
 ScriptSaveFile(const char* title)
 {
 	gFilePathReceiver.Clear();
+	if (!FileDialogAnswerable(title))
+		return gFilePathReceiver.Path();
 	QE_App::SaveFileDialog(ScriptWindow(), TextOrEmpty(title), &gFilePathReceiver,
 		kFilePathMessage, nullptr, nullptr);
 	return gFilePathReceiver.Path();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/qe_bitmapinfo.h"
@@ -17,6 +18,7 @@
 #include "gui/qe_app.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_gui_seams.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_imagewidget.h"
@@ -372,6 +374,42 @@ INSTANTIATE_TEST_SUITE_P(Parts, AlertEmptyParts, ::testing::Values(
 	EmptyPartCase{nullptr, nullptr, ALERT_WARNING, 8 + 56 + 8, 8 + 50 + 8},
 	EmptyPartCase{nullptr, "I", ALERT_QUESTION, 8 + 52 + 8, 8 + 50 + 8},
 	EmptyPartCase{nullptr, nullptr, 7, 8 + 1 + 8, 8 + 1 + 8}));	// nothing at all
+
+// Keeps the lines noted on the console.
+class NoteRecorder : public QE_ScriptConsole {
+public:
+	void CloseLuaConsole() override {}
+	void Note(const char* text) override { fNotes.push_back(text); }
+	std::vector<std::string> fNotes;
+};
+
+// Where nobody could answer, nothing is shown: a question from a render
+// worker, and any question while the run is unattended, takes the first
+// button at once, and the console says so.
+TEST_F(AlertTest, NobodyToAnswerTakesTheFirstButtonAtOnce)
+{
+	NoteRecorder console;
+	QE_ScriptConsole* previous = SetScriptConsole(&console);
+	int fromWorker = -1;
+	std::thread worker([&fromWorker] {
+		fromWorker = ShowAlert(nullptr, ALERT_QUESTION, "Keep the older shape?", nullptr,
+			nullptr, "Yes", "No", nullptr);
+	});
+	worker.join();
+	bool wasUnattended = SetUnattended(true);
+	EXPECT_FALSE(CanAskUser());
+	int unattended = ShowAlert(nullptr, ALERT_WARNING, nullptr, "Replace the file?", nullptr,
+		"Replace", "Cancel", nullptr);
+	SetUnattended(wasUnattended);
+	SetScriptConsole(previous);
+	EXPECT_TRUE(CanAskUser());
+	EXPECT_EQ(0, fromWorker);
+	EXPECT_EQ(0, unattended);
+	EXPECT_EQ(std::vector<std::string>({
+		"not asked, nobody can answer: Keep the older shape? Answer taken: Yes",
+		"not asked, nobody can answer: Replace the file? Answer taken: Replace"}),
+		console.fNotes);
+}
 
 }	// namespace
 

@@ -282,6 +282,83 @@ TEST_F(LayerScriptTrust, RenderCopiesKeepTheDocumentsChoice)
 	EXPECT_NE(std::string::npos, Marker().find("frame 6"));
 }
 
+// A yes holds for the document file and its script files as they were read:
+// a document replaced at the same path by one naming another script, or the
+// script itself changed (to a text of the same length), is asked about again.
+class LayerScriptReplaced : public LayerScriptTrust,
+	public ::testing::WithParamInterface<bool> {
+protected:
+	void SetUp() override
+	{
+		LayerScriptTrust::SetUp();
+		fFolder = std::string(VANU_TEST_TMP_DIR) + "/layerscript_replaced_"
+			+ (GetParam() ? "document" : "script");
+		std::filesystem::remove_all(fFolder);
+		std::filesystem::create_directories(fFolder);
+		fDocPath = fFolder + "/scripted.vanu";
+		std::filesystem::copy_file(kFixture, fDocPath);
+		std::filesystem::copy_file(kScript, fFolder + "/layerscript_marker.lua");
+	}
+
+	void TearDown() override
+	{
+		std::filesystem::remove_all(fFolder);
+		LayerScriptTrust::TearDown();
+	}
+
+	VanuDoc* OpenAtPath()
+	{
+		VanuDoc* doc = Open(fDocPath);
+		doc->SetPath(fDocPath.c_str());
+		return doc;
+	}
+
+	void Replace()
+	{
+		std::string script = ReadText(kScript);
+		if (GetParam()) {
+			std::string text = ReadText(kFixture);
+			size_t at = text.find("layerscript_marker.lua");
+			ASSERT_NE(std::string::npos, at);
+			text.replace(at, std::string("layerscript_marker.lua").size(), "other.lua");
+			std::ofstream(fFolder + "/other.lua") << script;
+			std::ofstream(fDocPath, std::ios::trunc) << text;
+		} else {
+			size_t at = script.find("mark(\"loaded\")");
+			ASSERT_NE(std::string::npos, at);
+			script.replace(at, 14, "mark(\"LOADED\")");
+			std::ofstream(fFolder + "/layerscript_marker.lua", std::ios::trunc) << script;
+		}
+	}
+
+	std::string fFolder;
+	std::string fDocPath;
+};
+
+TEST_P(LayerScriptReplaced, AllowedOnceAskedAgainWhenTheFilesChanged)
+{
+	sQuestion.answer = TRUST_RUN;
+	ASSERT_TRUE(ConfirmLayerScripts(OpenAtPath(), nullptr));
+	EXPECT_EQ(1, sQuestion.shown);
+	EXPECT_TRUE(LayerScriptsTrusted(fDocPath.c_str()));
+	// The same files once more: the answer stands.
+	EXPECT_TRUE(ConfirmLayerScripts(OpenAtPath(), nullptr));
+	EXPECT_EQ(1, sQuestion.shown);
+
+	Replace();
+	EXPECT_FALSE(LayerScriptsTrusted(fDocPath.c_str()));
+	sQuestion.answer = TRUST_KEEP_OFF;
+	VanuDoc* doc = OpenAtPath();
+	EXPECT_FALSE(ConfirmLayerScripts(doc, nullptr));
+	EXPECT_EQ(2, sQuestion.shown);
+	EXPECT_TRUE(doc->LayerScriptsHeld());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replaced, LayerScriptReplaced, ::testing::Bool(),
+	[](const ::testing::TestParamInfo<bool>& info) {
+		return std::string(info.param ? "Document" : "Script");
+	});
+
 // "vanu -r" in this process, with the fixture's runner installed.
 class LayerScriptRender : public LayerScriptTrust {
 protected:

@@ -415,6 +415,26 @@ TEST_F(OwnPackages, EveryClassGetsAPageThatParses)
 		std::string::npos);
 }
 
+// The generator names a package after the text before the first dot of the
+// whole path it is given, so a folder with a dot in its path must not change
+// the names in the dump.
+TEST_F(OwnPackages, PackagesInAFolderWithDotsKeepTheirNames)
+{
+	fs::path folder = fRoot / "checkout.v2" / "build.dir" / "bindings";
+	fs::create_directories(folder);
+	fs::path installed = BindingPackagesFolder().CStr();
+	for (const fs::directory_entry& entry : fs::directory_iterator(installed)) {
+		if (entry.path().extension() == ".pkg")
+			fs::copy_file(entry.path(), folder / entry.path().filename());
+	}
+	fs::path dumpPath = Out() / "structure.txt";
+	ASSERT_EQ(WriteBindingsStructure(QE_Path(folder.c_str()), dumpPath.c_str()), QE_OK);
+	std::string dump = ReadFile(dumpPath);
+	for (const char* package : {"Package: qe\n", "Package: qe_gui\n", "Package: vanu\n"})
+		EXPECT_NE(dump.find(package), std::string::npos) << package;
+	EXPECT_EQ(dump.find("Package: checkout"), std::string::npos);
+}
+
 TEST_F(OwnPackages, FolderWithoutPackagesIsRefused)
 {
 	fs::path dumpPath = Out() / "structure.txt";

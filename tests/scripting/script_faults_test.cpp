@@ -1,0 +1,114 @@
+// tests/scripting/script_faults_test.cpp: menu scripts that misuse the
+// interface they are handed (a nil document, a loose layer made current or
+// deleted under it, the interface kept for a later call) run through the
+// script manager as the Scripts menu runs them: the program stays whole and
+// the console says what was refused.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
+#include "scripting/scriptinterface.h"
+#include "scripting/vanuscript.h"
+#include "tests/support/script_manager_fixture.h"
+
+namespace vanu_script_faults_test {
+namespace {
+
+using vanu_script_manager_fixture::ScriptManagerFixture;
+
+const std::string kFaults = std::string(VANU_TEST_DATA_DIR) + "/scripting/faults/";
+
+struct FaultCase {
+	const char* file;
+	int runs;
+	std::vector<const char*> lines;	// each must be part of a console line
+};
+
+void
+PrintTo(const FaultCase& c, std::ostream* out)
+{
+	*out << c.file;
+}
+
+class ScriptFaults : public ScriptManagerFixture,
+	public ::testing::WithParamInterface<FaultCase> {
+protected:
+	void SetUp() override
+	{
+		ScriptManagerFixture::SetUp();
+		fLayer = new MeshLayer();
+		fDoc.AddLayer(fLayer);
+		fDoc.SetCurrentLayer(fLayer);
+	}
+
+	bool OnConsole(const std::string& text)
+	{
+		std::vector<std::string> lines = ConsoleTexts();
+		return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+			return line.find(text) != std::string::npos;
+		});
+	}
+
+	MeshLayer* fLayer = nullptr;	// owned by fDoc
+};
+
+TEST_P(ScriptFaults, RefusedWithAConsoleLine)
+{
+	const FaultCase& c = GetParam();
+	MenuScript* script = fManager->LoadMenuScript((kFaults + c.file).c_str());
+	ASSERT_NE(nullptr, script);
+	fManager->fMenuScripts.Add(script);
+	for (int i = 0; i < c.runs; i++) {
+		ScriptInterface si(&fDoc, nullptr);
+		script->Run(si);
+	}
+	for (const char* line : c.lines)
+		EXPECT_TRUE(OnConsole(line)) << line;
+	// The document is as it was: one layer, still current.
+	EXPECT_EQ(1, fDoc.CountLayers());
+	EXPECT_EQ(fLayer, fDoc.CurrentLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScripts, ScriptFaults, ::testing::Values(
+	FaultCase{"nil_document.lua", 1, {
+		"ScriptInterface:SetCurFrame - no document",
+		"ScriptInterface:NewShapeLineWidth - no document",
+		"ScriptInterface:CreateNewLayer - no document",
+		"ScriptInterface:DuplicateLayer - no document",
+		"ScriptInterface:ImportEPS - no document",
+		"ScriptInterface:SetSelLayer - no document",
+		"ScriptInterface:CreateShape - no document",
+		"ScriptInterface:PixelToDoc - no document",
+		"ScriptInterface:DocToPixel - no document",
+		"ScriptInterface:PlaceLayerBehindAnother - no document",
+		"ScriptInterface:PlaceLayerInGroup - no document",
+		"nil document: done"}},
+	FaultCase{"unplaced_current.lua", 1, {
+		"ScriptInterface:SetSelLayer - the layer is not in the document",
+		"unplaced current: done"}},
+	FaultCase{"deleted_layer.lua", 1, {"layer after delete: nil", "mesh after delete: nil"}},
+	FaultCase{"kept_interface.lua", 2, {
+		"kept_interface.lua:6: invalid 'self' in accessing variable 'fFrame'"}}));
+
+// The interface forgets the document and the layer it names when they are
+// destroyed while it lives.
+TEST_F(ScriptFaults, PointersClearWhenTheirObjectsGo)
+{
+	VanuDoc* doc = new VanuDoc();
+	MeshLayer* layer = new MeshLayer();
+	doc->AddLayer(layer);
+	doc->SetCurrentLayer(layer);
+	ScriptInterface si(doc, nullptr);
+	ASSERT_EQ(layer, si.fLayer);
+	delete doc;
+	EXPECT_EQ(nullptr, si.fDoc);
+	EXPECT_EQ(nullptr, si.fLayer);
+	EXPECT_EQ(0.0f, si.PixelToDoc(1.0f));
+}
+
+}	// namespace
+}	// namespace vanu_script_faults_test
