@@ -18,7 +18,6 @@ STROKES = [((336, 147), (536, 147)), ((336, 247), (536, 247))]
 def draw_stroke(t, win, stroke):
     (x0, y0), (x1, y1) = stroke
     t.drag(win, x0, y0, x1, y1)
-    t.settle(win, crop=VIEW_AREA)
 
 
 def wait_file(path):
@@ -31,10 +30,8 @@ def wait_file(path):
 
 def save_as(t, win, path):
     t.click(win, *FILE_MENU)
-    t.settle(win)
-    t.click(win, *SAVE_AS_ITEM)
+    t.click(win, *SAVE_AS_ITEM)     # queued after the click that opens the menu
     dialog = t.wait_window("Save As")
-    t.settle(dialog)
     t.key(dialog, "ctrl+a")
     t.type(dialog, path)
     t.key(dialog, "Return")
@@ -57,7 +54,6 @@ def main(t):
     question = t.wait_window("Vanu")
     t.key(question, "Return")   # Yes: save first
     dialog = t.wait_window("Save As")
-    t.settle(dialog)
     t.key(dialog, "Escape")
     t.wait_window_gone("Save As")
     t.compare(win, "saveas_view_cancelled", crop=VIEW_AREA)
@@ -71,4 +67,4 @@ def main(t):
     t.close(app)
 
 
-e2e.run(main)
+e2e.run(main, timeout=110)
