@@ -452,6 +452,10 @@ VanuView::Painted()
 void
 VanuView::Refresh()
 {
+	if (fPickedOver) {
+		DrawMe();	// which shows the picture once it is drawn
+		return;
+	}
 	if (!fBuffer.IsValid() || fBuffer.BytesPerPixel() == 4) {
 		QE_View::Refresh();
 		return;
@@ -646,6 +650,7 @@ VanuView::DrawFrameDecorations(QE_Graphics& plain)
 void
 VanuView::DrawMe()
 {
+	fPickedOver = false;
 	if (fGraphics.Bitmap()->fData == nullptr)
 		return;
 	QE_Graphics plain;

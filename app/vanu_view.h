@@ -32,6 +32,9 @@ public:
 	VanuView(const QE_Rect& frame, VanuDoc* doc, int followFlags, bool marksCurrent);
 	~VanuView() override;
 
+	// Shows the view's picture; when a pick or a flood selection drew over it
+	// since it was last drawn, the document is drawn again first, so a repaint
+	// (a dialog going away) never shows the pick picture.
 	void Refresh() override;
 	void Painted() override;	// Refresh
 	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
@@ -111,6 +114,7 @@ private:
 	float fSaved[3] = {0, 0, 0};
 	int fModifiers = 0;
 	bool fFirstDraw = true;
+	bool fPickedOver = false;		// the target holds a pick picture, not the document
 	VanuMouseInput fMouseEvent;
 	int fQualityFlags;
 	bool fShowTracing = false;

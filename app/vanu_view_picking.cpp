@@ -51,6 +51,7 @@ VanuView::BeginPick(const QE_Point& point, VanuLayer* layer)
 {
 	if (fGraphics.Bitmap()->fData == nullptr)
 		return false;
+	fPickedOver = true;
 	fGraphics.Clear(0, 0, 0, 255);
 	fGraphics.BeginPicking(point.x, point.y);
 	fGraphics.BeginDraw();
@@ -201,6 +202,7 @@ VanuView::FloodSelect(const QE_Point& point, int radius)
 		return;
 	M_Mesh& mesh = layer->Mesh();
 	mesh.SelectNone();
+	fPickedOver = true;
 	fGraphics.Clear(0, 0, 0, 0);
 	fGraphics.BeginDraw();
 	ApplyLayerLevel(layer);

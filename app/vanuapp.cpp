@@ -1,5 +1,8 @@
 #include "app/vanuapp.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/cmdline_renderer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_arguments.h"
@@ -13,9 +16,11 @@
 #include "lib_vanu/vanu_seams.h"
 #include "platform/host_association.h"
 #include "platform/host_folders.h"
+#include "platform/host_videostart.h"
 #include "render/documentseams.h"
 
 static const int kWorkingFolderSize = 4096;
+static const int kNoDisplayStatus = 1;	// the exit status when no display can be used
 
 // A plain toolkit application (as in tests of the toolkit's windows) is not
 // the program's: it answers null rather than a wrongly typed pointer.
@@ -131,6 +136,17 @@ VanuApp::ReadyToRun(const QE_String& path)
 	QE_String first = NextArgument();
 	if (first == "-r") {
 		fExitStatus = RenderFromCommandLine();
+		Quit();
+		return;
+	}
+
+	// Without a display the windows would never come and the loop would
+	// wait for ever; the renderer above needs none.
+	std::string problem;
+	if (!HostStartVideoOrExplain(&problem)) {
+		fprintf(stderr, "vanu: no usable display (%s); \"vanu -r\" renders without one\n",
+			problem.c_str());
+		fExitStatus = kNoDisplayStatus;
 		Quit();
 		return;
 	}

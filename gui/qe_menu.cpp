@@ -341,7 +341,20 @@ QE_Menu::InsertSubmenu(int index, const char* label, QE_Menu* menu)
 	}
 	if (menu != nullptr) {
 		menu->fParentMenu = this;
-		menu->fTarget = fTarget;
+		if (fTarget != nullptr)
+			menu->SetTarget(fTarget);
+	}
+}
+
+void
+QE_Menu::SetTarget(QE_Handler* target)
+{
+	QE_Handler* previous = fTarget;
+	fTarget = target;
+	for (int i = 0; i < fCount; i++) {
+		QE_Menu* submenu = fItems[i].submenu;
+		if (submenu != nullptr && (submenu->fTarget == nullptr || submenu->fTarget == previous))
+			submenu->SetTarget(target);
 	}
 }
 

@@ -47,8 +47,10 @@ public:
 
 	const char* Title() const { return fTitle.CStr(); }
 	// Not owned. Chosen items and matched shortcuts are dispatched to it;
-	// null dispatches nothing.
-	void SetTarget(QE_Handler* target) { fTarget = target; }
+	// null dispatches nothing. Submenus that have no target of their own, or
+	// share this menu's old one, take the new target too, so a menu filled
+	// before its bar or button adopts it still sends from every level.
+	void SetTarget(QE_Handler* target);
 	QE_Handler* Target() const { return fTarget; }
 	// The owners told when the menu closes; not owned. Set by the bar and the
 	// button themselves.
@@ -65,7 +67,8 @@ public:
 	// unsigned (upper case first); equal labels keep their order.
 	void AddItemAlphabetically(const char* label, char shortcut, int message);
 	// Takes ownership of the submenu, which gets this menu as its parent and
-	// this menu's present target as its own.
+	// this menu's present target as its own; a menu without a target yet
+	// leaves the submenu's alone until it gets one (SetTarget).
 	void AddSubmenu(const char* label, QE_Menu* menu);
 	void AddSubmenuAlphabetically(const char* label, QE_Menu* menu);
 	int CountItems() const { return fCount; }

@@ -35,6 +35,9 @@ HostStartVideo()
 		return false;
 	HOST_WINDOW_THREAD_ONLY("HostStartVideo");
 	HostPassOverDeadWindowErrorsBeforeVideo();	// what SDL restores when the video ends
+	// A click that activates one of the program's windows acts at once, as
+	// it does without a window manager: SDL would drop it.
+	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 	sVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 	if (sVideoStarted)
 		HostPassOverDeadWindowErrors();	// after SDL's own handler, which it chains to
