@@ -435,6 +435,9 @@ CommandLineRenderer::Render::SetUp()
 	fDoc.reset(LoadDocument(fLine.fInput));
 	if (fDoc == nullptr)
 		return RENDER_EXIT_FAILED;
+	QE_String limit = fDoc->FrameLimitMessage();
+	if (!limit.IsEmpty())
+		fprintf(stderr, "%s\n", limit.CStr());
 	DecideLayerScripts(fLine, fDoc.get());
 
 	settings.fDocument = fDoc.get();

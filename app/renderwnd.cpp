@@ -20,6 +20,7 @@
 #include "gui/qe_screen.h"
 #include "gui/qe_screenport.h"
 #include "gui/widgets/qe_popupmenu.h"
+#include "gui/widgets/qe_statictext.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -37,6 +38,7 @@ const int kMaxSaveFormats = MSG_SAVE_RENDER_LAST - MSG_SAVE_RENDER_FIRST + 1;
 const rgb_color kUnderImage = {192, 192, 192, 255};
 
 const int kFollowAll = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM;
+const int kLimitNoteLeft = 7 + 128 + 8;	// right of the Save As popup
 
 // Copies the rows of one 32-bit picture into another of the same size.
 void
@@ -309,6 +311,14 @@ RenderLayer::RenderLayer(const QE_Rect& bounds, const QE_Rect& viewFrame, VanuDo
 	fSaveAsPopup->SetMenu(menu);
 	fSaveAsPopup->Enable(false);
 	AddView(fSaveAsPopup);
+
+	// A frame held to the largest size says so beside the popup.
+	QE_String limit = doc->FrameLimitMessage();
+	if (!limit.IsEmpty()) {
+		fLimitNote = new QE_StaticText(limit.CStr(), TEXT_ALIGN_LEFT, FOLLOW_LEFT | FOLLOW_BOTTOM);
+		fLimitNote->MoveTo(kLimitNoteLeft, bounds.bottom - 25);
+		AddView(fLimitNote);
+	}
 }
 
 void

@@ -25,6 +25,7 @@
 #include "gui/qe_wnd.h"
 
 class QE_PopupMenu;
+class QE_StaticText;
 class VanuDoc;
 
 enum {
@@ -105,10 +106,13 @@ public:
 
 	RenderView* View() const { return fView; }
 	QE_PopupMenu* SaveAsPopup() const { return fSaveAsPopup; }
+	// The note that the frame was held to the largest size; null when it was not.
+	QE_StaticText* LimitNote() const { return fLimitNote; }
 
 private:
 	RenderView* fView;				// owned by the layer as its views
 	QE_PopupMenu* fSaveAsPopup;
+	QE_StaticText* fLimitNote = nullptr;
 };
 
 class RenderWnd : public QE_Wnd {

@@ -269,10 +269,14 @@ VanuWnd::WriteDocument()
 {
 	QE_String creator(kCreatorPrefix);
 	creator.Append(kProgramVersion);
-	if (fDocument->Save(creator.CStr()) != QE_OK) {
-		Warn(this, AppString(1511, "The document wasn't saved properly."),
-			AppString(1512, "The file may be marked read-only, or you may be trying to save "
-				"to a read-only disk."), nullptr);
+	int status = fDocument->Save(creator.CStr());
+	if (status != QE_OK) {
+		QE_String cause = status == QE_DISK_FULL
+			? AppString(1513, "The disk is full. Make room on it, or save the document on "
+				"another disk.")
+			: AppString(1512, "The file may be marked read-only, or you may be trying to save "
+				"to a read-only disk.");
+		Warn(this, AppString(1511, "The document wasn't saved properly."), cause, nullptr);
 		return false;
 	}
 	TitleAfterDocument();

@@ -33,11 +33,13 @@ QE_FileReplacement::Commit(int64_t expectedSize)
 {
 	if (fStatus != QE_OK || fTemporary.IsEmpty())
 		return QE_WRITE_FAILED;
+	// A temporary shorter than what went into it ran out of room on the disk
+	// (or of the quota or file size it may have).
 	bool complete = expectedSize < 0 || HostFileSize(fTemporary.CStr()) == expectedSize;
 	if (!complete || !HostReplaceFile(fTemporary.CStr(), fTarget.CStr())) {
 		std::remove(fTemporary.CStr());
 		fTemporary.Set("");
-		return QE_WRITE_FAILED;
+		return complete ? QE_WRITE_FAILED : QE_DISK_FULL;
 	}
 	fTemporary.Set("");	// it is the target now
 	return QE_OK;

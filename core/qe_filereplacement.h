@@ -28,8 +28,9 @@ public:
 
 	// Once the temporary is written and closed: checks that it holds
 	// expectedSize bytes (any size when negative), flushes it to the disk and
-	// renames it onto the target. QE_OK, or QE_WRITE_FAILED (the temporary is
-	// then removed and the target left as it was).
+	// renames it onto the target. QE_OK, QE_DISK_FULL when it holds fewer
+	// bytes, or QE_WRITE_FAILED (after a failure the temporary is removed and
+	// the target left as it was).
 	int Commit(int64_t expectedSize);
 
 private:

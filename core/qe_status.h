@@ -11,5 +11,6 @@ enum {
 	QE_READ_FAILED = -5,		// read failure, invalid palette, system object not created
 	QE_OPEN_FAILED = -6,
 	QE_WRITE_FAILED = -7,
-	QE_UNKNOWN_TYPE = -8		// unrecognised type or format number
+	QE_UNKNOWN_TYPE = -8,		// unrecognised type or format number
+	QE_DISK_FULL = -9			// the file took fewer bytes than were written to it
 };

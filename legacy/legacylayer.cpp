@@ -67,8 +67,10 @@ LegacyLayer::Read(QE_Stream& stream)
 	for (;;) {
 		// Blocks inside the body are read from their own first word.
 		stream.Mark();
+		// A file cut off inside a body is refused, not read as the layers and
+		// values that happen to come before the cut.
 		if (!stream.ReadWord(word) || word.IsEmpty())
-			break;	// the end of the input ends the body too
+			return false;
 		if (word.CharAt(0) == '#') {
 			if (!stream.SkipLine())
 				return false;	// a comment on the last line, without its line end

@@ -39,7 +39,7 @@ public:
 	// The current layer block. The plain layer writes the vector block with
 	// its generic lines and an empty mesh.
 	virtual void Write(QE_Stream& stream);
-	// The old body up to "end_layer" or the end of the input.
+	// The old body up to "end_layer"; an input that ends before it fails.
 	bool Read(QE_Stream& stream);
 	virtual int Duration() const;
 

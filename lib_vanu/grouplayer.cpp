@@ -17,8 +17,7 @@ static const char* const kSourceFile = "grouplayer";
 enum {
 	kStepFlag = 1,
 	kStepGroupMask = 2,
-	kStepLayerType = 3,
-	kStepAdopt = 4
+	kStepLayerType = 3
 };
 
 static const float kDefaultCameraZ = 1.7321f;
@@ -337,10 +336,20 @@ GroupLayer::ReadSubLayer(QE_Stream& stream, const char* sourceFile)
 	// Counted as one level of nesting, so a file cannot nest without end.
 	if (!ReadNestedBlock(stream, *layer))
 		return false;	// the sub-layer's message stays the stream's error
-	if (!AddLayer(layer.get()))
-		return FailReadStep(stream, sourceFile, kStepAdopt);
-	layer.release();	// owned by this group now
+	AdoptReadLayer(layer.release());
 	return true;
+}
+
+// A sub-layer read from the block joins both lists unsorted; the block's
+// reader sorts once at its end, so a large group reads in linear time.
+void
+GroupLayer::AdoptReadLayer(VanuLayer* layer)
+{
+	layer->SetDocument(fDoc);
+	layer->SetParent(this);
+	fLayers.Add(layer);
+	fDrawOrder.Add(layer);
+	layer->SetCurFrame(fFrame);
 }
 
 bool
@@ -348,7 +357,9 @@ GroupLayer::Read(QE_Stream& stream)
 {
 	ClearActions();
 	DeleteSubLayers();
-	return VanuLayer::Read(stream);
+	bool ok = VanuLayer::Read(stream);
+	FullDepthSort(nullptr);	// the sub-layers joined unsorted
+	return ok;
 }
 
 void

@@ -112,6 +112,7 @@ protected:
 
 private:
 	void SortDrawOrder(const QE_Matrix& full);
+	void AdoptReadLayer(VanuLayer* layer);
 
 protected:
 	// Pushes the group mask's plane when the display and this layer both mask

@@ -1,5 +1,6 @@
 #include "lib_vanu/meshlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +106,8 @@ MeshLayer::ReadOwnValue(QE_Stream& stream, const char* keyword)
 		ok = stream.ReadFloat(fNoiseScale);
 	} else if (std::strcmp(keyword, "extra_lines") == 0) {
 		ok = stream.ReadInt(fExtraLines);
+		// Every copy strokes every outline again: a file gets the settings' range.
+		fExtraLines = std::clamp(fExtraLines, int32_t(0), kMaxExtraLines);
 	} else if (std::strcmp(keyword, "fill_texture") == 0) {
 		step = kStepPath;
 		ok = stream.ReadPath(fFillTexturePath);

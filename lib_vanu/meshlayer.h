@@ -19,6 +19,7 @@ class M_Point;
 class MeshLayer : public VanuLayer {
 public:
 	static constexpr int kOwnRows = 10;
+	static constexpr int32_t kMaxExtraLines = 8;	// the most the layer settings offer
 
 	MeshLayer();
 	~MeshLayer() override = default;
@@ -50,7 +51,7 @@ public:
 	bool fAnimatedNoise = false;
 	float fNoiseAmp = 1.0f / 30.0f;		// fraction of the frame height
 	float fNoiseScale = 2.0f / 15.0f;	// fraction of the frame height
-	int32_t fExtraLines = 0;		// extra noisy copies of each outline
+	int32_t fExtraLines = 0;		// extra noisy copies of each outline, 0..kMaxExtraLines
 	bool fGapFilling = false;
 	QE_Path fFillTexturePath;
 	QE_PixelBuffer fFillTexture;	// loaded by the renderer on first use

@@ -128,6 +128,7 @@ ParticleLayer::Read(QE_Stream& stream)
 	DeleteSubLayers();
 	ForgetSubLayers();	// a block that fails below leaves no particle pointing at them
 	bool ok = VanuLayer::Read(stream);
+	FullDepthSort(nullptr);	// the sub-layers joined unsorted
 	fReading = false;
 	if (!ok)
 		return false;

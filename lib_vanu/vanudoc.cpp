@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "core/qe_bbox.h"
@@ -119,6 +120,8 @@ VanuDoc::SetShape(int width, int height)
 	// document conversion divide by them.
 	fWidth = width < 1 ? 1 : width;
 	fHeight = height < 1 ? 1 : height;
+	fFileWidth = 0;	// a size chosen here is no longer the file's
+	fFileHeight = 0;
 }
 
 int
@@ -249,11 +252,45 @@ VanuDoc::AddLayer(VanuLayer* layer)
 {
 	if (layer == nullptr)
 		return false;
+	AppendLayer(layer);
+	PlaceLastDrawn();
+	return true;
+}
+
+// Joins the end of the list and of the drawing order, unsorted: reading
+// sorts once when every layer is in.
+void
+VanuDoc::AppendLayer(VanuLayer* layer)
+{
 	layer->SetDocument(this);
 	fLayers.Add(layer);
-	FullDepthSort();
+	fDrawOrder.Add(layer);
 	layer->SetCurFrame(fCurFrame);
-	return true;
+}
+
+// The last layer of the drawing order moves to its place among the others,
+// which are in order already; a group or bone layer sorts its own layers.
+void
+VanuDoc::PlaceLastDrawn()
+{
+	int count = fDrawOrder.Count();
+	if (count == 0)
+		return;
+	VanuLayer* layer = static_cast<VanuLayer*>(fDrawOrder.GetItem(count - 1));
+	int type = layer->LayerType();
+	if (type == LT_GROUP || type == LT_BONE)
+		static_cast<GroupLayer*>(layer)->DepthSort(this);
+	if (!fDepthSort || count == 1)
+		return;
+	std::unique_ptr<float[]> keys(new (std::nothrow) float[count]);
+	if (keys == nullptr)
+		return;	// drawn last until the next sort
+	QE_Vector3 eye;
+	QE_Vector3 direction;
+	SortView(eye, direction);
+	for (int i = 0; i < count; i++)
+		keys[i] = DepthKey(static_cast<VanuLayer*>(fDrawOrder.GetItem(i)), eye, direction);
+	SortByKeys(keys.get(), count - 1);
 }
 
 void
@@ -425,22 +462,30 @@ VanuDoc::DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& dir
 	return fDistanceSort ? p.Mag() : p.Dot(direction);
 }
 
+// The eye and viewing direction of the sort: the outside view when the
+// current slot shows one, else the camera.
+void
+VanuDoc::SortView(QE_Vector3& eye, QE_Vector3& direction) const
+{
+	if (fSlotOn[fSlot]) {
+		eye = OutsideViewEye();
+		direction = (fSlotTarget[fSlot] - eye).Norm();
+		return;
+	}
+	eye = fCameraTrack.value;
+	QE_Vector2 panTilt = fCameraPanTilt.value;
+	direction.Set(0.0f, 0.0f, -1.0f);
+	direction.Rotate(0, panTilt.x);
+	direction.Rotate(1, panTilt.y);
+	direction.NormMe();
+}
+
 void
 VanuDoc::DepthSort()
 {
 	QE_Vector3 eye;
 	QE_Vector3 direction;
-	if (fSlotOn[fSlot]) {
-		eye = OutsideViewEye();
-		direction = (fSlotTarget[fSlot] - eye).Norm();
-	} else {
-		eye = fCameraTrack.value;
-		QE_Vector2 panTilt = fCameraPanTilt.value;
-		direction.Set(0.0f, 0.0f, -1.0f);
-		direction.Rotate(0, panTilt.x);
-		direction.Rotate(1, panTilt.y);
-		direction.NormMe();
-	}
+	SortView(eye, direction);
 	int count = fDrawOrder.Count();
 	if (count == 0)
 		return;
@@ -457,7 +502,7 @@ VanuDoc::DepthSort()
 			static_cast<GroupLayer*>(layer)->DepthSort(this);
 	}
 	if (fDepthSort)
-		SortByKeys(keys);
+		SortByKeys(keys, 1);
 	delete[] keys;
 }
 
@@ -469,10 +514,11 @@ IsPinned(const QE_PtrArray& order, int index)
 
 // Insertion sort, farther (larger) keys first; camera-immune layers keep their
 // positions and the others move past them. Keys within 1e-6 keep their order.
+// The layers before first are in order already.
 void
-VanuDoc::SortByKeys(float* keys)
+VanuDoc::SortByKeys(float* keys, int first)
 {
-	for (int start = 1; start < fDrawOrder.Count(); start++) {
+	for (int start = first < 1 ? 1 : first; start < fDrawOrder.Count(); start++) {
 		if (IsPinned(fDrawOrder, start))
 			continue;
 		int a = start;

@@ -47,8 +47,9 @@ public:
 	// Always 0. Blocks take their frame-0 values; the current frame is kept.
 	int Write(QE_Stream& stream, const char* creator);
 	// Writes the document path through a temporary file in its folder that then
-	// replaces it: 0, or QE_WRITE_FAILED with the old file kept and the
-	// document still dirty.
+	// replaces it: 0, or QE_DISK_FULL when the file took only part of the
+	// text, QE_WRITE_FAILED for any other failure; on failure the old file is
+	// kept and the document stays dirty.
 	int Save(const char* creator);
 	// The file text Save writes, into any path, by the same safe replacement.
 	int WriteFile(const char* path, const char* creator);
@@ -74,6 +75,10 @@ public:
 
 	int Width() const { return fWidth; }
 	int Height() const { return fHeight; }
+	// When the file asked for a frame wider or taller than the largest the
+	// program renders (16384 on each side), which it is rendered at instead:
+	// a sentence for the user naming both sizes; empty otherwise.
+	QE_String FrameLimitMessage() const;
 	void GetDimensions(int& width, int& height) const;
 	void SetShape(int width, int height);
 	float AspectRatio() const { return float(fWidth) / float(fHeight); }
@@ -186,6 +191,7 @@ public:
 
 private:
 	void ApplyDefaults();
+	bool ReadDocument(QE_Stream& stream);
 	bool ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected);
 	bool ReadStaticValue(QE_Stream& stream, const char* word, bool& known);
 	bool ReadVersion(QE_Stream& stream, bool& done);
@@ -206,10 +212,15 @@ private:
 	void DeleteUnneededLayers();
 	float DepthKey(VanuLayer* layer, const QE_Vector3& eye, const QE_Vector3& direction);
 	void FrameScene();
-	void SortByKeys(float* keys);
+	void SortByKeys(float* keys, int first);
+	void SortView(QE_Vector3& eye, QE_Vector3& direction) const;
+	void AppendLayer(VanuLayer* layer);
+	void PlaceLastDrawn();
 
 	int fWidth = 320;
 	int fHeight = 240;
+	int fFileWidth = 0;		// "dimensions" as the file gave them, before the limit
+	int fFileHeight = 0;
 	int fStartFrame = 1;
 	int fEndFrame = 72;
 	float fFps = 24.0f;

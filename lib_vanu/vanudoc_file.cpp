@@ -4,6 +4,7 @@
 // reader as "vanudoc" with the number of the step.
 #include "lib_vanu/vanudoc.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -66,6 +67,16 @@ VanuDoc::Read(QE_Stream& stream)
 	// A file may come from anywhere, and layer scripts can do whatever a
 	// program can; its scripts wait until the user lets them run.
 	fLayerScriptsHeld = true;
+	bool ok = ReadDocument(stream);
+	// The layers joined the drawing order unsorted, as they were read; one
+	// sort for all of them keeps reading linear in their number.
+	FullDepthSort();
+	return ok;
+}
+
+bool
+VanuDoc::ReadDocument(QE_Stream& stream)
+{
 	QE_String word;
 	if (!stream.ReadWord(word)) {
 		fLoadFailed = true;
@@ -106,13 +117,40 @@ VanuDoc::Read(QE_Stream& stream)
 	return true;
 }
 
+// The version word. A whole number beyond 32 bits is still a version
+// number: it comes out as INT32_MAX (or INT32_MIN), far newer (or older)
+// than any this reader knows, rather than as an unreadable value.
+static bool
+ReadVersionNumber(QE_Stream& stream, int32_t& version)
+{
+	QE_String word;
+	if (!stream.ReadWord(word) || word.IsEmpty())
+		return false;
+	const char* text = word.CStr();
+	bool negative = text[0] == '-';
+	const char* digits = negative || text[0] == '+' ? text + 1 : text;
+	if (*digits == '\0')
+		return false;
+	int64_t value = 0;
+	for (const char* c = digits; *c != '\0'; c++) {
+		if (*c < '0' || *c > '9')
+			return false;
+		if (value <= INT32_MAX)
+			value = value * 10 + (*c - '0');
+	}
+	if (value > INT32_MAX)
+		value = negative ? int64_t(INT32_MAX) + 1 : INT32_MAX;
+	version = int32_t(negative ? -value : value);
+	return true;
+}
+
 // The "version" value; files of versions 8 to 10 are read from their
 // conversion instead, which sets converted.
 bool
 VanuDoc::ReadVersion(QE_Stream& stream, bool& converted)
 {
 	int32_t version = 0;
-	if (!stream.ReadInt(version))
+	if (!ReadVersionNumber(stream, version))
 		return FailReadStep(stream, kSourceFile, kStepVersion);
 	if (version > kCurrentFileVersion)
 		return Fail(stream,
@@ -162,6 +200,8 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 			return false;
 		fWidth = ClampDimension(width);
 		fHeight = ClampDimension(height);
+		fFileWidth = width;
+		fFileHeight = height;
 	} else if (std::strcmp(word, "frame_range") == 0) {
 		int32_t start = 0;
 		int32_t end = 0;
@@ -202,6 +242,20 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 	return true;
 }
 
+QE_String
+VanuDoc::FrameLimitMessage() const
+{
+	QE_String message;
+	if (fFileWidth <= kMaxDimension && fFileHeight <= kMaxDimension)
+		return message;
+	message.Set("The document's frame of ");
+	message.AppendInt(fFileWidth).Append(" x ").AppendInt(fFileHeight)
+		.Append(" pixels is larger than ").AppendInt(kMaxDimension).Append(" x ")
+		.AppendInt(kMaxDimension).Append("; it is rendered at ").AppendInt(fWidth)
+		.Append(" x ").AppendInt(fHeight).Append(".");
+	return message;
+}
+
 static AnimChannel*
 CameraChannel(VanuDoc& doc, const char* word)
 {
@@ -236,7 +290,10 @@ VanuDoc::ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected)
 		return camera->Read(stream) || FailReadStep(stream, kSourceFile, kStepCamera);
 	if (std::strcmp(word, "layer_type") == 0) {
 		VanuLayer* layer = VanuLayer::ReadLayerOfType(stream);	// ours once added
-		return layer != nullptr && AddLayer(layer);
+		if (layer == nullptr)
+			return false;
+		AppendLayer(layer);
+		return true;
 	}
 	if (std::strcmp(word, "selected_layer") == 0)
 		return stream.ReadInt(selected) || FailReadStep(stream, kSourceFile, kStepSelectedLayer);
@@ -448,7 +505,7 @@ VanuDoc::WriteFile(const char* path, const char* creator)
 	Write(stream, creator);
 	stream.Close();
 	if (stream.fFailed)
-		return QE_WRITE_FAILED;
+		return QE_DISK_FULL;	// the file took only part of the bytes
 	return replacement.Commit(stream.fDiskBytes);
 }
 

@@ -19,8 +19,7 @@ enum {
 	kStepOwnValue = 3,
 	kStepGenericValue = 5,
 	kStepNextWord = 4,
-	kStepLayerType = 6,
-	kStepTooDeep = 7
+	kStepLayerType = 6
 };
 
 static const int32_t kLastMaskingMode = 6;	// masked, not masked, four mask edits, clear
@@ -285,8 +284,14 @@ VanuLayer::ReadLayerOfType(QE_Stream& stream)
 bool
 VanuLayer::ReadNestedBlock(QE_Stream& stream, VanuLayer& layer)
 {
-	if (sNesting >= kMaxNesting)
-		return FailReadStep(stream, kSourceFile, kStepTooDeep);
+	if (sNesting >= kMaxNesting) {
+		// A bare read error would send the user looking for a damaged number.
+		QE_String message("The layers nest more than ");
+		message.AppendInt(kMaxNesting).Append(" deep at line ").AppendInt(stream.LineNumber())
+			.Append(".");
+		stream.SetError(message.CStr());
+		return false;
+	}
 	NestingGuard guard;
 	return layer.Read(stream);
 }

@@ -14,7 +14,7 @@ static const int kPreviewHeight = 32;
 static const int kLockTimeoutMs = 10;
 static const int kMaxCounter = 1024;
 static const int kMaxNoisePixels = 1024;
-static const int kMaxExtraLines = 8;
+static const int kMaxExtraLines = MeshLayer::kMaxExtraLines;
 static const int kSeedStepPerLine = 7;
 static const float kSampleScale = 1.25f;
 

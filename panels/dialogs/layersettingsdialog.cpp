@@ -13,6 +13,7 @@
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_tabview.h"
 #include "gui/widgets/qe_textcontrol.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
@@ -255,7 +256,7 @@ LayerSettingsDialog::OnValidate()
 		bool wasRunning = fVectors.fPreview->StopAnimation();
 		valid &= ValidateInt(fVectors.fOffset, 1, 1024);
 		valid &= ValidateInt(fVectors.fScale, 1, 1024);
-		valid &= ValidateInt(fVectors.fExtraLines, 0, 8);
+		valid &= ValidateInt(fVectors.fExtraLines, 0, MeshLayer::kMaxExtraLines);
 		if (wasRunning)
 			fVectors.fPreview->StartAnimation();
 	}

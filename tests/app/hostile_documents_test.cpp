@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,11 @@ namespace {
 constexpr int kDeadlineSeconds = 60;	// generous: the sanitizer build on a busy machine
 constexpr int kHung = -1;
 
-// Runs body in a child process whose standard output is kept in output; the
-// child's exit status, or kHung when it has not ended by the deadline (it is
-// then killed).
+// Runs body in a child process whose standard output (with standard error
+// when withErrors) is kept in output; the child's exit status, or kHung when
+// it has not ended by the deadline (it is then killed).
 int
-RunWatched(const std::function<int()>& body, std::string& output)
+RunWatched(const std::function<int()>& body, std::string& output, bool withErrors = false)
 {
 	output.clear();
 	int pipeEnds[2];
@@ -55,6 +56,8 @@ RunWatched(const std::function<int()>& body, std::string& output)
 	if (child == 0) {
 		close(pipeEnds[0]);
 		dup2(pipeEnds[1], STDOUT_FILENO);
+		if (withErrors)
+			dup2(pipeEnds[1], STDERR_FILENO);
 		int status = body();
 		fflush(stdout);
 		_exit(status);
@@ -309,6 +312,97 @@ INSTANTIATE_TEST_SUITE_P(Fields, HostileNumbers, ::testing::Values(
 	NumberCase{"CameraAtTheEye", "0 1 0.1 0.5 0 0 1.7321", "0 1 0.1 0.5 0 0 0", nullptr},
 	NumberCase{"KeyFrameHuge", "3 1 0.1 0.5 0.4 0 0", "2147483647 1 0.1 0.5 0.4 0 0", nullptr}),
 	[](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+// A frame beyond the largest the program renders is rendered at the largest,
+// and the user is told both sizes.
+TEST_F(HostileFixture, FrameBeyondTheLargestSaysWhatItRendersAt)
+{
+	std::string text = TempHome::ReadFile(fBase);
+	size_t at = text.find("dimensions 64 48");
+	ASSERT_NE(std::string::npos, at);
+	text.replace(at, 16, "dimensions 20000 6");
+	std::string doc = Path("wide.vanu");
+	TempHome::WriteFile(doc, text);
+	std::string out = Path("out.png");
+	std::string output;
+	int status = RunWatched([&]() { return Render({doc, "-f", "png", "-o", out}); }, output,
+		true);
+	ASSERT_NE(kHung, status) << "the render did not end: " << output;
+	EXPECT_EQ("The document's frame of 20000 x 6 pixels is larger than 16384 x 16384; it is "
+		"rendered at 16384 x 6.\n", output);
+	EXPECT_EQ(0, status);
+}
+
+// One animated value of a layer block, keyed at frame 0.
+std::string
+Keyed(const char* keyword, const char* value)
+{
+	return std::string("\t") + keyword + "\n\t[\n\t\tkeys 1\n\t\t\t0 1 0.1 0.5 " + value
+		+ "\n\t]\n";
+}
+
+// Values a file holds that drive work (copies, passes, blur radii, noise
+// octaves), in the square's layer block: at the largest the dialogs make
+// (for fractions of the frame height, 256 of the 48 pixels, 5.34) and past
+// it. Each render completes.
+struct BoundCase {
+	const char* name;
+	std::string block;	// lines added to the layer block after its name
+};
+
+void
+PrintTo(const BoundCase& c, std::ostream* os)
+{
+	*os << c.name;
+}
+
+class HostileBounds : public HostileFixture,
+	public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(HostileBounds, RenderInTime)
+{
+	std::string text = TempHome::ReadFile(fBase);
+	const std::string name = "\tname \"Square\"\n";
+	size_t at = text.find(name);
+	ASSERT_NE(std::string::npos, at);
+	text.insert(at + name.size(), GetParam().block);
+	std::string doc = Path("bounds.vanu");
+	TempHome::WriteFile(doc, text);
+	std::string out = Path("out.png");
+	std::string output;
+	int status = RunWatched([&]() { return Render({doc, "-f", "png", "-o", out}); }, output);
+	ASSERT_NE(kHung, status) << "the render did not end: " << output;
+	EXPECT_EQ("", output);
+	EXPECT_EQ(0, status);
+}
+
+const std::string kMotionBlur = Keyed("motion_blur_on", "true");
+const std::string kNoisy = "\tnoisy_lines true\n\tnoisy_shapes true\n";
+
+INSTANTIATE_TEST_SUITE_P(Values, HostileBounds, ::testing::Values(
+	BoundCase{"ExtraLinesMost", kNoisy + "\textra_lines 8\n"},
+	BoundCase{"ExtraLinesPast", kNoisy + "\textra_lines 9\n"},
+	BoundCase{"ExtraLinesHuge", kNoisy + "\textra_lines 2147483647\n"},
+	BoundCase{"NoiseMost", kNoisy + "\tnoise_amp 21.3\n\tnoise_scale 0.0208\n\textra_lines 8\n"},
+	BoundCase{"NoiseHuge", kNoisy + "\tnoise_amp 3e38\n\tnoise_scale 1e-38\n\textra_lines 8\n"},
+	BoundCase{"MotionBlurFramesMost", kMotionBlur + Keyed("motion_blur_frames", "1024")},
+	BoundCase{"MotionBlurFramesHuge", kMotionBlur + Keyed("motion_blur_frames", "2147483647")},
+	BoundCase{"MotionBlurSkipHuge", kMotionBlur + Keyed("motion_blur_frames", "8")
+		+ Keyed("motion_blur_skip", "2147483647")},
+	BoundCase{"MotionBlurRadiusMost", kMotionBlur + Keyed("motion_blur_radius", "5.34")},
+	BoundCase{"MotionBlurRadiusHuge", kMotionBlur + Keyed("motion_blur_radius", "3e38")},
+	BoundCase{"BlurMost", Keyed("blur", "5.34")},
+	BoundCase{"BlurHuge", Keyed("blur", "3e38")},
+	BoundCase{"ShadowMost", Keyed("layer_shadow_on", "true")
+		+ Keyed("layer_shadow_offset", "21.3") + Keyed("layer_shadow_blur", "5.34")
+		+ Keyed("layer_shadow_expansion", "0.625")},
+	BoundCase{"ShadowHuge", Keyed("layer_shadow_on", "true")
+		+ Keyed("layer_shadow_offset", "3e38") + Keyed("layer_shadow_blur", "3e38")
+		+ Keyed("layer_shadow_expansion", "3e38")},
+	BoundCase{"ShadingHuge", Keyed("layer_shading_on", "true")
+		+ Keyed("layer_shading_offset", "3e38") + Keyed("layer_shading_blur", "3e38")
+		+ Keyed("layer_shading_contraction", "3e38")}),
+	[](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
 

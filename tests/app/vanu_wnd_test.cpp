@@ -2,9 +2,11 @@
 #include "app/vanu_wnd.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -644,6 +646,30 @@ TEST_F(VanuWndTest, SaveThatFailsWarnsKeepsTheTitleAndLeavesTheDocumentDirty)
 		"The file may be marked read-only, or you may be trying to save to a read-only disk."};
 	EXPECT_EQ(expected, fAlerts[0]);
 	EXPECT_NE(0u, WindowIdByTitle("kept title"));
+	EXPECT_TRUE(fWnd->Document()->IsDirty());
+}
+
+// A disk that fills part way through the file says so; a file size limit
+// makes the writes stop short as a full disk does.
+TEST_F(VanuWndTest, SaveOntoAFullDiskSaysTheDiskIsFull)
+{
+	std::string path = Folder() + "/full.vanu";
+	OpenMainWindow();
+	SendPath(MSG_SAVE_AS, path);
+	fWnd->Document()->SetDirty();
+	struct rlimit saved;
+	ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+	struct rlimit small = saved;
+	small.rlim_cur = 200;
+	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+	Send(QE_Message(MSG_SAVE), {Answer(SDLK_RETURN)});
+	setrlimit(RLIMIT_FSIZE, &saved);
+	std::signal(SIGXFSZ, oldHandler);
+	ASSERT_EQ(1u, fAlerts.size());
+	const std::vector<std::string> expected = {"The document wasn't saved properly.",
+		"The disk is full. Make room on it, or save the document on another disk."};
+	EXPECT_EQ(expected, fAlerts[0]);
 	EXPECT_TRUE(fWnd->Document()->IsDirty());
 }
 

@@ -9,13 +9,9 @@
 #include "core/qe_status.h"
 #include "tests/fuzz/fuzz_files.h"
 
-// Images above this size are opened but not decoded, so one input's buffer
-// stays at 64 MB at most; the readers' own limits are far higher.
-static const long kDecodeLimit = 1L << 24;
-
 int
 FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readIndex,
-	const char* extension)
+	const char* extension, long decodeLimit)
 {
 	// Progressive JPEG coefficient buffers beyond this fail inside the library
 	// instead of exhausting the fuzzer's memory.
@@ -33,7 +29,7 @@ FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readInd
 		return 0;
 	if (width <= 0 || height <= 0)
 		abort();	// an open reader promises a real size
-	if (long(width) * height > kDecodeLimit) {
+	if (long(width) * height > decodeLimit) {
 		close(readIndex, handle);
 		return 0;
 	}

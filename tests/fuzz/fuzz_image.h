@@ -8,6 +8,11 @@
 
 enum FuzzModule { kFuzzBuiltin, kFuzzPng };
 
-// Runs the reader of read index readIndex of the module on the input.
+// Images above this many pixels are opened but not decoded, so one input's
+// buffer stays at 64 MB at most; the readers' own limits are far higher.
+constexpr long kFuzzDecodeLimit = 1L << 24;
+
+// Runs the reader of read index readIndex of the module on the input; images
+// of more than decodeLimit pixels are only opened.
 int FuzzImageReader(const uint8_t* data, size_t size, FuzzModule module, int readIndex,
-	const char* extension);
+	const char* extension, long decodeLimit = kFuzzDecodeLimit);

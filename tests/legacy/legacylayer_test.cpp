@@ -176,10 +176,14 @@ TEST(LegacyLayerBlock, BadValuesFailTheConversion)
 	}
 }
 
-TEST(LegacyLayerBlock, EndOfInputEndsTheBody)
+// A body, or a group's sub-layer, that the file ends inside is a cut file.
+TEST(LegacyLayerBlock, EndOfInputBeforeTheEndFailsTheConversion)
 {
 	std::string text;
-	ASSERT_TRUE(ConvertLegacyText("layer 2\nname \"last\"", text));
+	EXPECT_FALSE(ConvertLegacyText("layer 2\nname \"last\"", text));
+	EXPECT_FALSE(ConvertLegacyText("layer 3\nname \"g\"\nlayer 1\nname \"a\"\nend_layer\n", text));
+	EXPECT_FALSE(ConvertLegacyText("layer 3\nlayer 1\nname \"a\"\n", text));
+	ASSERT_TRUE(ConvertLegacyText("layer 2\nname \"last\"\nend_layer", text));
 	EXPECT_EQ("\tname \"last\"", LineFrom(text, "\tname"));
 }
 

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_status.h"
+#include "legacy/legacyconverter.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
 #include "tests/support/legacy_text.h"
 #include "tests/support/reader_seams.h"
 
@@ -46,7 +51,15 @@ Outcome(const std::string& text, bool* didConvert = nullptr)
 
 class LegacyDamage : public ::testing::TestWithParam<const char*> {
 protected:
-	void SetUp() override { InstallReaderSeams(); }
+	void SetUp() override
+	{
+		InstallReaderSeams();
+		fPrevious = GetLegacyConverter();
+		InstallLegacyConverter();	// for the documents opened as files
+	}
+	void TearDown() override { SetLegacyConverter(fPrevious); }
+
+	LegacyConverter* fPrevious = nullptr;
 };
 
 TEST_P(LegacyDamage, CutAtEveryOffset)
@@ -63,6 +76,60 @@ TEST_P(LegacyDamage, CutAtEveryOffset)
 	// Cuts inside a word or record fail, cuts between whole items convert.
 	EXPECT_GT(converted, 0);
 	EXPECT_LT(converted, int(text.size()));
+}
+
+// Each top-level layer's block as the document writes it.
+static std::vector<std::string>
+LayerBlocks(VanuDoc& doc)
+{
+	std::vector<std::string> blocks;
+	for (int i = 0; i < doc.CountLayers(); i++) {
+		QE_MemoryStream stream;
+		stream.Open(0);
+		stream.SetVersion(14);
+		doc.Layer(i)->Write(stream);
+		blocks.push_back(StreamText(stream));
+	}
+	return blocks;
+}
+
+// The fixture cut at every hundredth of its length and opened as the program
+// opens it: past its version line a cut is refused with the converter's
+// message, or the layers it keeps are each whole.
+TEST_P(LegacyDamage, CutAtEveryHundredthIsRefusedOrWhole)
+{
+	const char* const kCannotOpen =
+		"This appears to be an older Vanu file, but it couldn't be opened.";
+	std::string text = Fixture(GetParam());
+	ASSERT_FALSE(text.empty());
+	size_t versionEnd = text.find('\n', text.find("version"));
+	std::vector<std::string> whole;
+	{
+		QE_FileStream input;
+		ASSERT_EQ(QE_OK, input.Open(WriteLegacyFile("whole.vanu", text).c_str(), true));
+		VanuDoc doc(&input);
+		ASSERT_FALSE(doc.LoadFailed()) << input.ErrorMessage().CStr();
+		whole = LayerBlocks(doc);
+	}
+	int refused = 0;
+	for (int percent = 1; percent < 100; percent++) {
+		size_t size = text.size() * size_t(percent) / 100;
+		QE_FileStream input;
+		ASSERT_EQ(QE_OK, input.Open(WriteLegacyFile("cut.vanu", text.substr(0, size)).c_str(),
+			true));
+		VanuDoc doc(&input);
+		if (doc.LoadFailed()) {
+			refused++;
+			if (size > versionEnd)
+				EXPECT_STREQ(kCannotOpen, input.ErrorMessage().CStr()) << "cut at " << size;
+			continue;
+		}
+		std::vector<std::string> kept = LayerBlocks(doc);
+		ASSERT_LE(kept.size(), whole.size()) << "cut at " << size;
+		for (size_t i = 0; i < kept.size(); i++)
+			EXPECT_EQ(whole[i], kept[i]) << "cut at " << size << ", layer " << i;
+	}
+	EXPECT_GT(refused, 0);
 }
 
 // Every integer of the fixture in turn, replaced by values no writer wrote.

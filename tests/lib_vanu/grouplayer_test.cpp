@@ -365,7 +365,7 @@ TEST(GroupLayerBlock, NestingIsLimited)
 	QE_MemoryStream tooDeep;
 	OpenMemoryOver(tooDeep, NestedGroups(VanuLayer::kMaxNesting + 1));
 	EXPECT_FALSE(VanuLayer::ReadNestedBlock(tooDeep, deeper));
-	EXPECT_EQ("Read error at line 257. In code file qe_tree\\lib_vanu\\vanulayer, line 7.",
+	EXPECT_EQ("The layers nest more than 256 deep at line 257.",
 		std::string(tooDeep.ErrorMessage().CStr()));
 }
 

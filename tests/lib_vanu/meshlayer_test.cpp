@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,19 @@ TEST(MeshLayer, ReadKeepsValuesBeforeAFailure)
 	MeshLayer layer;
 	EXPECT_FALSE(ReadLayerText(layer, "{\n\tnoise_scale 0.75\n\textra_lines x\n}\n"));
 	EXPECT_FLOAT_EQ(0.75f, layer.fNoiseScale);
+}
+
+// Every extra line strokes every outline again: a file gets the 0 to 8 that
+// the layer settings offer.
+TEST(MeshLayer, ExtraLinesReadWithinTheSettingsRange)
+{
+	const std::pair<const char*, int32_t> kCases[] = {{"-1", 0}, {"0", 0}, {"8", 8}, {"9", 8},
+		{"2147483647", 8}, {"-2147483648", 0}};
+	for (const auto& c : kCases) {
+		MeshLayer layer;
+		ASSERT_TRUE(ReadLayerText(layer, std::string("{\n\textra_lines ") + c.first + "\n}\n"));
+		EXPECT_EQ(c.second, layer.fExtraLines) << c.first;
+	}
 }
 
 struct OwnRowCase {

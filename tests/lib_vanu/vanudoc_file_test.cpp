@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, DocumentReadErrors, ::testing::Values(
 		"This file is from a newer version of Vanu, and cannot be opened by this version."},
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 7\n",
 		"This file is from an old version of Vanu, and must be updated with the updater application."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 99999999999999999999\n",
+		"This file is from a newer version of Vanu, and cannot be opened by this version."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion -99999999999\n",
+		"This file is from an old version of Vanu, and must be updated with the updater application."},
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\n# note\nversion 14\n",
 		"Unknown keyword: version at line 4"},
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth 3\n", "Unknown keyword: width at line 3"},
@@ -447,7 +451,7 @@ TEST(DocumentFile, FailedWriteKeepsTheOldFile)
 	int status = doc.Save(nullptr);
 	setrlimit(RLIMIT_FSIZE, &saved);
 	std::signal(SIGXFSZ, oldHandler);
-	EXPECT_EQ(QE_WRITE_FAILED, status);
+	EXPECT_EQ(QE_DISK_FULL, status);
 	EXPECT_TRUE(doc.IsDirty());
 	EXPECT_EQ("the previous document", ReadRawFile(path));
 	// No temporary file is left beside it.
@@ -513,6 +517,46 @@ TEST(DocumentFile, EveryTruncationReadsOrFailsCleanly)
 				EXPECT_FALSE(error.empty()) << leaf << " cut at " << cut;
 			}
 		}
+	}
+}
+
+// The crafted documents of tests/data/hostile, read from their files: each is
+// refused with the message that names its fault, or reads with its values held
+// to what the program works with.
+TEST(DocumentFile, HostileFixturesReadAsTheUserIsTold)
+{
+	auto path = [](const char* leaf) {
+		return std::string(VANU_TEST_DATA_DIR) + "/hostile/" + leaf;
+	};
+	struct Refused { const char* leaf; const char* message; };
+	for (const Refused& c : {
+			Refused{"huge_version.vanu", "This file is from a newer version of Vanu, and "
+				"cannot be opened by this version."},
+			Refused{"deep_nesting.vanu", "The layers nest more than 256 deep at line 515."}}) {
+		VanuDoc doc;
+		std::string error;
+		EXPECT_FALSE(ReadFile(doc, path(c.leaf), &error)) << c.leaf;
+		EXPECT_EQ(c.message, error) << c.leaf;
+	}
+
+	VanuDoc lines;
+	ASSERT_TRUE(ReadFile(lines, path("extra_lines.vanu")));
+	EXPECT_EQ(MeshLayer::kMaxExtraLines, static_cast<MeshLayer*>(lines.Layer(0))->fExtraLines);
+
+	VanuDoc frame;
+	ASSERT_TRUE(ReadFile(frame, path("huge_frame.vanu")));
+	EXPECT_EQ(16384, frame.Width());
+	EXPECT_EQ("The document's frame of 100000 x 100000 pixels is larger than 16384 x 16384; "
+		"it is rendered at 16384 x 16384.", std::string(frame.FrameLimitMessage().CStr()));
+	frame.SetShape(640, 480);
+	EXPECT_TRUE(frame.FrameLimitMessage().IsEmpty());
+
+	VanuDoc many;
+	ASSERT_TRUE(ReadFile(many, path("many_layers.vanu")));
+	ASSERT_EQ(2000, many.CountLayers());
+	for (int i : {0, 999, 1999}) {
+		EXPECT_EQ(std::to_string(i), many.Layer(i)->Name());
+		EXPECT_EQ(many.Layer(i), many.LayerByDepth(i));
 	}
 }
 

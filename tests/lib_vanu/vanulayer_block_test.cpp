@@ -308,7 +308,7 @@ TEST(LayerBlock, NestsAtMost256Deep)
 	QE_MemoryStream tooDeep;
 	OpenMemoryOver(tooDeep, NestedText(VanuLayer::kMaxNesting + 1));
 	EXPECT_FALSE(VanuLayer::ReadNestedBlock(tooDeep, deeper));
-	EXPECT_EQ("Read error at line 257. In code file qe_tree\\lib_vanu\\vanulayer, line 7.",
+	EXPECT_EQ("The layers nest more than 256 deep at line 257.",
 		std::string(tooDeep.ErrorMessage().CStr()));
 
 	// The count is back at zero afterwards: a full-depth read works again.
