@@ -1,4 +1,4 @@
-// core/aviwriter.h: AviWriter, which writes 32-bit frames and a WAV sound
+// core/aviwriter.h: AviWriter, which writes 32-bit frames and a PCM sound
 // stream into an AVI file with the compression chosen in the dialog, and the
 // compression options remembered for the rest of the run.
 #pragma once
