@@ -196,16 +196,18 @@ QuickTimeCodecName(int32_t code)
 }	// namespace
 
 // The AVI encoders offered: "Uncompressed" (no name) first, then the
-// encoders that take the frames, by name.
+// encoders that take the frames, by name; at 32 bits only those that keep
+// the alpha.
 std::vector<QE_String>
-AviCompressionEncoders(int width, int height)
+AviCompressionEncoders(int width, int height, int depth)
 {
 	std::vector<QE_String> names;
-	if (AviEncoderTakes(nullptr, width, height))
+	if (AviEncoderTakes(nullptr, width, height, depth))
 		names.push_back(QE_String());
 	for (int i = 0; i < CountAviEncoders(); i++) {
 		const char* name = AviEncoderName(i);
-		if (name != nullptr && strcmp(name, "rawvideo") != 0 && AviEncoderTakes(name, width, height))
+		if (name != nullptr && strcmp(name, "rawvideo") != 0
+				&& AviEncoderTakes(name, width, height, depth))
 			names.push_back(QE_String(name));
 	}
 	return names;
@@ -224,20 +226,32 @@ QuickTimeCompressionCodes(int width, int height, int depth)
 	return codes;
 }
 
+// The depth labels of both dialogs: a choice that keeps alpha says so.
+static QE_String
+DepthLabel(int depth)
+{
+	return depth == 32 ? AppString(6443, "32 bits, with alpha") : AppString(6442, "24 bits");
+}
+
 bool
 MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, int width, int height,
 	void* parentWindow)
 {
-	std::vector<QE_String> names = AviCompressionEncoders(width, height);
-	if (names.empty())
-		return false;
+	static const int kAviDepths[] = {24, 32};
+	std::vector<QE_String> depths;
 	Choice choice;
+	for (int i = 0; i < 2; i++) {
+		depths.push_back(DepthLabel(kAviDepths[i]));
+		if (kAviDepths[i] == options->fDepth)
+			choice.depth = i;
+	}
+	std::vector<QE_String> names = AviCompressionEncoders(width, height, kAviDepths[choice.depth]);
 	for (size_t i = 0; i < names.size(); i++)
 		if (options->fHandler == names[i])
 			choice.encoder = int(i);
-	CompressionEncoders labels = [names](int) {
+	CompressionEncoders labels = [width, height](int depth) {
 		std::vector<QE_String> shown;
-		for (const QE_String& name : names)
+		for (const QE_String& name : AviCompressionEncoders(width, height, kAviDepths[depth]))
 			shown.push_back(name.IsEmpty() ? AppString(6433, "Uncompressed") : name);
 		return shown;
 	};
@@ -249,10 +263,13 @@ MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, int width, int he
 		qualities.push_back(label);
 	}
 	choice.quality = options->fQuality < 0 ? 0 : 1 + (options->fQuality + 1250) / 2500;
-	if (!RunChoice(labels, qualities, std::vector<QE_String>(), choice,
-			static_cast<QE_Wnd*>(parentWindow)))
+	if (!RunChoice(labels, qualities, depths, choice, static_cast<QE_Wnd*>(parentWindow)))
 		return false;
-	options->fHandler = names[size_t(choice.encoder)];
+	names = AviCompressionEncoders(width, height, kAviDepths[choice.depth]);
+	if (names.empty())
+		return false;	// nothing writes these frames at that depth
+	options->fHandler = names[size_t(choice.encoder) < names.size() ? size_t(choice.encoder) : 0];
+	options->fDepth = kAviDepths[choice.depth];
 	options->fQuality = choice.quality == 0 ? -1 : (choice.quality - 1) * 2500;
 	return true;
 }
@@ -265,8 +282,7 @@ MovieCompressionDialogs::ChooseQuickTimeSettings(QuickTimeSettings* settings, in
 	Choice choice;
 	for (int i = 0; i < CountQuickTimeDepths(); i++) {
 		int depth = QuickTimeDepthAt(i);
-		depths.push_back(depth == 32 ? AppString(6443, "32 bits, with alpha")
-			: AppString(6442, "24 bits"));
+		depths.push_back(DepthLabel(depth));
 		if (depth == settings->fDepth)
 			choice.depth = i;
 	}

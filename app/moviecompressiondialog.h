@@ -56,16 +56,17 @@ private:
 	QE_PopupMenu* fDepthPopup = nullptr;
 };
 
-// What the dialogs offer for width x height frames: the AVI encoders by name
-// (the empty name, uncompressed frames, first), and the QuickTime codes at a
-// depth in the codec table's order.
-std::vector<QE_String> AviCompressionEncoders(int width, int height);
+// What the dialogs offer for width x height frames at a depth (24, or 32
+// keeping alpha): the AVI encoders by name (the empty name, uncompressed
+// frames, first), and the QuickTime codes in the codec table's order.
+std::vector<QE_String> AviCompressionEncoders(int width, int height, int depth = 24);
 std::vector<int32_t> QuickTimeCompressionCodes(int width, int height, int depth);
 
 class MovieCompressionDialogs : public QE_MovieDialogs {
 public:
-	// "Uncompressed" and the AVI encoders that take the frames, with the
-	// quality default or 0 to 100 per cent.
+	// The depth (24 bits, or 32 bits with alpha), "Uncompressed" and the AVI
+	// encoders that take the frames at it, with the quality default or 0 to
+	// 100 per cent.
 	bool ChooseAviOptions(AviOptions* options, int width, int height, void* parentWindow) override;
 	// The depth ("qtDepth"), the QuickTime codecs that write the frames at
 	// that depth, and the six qualities.

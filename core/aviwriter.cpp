@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "core/movierate.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_dither.h"
 #include "core/qe_filestream.h"
@@ -21,6 +22,7 @@ static AviOptions sRememberedOptions;
 static bool sHaveRememberedOptions = false;
 
 static const char kUncompressed[] = "rawvideo";
+static const int kAlphaDepth = 32;	// AviOptions::fDepth that keeps alpha
 
 bool
 GetRememberedAviOptions(AviOptions* out)
@@ -51,12 +53,15 @@ AviEncoderName(int index)
 }
 
 bool
-AviEncoderTakes(const char* encoder, int width, int height)
+AviEncoderTakes(const char* encoder, int width, int height, int depth)
 {
 	if (encoder == nullptr || encoder[0] == '\0')
 		encoder = kUncompressed;
-	for (int depth : {32, 24, 8})
-		if (HostMovieEncoderTakes(HOST_MOVIE_AVI, encoder, width, height, depth, true))
+	if (depth == kAlphaDepth)
+		return HostMovieEncoderKeepsAlpha(encoder)
+			&& HostMovieEncoderTakes(HOST_MOVIE_AVI, encoder, width, height, kAlphaDepth, true);
+	for (int tried : {32, 24, 8})
+		if (HostMovieEncoderTakes(HOST_MOVIE_AVI, encoder, width, height, tried, true))
 			return true;
 	return false;
 }
@@ -73,7 +78,7 @@ SettingsOf(const AviOptions& options)
 		settings.fQScale = 31 - options.fQuality * 30 / 10000;
 	if ((options.fFlags & AVI_OPTIONS_DATARATE) != 0 && options.fBytesPerSecond > 0)
 		settings.fBitRate = int64_t(options.fBytesPerSecond) * 8;
-	settings.fKeepAlpha = true;
+	settings.fKeepAlpha = options.fDepth == kAlphaDepth;
 	return settings;
 }
 
@@ -83,12 +88,13 @@ AviWriter::~AviWriter()
 }
 
 int
-AviWriter::Open(const char* path, int framesPerSecond, int /*frameCount*/,
+AviWriter::Open(const char* path, float framesPerSecond, int /*frameCount*/,
 	const QE_BitmapInfo* format, void* parentWindow, bool skipDialog)
 {
 	Close();
+	MovieRate rate;
 	if (path == nullptr || format == nullptr || format->fWidth <= 0 || format->fHeight <= 0
-			|| framesPerSecond <= 0)
+			|| !ExactMovieRate(framesPerSecond, &rate))
 		return -1;
 	AviOptions options;
 	GetRememberedAviOptions(&options);
@@ -102,13 +108,18 @@ AviWriter::Open(const char* path, int framesPerSecond, int /*frameCount*/,
 	HostVideoFormat video;
 	video.fWidth = format->fWidth;
 	video.fHeight = format->fHeight;
-	video.fTimeScale = framesPerSecond;
-	video.fFrameDuration = 1;
+	video.fTimeScale = rate.fUnitsPerSecond;
+	video.fFrameDuration = rate.fUnitsPerFrame;
 	video.fPalette = DefaultPalette().fColors;
-	// Frames go in at 32 bits; an encoder that refuses them gets 24-bit and
-	// then 8-bit frames through fConvert.
-	for (int depth : {32, 24, 8}) {
-		if (depth != 32 && fConvert.Allocate(format->fWidth, format->fHeight, depth) != QE_OK) {
+	// Frames that keep alpha go in at 32 bits, opaque ones at 24 (encoders of
+	// YUV only take them at 32, converting); an encoder that refuses them
+	// gets the other depth and then 8-bit frames through fConvert.
+	std::initializer_list<int> alphaDepths = {32, 24, 8};
+	std::initializer_list<int> opaqueDepths = {24, 32, 8};
+	for (int depth : settings.fKeepAlpha ? alphaDepths : opaqueDepths) {
+		if (depth == 32)
+			fConvert.Free();
+		else if (fConvert.Allocate(format->fWidth, format->fHeight, depth) != QE_OK) {
 			fConvert.Free();
 			return -1;
 		}
@@ -119,6 +130,8 @@ AviWriter::Open(const char* path, int framesPerSecond, int /*frameCount*/,
 			fWidth = format->fWidth;
 			fHeight = format->fHeight;
 			fFrameCount = 0;
+			fKeepsAlpha = settings.fKeepAlpha && depth == 32
+				&& HostMovieEncoderKeepsAlpha(settings.fEncoder);
 			return 0;
 		}
 		if (result != HOST_MOVIE_REFUSED) {
@@ -179,8 +192,11 @@ ReadWholeFile(const char* path, int32_t* size)
 bool
 AviWriter::AddSound(const char* path)
 {
-	if (fWriter == nullptr || path == nullptr || QE_Path(path).MimeType() != "audio/x-wav")
+	if (fWriter == nullptr || path == nullptr || path[0] == '\0')
 		return false;
+	// AVI players expect PCM: other sound files are decoded.
+	if (QE_Path(path).MimeType() != "audio/x-wav")
+		return HostIsRegularFile(path) && HostMovieAddDecodedSound(fWriter, path);
 	int32_t size = 0;
 	std::unique_ptr<uint8_t[]> bytes = ReadWholeFile(path, &size);
 	QE_WavSound sound;
@@ -207,5 +223,6 @@ AviWriter::Close()
 	int result = HostMovieFinish(fWriter);
 	fWriter = nullptr;
 	fConvert.Free();
+	fKeepsAlpha = false;
 	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;
 }

@@ -5,7 +5,6 @@
 
 #include "core/aviwriter.h"
 #include "core/qe_pixelbuffer.h"
-#include "core/qe_round.h"
 #include "core/qe_status.h"
 #include "core/quicktimewriter.h"
 
@@ -36,7 +35,7 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 	std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
 	if (writer == nullptr)
 		return -1;
-	int result = writer->Open(path, RoundToInt(framesPerSecond), frameCount, frame, parentWindow,
+	int result = writer->Open(path, framesPerSecond, frameCount, frame, parentWindow,
 		useRemembered);
 	if (result == 0)
 		fAvi = writer.release();
@@ -66,6 +65,14 @@ MovieWriter::AddFrame(const QE_BitmapInfo* frame)
 	else if (fQuickTime != nullptr)
 		fQuickTime->AddFrame(frame);
 	return true;
+}
+
+bool
+MovieWriter::KeepsAlpha() const
+{
+	if (fAvi != nullptr)
+		return fAvi->KeepsAlpha();
+	return fQuickTime != nullptr && fQuickTime->KeepsAlpha();
 }
 
 bool

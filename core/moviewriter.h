@@ -22,6 +22,9 @@ public:
 	int Close();							// QE_OK or the back end's failure
 	bool AddFrame(const QE_BitmapInfo* frame);	// 4 bytes per pixel
 	bool AddSound(const char* path);		// false when the sound is not taken
+	// Whether the movie keeps the frames' alpha: 32 bits chosen and a codec
+	// that holds it. Frames of a movie without alpha are to be opaque.
+	bool KeepsAlpha() const;
 
 private:
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set

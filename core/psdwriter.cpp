@@ -133,7 +133,7 @@ PsdWriter::WriteLayerPixels(const QE_BitmapInfo& bitmap)
 }
 
 void
-PsdWriter::Finish()
+PsdWriter::Finish(const QE_BitmapInfo* merged)
 {
 	if (fFile == nullptr || fWidth == 0)
 		return;
@@ -161,7 +161,9 @@ PsdWriter::Finish()
 	SeekTo(fLayerInfoLengthPos + 4);
 	WriteShort(fLayerCount);
 	SeekTo(sectionEnd);
-	WriteWhiteImage();
+	bool fits = merged != nullptr && merged->fData != nullptr && merged->fBytesPerPixel == 4
+		&& merged->fWidth >= fWidth && merged->fHeight >= fHeight;
+	WriteMergedImage(fits ? merged : nullptr);
 }
 
 void
@@ -307,19 +309,26 @@ PsdWriter::WriteBytes(const uint8_t* bytes, int count)
 }
 
 // The merged image: compression 1, a count for each of the 3 x H rows, then the
-// rows of red, green and blue, every byte 255.
+// rows of red, green and blue; without a picture every byte 255 (white).
 void
-PsdWriter::WriteWhiteImage()
+PsdWriter::WriteMergedImage(const QE_BitmapInfo* picture)
 {
 	WriteShort(1);
 	int64_t tablePos = Tell();
 	int rows = 3 * fHeight;
 	for (int y = 0; y < rows; y++)
 		WriteShort(0);
-	std::vector<uint8_t> white(size_t(fWidth), 255);
+	std::vector<uint8_t> row(size_t(fWidth), 255);
 	std::vector<uint16_t> packedSizes(static_cast<size_t>(rows));
-	for (int y = 0; y < rows; y++)
-		packedSizes[size_t(y)] = uint16_t(WritePackBits(fWidth, white.data()));
+	for (int y = 0; y < rows; y++) {
+		if (picture != nullptr) {
+			int channel = y / fHeight;	// 0 red, 1 green, 2 blue
+			const uint8_t* pixel = RowAddress(*picture, y % fHeight);
+			for (int x = 0; x < fWidth; x++, pixel += 4)
+				row[size_t(x)] = ChannelByte(LoadPixel32(pixel), channel);
+		}
+		packedSizes[size_t(y)] = uint16_t(WritePackBits(fWidth, row.data()));
+	}
 	int64_t end = Tell();
 	SeekTo(tablePos);
 	for (uint16_t size : packedSizes)

@@ -1,7 +1,7 @@
 // core/psdwriter.h: PsdWriter, which writes a layered Photoshop document of
 // 8-bit RGB: one full-size RGBA layer per call, each channel packed with
-// PackBits, and a plain white merged image (readers are expected to use the
-// layers). All numbers in the file are big-endian.
+// PackBits, and the merged image that viewers and thumbnails show. All numbers
+// in the file are big-endian.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +44,10 @@ public:
 	// a file or when every added layer already has its pixels.
 	int WriteLayerPixels(const QE_BitmapInfo& bitmap);
 	// Adds a transparent "Empty Layer" when none was added, closes the layer
-	// section and writes the white merged image. The caller closes the file.
-	void Finish();
+	// section and writes the merged image that viewers show: the red, green
+	// and blue of merged (32-bit, at least the header's size; the flattened
+	// frame), or white without one. The caller closes the file.
+	void Finish(const QE_BitmapInfo* merged = nullptr);
 
 	int CountLayers() const { return fLayerCount; }
 	int CountLayersWritten() const { return fLayersWritten; }
@@ -70,7 +72,7 @@ private:
 	void SeekTo(int64_t position);
 	void PatchLong(int64_t position, int64_t value);
 	void WriteBytes(const uint8_t* bytes, int count);
-	void WriteWhiteImage();
+	void WriteMergedImage(const QE_BitmapInfo* picture);
 
 	FILE* fFile = nullptr;			// owned; null when closed
 	int fWidth = 0;					// 0 until a header is written

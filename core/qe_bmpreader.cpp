@@ -1,5 +1,6 @@
 // The BMP row reader: uncompressed 8-bit colour-mapped and 24-bit files with the
-// OS/2 1.x (12-byte), Windows (40-byte) and OS/2 2.x (64-byte) headers.
+// OS/2 1.x (12-byte), Windows (40-byte), OS/2 2.x (64-byte) and Windows V4 and
+// V5 (108- and 124-byte) headers.
 #include "core/qe_imagerowreader.h"
 
 #include <cstring>
@@ -7,6 +8,22 @@
 #include <new>
 
 namespace {
+
+const uint32_t kOs2Header = 12;
+const uint32_t kWindowsHeader = 40;
+const uint32_t kOs2V2Header = 64;
+const uint32_t kV4Header = 108;
+const uint32_t kV5Header = 124;
+
+// The headers after the 40-byte one only add fields this reader does not
+// need (colour masks, which uncompressed files do not use, colour space and
+// profile); their first 40 bytes are the Windows header.
+bool
+IsWindowsLayout(uint32_t headerSize)
+{
+	return headerSize == kWindowsHeader || headerSize == kOs2V2Header || headerSize == kV4Header
+		|| headerSize == kV5Header;
+}
 
 class BmpReader : public ImageRowReader {
 public:
@@ -37,13 +54,13 @@ BmpReader::ParseInfoHeader(const uint8_t* header, int headerSize, int64_t* width
 	int planes = 0;
 	int compression = 0;
 	// header points at the header-size field; every size field is little-endian.
-	if (headerSize == 12) {
+	if (headerSize == int(kOs2Header)) {
 		*width = GetLE16(header + 4);
 		*height = GetLE16(header + 6);
 		planes = int(GetLE16(header + 8));
 		fBits = int(GetLE16(header + 10));
 		*colorsUsed = 0;
-	} else if (headerSize == 40 || headerSize == 64) {
+	} else if (IsWindowsLayout(uint32_t(headerSize))) {
 		*width = int32_t(GetLE32(header + 4));
 		*height = int32_t(GetLE32(header + 8));
 		planes = int(GetLE16(header + 12));
@@ -79,11 +96,12 @@ BmpReader::Start()
 		return false;
 	int64_t dataOffset = GetLE32(fileHeader + 10);
 
-	uint8_t header[64];
+	uint8_t header[kV5Header];
 	if (!ReadBytes(header, 4))
 		return false;
 	uint32_t headerSize = GetLE32(header);
-	if (headerSize < 12 || headerSize > 64 || !ReadBytes(header + 4, headerSize - 4))
+	if (headerSize < kOs2Header || headerSize > kV5Header
+			|| !ReadBytes(header + 4, headerSize - 4))
 		return false;
 	int64_t width = 0;
 	int64_t height = 0;
@@ -98,7 +116,7 @@ BmpReader::Start()
 		int entries = colorsUsed <= 0 ? 256 : colorsUsed;
 		if (entries > 256)
 			return false;
-		int entrySize = headerSize == 12 ? 3 : 4;
+		int entrySize = headerSize == kOs2Header ? 3 : 4;
 		if (!ReadColorMap(entries, entrySize))
 			return false;
 		mapBytes = int64_t(entries) * entrySize;

@@ -9,6 +9,7 @@
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_bitmapops.h"
+#include "core/qe_blendmodes.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_blit.h"
 #include "core/qe_color.h"
@@ -323,13 +324,63 @@ CompositeRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int
 	return QE_OK;
 }
 
-// The shared frame of the composite and the blend modes: the pixel-size rule,
-// then every covered pixel through mode(source word, destination word) -> the
-// colour laid over the destination.
+// Applies the per-channel rule mix(s, d) to the three colour channels.
+template <typename ChannelMix>
+static inline uint32_t
+PerChannel(uint32_t s, uint32_t d, ChannelMix mix)
+{
+	uint32_t r = mix((s >> 16) & 0xFF, (d >> 16) & 0xFF);
+	uint32_t g = mix((s >> 8) & 0xFF, (d >> 8) & 0xFF);
+	uint32_t b = mix(s & 0xFF, d & 0xFF);
+	return r << 16 | g << 8 | b;
+}
+
+// The backdrop's own colour in the destination word d. A buffer that
+// accumulates alpha holds its colours already laid over what shows where it
+// is empty: under (0x00RRGGBB), black for buffers cleared to transparent
+// black, the background for a frame cleared to it. Where dA is 0 the colour
+// is never used.
+static inline uint32_t
+BackdropColor(uint32_t d, uint32_t under)
+{
+	uint32_t dA = d >> 24;
+	if (dA == 255 || dA == 0)
+		return d;
+	return PerChannel(d, under, [dA](uint32_t c, uint32_t u) -> uint32_t {
+		uint32_t shown = BlendProduct(int(255 - dA), int(u));
+		return BlendQuotient(int(dA), int(c > shown ? c - shown : 0));
+	});
+}
+
+// The mode's mix weighed by the backdrop's alpha dA, (1 - dA) x layer +
+// dA x mix: with nothing beneath the layer shows itself, over opaque canvas
+// the mix is kept as it is.
+static inline uint32_t
+WeighByBackdrop(uint32_t s, uint32_t mixed, uint32_t dA)
+{
+	if (dA == 255)
+		return mixed;
+	return PerChannel(s, mixed, [dA](uint32_t layer, uint32_t blend) -> uint32_t {
+		return uint32_t(BlendProduct(int(255 - dA), int(layer)) + BlendProduct(int(dA), int(blend)));
+	});
+}
+
+// One pixel of a blend mode: mode(source word, backdrop colour) -> the mix,
+// weighed by the backdrop's alpha and laid over the destination.
+template <bool kAccumulate, typename Mode>
+static inline uint32_t
+BlendedPixel(uint32_t s, uint32_t d, uint32_t under, Mode mode)
+{
+	uint32_t mixed = WeighByBackdrop(s, mode(s, BackdropColor(d, under)), d >> 24);
+	return MixOver<kAccumulate>(mixed, d, s >> 24);
+}
+
+// The shared frame of the blend modes: the pixel-size rule, then every
+// covered pixel through BlendedPixel.
 template <typename Mode>
 static int
 CompositeWith(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
-	bool accumulate, Mode mode)
+	bool accumulate, uint32_t under, Mode mode)
 {
 	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
@@ -341,26 +392,60 @@ CompositeWith(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int
 	QE_BitmapInfo src = *source;
 	FixRowBytes(&src);
 	if (accumulate) {
-		ForEachCovered(src, *destination, x, y, [mode](uint32_t s, uint32_t d) {
-			return MixOver<true>(mode(s, d), d, s >> 24);
+		ForEachCovered(src, *destination, x, y, [under, mode](uint32_t s, uint32_t d) {
+			return BlendedPixel<true>(s, d, under, mode);
 		});
 	} else {
-		ForEachCovered(src, *destination, x, y, [mode](uint32_t s, uint32_t d) {
-			return MixOver<false>(mode(s, d), d, s >> 24);
+		ForEachCovered(src, *destination, x, y, [under, mode](uint32_t s, uint32_t d) {
+			return BlendedPixel<false>(s, d, under, mode);
 		});
 	}
 	return QE_OK;
 }
 
-// Applies the per-channel rule mix(s, d) to the three colour channels.
-template <typename ChannelMix>
-static inline uint32_t
-PerChannel(uint32_t s, uint32_t d, ChannelMix mix)
+static bool
+IsOpaqueRow(const uint8_t* row, int count)
 {
-	uint32_t r = mix((s >> 16) & 0xFF, (d >> 16) & 0xFF);
-	uint32_t g = mix((s >> 8) & 0xFF, (d >> 8) & 0xFF);
-	uint32_t b = mix(s & 0xFF, d & 0xFF);
-	return r << 16 | g << 8 | b;
+	for (int i = 0; i < count; i++, row += 4) {
+		if (row[3] != 255)
+			return false;
+	}
+	return true;
+}
+
+// Multiply, which carries much of the blending work: rows of opaque canvas
+// (where the weighing changes nothing) through the vector loop, the others
+// pixel by pixel.
+static int
+MultiplyRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
+	bool accumulate, uint32_t under)
+{
+	int status = CheckBitmapPair(source, destination);
+	if (status != QE_OK)
+		return status;
+	if (source->fBytesPerPixel != 4)
+		return BlitBitmap(source, destination, x, y);
+	QE_BitmapInfo src = *source;
+	FixRowBytes(&src);
+	QE_Overlap overlap;
+	if (!FindOverlap(src.fWidth, src.fHeight, destination->fWidth, destination->fHeight,
+			x, y, &overlap))
+		return QE_OK;
+	for (int j = 0; j < overlap.height; j++) {
+		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
+		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
+		if (IsOpaqueRow(to, overlap.width)) {
+			CompositeRowVector(from, to, overlap.width, true, accumulate);
+			continue;
+		}
+		for (int i = 0; i < overlap.width; i++, from += 4, to += 4) {
+			uint32_t s = LoadPixel32(from);
+			uint32_t d = LoadPixel32(to);
+			StorePixel32(to, accumulate ? BlendedPixel<true>(s, d, under, MultiplyChannels)
+				: BlendedPixel<false>(s, d, under, MultiplyChannels));
+		}
+	}
+	return QE_OK;
 }
 
 static rgb_color
@@ -512,91 +597,150 @@ TileAlphaMask(const QE_BitmapInfo* mask, const QE_BitmapInfo* destination, int x
 	});
 }
 
+static uint32_t
+ScreenChannels(uint32_t s, uint32_t d)
+{
+	return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
+		return 255 - BlendProduct(int(255 - a), int(255 - b));
+	});
+}
+
+static uint32_t
+OverlayChannels(uint32_t s, uint32_t d)
+{
+	return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
+		if (b < 128)
+			return (a * b) >> 7;
+		return 255 - ((255 - a) * (255 - b)) / 128;
+	});
+}
+
+static uint32_t
+AddChannels(uint32_t s, uint32_t d)
+{
+	return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
+		return a + b > 255 ? 255 : a + b;
+	});
+}
+
+static uint32_t
+DifferenceChannels(uint32_t s, uint32_t d)
+{
+	return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
+		return a > b ? a - b : b - a;
+	});
+}
+
+static uint32_t
+HueMix(uint32_t s, uint32_t d)
+{
+	return MixHSL(s, d, true, false, false);
+}
+
+static uint32_t
+SaturationMix(uint32_t s, uint32_t d)
+{
+	return MixHSL(s, d, false, true, false);
+}
+
+static uint32_t
+ColorMix(uint32_t s, uint32_t d)
+{
+	return MixHSL(s, d, true, true, false);
+}
+
+static uint32_t
+LuminosityMix(uint32_t s, uint32_t d)
+{
+	return MixHSL(s, d, false, false, true);
+}
+
+int
+CompositeByBlendMode(int mode, const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
+	int x, int y, bool accumulate, uint32_t under)
+{
+	switch (mode) {
+		case BM_MULTIPLY: return MultiplyRows(source, destination, x, y, accumulate, under);
+		case BM_SCREEN:
+			return CompositeWith(source, destination, x, y, accumulate, under, ScreenChannels);
+		case BM_OVERLAY:
+			return CompositeWith(source, destination, x, y, accumulate, under, OverlayChannels);
+		case BM_ADD:
+			return CompositeWith(source, destination, x, y, accumulate, under, AddChannels);
+		case BM_DIFFERENCE:
+			return CompositeWith(source, destination, x, y, accumulate, under, DifferenceChannels);
+		case BM_HUE: return CompositeWith(source, destination, x, y, accumulate, under, HueMix);
+		case BM_SATURATION:
+			return CompositeWith(source, destination, x, y, accumulate, under, SaturationMix);
+		case BM_COLOR: return CompositeWith(source, destination, x, y, accumulate, under, ColorMix);
+		case BM_LUMINOSITY:
+			return CompositeWith(source, destination, x, y, accumulate, under, LuminosityMix);
+		default: return CompositeBitmap(source, destination, x, y, accumulate);
+	}
+}
+
 int
 BlendMultiply(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeRows(source, destination, x, y, true, accumulate);
+	return CompositeByBlendMode(BM_MULTIPLY, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendScreen(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
-			return 255 - BlendProduct(255 - a, 255 - b);
-		});
-	});
+	return CompositeByBlendMode(BM_SCREEN, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendOverlay(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
-			if (b < 128)
-				return (a * b) >> 7;
-			return 255 - ((255 - a) * (255 - b)) / 128;
-		});
-	});
+	return CompositeByBlendMode(BM_OVERLAY, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendAdd(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
-			return a + b > 255 ? 255 : a + b;
-		});
-	});
+	return CompositeByBlendMode(BM_ADD, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendDifference(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return PerChannel(s, d, [](uint32_t a, uint32_t b) -> uint32_t {
-			return a > b ? a - b : b - a;
-		});
-	});
+	return CompositeByBlendMode(BM_DIFFERENCE, source, destination, x, y, accumulate,
+		kUnderBlack);
 }
 
 int
 BlendHue(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return MixHSL(s, d, true, false, false);
-	});
+	return CompositeByBlendMode(BM_HUE, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendSaturation(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return MixHSL(s, d, false, true, false);
-	});
+	return CompositeByBlendMode(BM_SATURATION, source, destination, x, y, accumulate,
+		kUnderBlack);
 }
 
 int
 BlendColor(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return MixHSL(s, d, true, true, false);
-	});
+	return CompositeByBlendMode(BM_COLOR, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 int
 BlendLuminosity(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate)
 {
-	return CompositeWith(source, destination, x, y, accumulate, [](uint32_t s, uint32_t d) {
-		return MixHSL(s, d, false, false, true);
-	});
+	return CompositeByBlendMode(BM_LUMINOSITY, source, destination, x, y, accumulate,
+		kUnderBlack);
 }

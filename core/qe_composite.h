@@ -3,7 +3,12 @@
 // core/qe_blendmodes.h (mode 0, BM_NORMAL, is CompositeBitmap).
 #pragma once
 
+#include <cstdint>
+
 struct QE_BitmapInfo;
+
+// What a buffer cleared to transparent black shows where it is empty.
+constexpr uint32_t kUnderBlack = 0;
 
 // Source pixel (i, j) lands on destination pixel (x + i, y + j); only the pairs
 // inside both bitmaps are touched, and a source that misses does nothing (QE_OK).
@@ -30,8 +35,19 @@ int TileCompositeBitmapFaded(const QE_BitmapInfo* source, const QE_BitmapInfo* d
 int ApplyAlphaMask(const QE_BitmapInfo* mask, const QE_BitmapInfo* destination, int x, int y);
 int TileAlphaMask(const QE_BitmapInfo* mask, const QE_BitmapInfo* destination, int x, int y);
 
-// The blend modes: the source colour is replaced by the mode's mix of source and
-// destination, then composited as by CompositeBitmap.
+// The blend modes: the source colour is replaced by the mode's mix B of source
+// and backdrop weighed by the backdrop's alpha a, (1 - a) x source + a x B (so
+// over nothing the source shows itself, over opaque canvas B as it is), then
+// composited as by CompositeBitmap. The functions below take the destination
+// for a buffer cleared to transparent black (kUnderBlack).
+//
+// CompositeByBlendMode composites by mode (BM_NORMAL .. BM_LUMINOSITY of
+// core/qe_blendmodes.h; others as BM_NORMAL) onto a destination whose colours
+// lie over under (0x00RRGGBB) where its alpha is below 255, as a frame
+// cleared to its background colour does: the backdrop's own colour is
+// recovered from it before the mix.
+int CompositeByBlendMode(int mode, const QE_BitmapInfo* source,
+	const QE_BitmapInfo* destination, int x, int y, bool accumulate, uint32_t under);
 int BlendMultiply(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, bool accumulate);
 int BlendScreen(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,

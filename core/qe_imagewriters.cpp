@@ -41,6 +41,8 @@ FinishFile(FILE* file, bool written)
 }
 
 static const ptrdiff_t kMaxBmpFileSize = 0xFFFFFFFF;
+static const uint8_t kTargaTopLeft = 0x20;
+static const uint8_t kTargaAlphaBits = 8;
 
 bool
 BmpWrite(const char* path, const QE_BitmapInfo* source)
@@ -94,7 +96,9 @@ TargaWrite(const char* path, const QE_BitmapInfo* source)
 	PutLE16(header + 12, unsigned(source->fWidth));
 	PutLE16(header + 14, unsigned(source->fHeight));
 	header[16] = 32;
-	header[17] = 0x20;	// top-left origin; the attribute-bit count stays 0
+	// Top-left origin and 8 attribute bits: the fourth byte of every pixel is
+	// its alpha, which other programs otherwise take for padding.
+	header[17] = kTargaTopLeft | kTargaAlphaBits;
 	bool written = fwrite(header, 1, sizeof header, file) == sizeof header;
 	size_t rowBytes = size_t(source->fWidth) * 4;
 	for (int y = 0; y < source->fHeight && written; y++) {

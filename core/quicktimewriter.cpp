@@ -1,13 +1,15 @@
 #include "core/quicktimewriter.h"
 
+#include <cstdint>
+
+#include "core/movierate.h"
 #include "core/qe_bitmapinfo.h"
-#include "core/qe_round.h"
 #include "core/qe_seams.h"
 #include "core/qe_status.h"
 #include "core/quicktime.h"
 #include "platform/host_movie.h"
 
-static const int kTimeScale = 600;	// units per second of the movie's video media
+static const int kTimeScale = 600;	// units per second of the movie's video media, when whole
 
 // The encoder scale 1 (best) .. 31 of each quality index.
 static const int kQScaleOfIndex[6] = {31, 16, 8, 4, 2, 1};
@@ -25,9 +27,13 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 	if (!gQuickTimeAvailable || path == nullptr || frame == nullptr || frame->fWidth <= 0
 			|| frame->fHeight <= 0 || !(framesPerSecond > 0.0f))
 		return -1;
-	int duration = RoundToInt(kTimeScale / framesPerSecond);
-	if (duration <= 0)
+	MovieRate rate;
+	if (!ExactMovieRate(framesPerSecond, &rate))
 		return -1;
+	int64_t units = int64_t(kTimeScale) * rate.fUnitsPerFrame;
+	bool whole = units % rate.fUnitsPerSecond == 0;
+	int timeScale = whole ? kTimeScale : rate.fUnitsPerSecond;
+	int duration = whole ? int(units / rate.fUnitsPerSecond) : rate.fUnitsPerFrame;
 
 	QuickTimeSettings settings = CurrentQuickTimeSettings();
 	QE_MovieDialogs* dialogs = MovieDialogs();
@@ -45,7 +51,7 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 	video.fWidth = frame->fWidth;
 	video.fHeight = frame->fHeight;
 	video.fDepth = 32;
-	video.fTimeScale = kTimeScale;
+	video.fTimeScale = timeScale;
 	video.fFrameDuration = duration;
 	// A frame larger than the encoder takes (Sorenson Video stops at 4095
 	// pixels a side) is cropped to its top-left part rather than refused.
@@ -57,8 +63,10 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 		return -1;
 	fWidth = video.fWidth;
 	fHeight = video.fHeight;
+	fTimeScale = timeScale;
 	fFrameDuration = duration;
 	fFramesAdded = 0;
+	fKeepsAlpha = encoder.fKeepAlpha && HostMovieEncoderKeepsAlpha(encoder.fEncoder);
 	return 0;
 }
 
@@ -88,5 +96,6 @@ QuickTimeWriter::Finish()
 		return QE_OK;
 	int result = HostMovieFinish(fWriter);
 	fWriter = nullptr;
+	fKeepsAlpha = false;
 	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;
 }

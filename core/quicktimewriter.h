@@ -28,12 +28,21 @@ public:
 	// Completes the file: QE_OK or QE_WRITE_FAILED; QE_OK when not open.
 	int Finish();
 
+	// Frames last FrameDuration units of TimeScale per second: 600 when the
+	// rate's frames are whole units of 1/600 second, else the rate's own
+	// units (2997 per second, 100 a frame, for 29.97).
 	int FrameDuration() const { return fFrameDuration; }
+	int TimeScale() const { return fTimeScale; }
+	// Whether the frames' alpha reaches the file (32 bits chosen and a codec
+	// that holds alpha); without it the frames are expected opaque.
+	bool KeepsAlpha() const { return fKeepsAlpha; }
 
 private:
 	HostMovieWriter* fWriter = nullptr;	// owned; null when not open
 	int fWidth = 0;
 	int fHeight = 0;
-	int fFrameDuration = 0;				// units of 1/600 second
+	int fTimeScale = 0;
+	int fFrameDuration = 0;
 	int fFramesAdded = 0;
+	bool fKeepsAlpha = false;
 };

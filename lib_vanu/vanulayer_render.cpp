@@ -85,18 +85,7 @@ void
 VanuLayer::CompositeBlended(const QE_BitmapInfo* source, const QE_BitmapInfo* destination,
 	int x, int y, int blendMode, bool accumulate)
 {
-	switch (blendMode) {
-		case BM_MULTIPLY: BlendMultiply(source, destination, x, y, accumulate); break;
-		case BM_SCREEN: BlendScreen(source, destination, x, y, accumulate); break;
-		case BM_OVERLAY: BlendOverlay(source, destination, x, y, accumulate); break;
-		case BM_ADD: BlendAdd(source, destination, x, y, accumulate); break;
-		case BM_DIFFERENCE: BlendDifference(source, destination, x, y, accumulate); break;
-		case BM_HUE: BlendHue(source, destination, x, y, accumulate); break;
-		case BM_SATURATION: BlendSaturation(source, destination, x, y, accumulate); break;
-		case BM_COLOR: BlendColor(source, destination, x, y, accumulate); break;
-		case BM_LUMINOSITY: BlendLuminosity(source, destination, x, y, accumulate); break;
-		default: CompositeBitmap(source, destination, x, y, accumulate); break;
-	}
+	CompositeByBlendMode(blendMode, source, destination, x, y, accumulate, kUnderBlack);
 }
 
 namespace {

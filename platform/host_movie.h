@@ -56,7 +56,7 @@ struct HostVideoFormat {
 	int fDepth = 32;					// of the frames handed over: 32, 24 or 8
 	const uint32_t* fPalette = nullptr;	// 256 words 0xAARRGGBB for depth 8; not owned
 	int fTimeScale = 1;					// units per second of the frame times
-	int fFrameDuration = 1;				// in those units
+	int fFrameDuration = 1;				// in those units: 2997 and 100 give 29.97 per second
 };
 
 struct HostEncoderSettings {
@@ -96,6 +96,12 @@ bool HostMovieAddPcm(HostMovieWriter* writer, const HostPcmFormat* format,
 // the file's sound stream when the writer finishes, cut to the video's
 // length. False when the file has none or its sound cannot be stored.
 bool HostMovieAddSoundFile(HostMovieWriter* writer, const char* path);
+
+// The first sound stream of a local sound file decoded to 16-bit PCM, as long
+// as the frames written so far last, becomes the file's sound stream, for
+// containers whose players expect PCM (an MP3 soundtrack of an AVI file).
+// False when nothing decodes.
+bool HostMovieAddDecodedSound(HostMovieWriter* writer, const char* path);
 
 // Flushes the encoder, completes the file and deletes the writer.
 // HOST_MOVIE_OK, or FAILED when the file could not be completed.

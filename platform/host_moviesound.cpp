@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -88,6 +89,138 @@ HostSoundSetFile(HostMovieSound* sound, const char* container, const char* path)
 	return true;
 }
 
+// One sample of a decoded frame as a 16-bit value.
+static int16_t
+SampleAsS16(const AVFrame* frame, int channels, int channel, int index)
+{
+	AVSampleFormat format = AVSampleFormat(frame->format);
+	bool planar = format == AV_SAMPLE_FMT_U8P || format == AV_SAMPLE_FMT_S16P
+		|| format == AV_SAMPLE_FMT_S32P || format == AV_SAMPLE_FMT_FLTP
+		|| format == AV_SAMPLE_FMT_DBLP;
+	const uint8_t* data = frame->extended_data[planar ? channel : 0];
+	int at = planar ? index : index * channels + channel;
+	double value = 0.0;
+	switch (format) {
+		case AV_SAMPLE_FMT_U8:
+		case AV_SAMPLE_FMT_U8P:
+			return int16_t((int(data[at]) - 128) * 256);
+		case AV_SAMPLE_FMT_S16:
+		case AV_SAMPLE_FMT_S16P:
+			return reinterpret_cast<const int16_t*>(data)[at];
+		case AV_SAMPLE_FMT_S32:
+		case AV_SAMPLE_FMT_S32P:
+			return int16_t(reinterpret_cast<const int32_t*>(data)[at] >> 16);
+		case AV_SAMPLE_FMT_FLT:
+		case AV_SAMPLE_FMT_FLTP:
+			value = reinterpret_cast<const float*>(data)[at];
+			break;
+		case AV_SAMPLE_FMT_DBL:
+		case AV_SAMPLE_FMT_DBLP:
+			value = reinterpret_cast<const double*>(data)[at];
+			break;
+		default:
+			return 0;
+	}
+	value = value < -1.0 ? -1.0 : (value > 1.0 ? 1.0 : value);
+	return int16_t(lrint(value * 32767.0));
+}
+
+// The decoder of one sound stream and its packet and frame; released by
+// ~SoundDecoder.
+struct SoundDecoder {
+	~SoundDecoder()
+	{
+		FFmpeg().av_frame_free(&fFrame);
+		FFmpeg().av_packet_free(&fPacket);
+		FFmpeg().avcodec_free_context(&fCodec);
+	}
+
+	AVCodecContext* fCodec = nullptr;	// owned
+	AVPacket* fPacket = nullptr;		// owned
+	AVFrame* fFrame = nullptr;			// owned
+};
+
+// Appends the frames the decoder has ready, up to limit samples in all.
+static void
+TakeDecodedFrames(SoundDecoder* decoder, HostMovieSound* sound, int64_t limit)
+{
+	int channels = sound->fChannels;
+	while (FFmpeg().avcodec_receive_frame(decoder->fCodec, decoder->fFrame) >= 0) {
+		const AVFrame* frame = decoder->fFrame;
+		if (frame->ch_layout.nb_channels != channels)
+			continue;	// a change of layout midway is not followed
+		for (int i = 0; i < frame->nb_samples; i++) {
+			if (int64_t(sound->fData.size()) / sound->fBlockAlign >= limit)
+				return;
+			for (int c = 0; c < channels; c++) {
+				int16_t value = SampleAsS16(frame, channels, c, i);
+				sound->fData.push_back(uint8_t(value & 0xFF));
+				sound->fData.push_back(uint8_t((value >> 8) & 0xFF));
+			}
+		}
+	}
+}
+
+static bool
+DecodeToS16(AVFormatContext* source, HostMovieSound* sound, double seconds)
+{
+	int stream = FFmpeg().av_find_best_stream(source, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+	if (stream < 0)
+		return false;
+	const AVCodec* codec = FFmpeg().avcodec_find_decoder(source->streams[stream]->codecpar->codec_id);
+	if (codec == nullptr)
+		return false;
+	SoundDecoder decoder;
+	decoder.fCodec = FFmpeg().avcodec_alloc_context3(codec);
+	decoder.fPacket = FFmpeg().av_packet_alloc();
+	decoder.fFrame = FFmpeg().av_frame_alloc();
+	if (decoder.fCodec == nullptr || decoder.fPacket == nullptr || decoder.fFrame == nullptr
+			|| FFmpeg().avcodec_parameters_to_context(decoder.fCodec,
+				source->streams[stream]->codecpar) < 0
+			|| FFmpeg().avcodec_open2(decoder.fCodec, codec, nullptr) < 0)
+		return false;
+	sound->fChannels = decoder.fCodec->ch_layout.nb_channels;
+	sound->fSampleRate = decoder.fCodec->sample_rate;
+	if (sound->fChannels <= 0 || sound->fSampleRate <= 0)
+		return false;
+	sound->fBitsPerSample = 16;
+	sound->fBlockAlign = 2 * sound->fChannels;
+	int64_t limit = llround(seconds * sound->fSampleRate);
+	while (int64_t(sound->fData.size()) / sound->fBlockAlign < limit
+			&& FFmpeg().av_read_frame(source, decoder.fPacket) >= 0) {
+		// A damaged packet is skipped, as players do.
+		if (decoder.fPacket->stream_index == stream)
+			FFmpeg().avcodec_send_packet(decoder.fCodec, decoder.fPacket);
+		FFmpeg().av_packet_unref(decoder.fPacket);
+		TakeDecodedFrames(&decoder, sound, limit);
+	}
+	FFmpeg().avcodec_send_packet(decoder.fCodec, nullptr);
+	TakeDecodedFrames(&decoder, sound, limit);
+	return !sound->fData.empty();
+}
+
+bool
+HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* path,
+	double seconds)
+{
+	sound->fKind = HostMovieSound::kNone;
+	sound->fData.clear();
+	if (!(seconds > 0.0) || !ContainerHolds(container, AV_CODEC_ID_PCM_S16LE))
+		return false;
+	AVFormatContext* source = HostOpenInput(path, kHostSoundDemuxers);
+	if (source == nullptr)
+		return false;
+	bool decoded = DecodeToS16(source, sound, seconds);
+	HostCloseInput(source);
+	if (!decoded) {
+		sound->fData.clear();
+		return false;
+	}
+	sound->fCodecId = AV_CODEC_ID_PCM_S16LE;
+	sound->fKind = HostMovieSound::kPcm;
+	return true;
+}
+
 // --- Writing through a private temporary file ------------------------------
 
 static int
@@ -151,6 +284,7 @@ struct MuxJob {
 	int64_t fSoundStart = 0;				// first time of the sound file's stream
 	int64_t fSoundLimit = 0;				// sound time units to copy, kFile
 	int64_t fPcmNext = 0;					// next sample to send, kPcm
+	int64_t fPcmLimit = 0;					// samples to send, kPcm
 };
 
 static bool
@@ -169,6 +303,7 @@ AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
 		out->bits_per_coded_sample = sound->fBitsPerSample;
 		out->bit_rate = int64_t(sound->fSampleRate) * sound->fBlockAlign * 8;
 		job->fSoundOut->time_base = AVRational{1, sound->fSampleRate};
+		job->fPcmLimit = llround(videoSeconds * sound->fSampleRate);
 		return true;
 	}
 	job->fSoundFile = HostOpenInput(sound->fPath.c_str(), kHostSoundDemuxers);
@@ -251,7 +386,10 @@ NextVideo(MuxJob* job)
 static bool
 NextPcm(MuxJob* job, const HostMovieSound* sound)
 {
+	// No more than the frames last, like a sound file's packets.
 	int64_t total = int64_t(sound->fData.size()) / sound->fBlockAlign;
+	if (total > job->fPcmLimit)
+		total = job->fPcmLimit;
 	if (job->fPcmNext >= total)
 		return false;
 	int64_t count = total - job->fPcmNext < kSamplesPerPacket ? total - job->fPcmNext

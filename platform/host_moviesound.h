@@ -26,6 +26,11 @@ struct HostMovieSound {
 bool HostSoundSetPcm(HostMovieSound* sound, const char* container, const HostPcmFormat* format,
 	const uint8_t* data, int64_t bytes);
 bool HostSoundSetFile(HostMovieSound* sound, const char* container, const char* path);
+// The first sound stream of a local sound file decoded to interleaved 16-bit
+// samples, at most seconds of them, for a container that holds those better
+// than the file's own coding. False (and no sound) when nothing decodes.
+bool HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* path,
+	double seconds);
 
 // Rewrites the finished movie at path with the sound as a second stream, no
 // longer than the video's seconds, through a private temporary file beside

@@ -126,6 +126,17 @@ ValidFormat(const HostVideoFormat* f)
 	return f->fDepth == 32 || f->fDepth == 24 || (f->fDepth == 8 && f->fPalette != nullptr);
 }
 
+// AVI files count frames: one tick of the time base is one frame, so a rate
+// of 2997/100 is written as such rather than as 100 ticks of 1/2997 with
+// empty frames between. QuickTime keeps time in units of the track's scale.
+static AVRational
+CodecTimeBase(const HostMovieWriter* writer)
+{
+	if (writer->fKind == HOST_MOVIE_AVI)
+		return AVRational{writer->fVideo.fFrameDuration, writer->fVideo.fTimeScale};
+	return AVRational{1, writer->fVideo.fTimeScale};
+}
+
 static bool
 OpenEncoder(HostMovieWriter* writer, const AVCodec* codec, AVPixelFormat pixelFormat,
 	const HostEncoderSettings* settings)
@@ -137,7 +148,7 @@ OpenEncoder(HostMovieWriter* writer, const AVCodec* codec, AVPixelFormat pixelFo
 	c->width = writer->fVideo.fWidth;
 	c->height = writer->fVideo.fHeight;
 	c->pix_fmt = pixelFormat;
-	c->time_base = AVRational{1, writer->fVideo.fTimeScale};
+	c->time_base = CodecTimeBase(writer);
 	c->framerate = AVRational{writer->fVideo.fTimeScale, writer->fVideo.fFrameDuration};
 	c->gop_size = settings->fKeyFrameEvery > 0 ? settings->fKeyFrameEvery : 1;
 	c->max_b_frames = 0;	// decoding order stays the frame order
@@ -287,13 +298,22 @@ HostMovieWriteFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes
 	if (FFmpeg().av_frame_make_writable(writer->fFrame) < 0)
 		return HOST_MOVIE_FAILED;
 	FillFrame(writer, pixels, rowBytes);
-	writer->fFrame->pts = writer->fFramesWritten * writer->fVideo.fFrameDuration;
+	writer->fFrame->pts = writer->fKind == HOST_MOVIE_AVI ? writer->fFramesWritten
+		: writer->fFramesWritten * writer->fVideo.fFrameDuration;
 	writer->fFrame->pict_type = writer->fCodec->gop_size == 1 ? AV_PICTURE_TYPE_I
 		: AV_PICTURE_TYPE_NONE;
 	if (FFmpeg().avcodec_send_frame(writer->fCodec, writer->fFrame) < 0 || !DrainPackets(writer))
 		return HOST_MOVIE_FAILED;
 	writer->fFramesWritten++;
 	return HOST_MOVIE_OK;
+}
+
+// How long the frames written so far last.
+static double
+VideoSeconds(const HostMovieWriter* writer)
+{
+	return double(writer->fFramesWritten) * writer->fVideo.fFrameDuration
+		/ writer->fVideo.fTimeScale;
 }
 
 bool
@@ -313,6 +333,15 @@ HostMovieAddSoundFile(HostMovieWriter* writer, const char* path)
 	return HostSoundSetFile(&writer->fSound, ContainerName(writer->fKind), path);
 }
 
+bool
+HostMovieAddDecodedSound(HostMovieWriter* writer, const char* path)
+{
+	if (writer == nullptr || path == nullptr)
+		return false;
+	return HostSoundSetDecoded(&writer->fSound, ContainerName(writer->fKind), path,
+		VideoSeconds(writer));
+}
+
 int
 HostMovieFinish(HostMovieWriter* writer)
 {
@@ -324,11 +353,9 @@ HostMovieFinish(HostMovieWriter* writer)
 	if (finished && writer->fSound.fKind != HostMovieSound::kNone) {
 		// The sound goes in by copying the finished movie with it beside the
 		// video; when that fails the movie stays silent.
-		double seconds = double(writer->fFramesWritten) * writer->fVideo.fFrameDuration
-			/ writer->fVideo.fTimeScale;
 		HostSoundMux(&writer->fSound, writer->fPath.c_str(),
 			writer->fKind == HOST_MOVIE_AVI ? kHostAviDemuxers : kHostMovieDemuxers,
-			ContainerName(writer->fKind), seconds);
+			ContainerName(writer->fKind), VideoSeconds(writer));
 	}
 	FreeWriter(writer);
 	return finished ? HOST_MOVIE_OK : HOST_MOVIE_FAILED;

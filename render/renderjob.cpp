@@ -11,6 +11,7 @@
 #include "core/qe_blendmodes.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_blit.h"
+#include "core/qe_color.h"
 #include "core/qe_composite.h"
 #include "core/qe_depthrasterizer.h"
 #include "core/qe_filters.h"
@@ -34,8 +35,6 @@ static const int32_t kDraftQualityFlags = 492;	// fills, outlines, smooth images
 static const int kImageQuality = 95;
 static const uint32_t kGrainSeedStride = 2654435761u;
 static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
-
-typedef int (*blend_function)(const QE_BitmapInfo*, const QE_BitmapInfo*, int, int, bool);
 
 RenderJob::RenderJob()
 {
@@ -484,23 +483,6 @@ RenderJob::BeginLayer(VanuLayer* layer)
 	fOffscreen = true;
 }
 
-static blend_function
-BlendFunction(int mode)
-{
-	switch (mode) {
-		case BM_MULTIPLY: return BlendMultiply;
-		case BM_SCREEN: return BlendScreen;
-		case BM_OVERLAY: return BlendOverlay;
-		case BM_ADD: return BlendAdd;
-		case BM_DIFFERENCE: return BlendDifference;
-		case BM_HUE: return BlendHue;
-		case BM_SATURATION: return BlendSaturation;
-		case BM_COLOR: return BlendColor;
-		case BM_LUMINOSITY: return BlendLuminosity;
-		default: return CompositeBitmap;
-	}
-}
-
 // After the last pass of an off-screen layer: its effects, its PSD pixels,
 // and its composite into the output by its blend mode.
 void
@@ -518,10 +500,50 @@ RenderJob::FinishLayer(VanuLayer* layer)
 		if (fLayerBuffer.GetSubBitmap(&visible, rect) == QE_OK)
 			settings.fPsdWriter->WriteLayerPixels(visible);
 	}
-	BlendFunction(layer->BlendingMode())(fLayerBuffer.Bitmap(), settings.fOutput->Bitmap(),
-		-margin, -margin, true);
+	CompositeByBlendMode(layer->BlendingMode(), fLayerBuffer.Bitmap(), settings.fOutput->Bitmap(),
+		-margin, -margin, true, UnderOutput());
 	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
 	fOffscreen = false;
+}
+
+// The document's background colour, opaque; black without a document.
+static rgb_color
+Background(VanuDoc* doc)
+{
+	rgb_color background = {0, 0, 0, 255};
+	if (doc != nullptr)
+		doc->GetBackColor(background);
+	background.a = 255;
+	return background;
+}
+
+// What the output shows where nothing covers it: the background colour it is
+// cleared to, or transparent black for straight alpha.
+uint32_t
+RenderJob::UnderOutput() const
+{
+	if (fSettings->fNoPremultiply || fSettings->fDocument == nullptr)
+		return kUnderBlack;
+	return ColorTo32(Background(fSettings->fDocument)) & 0x00FFFFFFu;
+}
+
+// The finished frame opaque over the document's background, as the BMP
+// render shows it: a premultiplied frame already lies over the background, a
+// straight one is laid over it here. Null when the buffer cannot be had.
+const QE_BitmapInfo*
+RenderJob::FlattenedFrame()
+{
+	const QE_PixelBuffer& output = *fSettings->fOutput;
+	if (fFlatFrame.Allocate(output.Width(), output.Height(), 32) != QE_OK)
+		return nullptr;
+	if (fSettings->fNoPremultiply) {
+		FillBitmap(fFlatFrame.Bitmap(), Background(fSettings->fDocument));
+		CompositeBitmap(output.Bitmap(), fFlatFrame.Bitmap(), 0, 0, false);
+	} else {
+		BlitBitmap(output.Bitmap(), fFlatFrame.Bitmap(), 0, 0);
+		SetBitmapAlpha(fFlatFrame.Bitmap(), 255);
+	}
+	return fFlatFrame.Bitmap();
 }
 
 // Every layer is drawn: the eyes, the finishing of the pixels, the writer,
@@ -594,7 +616,11 @@ RenderJob::WriteFrame()
 {
 	RenderSettings& settings = *fSettings;
 	if (settings.fMovieWriter != nullptr) {
-		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
+		// A movie without alpha shows the frame over the background; players
+		// would show its transparent parts black.
+		const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
+			? settings.fOutput->Bitmap() : FlattenedFrame();
+		if (frame == nullptr || !settings.fMovieWriter->AddFrame(frame))
 			NoteWriteFailure(QE_Path(settings.fPath));
 	} else if (settings.fSwfMovie != nullptr) {
 		// The layers added this frame's items; each is taken off after the
@@ -611,7 +637,7 @@ RenderJob::WriteFrame()
 			SWFMovie_nextFrame(movie);
 	} else if (settings.fFormat == kPsdFormatId) {
 		if (settings.fPsdWriter != nullptr) {
-			settings.fPsdWriter->Finish();
+			settings.fPsdWriter->Finish(FlattenedFrame());
 			delete settings.fPsdWriter;
 			settings.fPsdWriter = nullptr;
 		}

@@ -84,6 +84,8 @@ private:
 	bool NextLayerWithItems();
 	void BeginLayer(VanuLayer* layer);
 	void FinishLayer(VanuLayer* layer);
+	uint32_t UnderOutput() const;
+	const QE_BitmapInfo* FlattenedFrame();
 
 	RenderSettings* fSettings = nullptr;	// not owned
 	QE_PixelBuffer fWorkBuffer;		// output size plus the margin on every side
@@ -101,6 +103,7 @@ private:
 	QE_Vector3 fSavedCamera;
 	QE_Vector3 fEyeOffset;			// unit vector to the camera's right
 	QE_PixelBuffer fFirstEyeBuffer;	// the left eye's image
+	QE_PixelBuffer fFlatFrame;		// the frame over the background, for PSD and movies
 	// Draft drawing went into the work buffer, whose middle becomes the frame.
 	bool fDraftInWorkBuffer = false;
 	int fWriteFailures = 0;

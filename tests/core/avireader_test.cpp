@@ -26,7 +26,9 @@ protected:
 	void SetUp() override
 	{
 		fPath = TempPath("ten.avi");
-		RememberAviOptions(AviOptions());	// uncompressed, whatever an earlier test chose
+		AviOptions options;
+		options.fDepth = 32;	// uncompressed with alpha, whatever an earlier test chose
+		RememberAviOptions(options);
 		AviWriter writer;
 		Bitmap32 format(kWidth, kHeight);
 		ASSERT_EQ(0, writer.Open(fPath.c_str(), 10, 10, format.Info(), nullptr, true));

@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Wav, AviWriterSound, ::testing::Values(
 	SoundCase{"list_chunk", 400, 4, true, nullptr, "100"},
 	SoundCase{"partial_sample", 402, 4, false, nullptr, "100"},
 	SoundCase{"block_align_0", 400, 0, false, nullptr, nullptr},
-	SoundCase{"not_wav", 400, 4, false, "not_wav.aiff", nullptr}),
+	// Another type is decoded: the samples of the file whatever its name.
+	SoundCase{"not_wav", 400, 4, false, "not_wav.aiff", "100"}),
 	[](const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
 // Uncompressed frames and most encoders take any frame; an encoder's own size

@@ -1,6 +1,12 @@
 // tests/core/qe_bmpreader_test.cpp
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
@@ -34,6 +40,76 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BmpRead, ::testing::Values(
 	ReadCase{"bmp8_os2.bmp", 3, 2, kMapped3x2},	// 3-byte map entries, 256 of them
 	ReadCase{"bmp8_win.bmp", 3, 2, kMapped3x2}));	// colours used 0: 256 entries
 
+// ImageMagick's convert, not a stand-in of the same name earlier on the path.
+static std::string
+ConvertProgram()
+{
+	struct stat info;
+	return stat("/usr/bin/convert", &info) == 0 ? "/usr/bin/convert" : "convert";
+}
+
+// Every pixel of the 5 x 4 picture its own colour: more than 16 colours, so
+// that a colour-mapped file has 8 bits.
+static Rgba
+ModernPixel(int x, int y)
+{
+	return Rgba{(x * 50 + y * 7) % 256, (y * 60 + x * 3) % 256, (x * y * 13 + 11) % 256, 255};
+}
+
+struct ModernBmpCase {
+	const char* name;
+	const char* options;	// of convert
+	int headerSize;
+	int bits;
+};
+
+static void
+PrintTo(const ModernBmpCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class BmpModernHeaders : public ::testing::TestWithParam<ModernBmpCase> {};
+
+// The files GIMP and ImageMagick write by default, made by ImageMagick here.
+TEST_P(BmpModernHeaders, ReadPixelExact)
+{
+	const ModernBmpCase& c = GetParam();
+	if (system((ConvertProgram() + " -version >/dev/null 2>&1").c_str()) != 0)
+		GTEST_SKIP() << "ImageMagick is not installed";
+	std::string text = "P6\n5 4\n255\n";
+	std::vector<uint8_t> ppm(text.begin(), text.end());
+	for (int y = 0; y < 4; y++)
+		for (int x = 0; x < 5; x++)
+			for (int channel : {ModernPixel(x, y).r, ModernPixel(x, y).g, ModernPixel(x, y).b})
+				ppm.push_back(uint8_t(channel));
+	std::string source = ScratchPath("picture.ppm");
+	ASSERT_TRUE(WriteFileBytes(source, ppm));
+	std::string path = ScratchPath("picture.bmp");
+	ASSERT_EQ(0, system((ConvertProgram() + " '" + source + "' " + c.options
+		+ " -compress None BMP:'" + path + "'").c_str()));
+	std::vector<uint8_t> file = ReadFileBytes(path);
+	ASSERT_GT(file.size(), 30u);
+	ASSERT_EQ(c.headerSize, file[14] | file[15] << 8);
+	ASSERT_EQ(c.bits, file[28]);
+
+	QE_PixelBuffer buffer;
+	ASSERT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &buffer, 0));
+	ASSERT_EQ(5, buffer.Width());
+	ASSERT_EQ(4, buffer.Height());
+	for (int y = 0; y < 4; y++)
+		for (int x = 0; x < 5; x++)
+			EXPECT_EQ(ModernPixel(x, y), PixelAt(buffer, x, y)) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageMagick, BmpModernHeaders, ::testing::Values(
+	ModernBmpCase{"V5TrueColor", "-type TrueColor", 124, 24},
+	ModernBmpCase{"V5Palette", "-type Palette", 124, 8},
+	// Without a rendering intent ImageMagick writes the V4 header.
+	ModernBmpCase{"V4TrueColor", "-intent Undefined -type TrueColor", 108, 24},
+	ModernBmpCase{"V4Palette", "-intent Undefined -type Palette", 108, 8}),
+	[](const ::testing::TestParamInfo<ModernBmpCase>& info) { return std::string(info.param.name); });
+
 struct BmpDamage {
 	const char* name;
 	const char* fixture;
@@ -64,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, BmpRefuse, ::testing::Values(
 	BmpDamage{"HeaderSize20", "bmp24_win.bmp", {{14, {20}}}},
 	BmpDamage{"HeaderSize11", "bmp24_win.bmp", {{14, {11}}}},
 	BmpDamage{"HeaderSize65", "bmp24_win.bmp", {{14, {65}}}},
+	BmpDamage{"HeaderSize100", "bmp8_win.bmp", {{14, {100}}}},
+	BmpDamage{"HeaderSize125", "bmp8_win.bmp", {{14, {125}}}},
 	BmpDamage{"OneBit", "bmp24_win.bmp", {{28, {1}}}},
 	BmpDamage{"FourBits", "bmp24_win.bmp", {{28, {4}}}},
 	BmpDamage{"SixteenBits", "bmp24_win.bmp", {{28, {16}}}},

@@ -169,27 +169,54 @@ TEST_P(BlendModeCases, MixesThenComposites)
 	EXPECT_EQ(c.expected, destination.At(1, 0)) << "mode " << c.mode;
 }
 
-// Source (200, 100, 50) over destination (16, 128, 255), and the pure colours
-// whose HSL forms are known exactly.
+// Each mode's own formula over opaque canvas: source (200, 100, 50) over
+// destination (16, 128, 255), and the pure colours whose HSL forms are known
+// exactly.
 INSTANTIATE_TEST_SUITE_P(Modes, BlendModeCases, ::testing::Values(
-	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFC86432, 0x401080FF, false, 0x400C3232},
-	ModeCase{BM_MULTIPLY, BlendMultiply, 0x80C86432, 0x401080FF, false, 0x400D5898},
-	ModeCase{BM_MULTIPLY, BlendMultiply, 0x80C86432, 0x401080FF, true, 0x9F0D5898},
-	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFFFFFFF, 0x401080FF, false, 0x401080FF},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFC86432, 0xFF1080FF, false, 0xFF0C3232},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0x80C86432, 0xFF1080FF, false, 0xFF0D5898},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0x80C86432, 0xFF1080FF, true, 0xFF0D5898},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFFFFFFF, 0xFF1080FF, false, 0xFF1080FF},
 	ModeCase{BM_MULTIPLY, BlendMultiply, 0x00000000, 0x401080FF, true, 0x401080FF},
-	ModeCase{BM_SCREEN, BlendScreen, 0xFFC86432, 0x401080FF, false, 0x40CCB2FF},
-	ModeCase{BM_SCREEN, BlendScreen, 0xFFFFFFFF, 0x401080FF, false, 0x40FFFFFF},
-	ModeCase{BM_OVERLAY, BlendOverlay, 0xFFC86432, 0x401080FF, false, 0x401966FF},
+	ModeCase{BM_SCREEN, BlendScreen, 0xFFC86432, 0xFF1080FF, false, 0xFFCCB2FF},
+	ModeCase{BM_SCREEN, BlendScreen, 0xFFFFFFFF, 0xFF1080FF, false, 0xFFFFFFFF},
+	ModeCase{BM_OVERLAY, BlendOverlay, 0xFFC86432, 0xFF1080FF, false, 0xFF1966FF},
 	ModeCase{BM_OVERLAY, BlendOverlay, 0xFF000000, 0xFF808080, false, 0xFF020202},
-	ModeCase{BM_ADD, BlendAdd, 0xFFC86432, 0x401080FF, false, 0x40D8E4FF},
-	ModeCase{BM_DIFFERENCE, BlendDifference, 0xFFC86432, 0x401080FF, false, 0x40B81CCD},
+	ModeCase{BM_ADD, BlendAdd, 0xFFC86432, 0xFF1080FF, false, 0xFFD8E4FF},
+	ModeCase{BM_DIFFERENCE, BlendDifference, 0xFFC86432, 0xFF1080FF, false, 0xFFB81CCD},
 	ModeCase{BM_HUE, BlendHue, 0xFF000000, 0xFFFF0000, false, 0xFFFF0101},
 	ModeCase{BM_HUE, BlendHue, 0xFF0000FF, 0xFF808080, false, 0xFF808080},
 	ModeCase{BM_SATURATION, BlendSaturation, 0xFF000000, 0xFFFF0000, false, 0xFF808080},
 	ModeCase{BM_COLOR, BlendColor, 0xFF000000, 0xFFFF0000, false, 0xFF808080},
-	ModeCase{BM_COLOR, BlendColor, 0xFF0000FF, 0x80808080, true, 0xFF0101FF},
+	ModeCase{BM_COLOR, BlendColor, 0xFF0000FF, 0xFF808080, true, 0xFF0101FF},
 	ModeCase{BM_LUMINOSITY, BlendLuminosity, 0xFF000000, 0xFFFF0000, false, 0xFF000000},
-	ModeCase{BM_LUMINOSITY, BlendLuminosity, 0xFFFFFFFF, 0x400000FF, false, 0x40FFFFFF}));
+	ModeCase{BM_LUMINOSITY, BlendLuminosity, 0xFFFFFFFF, 0xFF0000FF, false, 0xFFFFFFFF}));
+
+// Over a buffer cleared to transparent black the mix is weighed by the
+// backdrop's alpha: over nothing the source shows itself; (16, 128, 255) at
+// alpha 128 (stored as 0x80084080) under (200, 100, 50) mixes half and half.
+INSTANTIATE_TEST_SUITE_P(Weighed, BlendModeCases, ::testing::Values(
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFC86432, 0x00000000, true, 0xFFC86432},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFC86432, 0x00000000, false, 0x00C86432},
+	ModeCase{BM_DIFFERENCE, BlendDifference, 0x80C86432, 0x00000000, true, 0x80643219},
+	ModeCase{BM_HUE, BlendHue, 0xFF0000FF, 0x00000000, true, 0xFF0000FF},
+	ModeCase{BM_MULTIPLY, BlendMultiply, 0xFFC86432, 0x80084080, true, 0xFF684931},
+	ModeCase{BM_SCREEN, BlendScreen, 0xFFC86432, 0x80084080, true, 0xFFC98A98}));
+
+// A frame cleared to its background holds its colours over that background:
+// the backdrop above, laid over white, blends as it does over black.
+TEST(BlendModes, BackdropOverAColourIsRecovered)
+{
+	Bitmap32 source(1, 1, 0xFFC86432);
+	Bitmap32 overWhite(1, 1, 0x8087BFFF);
+	EXPECT_EQ(QE_OK, CompositeByBlendMode(BM_MULTIPLY, source.Info(), overWhite.Info(), 0, 0,
+		true, 0xFFFFFF));
+	EXPECT_EQ(0xFF684931u, overWhite.At(0, 0));
+	Bitmap32 normal(1, 1, 0x8087BFFF);
+	EXPECT_EQ(QE_OK, CompositeByBlendMode(BM_NORMAL, source.Info(), normal.Info(), 0, 0, true,
+		0xFFFFFF));
+	EXPECT_EQ(0xFFC86432u, normal.At(0, 0));
+}
 
 TEST(BlendModes, PackedSourceRowsAreNotRepeated)
 {
@@ -330,6 +357,11 @@ TEST_P(VectorCompositeCases, GiveTheTableBytes)
 		FillRandom(destination.fBytes.data(), destination.fBytes.size());
 		for (int y = 0; y < c.sourceHeight; y++)
 			FillPixelsRandom(RowAddress(source.fInfo, y), c.sourceWidth);
+		// Multiply takes the vector rows over opaque canvas, where the backdrop's
+		// weighing leaves the mix as it is.
+		for (int y = 0; multiply && y < kHeight; y++)
+			for (int x = 0; x < kWidth; x++)
+				RowAddress(destination.fInfo, y)[4 * x + 3] = 255;
 		PaddedBitmap expected = destination;
 		expected.fInfo.fData = expected.fBytes.data();
 		for (int j = 0; j < c.sourceHeight; j++) {

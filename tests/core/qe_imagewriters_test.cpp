@@ -88,7 +88,7 @@ TEST(TargaWrite, WritesA32BitTopDownFile)
 	EXPECT_EQ(3u, LE16(b, 12));
 	EXPECT_EQ(2u, LE16(b, 14));
 	EXPECT_EQ(32, b[16]);
-	EXPECT_EQ(0x20, b[17]);	// top-left origin, no attribute bits counted
+	EXPECT_EQ(0x28, b[17]);	// top-left origin, 8 attribute bits: the alpha
 	// The top row first, blue, green, red, alpha as in memory.
 	std::vector<uint8_t> top = {77, 2, 1, 50, 77, 2, 11, 51, 77, 2, 21, 52};
 	EXPECT_EQ(top, std::vector<uint8_t>(b.begin() + 18, b.begin() + 30));

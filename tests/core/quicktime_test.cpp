@@ -158,11 +158,13 @@ WriteMovie(const char* name, int frames, float fps, uint32_t alpha, int depth = 
 	return writer.Finish() == 0 ? path : "";
 }
 
-struct TimingCase { float fps; int duration; };
+struct TimingCase { float fps; int timeScale; int duration; };
 
 class QuickTimeTiming : public ::testing::TestWithParam<TimingCase> {};
 
-TEST_P(QuickTimeTiming, FramesLastUnitsOf600)
+// Frames last whole units of 1/600 second where the rate allows it, else
+// units of the rate's own, so that no rate is rounded.
+TEST_P(QuickTimeTiming, FramesLastWholeUnitsOfTheTrack)
 {
 	FakeAppServices services;
 	int duration = 0;
@@ -171,12 +173,13 @@ TEST_P(QuickTimeTiming, FramesLastUnitsOf600)
 	EXPECT_EQ(GetParam().duration, duration);
 	if (!HaveFfmpegTools())
 		GTEST_SKIP() << "ffprobe is not installed";
-	EXPECT_EQ("1/600", ProbeStream(path, "v", "time_base"));
+	EXPECT_EQ("1/" + std::to_string(GetParam().timeScale), ProbeStream(path, "v", "time_base"));
 	EXPECT_EQ(std::to_string(3 * GetParam().duration), ProbeStream(path, "v", "duration_ts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, QuickTimeTiming, ::testing::Values(
-	TimingCase{30.0f, 20}, TimingCase{24.0f, 25}, TimingCase{29.97f, 20}, TimingCase{7.0f, 86}));
+	TimingCase{30.0f, 600, 20}, TimingCase{24.0f, 600, 25}, TimingCase{12.5f, 600, 48},
+	TimingCase{29.97f, 2997, 100}, TimingCase{7.0f, 7, 1}));
 
 TEST(QuickTimeReading, FramesWithoutAlphaAreShownOpaque)
 {

@@ -481,7 +481,9 @@ protected:
 	{
 		ImageLayerPictures::SetUp();
 		InitQuickTime();
-		RememberAviOptions(AviOptions());	// uncompressed 32-bit frames
+		AviOptions options;
+		options.fDepth = 32;	// uncompressed frames with their alpha
+		RememberAviOptions(options);
 		fPath = TempPath("movie.avi");
 		QE_PixelBuffer frame;
 		ASSERT_EQ(QE_OK, frame.Allocate(kMovieWidth, kMovieHeight, 32));
