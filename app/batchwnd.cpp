@@ -36,6 +36,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_clock.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 
 namespace {
@@ -665,6 +666,7 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 	fCurrentDoc = std::move(doc);
 	fJob.reset(new RenderJob);
 	fJob->SetSettings(&fWork);
+	fJob->SetWorkers(RenderWorkersFor(fWork));
 	return true;
 }
 
@@ -699,7 +701,7 @@ BatchWnd::PostProgress()
 {
 	if (!Lock(kProgressLockMs))
 		return;
-	fNewsLabel = ProgressLabel(fCurrentDoc->Name(), fCurrentDoc->CurFrame(), fWork.fStartFrame,
+	fNewsLabel = ProgressLabel(fCurrentDoc->Name(), fJob->CurrentFrame(), fWork.fStartFrame,
 		fWork.fEndFrame);
 	fNewsLabelWanted = true;
 	Unlock();

@@ -34,6 +34,7 @@
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 
 static const char* const kDocumentType = "application/x-vnd.qe_vanudoc";
@@ -475,8 +476,12 @@ CommandLineRenderer::Render::SetUp()
 			return RENDER_EXIT_FAILED;
 		settings.fMovieWriter = fMovie.get();
 	}
-	if (IsSwfFormat(fLine.fFormat))
-		return OpenSwf(background);
+	if (IsSwfFormat(fLine.fFormat)) {
+		int status = OpenSwf(background);
+		if (status != RENDER_EXIT_OK)
+			return status;
+	}
+	fJob->SetWorkers(RenderWorkersFor(settings));
 	return RENDER_EXIT_OK;
 }
 
@@ -543,7 +548,7 @@ void
 CommandLineRenderer::Render::PrintProgress()
 {
 	const RenderSettings& settings = fLine.fSettings;
-	int frame = fDoc->CurFrame();
+	int frame = fJob->CurrentFrame();
 	if (frame == fLastFrame)
 		return;
 	fLastFrame = frame;
@@ -614,6 +619,10 @@ CommandLineRenderer::Step()
 		render.fRunning = false;
 		return false;
 	}
+	// The frame is reported before the step that starts it, or with several
+	// workers before the step that waits for it.
+	if (render.fLine.fVerbose)
+		render.PrintProgress();
 	bool more = render.fJob->Step();
 	if (render.fJob->CountWriteFailures() > 0) {
 		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
@@ -632,8 +641,6 @@ CommandLineRenderer::Step()
 		render.fDone = true;
 		return false;
 	}
-	if (render.fLine.fVerbose)
-		render.PrintProgress();
 	return true;
 }
 
