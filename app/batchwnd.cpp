@@ -32,6 +32,7 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
 #include "gui/widgets/qe_widgetmetrics.h"
+#include "lib_vanu/animval.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_clock.h"
@@ -78,6 +79,7 @@ ReadDocument(const char* path)
 	QE_FileStream stream;
 	if (stream.Open(path, true) != QE_OK)
 		return nullptr;
+	NoisePhaseSequence phases;	// as the render copies of the workers number theirs
 	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 	if (doc->LoadFailed())
 		return nullptr;

@@ -27,6 +27,7 @@
 #include "core/qe_stopwatch.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
+#include "lib_vanu/animval.h"
 #include "lib_vanu/filereport.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -250,6 +251,8 @@ LoadDocument(const QE_Path& input)
 		printf("File could not be opened: %s\n", input.CStr());
 		return nullptr;
 	}
+	// Numbered like the render copies of its workers, which then render alike.
+	NoisePhaseSequence phases;
 	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 	if (doc->LoadFailed()) {
 		printf("Error loading document: %s\n", stream.ErrorMessage().CStr());

@@ -10,6 +10,7 @@
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_depthrasterizer.h"
 #include "core/qe_graphics.h"
+#include "core/qe_memorystream.h"
 #include "core/psdwriter.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
@@ -93,6 +94,7 @@ enum WorkerState {
 };
 
 struct FrameCrew::Worker {
+	int fIndex = 0;					// renders frames fIndex, fIndex + count, ...
 	std::unique_ptr<VanuDoc> fDoc;
 	RenderSettings fSettings;
 	QE_PixelBuffer fOutput;
@@ -156,21 +158,23 @@ FrameCrew::Start(const RenderSettings& master, int count)
 	if (master.fDocument == nullptr || master.fOutput == nullptr || count < 2)
 		return QE_BAD_ARGUMENT;
 	fPath.Set(master.fPath.CStr());
+	// The document is written once; each worker reads its own copy.
+	QE_MemoryStream text;
+	if (text.Open(0) != QE_OK || master.fDocument->Write(text, "") != QE_OK)
+		return QE_NO_MEMORY;
+	text.Rewind();
+	fText.resize(size_t(text.Size()));
+	if (text.ReadBytes(&fText[0], int32_t(fText.size())) != int32_t(fText.size()))
+		return QE_NO_MEMORY;
+	fMaster = master;
 	int width = master.fOutput->Width();
 	int height = master.fOutput->Height();
 	for (int i = 0; i < count; i++) {
 		std::unique_ptr<Worker> worker(new (std::nothrow) Worker);
-		if (worker == nullptr)
-			return QE_NO_MEMORY;
-		worker->fDoc.reset(master.fDocument->NewRenderCopy());
-		if (worker->fDoc == nullptr || worker->fOutput.Allocate(width, height, 32) != QE_OK)
+		if (worker == nullptr || worker->fOutput.Allocate(width, height, 32) != QE_OK)
 			return QE_NO_MEMORY;
 		CopyPixels(master.fOutput->Bitmap(), worker->fOutput.Bitmap());
-		CopySettings(master, worker->fSettings, worker->fDoc.get(), &worker->fOutput,
-			&worker->fSpare);
-		worker->fJob.SetSettings(&worker->fSettings);
-		worker->fJob.SetLayerBufferBudget(fBudget);
-		worker->fJob.ShareFrames(i, count, master.fMovieWriter != nullptr);
+		worker->fIndex = i;
 		fWorkers.push_back(std::move(worker));
 	}
 	for (auto& worker : fWorkers)
@@ -178,10 +182,38 @@ FrameCrew::Start(const RenderSettings& master, int count)
 	return QE_OK;
 }
 
+// The worker's own copy of the document, read from the text, and its job.
+bool
+FrameCrew::PrepareWorker(Worker& worker)
+{
+	QE_MemoryStream text;
+	if (text.Open(int64_t(fText.size())) != QE_OK
+			|| text.WriteBytes(fText.data(), int32_t(fText.size())) != int32_t(fText.size()))
+		return false;
+	text.Rewind();
+	worker.fDoc.reset(fMaster.fDocument->ReadRenderCopy(text));
+	if (worker.fDoc == nullptr)
+		return false;
+	CopySettings(fMaster, worker.fSettings, worker.fDoc.get(), &worker.fOutput, &worker.fSpare);
+	worker.fJob.SetSettings(&worker.fSettings);
+	worker.fJob.SetLayerBufferBudget(fBudget);
+	worker.fJob.ShareFrames(worker.fIndex, int(fWorkers.size()),
+		fMaster.fMovieWriter != nullptr);
+	return true;
+}
+
 void
 FrameCrew::Run(FrameCrew* crew, Worker* worker)
 {
-	crew->RenderShare(*worker);
+	if (crew->PrepareWorker(*worker)) {
+		crew->RenderShare(*worker);
+	} else {
+		std::lock_guard<std::mutex> guard(crew->fLock);
+		worker->fState = WORKER_FAILED;
+		worker->fFrame = worker->fJob.CurrentFrame();
+		worker->fFailure.Set("out of memory for a copy of the document");
+		crew->fChanged.notify_all();
+	}
 	RenderSettings& settings = worker->fSettings;
 	delete settings.fGraphics;
 	settings.fGraphics = nullptr;
@@ -202,7 +234,9 @@ FrameCrew::RenderShare(Worker& worker)
 		if (fStopping)
 			return;
 		fChanged.notify_all();
-		if (worker.fState != WORKER_READY || !more)
+		// The crew may have handed the frame on already; either way the
+		// worker goes on once it has.
+		if (!more)
 			return;
 		fChanged.wait(guard, [&] { return fStopping || worker.fState != WORKER_READY; });
 		if (fStopping)
@@ -211,7 +245,7 @@ FrameCrew::RenderShare(Worker& worker)
 }
 
 // Steps the worker's job through one whole frame and records what came of
-// it; false when the worker has nothing more to render.
+// it; true when the frame is ready and more frames follow it.
 bool
 FrameCrew::RenderOneFrame(Worker& worker)
 {
@@ -302,7 +336,7 @@ FrameCrew::Stop()
 void
 FrameCrew::RemoveStaged(Worker& worker)
 {
-	if (fPath.IsEmpty())
+	if (fPath.IsEmpty() || worker.fDoc == nullptr)
 		return;
 	RenderSettings& settings = worker.fSettings;
 	if (worker.fHasStaged)

@@ -11,13 +11,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/qe_path.h"
 #include "core/qe_string.h"
+#include "lib_vanu/rendersettings.h"
 
 class QE_PixelBuffer;
-struct RenderSettings;
 
 // The workers a render of the settings' range gets: the cores the process may
 // run on (its CPU affinity), at most one per frame and no more than
@@ -70,6 +71,7 @@ public:
 private:
 	struct Worker;
 	static void Run(FrameCrew* crew, Worker* worker);
+	bool PrepareWorker(Worker& worker);
 	void RenderShare(Worker& worker);
 	bool RenderOneFrame(Worker& worker);
 	void RemoveStaged(Worker& worker);
@@ -81,4 +83,6 @@ private:
 	int64_t fHandedOn = 0;				// frames handed on so far
 	QE_Path fPath;						// the frames' numbered path
 	size_t fBudget = 0;
+	RenderSettings fMaster;				// the master's settings; its document not owned
+	std::string fText;					// the document as its copies read it
 };

@@ -29,6 +29,7 @@
 #include "core/qe_blendmodes.h"
 #include "gui/qe_startup.h"
 #include "gui/qe_startup_hooks.h"
+#include "lib_vanu/animinterp.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
 #include "lib_vanu/particlelayer.h"
@@ -594,8 +595,9 @@ struct WorkerCase {
 class CommandLineWorkers : public CommandLineRender,
 	public ::testing::WithParamInterface<WorkerCase> {
 protected:
-	// The square moving over particles that each show the checker picture,
-	// the picture as a layer of its own below, and grain, over eight frames.
+	// The square moving over particles that each show the checker picture
+	// from an emitter turning by noise, the picture as a layer of its own
+	// below, and grain, over eight frames.
 	void WriteCrewDocument(const std::string& path)
 	{
 		QE_FileStream stream;
@@ -617,6 +619,11 @@ protected:
 		particles->SetVelocity(0.3f, 0.8f);
 		particles->SetDirection(0.0f, 3.0f);
 		particles->SetRandomSeed(7);
+		// Noise takes its channel's phase: the emitter's turn differs between
+		// documents whose phases differ.
+		particles->fRotationZ.SetValue(1, 0.0f);
+		particles->fRotationZ.SetValue(8, 0.5f);
+		particles->fRotationZ.SetKeyInterp(1, INTERP_NOISY, 1.5f, 0.7f);
 		ASSERT_TRUE(doc->AddLayer(particles));
 		doc->SetEndFrame(8);
 		doc->SetNoiseGrain(20);
