@@ -32,10 +32,12 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
 #include "gui/widgets/qe_widgetmetrics.h"
+#include "lib_vanu/animval.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_clock.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 
 namespace {
@@ -77,6 +79,7 @@ ReadDocument(const char* path)
 	QE_FileStream stream;
 	if (stream.Open(path, true) != QE_OK)
 		return nullptr;
+	NoisePhaseSequence phases;	// as the render copies of the workers number theirs
 	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 	if (doc->LoadFailed())
 		return nullptr;
@@ -667,6 +670,7 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 	fCurrentDoc = std::move(doc);
 	fJob.reset(new RenderJob);
 	fJob->SetSettings(&fWork);
+	fJob->SetWorkers(RenderWorkersFor(fWork));
 	return true;
 }
 
@@ -701,7 +705,7 @@ BatchWnd::PostProgress()
 {
 	if (!Lock(kProgressLockMs))
 		return;
-	fNewsLabel = ProgressLabel(fCurrentDoc->Name(), fCurrentDoc->CurFrame(), fWork.fStartFrame,
+	fNewsLabel = ProgressLabel(fCurrentDoc->Name(), fJob->CurrentFrame(), fWork.fStartFrame,
 		fWork.fEndFrame);
 	fNewsLabelWanted = true;
 	Unlock();

@@ -29,6 +29,7 @@
 #include "gui/qe_alert.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
+#include "lib_vanu/animval.h"
 #include "lib_vanu/filereport.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -36,6 +37,7 @@
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 
 static const char* const kDocumentType = "application/x-vnd.qe_vanudoc";
@@ -245,6 +247,8 @@ LoadDocument(const QE_Path& input)
 		printf("File could not be opened: %s\n", input.CStr());
 		return nullptr;
 	}
+	// Numbered like the render copies of its workers, which then render alike.
+	NoisePhaseSequence phases;
 	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 	if (doc->LoadFailed()) {
 		printf("Error loading document: %s\n", stream.ErrorMessage().CStr());
@@ -474,8 +478,12 @@ CommandLineRenderer::Render::SetUp()
 			return RENDER_EXIT_FAILED;
 		settings.fMovieWriter = fMovie.get();
 	}
-	if (IsSwfFormat(fLine.fFormat))
-		return OpenSwf(background);
+	if (IsSwfFormat(fLine.fFormat)) {
+		int status = OpenSwf(background);
+		if (status != RENDER_EXIT_OK)
+			return status;
+	}
+	fJob->SetWorkers(RenderWorkersFor(settings));
 	return RENDER_EXIT_OK;
 }
 
@@ -542,7 +550,7 @@ void
 CommandLineRenderer::Render::PrintProgress()
 {
 	const RenderSettings& settings = fLine.fSettings;
-	int frame = fDoc->CurFrame();
+	int frame = fJob->CurrentFrame();
 	if (frame == fLastFrame)
 		return;
 	fLastFrame = frame;
@@ -613,6 +621,10 @@ CommandLineRenderer::Step()
 		render.fRunning = false;
 		return false;
 	}
+	// The frame is reported before the step that starts it, or with several
+	// workers before the step that waits for it.
+	if (render.fLine.fVerbose)
+		render.PrintProgress();
 	bool more = render.fJob->Step();
 	if (render.fJob->CountWriteFailures() > 0) {
 		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
@@ -631,8 +643,6 @@ CommandLineRenderer::Step()
 		render.fDone = true;
 		return false;
 	}
-	if (render.fLine.fVerbose)
-		render.PrintProgress();
 	return true;
 }
 

@@ -27,6 +27,7 @@
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_clock.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 #include "render/xgraphics.h"
 
@@ -391,6 +392,7 @@ ExportWnd::Render()
 	settings.fDocument = fDoc.get();
 	settings.fOutput = &fImage;
 	job->SetSettings(&settings);
+	job->SetWorkers(RenderWorkersFor(settings));
 	bool complete = false;
 	float frames = float(int64_t(settings.fEndFrame) - settings.fStartFrame + 1);
 	for (;;) {
@@ -405,7 +407,7 @@ ExportWnd::Render()
 			break;
 		}
 		if (Lock(kProgressLockMs)) {
-			fFraction = float(fDoc->CurFrame() - settings.fStartFrame) / frames;
+			fFraction = float(job->CurrentFrame() - settings.fStartFrame) / frames;
 			fRedrawWanted.store(true);
 			Unlock();
 		}

@@ -9,6 +9,30 @@ template class AnimTyped<AnimValTraits>;
 
 // Successive channels take successive phases, which decorrelates their noise.
 static std::atomic<unsigned> sNextNoisePhase{0};
+// The next phase of the thread's NoisePhaseSequence; -1 without one.
+static thread_local int tNextNoisePhase = -1;
+
+static int
+NextNoisePhase()
+{
+	if (tNextNoisePhase < 0)
+		return int(sNextNoisePhase.fetch_add(1) & 0xFF);
+	int phase = tNextNoisePhase;
+	tNextNoisePhase = (tNextNoisePhase + 1) & 0xFF;
+	return phase;
+}
+
+NoisePhaseSequence::NoisePhaseSequence()
+	:
+	fSaved(tNextNoisePhase)
+{
+	tNextNoisePhase = 0;
+}
+
+NoisePhaseSequence::~NoisePhaseSequence()
+{
+	tNextNoisePhase = fSaved;
+}
 
 bool
 AnimValTraits::ReadValue(QE_Stream& stream, float& v)
@@ -24,7 +48,7 @@ AnimValTraits::WriteValue(QE_Stream& stream, float v)
 
 AnimVal::AnimVal()
 	:
-	fNoisePhase(int(sNextNoisePhase.fetch_add(1) & 0xFF))
+	fNoisePhase(NextNoisePhase())
 {
 }
 

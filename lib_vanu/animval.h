@@ -43,3 +43,18 @@ protected:
 private:
 	int fNoisePhase;	// 0..255, fixed for the object's life and never stored
 };
+
+// While one lives, the float channels made on its thread take the phases 0,
+// 1, 2, ... in the order they are made, so that documents read from the same
+// text get the same phases (and render alike); otherwise channels take
+// successive phases of the whole run. Sequences nest.
+class NoisePhaseSequence {
+public:
+	NoisePhaseSequence();
+	~NoisePhaseSequence();
+	NoisePhaseSequence(const NoisePhaseSequence&) = delete;
+	NoisePhaseSequence& operator=(const NoisePhaseSequence&) = delete;
+
+private:
+	int fSaved;		// the thread's next phase before this sequence, or -1
+};

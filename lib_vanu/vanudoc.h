@@ -58,6 +58,12 @@ public:
 	// about layer scripts. The creator is the comment written into the
 	// in-memory file. Caller owns; null when it cannot be made.
 	VanuDoc* NewRenderCopy(const char* creator = "");
+	// The reading half of NewRenderCopy: a copy read from text this document
+	// wrote (Write at its current frame), with its path, current frame and
+	// choice about layer scripts. Reads nothing but this document's own
+	// fields, so several threads may make copies from the same text at once.
+	// Caller owns; null when the text does not read.
+	VanuDoc* ReadRenderCopy(QE_Stream& text) const;
 
 	// Whether the layer scripts named by the file this document was read from
 	// are held back: set by Read; cleared when the user lets them run (they

@@ -16,6 +16,7 @@
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_status.h"
+#include "lib_vanu/animval.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/vanu_seams.h"
@@ -414,8 +415,17 @@ VanuDoc::NewRenderCopy(const char* creator)
 		return nullptr;
 	Write(stream, creator);
 	stream.Rewind();
+	return ReadRenderCopy(stream);
+}
+
+// Copies read from the same text number their channels' noise phases alike,
+// so that they render alike.
+VanuDoc*
+VanuDoc::ReadRenderCopy(QE_Stream& text) const
+{
+	NoisePhaseSequence phases;
 	std::unique_ptr<VanuDoc> copy(new (std::nothrow) VanuDoc);
-	if (!copy || !copy->Read(stream))
+	if (!copy || !copy->Read(text))
 		return nullptr;
 	copy->fPath = fPath;
 	copy->fName = fName;

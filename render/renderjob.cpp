@@ -24,6 +24,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "platform/swf/swf.h"
+#include "render/framecrew.h"
 
 static const int kPlainMargin = 2;
 static const int kEffectMargin = 64;
@@ -34,6 +35,10 @@ static const int32_t kDraftQualityFlags = 492;	// fills, outlines, smooth images
 												// transparency, antialiasing
 static const int kImageQuality = 95;
 static const uint32_t kGrainSeedStride = 2654435761u;
+// Every frame's drawing starts the thread's generator afresh, so that what it
+// draws depends on the frame alone, whichever worker renders it.
+static const uint32_t kFrameSeedStride = 2246822519u;
+static const uint32_t kFrameSeedOffset = 7u;
 static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
 
 RenderJob::RenderJob()
@@ -43,17 +48,52 @@ RenderJob::RenderJob()
 
 RenderJob::~RenderJob()
 {
+	fCrew.reset();
 }
 
 void
 RenderJob::SetSettings(RenderSettings* settings)
 {
+	fCrew.reset();
 	fSettings = settings;
 	fNewFrame = true;
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
 	fWriteFailures = 0;
 	fFailedPath.Set("");
 	fFailure.Set("");
+	fFramesFinished = 0;
+	fShareEvery = 1;
+	fStaged = false;
+	fLeavesMovie = false;
+	fNoFrames = false;
+}
+
+void
+RenderJob::ShareFrames(int index, int count, bool leaveMovie)
+{
+	fShareEvery = count > 1 ? count : 1;
+	fStaged = true;
+	fLeavesMovie = leaveMovie;
+	if (fSettings == nullptr)
+		return;
+	int64_t first = int64_t(fSettings->fStartFrame) + int64_t(index) * FrameStride();
+	fFrame = first > fSettings->fEndFrame ? fSettings->fEndFrame : int32_t(first);
+	fNoFrames = first > fSettings->fEndFrame;	// Step answers false at once
+}
+
+int32_t
+RenderJob::FrameStride() const
+{
+	return fSettings != nullptr && fSettings->fHalfFrameRate ? 2 : 1;
+}
+
+// The file the frame goes to: its numbered path, or the staged name beside it
+// in a crew's worker.
+QE_Path
+RenderJob::FramePath(int frame) const
+{
+	QE_Path path = NumberedPath(*fSettings, frame);
+	return fStaged ? StagedFramePath(path) : path;
 }
 
 QE_Path
@@ -93,8 +133,10 @@ RenderJob::SplitNumberedPath(const QE_String& path, QE_String& before, QE_String
 bool
 RenderJob::Step()
 {
-	if (fSettings == nullptr || Failed())
+	if (fSettings == nullptr || Failed() || fNoFrames)
 		return false;
+	if (fWorkers > 1 && !fStaged)
+		return StepCrew();
 	if (fNewFrame && !StartFrame())
 		return FailFrame();
 	if (RenderLayerPass())
@@ -102,6 +144,73 @@ RenderJob::Step()
 	if (RenderFailed(fSettings))
 		return FailFrame();
 	return FinishFrame();
+}
+
+// The first step starts the workers; the others hand on one frame each. A
+// crew that cannot be had leaves the range to this thread alone.
+bool
+RenderJob::StepCrew()
+{
+	if (fCrew == nullptr) {
+		fCrew.reset(new (std::nothrow) FrameCrew);
+		if (fCrew != nullptr) {
+			fCrew->SetLayerBufferBudget(fBudgetOverride);
+			if (fCrew->Start(*fSettings, fWorkers) == QE_OK)
+				return true;
+		}
+		fCrew.reset();
+		fWorkers = 1;
+		return Step();
+	}
+	return HandOnFrame();
+}
+
+// The next frame in order: its pixels into the output, its staged file
+// renamed to its own or its pixels to the movie writer. A frame that failed
+// ends the range with its message.
+bool
+RenderJob::HandOnFrame()
+{
+	RenderSettings& settings = *fSettings;
+	FrameCrew::Frame frame;
+	fCrew->Take(frame, settings.fOutput);
+	if (frame.fFailed) {
+		fFailure = frame.fFailure;
+		fCrew.reset();
+		return false;
+	}
+	if (settings.fMovieWriter != nullptr) {
+		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
+			NoteWriteFailure(QE_Path(settings.fPath));
+	} else if (!settings.fPath.IsEmpty()) {
+		QE_Path path = NumberedPath(settings, frame.fNumber);
+		if (frame.fWriteFailed
+				|| std::rename(StagedFramePath(path).CStr(), path.CStr()) != 0)
+			NoteWriteFailure(path);
+	}
+	fFramesFinished++;
+	fCrew->Release();
+	if (NextFrame())
+		return true;
+	fCrew.reset();
+	return false;
+}
+
+// Moves to the frame after the current one; false when the range is done.
+// The next frame is compared in 64 bits: a range may end at the largest int.
+bool
+RenderJob::NextFrame()
+{
+	const RenderSettings& settings = *fSettings;
+	int64_t every = fStaged ? fShareEvery : 1;
+	int64_t next = int64_t(fFrame) + FrameStride() * every;
+	bool done = settings.fEndFrame <= settings.fStartFrame || fFrame >= settings.fEndFrame
+		|| next > settings.fEndFrame;
+	if (done)
+		return false;
+	fFrame = int32_t(next);
+	fNewFrame = true;
+	return true;
 }
 
 // A buffer of the frame could not be had: the frame is not finished or
@@ -164,6 +273,7 @@ RenderJob::StartFrame()
 	}
 	ClearOutput();
 	AdvanceDocument();
+	SeedRandom(uint32_t(fFrame) * kFrameSeedStride + kFrameSeedOffset);
 	if (!PrepareTargets())
 		return false;
 
@@ -367,7 +477,7 @@ RenderJob::OpenPsdFrame()
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
 	VanuDoc* doc = settings.fDocument;
-	QE_Path path = NumberedPath(settings, fFrame);
+	QE_Path path = FramePath(fFrame);
 	PsdWriter* writer = new PsdWriter;
 	if (writer->Open(path.CStr()) != QE_OK) {
 		delete writer;
@@ -581,16 +691,9 @@ RenderJob::FinishFrame()
 	if (settings.fNTSCSafe)
 		MakeNTSCSafe();
 	WriteFrame();
-
-	// The next frame is compared in 64 bits: a range may end at the largest int.
-	int64_t next = int64_t(fFrame) + (settings.fHalfFrameRate ? 2 : 1);
-	bool done = settings.fEndFrame <= settings.fStartFrame || fFrame >= settings.fEndFrame
-		|| next > settings.fEndFrame;
-	if (!done) {
-		fFrame = int32_t(next);
-		fNewFrame = true;
+	fFramesFinished++;
+	if (NextFrame())
 		return true;
-	}
 	EndRange();
 	return false;
 }
@@ -615,6 +718,8 @@ void
 RenderJob::WriteFrame()
 {
 	RenderSettings& settings = *fSettings;
+	if (fLeavesMovie)
+		return;
 	if (settings.fMovieWriter != nullptr) {
 		// A movie without alpha shows the frame over the background; players
 		// would show its transparent parts black.
@@ -642,7 +747,7 @@ RenderJob::WriteFrame()
 			settings.fPsdWriter = nullptr;
 		}
 	} else if (!settings.fPath.IsEmpty()) {
-		QE_Path path = NumberedPath(settings, fFrame);
+		QE_Path path = FramePath(fFrame);
 		if (SaveImage(path, settings.fOutput, settings.fFormat, kImageQuality) != QE_OK)
 			NoteWriteFailure(path);
 	}

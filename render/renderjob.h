@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
@@ -14,6 +15,7 @@
 #include "lib_vanu/layerbuffers.h"
 #include "render/xgraphics.h"
 
+class FrameCrew;
 class VanuLayer;
 struct RenderSettings;
 
@@ -28,6 +30,16 @@ public:
 	// Attaches the record (not owned) and starts over at its first frame. A
 	// job may be reused for another record.
 	void SetSettings(RenderSettings* settings);
+	// How many workers render the range (1, the default: each Step draws one
+	// pass of one layer on the caller's thread); set before the first Step.
+	// With more, each worker renders every count-th frame from its own render
+	// copy of the document, and the settings' document stays as it is. The
+	// first Step starts them; each further Step waits for the next frame in
+	// order, copies it into the settings' output, renames its staged file to
+	// its own or feeds it to the movie writer, and answers whether frames
+	// remain. A frame that fails stops the range there, as with one worker.
+	void SetWorkers(int count) { fWorkers = count > 1 ? count : 1; }
+	int CountWorkers() const { return fWorkers; }
 	// One bounded step; true while work remains. False without settings,
 	// when the range is done, or when a frame failed (Failed).
 	bool Step();
@@ -61,10 +73,25 @@ public:
 	int CountWriteFailures() const { return fWriteFailures; }
 	const QE_Path& FailedPath() const { return fFailedPath; }
 
+	// The frame being rendered, or with several workers the next one to be
+	// handed on.
 	int CurrentFrame() const { return fFrame; }
+	// Frames finished (written or handed to the writer) since SetSettings.
+	int64_t FramesFinished() const { return fFramesFinished; }
+	// Makes the job one worker of a crew of count: it renders the frames
+	// index, index + count, ... of the range (stepping the document through
+	// every frame in between), writes picture and PSD files under their
+	// staged names, and leaves movie frames to the crew when leaveMovie.
+	// Call it after SetSettings.
+	void ShareFrames(int index, int count, bool leaveMovie);
 	const QE_PixelBuffer& WorkBuffer() const { return fWorkBuffer; }
 
 private:
+	bool StepCrew();
+	bool HandOnFrame();
+	bool NextFrame();
+	int32_t FrameStride() const;
+	QE_Path FramePath(int frame) const;
 	bool StartFrame();
 	void DecideStereo();
 	void ClearOutput();
@@ -112,4 +139,11 @@ private:
 	LayerBuffers fLayerBuffers;
 	size_t fBudgetOverride = 0;
 	QE_String fFailure;				// empty while no frame failed
+	int64_t fFramesFinished = 0;
+	int fWorkers = 1;
+	std::unique_ptr<FrameCrew> fCrew;	// while several workers render
+	int32_t fShareEvery = 1;		// a crew worker renders every n-th frame
+	bool fStaged = false;			// files go to their staged names
+	bool fLeavesMovie = false;		// the crew feeds the movie writer
+	bool fNoFrames = false;			// a worker whose share of the range is empty
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,14 +21,20 @@
 
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/qe_blendmodes.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_startup_hooks.h"
+#include "lib_vanu/animinterp.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/imagelayer.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/framecrew.h"
 #include "render/renderjob.h"
 #include "tests/support/image_files.h"
 #include "tests/support/psd_report.h"
@@ -551,6 +561,137 @@ TEST_F(CommandLineRender, NtscSafeKeepsEveryChannelInRange)
 		}
 	}
 }
+
+// The cores the calling thread may run on, narrowed to the first count of them
+// for the scope: the render's workers follow the cores of the thread that
+// starts them, as they follow taskset.
+class CoreScope {
+public:
+	explicit CoreScope(int count)
+	{
+		sched_getaffinity(0, sizeof fSaved, &fSaved);
+		cpu_set_t set;
+		CPU_ZERO(&set);
+		int taken = 0;
+		for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; cpu++) {
+			if (CPU_ISSET(cpu, &fSaved)) {
+				CPU_SET(cpu, &set);
+				taken++;
+			}
+		}
+		sched_setaffinity(0, sizeof set, &set);
+	}
+	~CoreScope() { sched_setaffinity(0, sizeof fSaved, &fSaved); }
+
+private:
+	cpu_set_t fSaved;
+};
+
+struct WorkerCase {
+	const char* word;
+	std::vector<std::string> extra;
+};
+
+class CommandLineWorkers : public CommandLineRender,
+	public ::testing::WithParamInterface<WorkerCase> {
+protected:
+	// The square moving over particles that each show the checker picture
+	// from an emitter turning by noise, the picture as a layer of its own
+	// below, and grain, over eight frames.
+	void WriteCrewDocument(const std::string& path)
+	{
+		QE_FileStream stream;
+		ASSERT_EQ(QE_OK, stream.Open(fDoc.c_str(), true));
+		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
+		ASSERT_FALSE(doc->LoadFailed());
+		std::string picture = std::string(VANU_TEST_DATA_DIR) + "/render/checker.png";
+		ImageLayer* below = new ImageLayer;
+		below->SetSourceImage(picture.c_str());
+		below->SetShape(0.6f, 0.6f);
+		ASSERT_TRUE(doc->AddLayer(below));
+		ParticleLayer* particles = new ParticleLayer;
+		ImageLayer* shown = new ImageLayer;
+		shown->SetSourceImage(picture.c_str());
+		shown->SetShape(0.2f, 0.2f);
+		ASSERT_TRUE(particles->AddLayer(shown));
+		particles->SetNumParticles(12, 12);
+		particles->SetLifetime(5);
+		particles->SetVelocity(0.3f, 0.8f);
+		particles->SetDirection(0.0f, 3.0f);
+		particles->SetRandomSeed(7);
+		// Noise takes its channel's phase: the emitter's turn differs between
+		// documents whose phases differ.
+		particles->fRotationZ.SetValue(1, 0.0f);
+		particles->fRotationZ.SetValue(8, 0.5f);
+		particles->fRotationZ.SetKeyInterp(1, INTERP_NOISY, 1.5f, 0.7f);
+		ASSERT_TRUE(doc->AddLayer(particles));
+		doc->SetEndFrame(8);
+		doc->SetNoiseGrain(20);
+		ASSERT_EQ(QE_OK, doc->WriteFile(path.c_str(), "test"));
+	}
+
+	// Every file of the folder with its bytes.
+	std::map<std::string, std::string> Contents(const std::string& folder)
+	{
+		std::map<std::string, std::string> files;
+		for (const auto& entry : std::filesystem::directory_iterator(Path(folder))) {
+			std::ifstream in(entry.path(), std::ios::binary);
+			std::stringstream bytes;
+			bytes << in.rdbuf();
+			files[entry.path().filename().string()] = bytes.str();
+		}
+		return files;
+	}
+
+	int RenderInto(const std::string& folder, const char* name)
+	{
+		std::filesystem::create_directories(Path(folder));
+		const WorkerCase& c = GetParam();
+		std::vector<std::string> arguments = {Path("crew.vanu"), "-f", c.word, "-o",
+			Path(folder + "/" + name)};
+		arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+		return Render(arguments);
+	}
+};
+
+// The same range rendered on one core and on several gives the same files,
+// byte for byte: particles, pictures, grain and the movie's frame order.
+TEST_P(CommandLineWorkers, SeveralWorkersWriteTheBytesOfOne)
+{
+	if (AvailableCores() < 2)
+		GTEST_SKIP() << "one core";
+	const WorkerCase& c = GetParam();
+	if (std::string(c.word) == "qt" && !QuickTimeAvailableHook())
+		GTEST_SKIP() << "no movie writer";
+	WriteCrewDocument(Path("crew.vanu"));
+	std::string name = std::string("c.") + (std::string(c.word) == "qt" ? "mov" : c.word);
+	{
+		CoreScope one(1);
+		ASSERT_EQ(1, AvailableCores());
+		ASSERT_EQ(0, RenderInto("one", name.c_str())) << fOutput;
+	}
+	{
+		CoreScope several(4);
+		ASSERT_GT(AvailableCores(), 1);
+		ASSERT_EQ(0, RenderInto("several", name.c_str())) << fOutput;
+	}
+	std::map<std::string, std::string> one = Contents("one");
+	std::map<std::string, std::string> several = Contents("several");
+	EXPECT_GE(one.size(), 1u);
+	EXPECT_EQ(one.size(), several.size());
+	for (const auto& file : one) {
+		auto other = several.find(file.first);
+		ASSERT_NE(several.end(), other) << file.first;
+		EXPECT_TRUE(file.second == other->second) << file.first << " differs";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CommandLineWorkers, ::testing::Values(
+	WorkerCase{"png", {}},
+	WorkerCase{"png", {"-halffps", "yes", "-start", "2"}},
+	WorkerCase{"tga", {}},
+	WorkerCase{"psd", {}},
+	WorkerCase{"qt", {}}));
 
 }	// namespace
 

@@ -102,6 +102,15 @@ AnswerQuestion(QE_Wnd*, int kind, const char* line1, const char* line2, const ch
 	return sQuestion.answer;
 }
 
+size_t
+Count(const std::string& text, const std::string& part)
+{
+	size_t count = 0;
+	for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+		count++;
+	return count;
+}
+
 std::string
 ReadText(const std::string& path)
 {
@@ -448,6 +457,20 @@ TEST_F(LayerScriptRender, WithTheOptionTheScriptedFramesAreRendered)
 	EXPECT_EQ("", fErrors);
 	EXPECT_GT(DrawnPixels(), 20);	// the outline the script made
 	EXPECT_NE(std::string::npos, Marker().find("frame 1"));
+}
+
+// A script may keep state from frame to frame, so a document whose scripts run
+// renders on one worker: the script file is loaded once and called once per
+// frame, in order, as the frames are rendered.
+TEST_F(LayerScriptRender, ARangeWithRunningScriptsRendersOnOneWorker)
+{
+	ASSERT_EQ(0, Render({"-layerscripts", "yes", "-end", "4"})) << fOutput;
+	std::string marks = Marker();
+	EXPECT_EQ(1u, Count(marks, "loaded\n")) << marks;
+	for (const char* frame : {"frame 2\n", "frame 3\n", "frame 4\n"})
+		EXPECT_EQ(1u, Count(marks, frame)) << marks;
+	EXPECT_LT(marks.find("frame 2\n"), marks.find("frame 3\n"));
+	EXPECT_LT(marks.find("frame 3\n"), marks.find("frame 4\n"));
 }
 
 }	// namespace

@@ -1,0 +1,346 @@
+#include "render/framecrew.h"
+
+#include <sched.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <thread>
+
+#include "core/qe_bitmapinfo.h"
+#include "core/qe_depthrasterizer.h"
+#include "core/qe_graphics.h"
+#include "core/qe_memorystream.h"
+#include "core/psdwriter.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
+#include "render/renderjob.h"
+
+static const char* const kStagedSuffix = ".part";
+
+int
+AvailableCores()
+{
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof(set), &set) != 0) {
+		unsigned count = std::thread::hardware_concurrency();
+		return count > 0 ? int(count) : 1;
+	}
+	int count = CPU_COUNT(&set);
+	return count > 0 ? count : 1;
+}
+
+static bool
+LayerRunsScript(const VanuLayer* layer)
+{
+	if (layer == nullptr)
+		return false;
+	if (!layer->LayerScript().IsEmpty())
+		return true;
+	for (int i = 0; i < layer->CountSubLayers(); i++) {
+		if (LayerRunsScript(layer->SubLayerAt(i)))
+			return true;
+	}
+	return false;
+}
+
+bool
+DocumentRunsLayerScripts(const RenderSettings& settings)
+{
+	const VanuDoc* doc = settings.fDocument;
+	if (doc == nullptr || doc->LayerScriptsHeld() || GetLayerScriptRunner() == nullptr)
+		return false;
+	for (int i = 0; i < doc->CountLayers(); i++) {
+		if (LayerRunsScript(doc->Layer(i)))
+			return true;
+	}
+	return false;
+}
+
+int
+RenderWorkersFor(const RenderSettings& settings)
+{
+	if (settings.fSwfMovie != nullptr || settings.fDocument == nullptr
+			|| DocumentRunsLayerScripts(settings))
+		return 1;
+	int64_t frames = int64_t(settings.fEndFrame) - settings.fStartFrame;
+	frames = settings.fHalfFrameRate ? frames / 2 + 1 : frames + 1;
+	int64_t count = AvailableCores();
+	if (count > kMaxRenderWorkers)
+		count = kMaxRenderWorkers;
+	if (count > frames)
+		count = frames;
+	return count > 1 ? int(count) : 1;
+}
+
+QE_Path
+StagedFramePath(const QE_Path& path)
+{
+	QE_Path staged(path);
+	staged.Append(kStagedSuffix);
+	return staged;
+}
+
+enum WorkerState {
+	WORKER_RENDERING,
+	WORKER_READY,		// a finished frame waits in the worker's output
+	WORKER_FAILED,		// the frame could not be rendered
+	WORKER_DONE			// no frame of the range is left to this worker
+};
+
+struct FrameCrew::Worker {
+	int fIndex = 0;					// renders frames fIndex, fIndex + count, ...
+	std::unique_ptr<VanuDoc> fDoc;
+	RenderSettings fSettings;
+	QE_PixelBuffer fOutput;
+	QE_PixelBuffer fSpare;
+	RenderJob fJob;
+	std::thread fThread;
+	// Under the crew's lock:
+	WorkerState fState = WORKER_RENDERING;
+	int32_t fFrame = 0;				// the frame that is ready or failed
+	bool fWriteFailed = false;
+	bool fLast = false;
+	QE_String fFailure;
+	bool fHasStaged = false;		// fFrame's staged file is not handed on
+};
+
+FrameCrew::FrameCrew()
+{
+}
+
+FrameCrew::~FrameCrew()
+{
+	Stop();
+}
+
+// The worker's copy of the master's settings: its own document, output,
+// scratch and drawing targets; no movie writer (the job feeds it in order).
+static void
+CopySettings(const RenderSettings& master, RenderSettings& settings, VanuDoc* doc,
+	QE_PixelBuffer* output, QE_PixelBuffer* spare)
+{
+	settings = master;
+	settings.fDocument = doc;
+	settings.fOutput = output;
+	settings.fSpareBuffer = spare;
+	settings.fGraphics = nullptr;
+	settings.fDepthRasterizer = nullptr;
+	settings.fPsdWriter = nullptr;
+	settings.fMovieWriter = nullptr;
+	settings.fSwfMovie = nullptr;
+	settings.fLayerBuffers = nullptr;
+	settings.fFailure.Set("");
+}
+
+// The 32-bit pixels of one bitmap into another of the same size, row by row
+// (the rows of either may be padded).
+static void
+CopyPixels(const QE_BitmapInfo* from, const QE_BitmapInfo* to)
+{
+	if (from == nullptr || to == nullptr || from->fWidth != to->fWidth
+			|| from->fHeight != to->fHeight)
+		return;
+	size_t rowBytes = size_t(from->fWidth) * 4;
+	for (int y = 0; y < from->fHeight; y++)
+		memcpy(to->fData + ptrdiff_t(y) * to->fRowBytes,
+			from->fData + ptrdiff_t(y) * from->fRowBytes, rowBytes);
+}
+
+int
+FrameCrew::Start(const RenderSettings& master, int count)
+{
+	if (master.fDocument == nullptr || master.fOutput == nullptr || count < 2)
+		return QE_BAD_ARGUMENT;
+	fPath.Set(master.fPath.CStr());
+	// The document is written once; each worker reads its own copy.
+	QE_MemoryStream text;
+	if (text.Open(0) != QE_OK || master.fDocument->Write(text, "") != QE_OK)
+		return QE_NO_MEMORY;
+	text.Rewind();
+	fText.resize(size_t(text.Size()));
+	if (text.ReadBytes(&fText[0], int32_t(fText.size())) != int32_t(fText.size()))
+		return QE_NO_MEMORY;
+	fMaster = master;
+	int width = master.fOutput->Width();
+	int height = master.fOutput->Height();
+	for (int i = 0; i < count; i++) {
+		std::unique_ptr<Worker> worker(new (std::nothrow) Worker);
+		if (worker == nullptr || worker->fOutput.Allocate(width, height, 32) != QE_OK)
+			return QE_NO_MEMORY;
+		CopyPixels(master.fOutput->Bitmap(), worker->fOutput.Bitmap());
+		worker->fIndex = i;
+		fWorkers.push_back(std::move(worker));
+	}
+	for (auto& worker : fWorkers)
+		worker->fThread = std::thread(Run, this, worker.get());
+	return QE_OK;
+}
+
+// The worker's own copy of the document, read from the text, and its job.
+bool
+FrameCrew::PrepareWorker(Worker& worker)
+{
+	QE_MemoryStream text;
+	if (text.Open(int64_t(fText.size())) != QE_OK
+			|| text.WriteBytes(fText.data(), int32_t(fText.size())) != int32_t(fText.size()))
+		return false;
+	text.Rewind();
+	worker.fDoc.reset(fMaster.fDocument->ReadRenderCopy(text));
+	if (worker.fDoc == nullptr)
+		return false;
+	CopySettings(fMaster, worker.fSettings, worker.fDoc.get(), &worker.fOutput, &worker.fSpare);
+	worker.fJob.SetSettings(&worker.fSettings);
+	worker.fJob.SetLayerBufferBudget(fBudget);
+	worker.fJob.ShareFrames(worker.fIndex, int(fWorkers.size()),
+		fMaster.fMovieWriter != nullptr);
+	return true;
+}
+
+void
+FrameCrew::Run(FrameCrew* crew, Worker* worker)
+{
+	if (crew->PrepareWorker(*worker)) {
+		crew->RenderShare(*worker);
+	} else {
+		std::lock_guard<std::mutex> guard(crew->fLock);
+		worker->fState = WORKER_FAILED;
+		worker->fFrame = worker->fJob.CurrentFrame();
+		worker->fFailure.Set("out of memory for a copy of the document");
+		crew->fChanged.notify_all();
+	}
+	RenderSettings& settings = worker->fSettings;
+	delete settings.fGraphics;
+	settings.fGraphics = nullptr;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
+	delete settings.fDepthRasterizer;
+	settings.fDepthRasterizer = nullptr;
+}
+
+// Frame after frame of the worker's share, each waiting in the worker's
+// output until the crew has handed it on.
+void
+FrameCrew::RenderShare(Worker& worker)
+{
+	for (;;) {
+		bool more = RenderOneFrame(worker);
+		std::unique_lock<std::mutex> guard(fLock);
+		if (fStopping)
+			return;
+		fChanged.notify_all();
+		// The crew may have handed the frame on already; either way the
+		// worker goes on once it has.
+		if (!more)
+			return;
+		fChanged.wait(guard, [&] { return fStopping || worker.fState != WORKER_READY; });
+		if (fStopping)
+			return;
+	}
+}
+
+// Steps the worker's job through one whole frame and records what came of
+// it; true when the frame is ready and more frames follow it.
+bool
+FrameCrew::RenderOneFrame(Worker& worker)
+{
+	RenderJob& job = worker.fJob;
+	int64_t finished = job.FramesFinished();
+	int failures = job.CountWriteFailures();
+	int32_t frame = job.CurrentFrame();
+	bool more = true;
+	while (more && job.FramesFinished() == finished) {
+		{
+			std::lock_guard<std::mutex> guard(fLock);
+			if (fStopping)
+				return false;
+		}
+		more = job.Step();
+	}
+	std::lock_guard<std::mutex> guard(fLock);
+	worker.fFrame = frame;
+	if (job.Failed()) {
+		worker.fState = WORKER_FAILED;
+		worker.fFailure = job.FailureMessage();
+		worker.fHasStaged = false;
+		return false;
+	}
+	if (job.FramesFinished() == finished) {
+		worker.fState = WORKER_DONE;
+		return false;
+	}
+	worker.fState = WORKER_READY;
+	worker.fWriteFailed = job.CountWriteFailures() != failures;
+	worker.fHasStaged = !worker.fWriteFailed;
+	worker.fLast = !more;
+	return more;
+}
+
+void
+FrameCrew::Take(Frame& frame, QE_PixelBuffer* output)
+{
+	Worker& worker = *fWorkers[size_t(fHandedOn % int64_t(fWorkers.size()))];
+	std::unique_lock<std::mutex> guard(fLock);
+	fChanged.wait(guard, [&] { return worker.fState != WORKER_RENDERING; });
+	frame = Frame();
+	frame.fNumber = worker.fFrame;
+	if (worker.fState != WORKER_READY) {
+		frame.fFailed = true;
+		frame.fFailure = worker.fFailure;
+		if (worker.fState == WORKER_DONE)
+			frame.fFailure.Set("the render stopped before this frame");
+		return;
+	}
+	frame.fWriteFailed = worker.fWriteFailed;
+	frame.fLast = worker.fLast;
+	worker.fHasStaged = false;
+	if (output != nullptr)
+		CopyPixels(worker.fOutput.Bitmap(), output->Bitmap());
+}
+
+void
+FrameCrew::Release()
+{
+	Worker& worker = *fWorkers[size_t(fHandedOn % int64_t(fWorkers.size()))];
+	std::lock_guard<std::mutex> guard(fLock);
+	fHandedOn++;
+	if (worker.fState == WORKER_READY)
+		worker.fState = WORKER_RENDERING;
+	fChanged.notify_all();
+}
+
+void
+FrameCrew::Stop()
+{
+	{
+		std::lock_guard<std::mutex> guard(fLock);
+		fStopping = true;
+		fChanged.notify_all();
+	}
+	for (auto& worker : fWorkers) {
+		if (worker->fThread.joinable())
+			worker->fThread.join();
+	}
+	for (auto& worker : fWorkers)
+		RemoveStaged(*worker);
+	fWorkers.clear();
+}
+
+// A frame that is ready but not handed on, and the frame a stop cut short,
+// leave no staged file behind.
+void
+FrameCrew::RemoveStaged(Worker& worker)
+{
+	if (fPath.IsEmpty() || worker.fDoc == nullptr)
+		return;
+	RenderSettings& settings = worker.fSettings;
+	if (worker.fHasStaged)
+		std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fFrame)).CStr());
+	std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fJob.CurrentFrame()))
+		.CStr());
+}

@@ -1,0 +1,88 @@
+// render/framecrew.h: FrameCrew, the workers of a render job that renders on
+// several cores. Each worker renders every n-th frame of the range from its
+// own render copy of the document, with its own settings, buffers and render
+// job, and waits with its finished frame until the crew hands it on; so at
+// most one finished frame per worker is in flight. Picture and PSD files go
+// under a staged name beside the frame's own, which the job renames in order.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/qe_path.h"
+#include "core/qe_string.h"
+#include "lib_vanu/rendersettings.h"
+
+class QE_PixelBuffer;
+
+// The workers a render of the settings' range gets: the cores the process may
+// run on (its CPU affinity), at most one per frame and no more than
+// kMaxRenderWorkers; one for an SWF movie and for a document whose layer
+// scripts run, since a script may keep state from one frame to the next.
+int RenderWorkersFor(const RenderSettings& settings);
+// The cores the process may run on, at least 1.
+int AvailableCores();
+// True when a layer of the document (sub-layers included) names a layer
+// script that runs: the document does not hold its scripts back and a
+// script runner is installed.
+bool DocumentRunsLayerScripts(const RenderSettings& settings);
+
+constexpr int kMaxRenderWorkers = 16;
+
+// The staged file of a frame's file while the frame is not handed on yet.
+QE_Path StagedFramePath(const QE_Path& path);
+
+class FrameCrew {
+public:
+	FrameCrew();
+	FrameCrew(const FrameCrew&) = delete;
+	FrameCrew& operator=(const FrameCrew&) = delete;
+	~FrameCrew();	// stops the workers and removes the staged files not handed on
+
+	// Starts count workers (2 or more) on the range of master, whose document
+	// is copied once per worker and left untouched. QE_OK, or QE_NO_MEMORY
+	// when a copy, a buffer or a thread could not be had (nothing runs then).
+	int Start(const RenderSettings& master, int count);
+	// The workers' jobs' budget for nested layers (RenderJob::SetLayerBufferBudget);
+	// set before Start.
+	void SetLayerBufferBudget(size_t bytes) { fBudget = bytes; }
+
+	// What the worker of the next frame in order made of it.
+	struct Frame {
+		int32_t fNumber = 0;
+		bool fFailed = false;		// not rendered; fFailure says why
+		QE_String fFailure;
+		bool fWriteFailed = false;	// its file could not be written
+		bool fLast = false;			// the range has no frame after it
+	};
+	// Waits for the next frame in order and copies its pixels into output
+	// (of the document's size). Release lets its worker go on.
+	void Take(Frame& frame, QE_PixelBuffer* output);
+	void Release();
+	// Stops every worker after its current step; the staged files of frames
+	// not handed on are removed.
+	void Stop();
+
+private:
+	struct Worker;
+	static void Run(FrameCrew* crew, Worker* worker);
+	bool PrepareWorker(Worker& worker);
+	void RenderShare(Worker& worker);
+	bool RenderOneFrame(Worker& worker);
+	void RemoveStaged(Worker& worker);
+
+	std::vector<std::unique_ptr<Worker>> fWorkers;
+	std::mutex fLock;
+	std::condition_variable fChanged;	// a worker's state changed, or a stop
+	bool fStopping = false;				// under fLock
+	int64_t fHandedOn = 0;				// frames handed on so far
+	QE_Path fPath;						// the frames' numbered path
+	size_t fBudget = 0;
+	RenderSettings fMaster;				// the master's settings; its document not owned
+	std::string fText;					// the document as its copies read it
+};
