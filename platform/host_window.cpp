@@ -139,9 +139,6 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	// with the keyboard focus instead, and a drag in a tool window would lose
 	// its moves and its release to the main window.
 	SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-	// The press that activates a window acts as well: the window manager has
-	// already given it the focus, and a drag started there must not lose it.
-	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
 	HostWindow* window = new (std::nothrow) HostWindow;
 	if (window == nullptr)
