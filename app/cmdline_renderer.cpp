@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/cmdline_filereport.h"
+#include "app/cmdline_options.h"
 #include "app/layerscript_trust.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_brushes.h"
@@ -91,14 +92,8 @@ DefaultFormat()
 static bool
 IsSwitchOption(const QE_String& option)
 {
-	static const char* const kSwitches[] = {"-aa", "-shapefx", "-layerfx", "-halfsize",
-		"-halffps", "-fewparticles", "-extrasmooth", "-ntscsafe", "-premultiply",
-		"-variablewidths"};
-	for (const char* name : kSwitches) {
-		if (option == name)
-			return true;
-	}
-	return false;
+	const CommandLineOption* known = FindCommandLineOption(option.CStr());
+	return known != nullptr && known->isSwitch;
 }
 
 static void

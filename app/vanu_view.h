@@ -92,6 +92,7 @@ private:
 	// the current layer is of another kind.
 	MeshLayer* CurrentMeshLayer() const;
 	bool BeginPick(const QE_Point& point, VanuLayer* layer);
+	void ApplyLayerLevel(VanuLayer* layer);
 	void FillMouseEvent(const QE_Point& point, const QE_Message* message, bool start);
 	void DrawLayerPasses(int qualityFlags);
 	void DrawOnionSkins(int qualityFlags);

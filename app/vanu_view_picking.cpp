@@ -34,6 +34,18 @@ DistanceToSegment(const QE_Vector2& p, const QE_Vector2& a, const QE_Vector2& b)
 
 // Picking.
 
+// The layer's transform on a level of its own over the view's: the base
+// level, which Point2Vec converts the pointer with until the next drawing,
+// stays the view's alone once the pick's drawing ends.
+void
+VanuView::ApplyLayerLevel(VanuLayer* layer)
+{
+	QE_Matrix m;
+	layer->GetFullTransform(fDoc->CurFrame(), m, fDoc);
+	fGraphics.Push();
+	fGraphics.ApplyMatrix(m);
+}
+
 bool
 VanuView::BeginPick(const QE_Point& point, VanuLayer* layer)
 {
@@ -42,9 +54,7 @@ VanuView::BeginPick(const QE_Point& point, VanuLayer* layer)
 	fGraphics.Clear(0, 0, 0, 255);
 	fGraphics.BeginPicking(point.x, point.y);
 	fGraphics.BeginDraw();
-	QE_Matrix m;
-	layer->GetFullTransform(fDoc->CurFrame(), m, fDoc);
-	fGraphics.ApplyMatrix(m);
+	ApplyLayerLevel(layer);
 	fGraphics.SetColor(255, 255, 255, 255);
 	fGraphics.SetSmoothing(false);
 	return true;
@@ -193,9 +203,7 @@ VanuView::FloodSelect(const QE_Point& point, int radius)
 	mesh.SelectNone();
 	fGraphics.Clear(0, 0, 0, 0);
 	fGraphics.BeginDraw();
-	QE_Matrix m;
-	layer->GetFullTransform(fDoc->CurFrame(), m, fDoc);
-	fGraphics.ApplyMatrix(m);
+	ApplyLayerLevel(layer);
 	fGraphics.SetColor(255, 0, 0, 255);
 	fGraphics.SetCurveStep(10);
 	fGraphics.SetSmoothing(false);

@@ -73,12 +73,7 @@ function QE_AddPoint:OnMouseUp(si, event)
 	local mesh = si:Mesh()
 	if self.moving == nil or mesh == nil then return end
 	self:MoveTo(si, event, mesh)
-	if self.autoWeld then
-		local target = ToolUtil.PickPoint(event)
-		if target >= 0 and target ~= self.moving and not mesh:ArePointsAdjacent(self.moving, target) then
-			ToolUtil.Weld(si, mesh, self.moving, target)
-		end
-	end
+	ToolUtil.WeldOnRelease(self, si, event, mesh, self.moving)
 	self.moving = nil
 	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
 end

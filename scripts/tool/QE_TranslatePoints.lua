@@ -80,11 +80,8 @@ function QE_TranslatePoints:OnMouseUp(si, event)
 	self.dragging = false
 	if not self.moved then return end
 	local list, count = ToolUtil.SelectedPoints(mesh)
-	if self.autoWeld and count == 1 then
-		local target = ToolUtil.PickPoint(event)
-		if target >= 0 and target ~= list[1] and not mesh:ArePointsAdjacent(list[1], target) then
-			ToolUtil.Weld(si, mesh, list[1], target)
-		end
+	if count == 1 then
+		ToolUtil.WeldOnRelease(self, si, event, mesh, list[1])
 	end
 	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
 end

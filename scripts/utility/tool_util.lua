@@ -247,6 +247,20 @@ function ToolUtil.Weld(si, mesh, moving, target)
 	return true
 end
 
+-- At the release of a drag that moved point moving: with the tool's autoWeld
+-- on, the point is welded onto the point under the pointer (neither itself
+-- nor its neighbour on a curve). The view is drawn again afterwards: picking
+-- drew into its picture, and a weld changes the curve's shape from what the
+-- drag's last drawing shows.
+function ToolUtil.WeldOnRelease(tool, si, event, mesh, moving)
+	if not tool.autoWeld then return end
+	local target = ToolUtil.PickPoint(event)
+	if target >= 0 and target ~= moving and not mesh:ArePointsAdjacent(moving, target) then
+		ToolUtil.Weld(si, mesh, moving, target)
+	end
+	ToolUtil.Redraw(event)
+end
+
 -- The bone under the pointer of a bone tool's press, made the only selected
 -- bone; with prepUndo the undo step is recorded (and the document marked
 -- changed) before the selection changes. Nil without a skeleton, a view or a
@@ -368,9 +382,10 @@ end
 
 -- Adds a closed curve through the points ({x, y} pairs, in the current
 -- layer's coordinates) of the current vector layer at the current frame,
--- every point with the given curvature, and fills it with a new shape. The
--- undo step is recorded first; afterwards only the new points are selected.
--- Answers the new shape's index, -1 when none was made.
+-- and fills it with a new shape. curvature is one number for every point or
+-- a list with one for each. The undo step is recorded first; afterwards only
+-- the new points are selected. Answers the new shape's index, -1 when none
+-- was made.
 function ToolUtil.InsertClosedCurve(si, points, curvature)
 	local mesh = si:Mesh()
 	if mesh == nil then return -1 end
@@ -390,10 +405,14 @@ function ToolUtil.InsertClosedCurve(si, points, curvature)
 	end
 	local curve = mesh:Curve(mesh:CountCurves() - 1)
 	curve.fClosed = true
-	for i = first, first + count - 1 do
-		local point = mesh:Point(i)
+	for i = 1, count do
+		local point = mesh:Point(first + i - 1)
 		point.fSelected = true
-		point:SetCurvature(curvature, frame)
+		if type(curvature) == "table" then
+			point:SetCurvature(curvature[i], frame)
+		else
+			point:SetCurvature(curvature, frame)
+		end
 	end
 	local shape = si:CreateShape(true, frame)
 	ToolUtil.FinishEdit(si, nil)

@@ -370,7 +370,7 @@ TEST_F(ExportWindow, RefusedCompressionWarnsAndClosesAfterASecond)
 	EXPECT_EQ(1, sAlerts);
 	EXPECT_EQ("The compression method you chose does not appear to be compatible", sAlertLine);
 	EXPECT_TRUE(window->IsFinished());
-	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }, 10));
+	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
 	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
 	EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -411,6 +411,45 @@ TEST_F(EditingView, PickingAnswersNothingOnALayerOfAnotherKind)
 	EXPECT_EQ(4, segment);
 }
 
+TEST_F(EditingView, PickingLeavesThePointerConversionAsItWas)
+{
+	// A new document's 3-D camera and a moved layer: a conversion that picking
+	// would spoil if it kept the layer's transform behind.
+	fDoc.SetAllow3D(true);
+	fLayer->fTranslation.SetValue(0, QE_Vector3(0.3f, 0.1f, 0.0f));
+	fLayer->SetCurFrame(0);
+	ReadMesh({{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {-0.2f, 0.2f}}, {Square(0)},
+		{ShapeText{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, true, false}});
+	fView->Draw();
+	const QE_Point pointer(250, 100);
+	const QE_Vector2 before = fView->Point2Vec(pointer, nullptr);
+	struct Case {
+		const char* name;
+		void (*pick)(VanuView*, VanuLayer*);
+	};
+	const Case cases[] = {
+		{"PickPoint", [](VanuView* v, VanuLayer*) { v->PickPoint(QE_Point(200, 150)); }},
+		{"PickEdge", [](VanuView* v, VanuLayer*) {
+			int curve = -1, segment = -1;
+			v->PickEdge(QE_Point(200, 150), curve, segment);
+		}},
+		{"PickShape", [](VanuView* v, VanuLayer*) { v->PickShape(QE_Point(200, 150)); }},
+		{"PickBone", [](VanuView* v, VanuLayer* bones) {
+			v->PickBone(QE_Point(200, 150), QE_Vector2(0, 0), bones, false);
+		}},
+		{"FloodSelect", [](VanuView* v, VanuLayer*) { v->FloodSelect(QE_Point(200, 150), 2); }},
+	};
+	BoneLayer* bones = new BoneLayer();
+	fDoc.AddLayer(bones);
+	ASSERT_TRUE(bones->Skeleton()->AddBone(0) != nullptr);
+	for (const Case& c : cases) {
+		c.pick(fView, bones);
+		QE_Vector2 after = fView->Point2Vec(pointer, nullptr);
+		EXPECT_NEAR(before.x, after.x, 1e-5f) << c.name;
+		EXPECT_NEAR(before.y, after.y, 1e-5f) << c.name;
+	}
+}
+
 TEST_F(EditingView, FloodSelectSelectsTheSegmentsAroundTheRegion)
 {
 	// Two squares side by side; a fill inside the left one reaches only its sides.

@@ -56,7 +56,7 @@ def main(t):
     t.settle(dialog)
     t.key(dialog, "Return")
     t.expect_line(app, r"^state running entries [0-3] button Pause on$")
-    t.expect_line(app, r"^state idle entries 0 button Start off$", timeout=30)
+    t.expect_line(app, r"^state idle entries 0 button Start off$")
     for doc, frames in zip(docs, FRAMES):
         movie = os.path.splitext(doc)[0] + ".avi"
         if not os.path.exists(movie):
@@ -64,7 +64,7 @@ def main(t):
         probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams",
                                 "v:0", "-show_entries", "stream=width,height,nb_read_frames",
                                 "-of", "csv=p=0", movie], capture_output=True, text=True,
-                               timeout=20)
+                               timeout=e2e.STEP_SECONDS)
         if probe.stdout.strip() != "64,48,%d" % frames:
             raise e2e.Failure("ffprobe of %s: %r %r" % (movie, probe.stdout, probe.stderr))
     t.close(app)

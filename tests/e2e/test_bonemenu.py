@@ -9,7 +9,6 @@ import os
 import re
 import shutil
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -44,7 +43,7 @@ def scripts_title(t, win):
     t.screenshot(win, shot, crop=(0, BAR_ROWS[0], width, BAR_ROWS[1] - BAR_ROWS[0]))
     done = subprocess.run(["convert", shot, "-colorspace", "gray", "-threshold", "50%",
                            "-negate", "-scale", "%dx1!" % width, "txt:-"],
-                          capture_output=True, text=True, timeout=10, check=True)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS, check=True)
     dark = []
     for line in done.stdout.splitlines()[1:]:
         place, _, rest = line.partition(":")
@@ -64,17 +63,6 @@ def scripts_title(t, win):
     return (left + right) // 2
 
 
-def save(t, win, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)
-
-
 def render(t, program, document, frame):
     """Frame of the document rendered by `vanu -r` to a PNG; its path."""
     out = os.path.join(t.out, "frame%d" % frame)
@@ -82,7 +70,7 @@ def render(t, program, document, frame):
     os.makedirs(out)
     done = subprocess.run([program, "-r", document, "-f", "png", "-start", str(frame),
                            "-end", str(frame), "-o", os.path.join(out, "f.png")],
-                          capture_output=True, text=True, timeout=30)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
     if done.returncode != 0:
         raise e2e.Failure("vanu -r failed (%d): %s %s"
                           % (done.returncode, done.stdout.strip(), done.stderr.strip()))
@@ -96,7 +84,7 @@ def fill_centre(path):
     """The centre of the opaque white pixels, the default fill of a new shape, and their
     count; the document's own square is orange on a transparent ground."""
     done = subprocess.run(["convert", path, "txt:-"], capture_output=True, text=True,
-                          timeout=20, check=True)
+                          timeout=e2e.STEP_SECONDS, check=True)
     xs = ys = count = 0
     for line in done.stdout.splitlines()[1:]:
         place, _, rest = line.partition(":")
@@ -125,7 +113,7 @@ def main(t):
     t.settle(win, crop=MENUS)
     t.click(win, x, 26)    # the folder's only script
     t.expect_line(app, r"^bound 4 points, shape 0, 2 bones$")
-    save(t, win, document)
+    t.save(win, document)
     t.close(app)
 
     before = fill_centre(render(t, program, document, 0))

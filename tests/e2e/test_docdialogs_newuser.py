@@ -8,8 +8,6 @@ frames 2, 14, 24, 36 and 48."""
 import os
 import re
 import shutil
-import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -24,28 +22,6 @@ RESCALE_ITEM = (260, 131)
 WHOLE_DOCUMENT_BOX = (87, 17)
 START_FIELDS = {"start": (137, 43), "new start": (137, 69), "end": (292, 43),
                 "new end": (292, 69)}
-
-
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
-
-
-def save(t, win, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)     # the writer may still be at it
-    return vanudoc(t, "cat", path)
 
 
 def type_into(t, win, place, text):
@@ -93,7 +69,7 @@ def main(t):
     t.key(warning, "Return")    # Yes
     t.wait_window_gone("Rescale Keyframes")
 
-    saved = save(t, win, document)
+    saved = t.save(win, document)
     if not re.search(r"^dimensions 640 480$", saved, re.M):
         raise e2e.Failure("the saved file is not 640 x 480:\n" + saved[:400])
     if not re.search(r"^fps 30$", saved, re.M):

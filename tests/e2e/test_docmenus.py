@@ -7,7 +7,6 @@ as it was saved before the edit (vanudoc cat of the saves before and after)."""
 import os
 import shutil
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -19,16 +18,6 @@ TITLES = ["File", "Edit", "Draw", "Bone", "Animation", "Scripts", "View", "Windo
 BAR_ROWS = (3, 12)     # rows of the menu bar that the titles' letters cross
 GAP = 6                # letters of one title are closer than this
 MENUS = (0, 0, 600, 340)   # the part of the window where every menu opens
-
-
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
 
 
 def program_folder(t):
@@ -52,7 +41,7 @@ def title_centres(t, win):
     t.screenshot(win, shot, crop=(0, BAR_ROWS[0], width, BAR_ROWS[1] - BAR_ROWS[0]))
     done = subprocess.run(["convert", shot, "-colorspace", "gray", "-threshold", "50%",
                            "-negate", "-scale", "%dx1!" % width, "txt:-"],
-                          capture_output=True, text=True, timeout=10, check=True)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS, check=True)
     dark = []
     for line in done.stdout.splitlines()[1:]:
         place, _, rest = line.partition(":")
@@ -71,19 +60,6 @@ def title_centres(t, win):
         raise e2e.Failure("found %d titles in the menu bar, not %d: %s"
                           % (len(runs), len(TITLES), runs))
     return [(left + right) // 2 for left, right in runs]
-
-
-def save(t, win, path):
-    """Ctrl+S, then the document as vanudoc reads it once the program has written it."""
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)     # the writer may still be at it
-    return vanudoc(t, "cat", path)
 
 
 def close_menu(t, win):
@@ -115,16 +91,16 @@ def main(t):
     # The edit and its undo, each seen in a save. Selecting is no step of its own: the
     # document before the edit has its points selected.
     t.key(win, "ctrl+a")
-    before = save(t, win, document)
+    before = t.save(win, document)
     t.key(win, "ctrl+c")
     t.key(win, "ctrl+v")
-    edited = save(t, win, document)
+    edited = t.save(win, document)
     if edited == before:
         raise e2e.Failure("Ctrl+A, Ctrl+C and Ctrl+V left the saved document unchanged")
     if edited.count("points 8") != 1:
         raise e2e.Failure("the pasted square is not in the saved document:\n" + edited)
     t.key(win, "ctrl+z")
-    undone = save(t, win, document)
+    undone = t.save(win, document)
     if undone != before:
         raise e2e.Failure("Ctrl+Z did not give back the document:\n%s\n---\n%s"
                           % (before, undone))

@@ -5,7 +5,6 @@ the export window shows and then closes itself."""
 
 import os
 import shutil
-import time
 
 import vanu_e2e as e2e
 
@@ -52,14 +51,9 @@ def main(t):
     t.key(save, "Return")
 
     frames = [os.path.join(folder, "frame%04d.png" % n) for n in range(1, LAST_FRAME + 1)]
-    deadline = time.monotonic() + 15
-    while time.monotonic() < deadline and not all(os.path.exists(f) for f in frames):
-        time.sleep(0.1)
-    missing = [f for f in frames if not os.path.exists(f)]
-    if missing:
-        raise e2e.Failure("no exported frames: %s (folder holds %s)"
-                          % (missing, sorted(os.listdir(folder))))
-    t.wait_window_gone("square.vanu", timeout=15)
+    t.wait_for(lambda: all(os.path.exists(f) for f in frames),
+               "exported frames %s (the folder holds %s)" % (frames, os.listdir(folder)))
+    t.wait_window_gone("square.vanu")
     t.close(app)
 
 

@@ -9,7 +9,6 @@ import re
 import shutil
 import struct
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -51,28 +50,6 @@ def font_row(name):
     return names.index(name)
 
 
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
-
-
-def save(t, win, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)
-    return vanudoc(t, "cat", path)
-
-
 def render(t, document, name):
     """Frame 1 of the document as the command-line renderer writes it."""
     base = os.path.join(t.out, name + ".png")
@@ -80,7 +57,7 @@ def render(t, document, name):
     if os.path.exists(picture):
         os.remove(picture)
     done = subprocess.run([t.program, "-r", document, "-f", "png", "-start", "1", "-end", "1",
-                           "-o", base], capture_output=True, text=True, timeout=20)
+                           "-o", base], capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
     if done.returncode != 0 or not os.path.exists(picture):
         raise e2e.Failure("vanu -r failed (%d): %s" % (done.returncode, done.stderr.strip()))
     return picture
@@ -102,7 +79,7 @@ def main(t):
     win = t.wait_window("square.vanu - Vanu")
     t.move(win, 400, 300)
     t.settle(win)
-    before = save(t, win, document)
+    before = t.save(win, document)
 
     t.key(win, "ctrl+t")
     dialog = t.wait_window("Insert Text")
@@ -124,7 +101,7 @@ def main(t):
     t.move(win, 5, 5)
     t.settle(win)
     t.compare(win, "inserttext_view", tolerance=0.002, fuzz="10%")
-    after = save(t, win, document)
+    after = t.save(win, document)
     added = shape_count(after) - shape_count(before)
     # "Create one fill" is on at first: the letters are one filled shape.
     if added != 1:
@@ -140,7 +117,7 @@ def main(t):
     edited = render(t, document, "after")
     done = subprocess.run(["compare", "-metric", "AE", "-fuzz", "10%", original, edited,
                            os.path.join(t.out, "render-diff.png")],
-                          capture_output=True, text=True, timeout=10)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
     differing = int(float(done.stderr.split()[0]))
     if differing < 100:
         raise e2e.Failure("the rendered document shows no letters (%d pixels differ)"

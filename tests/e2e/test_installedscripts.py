@@ -41,7 +41,7 @@ def help_centre(t, win):
     t.screenshot(win, shot, crop=(0, BAR_ROWS[0], width, BAR_ROWS[1] - BAR_ROWS[0]))
     done = subprocess.run(["convert", shot, "-colorspace", "gray", "-threshold", "50%",
                            "-negate", "-scale", "%dx1!" % width, "txt:-"],
-                          capture_output=True, text=True, timeout=10, check=True)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS, check=True)
     dark = []
     for line in done.stdout.splitlines()[1:]:
         place, _, rest = line.partition(":")

@@ -10,7 +10,6 @@ import os
 import re
 import shutil
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -20,7 +19,7 @@ NEW_LAYER, NEW_GROUP, NEW_ACTION, MAKE_ACTIVE = 5001, 5012, 5201, 5205
 def vanudoc(t, *args):
     program = os.path.join(os.path.dirname(t.program), "..", "..", "tools", "vanudoc")
     done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
+                          timeout=e2e.STEP_SECONDS)
     if done.returncode != 0:
         raise e2e.Failure("vanudoc %s failed (%d): %s"
                           % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
@@ -84,7 +83,7 @@ def main(t):
     t.settle(layers)
     t.click(layers, left + margin + 8, top + row + row // 2)
     t.settle(layers)
-    time.sleep(0.7)    # the drag's press is no first click
+    t.pause_past_double_click()    # the drag's press is no first click
     double_click(t, layers, name_x, top + row + row // 2)
     t.expect_line(app, r"^dialog Layer Settings$")
     field = numbers(t.expect_line(app, r"^opacity "), 1)
@@ -108,7 +107,7 @@ def main(t):
     t.focus(actions)
     double_click(t, actions, list_x + 10, list_y + line // 2)
     t.settle(actions)
-    time.sleep(0.6)
+    t.pause_past_double_click()
     t.click(actions, list_x + 10, list_y + line + line // 2, button=3)
     items = menu_items(t, app, 5)
     t.click(actions, *items[MAKE_ACTIVE])

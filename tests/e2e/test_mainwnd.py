@@ -13,7 +13,7 @@ EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 
 def close_and_expect_exit(t, app, win):
     t.close_box(win)
-    t.expect_exit(app, 0, timeout=10)
+    t.expect_exit(app, 0)
     t.wait_window_gone(win.name)
 
 

@@ -9,7 +9,6 @@ renders frames 1, 12 and 24 in which that corner is in three different places.""
 import os
 import re
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
@@ -30,28 +29,6 @@ layer_type 1
 # Half the side of the drawn square, in window pixels about the window's centre.
 HALF_W = 60
 HALF_H = 45
-
-
-def vanudoc(t, *args):
-    program = os.path.join(os.path.dirname(t.program), "..", "tools", "vanudoc")
-    done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
-    if done.returncode != 0:
-        raise e2e.Failure("vanudoc %s failed (%d): %s"
-                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
-    return done.stdout
-
-
-def save(t, win, path):
-    before = os.stat(path).st_mtime_ns
-    t.key(win, "ctrl+s")
-    deadline = time.monotonic() + 5
-    while os.stat(path).st_mtime_ns == before:
-        if time.monotonic() > deadline:
-            raise e2e.Failure("Ctrl+S did not write " + path)
-        time.sleep(0.05)
-    time.sleep(0.2)     # the writer may still be at it
-    return vanudoc(t, "cat", path)
 
 
 def point_blocks(text):
@@ -110,7 +87,7 @@ def main(t):
     t.key(win, "t")
     drag(t, win, corners[2], (corners[2][0] + 40, corners[2][1] - 30))
 
-    saved = save(t, win, document)
+    saved = t.save(win, document)
     points = point_blocks(saved)
     if len(points) != 4:
         raise e2e.Failure("the saved mesh has %d points, not 4:\n%s" % (len(points), saved))
@@ -130,7 +107,7 @@ def main(t):
     os.makedirs(frames, exist_ok=True)
     done = subprocess.run([t.program, "-r", document, "-f", "png", "-o",
                            os.path.join(frames, "f.png"), "-start", "1", "-end", "24"],
-                          capture_output=True, text=True, timeout=60,
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS,
                           env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
     if done.returncode != 0:
         raise e2e.Failure("vanu -r failed (%d): %s" % (done.returncode, done.stdout))

@@ -8,13 +8,13 @@ import glob
 import os
 import shutil
 import subprocess
-import time
 
 import vanu_e2e as e2e
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
 LONG_FRAMES = 20000
+FIRST_FRAMES_BYTES = 16384   # more than the movie's header and its first frame
 PREVIEW = ".vanu_preview.mov"
 # The user's own choices: 'rle ' (as its integer), 32 bits, quality index 4.
 USER_KEYS = {"qtCodec": "1919706400", "qtDepth": "32", "qtQuality": "4"}
@@ -63,17 +63,15 @@ def opened(log):
 def frame_count(path):
     done = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
                            "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path],
-                          capture_output=True, text=True, timeout=30)
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
     return done.stdout.strip()
 
 
-def wait_for(condition, what, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise e2e.Failure("timed out waiting for %s" % what)
+def written(temp):
+    """How many bytes of the preview movie are written beside its final name."""
+    partial = [p for p in glob.glob(os.path.join(temp, ".vanu_preview*"))
+               if os.path.basename(p) != PREVIEW]
+    return sum(os.path.getsize(p) for p in partial if os.path.exists(p))
 
 
 def main(t):
@@ -99,24 +97,22 @@ def main(t):
     t.settle(win)
     t.key(win, "F5")
     # The movie is being written beside its final name while the box shows.
-    wait_for(lambda: any(os.path.basename(p) != PREVIEW
-                         for p in glob.glob(os.path.join(temp, ".vanu_preview*"))),
-             "the preview to start writing")
-    time.sleep(0.5)
+    # A frame or more written: the cancelled movie has something to play.
+    t.wait_for(lambda: written(temp) >= FIRST_FRAMES_BYTES, "the preview to write its first frames")
     _, _, width, height = win.geometry()
     t.click(win, width // 2, height // 2)
-    wait_for(lambda: os.path.exists(movie), "the cancelled movie to take the preview's name")
+    t.wait_for(lambda: os.path.exists(movie), "the cancelled movie to take the preview's name")
     leftover = [p for p in os.listdir(temp) if p != PREVIEW]
     if leftover:
         raise e2e.Failure("files left beside the preview: %s" % leftover)
-    time.sleep(0.5)
-    if opened(log):
-        raise e2e.Failure("a cancelled preview started the player: %s" % opened(log))
     count = frame_count(movie)
     if not count.isdigit() or not 0 < int(count) < LONG_FRAMES:
         raise e2e.Failure("the cancelled movie holds %r frames of %d" % (count, LONG_FRAMES))
     t.key(win, "ctrl+q")
-    t.expect_exit(app, 0, timeout=10)
+    t.expect_exit(app)
+    # Once the program has gone it can start nothing more.
+    if opened(log):
+        raise e2e.Failure("a cancelled preview started the player: %s" % opened(log))
     keys = read_keys(settings_file())
     for key, value in USER_KEYS.items():
         if keys.get(key) != value:
@@ -130,13 +126,13 @@ def main(t):
     win = t.wait_window("short.vanu - Vanu")
     t.settle(win)
     t.key(win, "F5")
-    wait_for(lambda: opened(log), "the player to be started")
+    t.wait_for(lambda: opened(log), "the player to be started")
     if opened(log) != [movie]:
         raise e2e.Failure("the player was started with %s, not [%r]" % (opened(log), movie))
     if frame_count(movie) != "3":
         raise e2e.Failure("the finished preview holds %r frames, not 3" % frame_count(movie))
     t.key(win, "ctrl+q")
-    t.expect_exit(app, 0, timeout=10)
+    t.expect_exit(app, 0)
 
 
 e2e.run(main)

@@ -17,7 +17,7 @@ VIEW = (25, 8, 150, 101)
 
 def clipboard(target):
     done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", target],
-                          capture_output=True, timeout=10)
+                          capture_output=True, timeout=e2e.STEP_SECONDS)
     if done.returncode != 0:
         raise e2e.Failure("xclip -t %s failed: %s" % (target, done.stderr.decode().strip()))
     return done.stdout
@@ -26,7 +26,7 @@ def clipboard(target):
 def main(t):
     app = t.start([t.program, DOCUMENT], stdin=True)
     popup = t.expect_line(app, r"^popup \d+ \d+$").split()
-    t.expect_line(app, r"^done$", timeout=20)
+    t.expect_line(app, r"^done$")
     win = t.wait_window("Render...done!")
     t.compare(win, "renderwnd_done")
 

@@ -6,7 +6,6 @@ document. The Display Quality button opens its popup, which looks like its commi
 picture, and Escape closes it."""
 
 import os
-import time
 
 import vanu_e2e as e2e
 
@@ -30,18 +29,19 @@ def main(t):
     t.key(win, "Left")
     t.compare(win, "toolbar_frame1", crop=status)
 
-    t.key(win, "space")
-    time.sleep(0.5)
-    t.compare(win, "toolbar_playing_fps", crop=rate)
     playing = os.path.join(t.out, "playing.png")
-    t.screenshot(win, playing, status)
     frame1 = os.path.join(t.golden, "toolbar_frame1.png")
-    if e2e.differing_pixels(t, frame1, playing, "10%", None) < 20:
-        raise e2e.Failure("the status bar still shows frame 1 while playing")
+
+    def left_frame1():
+        t.screenshot(win, playing, status)
+        return e2e.differing_pixels(t, frame1, playing, "10%", None) >= 20
+
     t.key(win, "space")
-    time.sleep(0.3)
-    t.screenshot(win, playing, status)
-    if e2e.differing_pixels(t, frame1, playing, "10%", None) < 20:
+    t.compare(win, "toolbar_playing_fps", crop=rate)
+    t.wait_for(left_frame1, "the status bar to leave frame 1 while playing")
+    t.key(win, "space")
+    t.settle(win, status)
+    if not left_frame1():
         raise e2e.Failure("playback did not move on from frame 1")
     t.key(win, "shift+Left")
     t.compare(win, "toolbar_frame0", crop=status)

@@ -18,7 +18,7 @@ CORNERS = [(-0.3, -0.3), (0.3, -0.3), (0.3, 0.3), (-0.3, 0.3)]
 def vanudoc(t, *args):
     program = os.path.join(os.path.dirname(t.program), "..", "..", "tools", "vanudoc")
     done = subprocess.run([program] + [str(a) for a in args], capture_output=True, text=True,
-                          timeout=10)
+                          timeout=e2e.STEP_SECONDS)
     if done.returncode != 0:
         raise e2e.Failure("vanudoc %s failed (%d): %s"
                           % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))

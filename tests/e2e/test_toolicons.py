@@ -8,7 +8,6 @@ Each looks like its committed picture."""
 
 import os
 import shutil
-import time
 
 import vanu_e2e as e2e
 
@@ -27,8 +26,7 @@ def shot(t, args, title, golden):
     app = t.start([t.program] + args)
     main = t.wait_window(title)
     t.wait_window("Tools")
-    t.key(main, "ctrl+F5")
-    time.sleep(1.0)
+    t.key(main, "ctrl+F5")     # the reloaded tools are compared until they show
     tools = t.wait_window("Tools")
     # The pointer rests on the main window: no hover picture, no tooltip.
     _, _, width, height = main.geometry()
@@ -36,7 +34,7 @@ def shot(t, args, title, golden):
     t.settle(tools)
     t.compare(tools, golden)
     t.close_box(main)
-    t.expect_exit(app, 0, timeout=10)
+    t.expect_exit(app, 0)
     t.wait_window_gone(main.name)
 
 

@@ -15,8 +15,11 @@ and compares screenshots with golden pictures:
 
     e2e.run(main)
 
-Every step has a time limit and the whole test has a watchdog, so a stuck window fails the test
-instead of hanging. VANU_WRITE_GOLDENS=1 writes the golden pictures instead of comparing.
+Every wait waits for a condition (a window, a line, a file, a picture) and has a time limit, and
+the whole test has a watchdog, so a stuck window fails the test instead of hanging. The limits
+are hang guards, generous enough for a machine busy with other work; VANU_TEST_TIME_FACTOR
+multiplies them all (2 doubles them). A test stopped by a limit names the step that was waiting
+and what for. VANU_WRITE_GOLDENS=1 writes the golden pictures instead of comparing.
 """
 
 import argparse
@@ -32,12 +35,24 @@ import threading
 import time
 import traceback
 
-STEP_SECONDS = 10        # any single xdotool / ImageMagick call
-WINDOW_SECONDS = 15      # a window appearing
-LINE_SECONDS = 5         # a line of the program's output
-TEST_SECONDS = 90        # the whole test
-SETTLE_SECONDS = 3       # the screen coming to rest before a screenshot
+def _time_factor():
+    try:
+        factor = float(os.environ.get("VANU_TEST_TIME_FACTOR", "1"))
+    except ValueError:
+        return 1.0
+    return factor if factor > 0 else 1.0
+
+
+TIME_FACTOR = _time_factor()
+STEP_SECONDS = 60 * TIME_FACTOR      # any single xdotool / ImageMagick call
+WINDOW_SECONDS = 90 * TIME_FACTOR    # a window appearing or going
+LINE_SECONDS = 60 * TIME_FACTOR      # a line of the program's output, a file being written
+TEST_SECONDS = 600 * TIME_FACTOR     # the whole test
+SETTLE_SECONDS = 30 * TIME_FACTOR    # the picture coming to rest, or to the golden one
 POLL_SECONDS = 0.05
+SETTLE_HISTORY = 3                   # earlier screenshots a new one may repeat to be at rest
+# Longer than any double-click interval of the toolkit: a click after this pause is a first click.
+DOUBLE_CLICK_SECONDS = 0.7
 
 
 class Failure(Exception):
@@ -98,15 +113,24 @@ class Session:
         self.out = out
         self.name = name
         self.apps = []
+        self.waiting = "the test to start"  # what the test waits for now, for the watchdog
+        self.context = self.waiting
         os.makedirs(out, exist_ok=True)
+
+    def step(self, what):
+        """Names what the test waits for from now on; a test stopped by its watchdog says it."""
+        self.context = self.waiting = what
 
     # Running commands --------------------------------------------------------------------
 
     def run_tool(self, args, timeout=STEP_SECONDS, check=True):
+        command = " ".join(map(str, args))
+        self.waiting = "%s (running %s)" % (self.context, command)
         try:
             done = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise Failure("timed out after %g s: %s" % (timeout, " ".join(map(str, args))))
+            raise Failure("timed out after %g s while waiting for %s" % (timeout, self.waiting))
+        self.waiting = self.context
         if check and done.returncode != 0:
             raise Failure("%s failed (%d): %s" % (" ".join(map(str, args)), done.returncode,
                                                  done.stderr.strip()))
@@ -132,6 +156,7 @@ class Session:
         """The visible window whose name is exactly the one given."""
         pattern = "^" + re.escape(name) + "$"
         deadline = time.monotonic() + timeout
+        self.step("window \"%s\" to appear" % name)
         while time.monotonic() < deadline:
             out = self.xdotool("search", "--onlyvisible", "--name", pattern, check=False)
             ids = out.split()
@@ -147,6 +172,7 @@ class Session:
     def wait_window_gone(self, name, timeout=WINDOW_SECONDS):
         pattern = "^" + re.escape(name) + "$"
         deadline = time.monotonic() + timeout
+        self.step("window \"%s\" to go" % name)
         while time.monotonic() < deadline:
             if not self.xdotool("search", "--onlyvisible", "--name", pattern, check=False).split():
                 return
@@ -216,6 +242,7 @@ class Session:
     def expect_line(self, app, pattern, timeout=LINE_SECONDS):
         """Waits for the next line matching pattern; lines before it are passed over."""
         regex = re.compile(pattern)
+        self.step("a line matching %r from %s" % (pattern, app.args[0]))
         deadline = time.monotonic() + timeout
         while True:
             left = deadline - time.monotonic()
@@ -246,6 +273,7 @@ class Session:
                           % (app.args[0], "\n".join(app.lines)))
 
     def expect_exit(self, app, code=0, timeout=LINE_SECONDS):
+        self.step("%s to exit" % app.args[0])
         try:
             app.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -259,6 +287,48 @@ class Session:
     def close(self, app):
         app.kill()
 
+    # Documents -------------------------------------------------------------------------
+
+    def vanudoc(self, *args):
+        """What the document tool built beside the program prints for the arguments."""
+        program = os.environ.get("VANUDOC") or os.path.join(
+            os.path.dirname(self.program), "..", "tools", "vanudoc")
+        done = self.run_tool([program] + [str(a) for a in args], check=False)
+        if done.returncode != 0:
+            raise Failure("vanudoc %s failed (%d): %s"
+                          % (" ".join(map(str, args)), done.returncode, done.stderr.strip()))
+        return done.stdout
+
+    def save(self, win, path):
+        """Ctrl+S in the window, then the document as vanudoc reads it once it is written."""
+        before = file_state(path)
+        self.key(win, "ctrl+s")
+        self.wait_replaced(path, before)
+        return self.vanudoc("cat", path)
+
+    # Conditions ------------------------------------------------------------------------
+
+    def wait_for(self, condition, what, timeout=LINE_SECONDS):
+        """Polls condition() until it is true; fails naming what was waited for."""
+        self.step(what)
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise Failure("no %s within %g s" % (what, timeout))
+            time.sleep(POLL_SECONDS)
+
+    def wait_replaced(self, path, before, timeout=LINE_SECONDS):
+        """Waits until the file at path is not the one that file_state() described as before
+        (None: no file then). The program writes documents beside their name and renames
+        them into place, so a file that has changed is complete."""
+        self.wait_for(lambda: file_state(path) not in (None, before), "%s to be written" % path,
+                      timeout)
+
+    def pause_past_double_click(self):
+        """The next click starts afresh instead of completing a double click: the toolkit
+        measures that interval on its own clock, so only time passing ends it."""
+        time.sleep(DOUBLE_CLICK_SECONDS)
+
     # Screenshots ---------------------------------------------------------------------------
 
     def screenshot(self, win, path, crop=None):
@@ -270,52 +340,77 @@ class Session:
         self.run_tool(["import", "-window", "root", "-crop",
                        "%dx%d+%d+%d" % (width, height, left, top), "+repage", path])
 
-    def settle(self, win=None, crop=None, timeout=SETTLE_SECONDS):
-        """Waits until two screenshots a moment apart are the same (or the time is up)."""
-        if win is None:
-            time.sleep(0.3)
-            return
-        first = os.path.join(self.out, ".settle-a.png")
-        second = os.path.join(self.out, ".settle-b.png")
+    def settle(self, win, crop=None, timeout=SETTLE_SECONDS):
+        """Waits until the picture is at rest: a screenshot equal to the one before it, or to
+        one of the two before that (a text field's caret that blinks while the program is at
+        rest shows two pictures in turn, and on a busy machine screenshots come too slowly
+        to catch either twice in a row). Answers the path of the last screenshot."""
+        self.step("the picture of \"%s\" to come to rest" % win.name)
+        paths = [os.path.join(self.out, ".settle-%d.png" % i) for i in range(SETTLE_HISTORY + 1)]
         deadline = time.monotonic() + timeout
-        self.screenshot(win, first, crop)
-        while time.monotonic() < deadline:
-            time.sleep(0.15)
-            self.screenshot(win, second, crop)
-            if differing_pixels(self, first, second, "0%", None) == 0:
-                return
-            os.replace(second, first)
+        taken = []
+        while True:
+            path = next(p for p in paths if p not in taken)
+            self.screenshot(win, path, crop)
+            if any(differing_pixels(self, earlier, path, "0%", None) == 0
+                   for earlier in reversed(taken)):
+                return path
+            if time.monotonic() > deadline:
+                raise Failure("the picture of \"%s\" did not come to rest within %g s; the "
+                              "last screenshot is %s" % (win.name, timeout, path))
+            taken = (taken + [path])[-SETTLE_HISTORY:]
+            time.sleep(POLL_SECONDS * 3)
 
-    def compare(self, win, name, tolerance=0.002, fuzz="10%", crop=None):
+    def compare(self, win, name, tolerance=0.002, fuzz="10%", crop=None, timeout=SETTLE_SECONDS):
         """Compares a screenshot with golden/NAME.png: fails when more than tolerance (a
-        fraction of the pixels) differ by more than fuzz. On failure the screenshot and the
-        difference image are written to the output folder."""
-        self.settle(win, crop)
+        fraction of the pixels) differ by more than fuzz. A busy program may still be on its
+        way to the picture, so a settled screenshot that differs is taken again until it
+        matches or the time is up. On failure the screenshot and the difference image are
+        written to the output folder."""
         actual = os.path.join(self.out, name + ".png")
         golden = os.path.join(self.golden, name + ".png")
-        self.screenshot(win, actual, crop)
         if os.environ.get("VANU_WRITE_GOLDENS") == "1":
+            os.replace(self.settle(win, crop), actual)
             os.makedirs(self.golden, exist_ok=True)
             self.run_tool(["convert", actual, "-strip", golden])
             print("wrote golden", golden)
             return
         if not os.path.exists(golden):
-            raise Failure("no golden picture %s (run with VANU_WRITE_GOLDENS=1); the screenshot is %s"
-                          % (golden, actual))
+            raise Failure("no golden picture %s (run with VANU_WRITE_GOLDENS=1)" % golden)
         diff = os.path.join(self.out, name + "-diff.png")
-        size_a = image_size(self, actual)
         size_g = image_size(self, golden)
-        if size_a != size_g:
-            raise Failure("%s is %dx%d, the golden %dx%d; the screenshot is %s"
-                          % (name, size_a[0], size_a[1], size_g[0], size_g[1], actual))
-        count = differing_pixels(self, golden, actual, fuzz, diff)
-        allowed = tolerance * size_a[0] * size_a[1]
-        if count > allowed:
-            raise Failure("%s: %d pixels differ by more than %s (allowed %d); see %s and %s"
-                          % (name, count, fuzz, allowed, actual, diff))
+        deadline = time.monotonic() + timeout
+        while True:
+            os.replace(self.settle(win, crop, timeout), actual)
+            self.step("the picture of \"%s\" to match %s" % (win.name, golden))
+            size_a = image_size(self, actual)
+            problem = None
+            if size_a != size_g:
+                problem = "%s is %dx%d, the golden %dx%d; the screenshot is %s" % (
+                    name, size_a[0], size_a[1], size_g[0], size_g[1], actual)
+            else:
+                count = differing_pixels(self, golden, actual, fuzz, diff)
+                allowed = tolerance * size_a[0] * size_a[1]
+                if count > allowed:
+                    problem = "%s: %d pixels differ by more than %s (allowed %d); see %s and %s" % (
+                        name, count, fuzz, allowed, actual, diff)
+            if problem is None:
+                break
+            if time.monotonic() > deadline:
+                raise Failure(problem)
+            time.sleep(POLL_SECONDS * 4)
         os.remove(actual)
         if os.path.exists(diff):
             os.remove(diff)
+
+
+def file_state(path):
+    """What tells one file at path from another written there later; None when there is none."""
+    try:
+        status = os.stat(path)
+    except FileNotFoundError:
+        return None
+    return (status.st_ino, status.st_mtime_ns, status.st_size)
 
 
 class _ClientMessage(ctypes.Structure):
@@ -369,8 +464,13 @@ def differing_pixels(session, a, b, fuzz, diff):
     return int(float(text))
 
 
+_session = None
+_limit = TEST_SECONDS
+
+
 def _watchdog(signum, frame):
-    raise Failure("the test took longer than %d s" % TEST_SECONDS)
+    waiting = _session.waiting if _session is not None else "the test to start"
+    raise Failure("the test took longer than %d s; it was waiting for %s" % (_limit, waiting))
 
 
 def run(main, timeout=TEST_SECONDS):
@@ -383,9 +483,12 @@ def run(main, timeout=TEST_SECONDS):
         print("no DISPLAY: run under xvfb-run", file=sys.stderr)
         sys.exit(2)
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    global _session, _limit
+    _limit = int(timeout)
     session = Session(os.path.abspath(args.program), args.golden, args.out, name)
+    _session = session
     signal.signal(signal.SIGALRM, _watchdog)
-    signal.alarm(timeout)
+    signal.alarm(_limit)
     status = 0
     try:
         main(session)

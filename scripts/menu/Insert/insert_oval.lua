@@ -1,11 +1,15 @@
 -- Insert Oval: asks for a width and a height in pixels and adds a filled
 -- oval of that size, centred on the current vector layer's origin, at the
--- current frame: four smooth points at its left, bottom, right and top. Its
--- points are left selected.
+-- current frame: four points at its left, bottom, right and top. Its points
+-- are left selected.
 
 ScriptName = "QE_InsertOval"
 
 QE_InsertOval = { width = 100, height = 100 }
+
+-- The handle length, as a fraction of the radius, of a cubic Bezier quarter
+-- circle: 4 (sqrt 2 - 1) / 3.
+QE_InsertOval.KAPPA = 4 * (math.sqrt(2) - 1) / 3
 
 function QE_InsertOval:Name() return "Insert Oval" end
 function QE_InsertOval:Version() return "1.0" end
@@ -36,7 +40,14 @@ function QE_InsertOval:Run(si)
 	self.width, self.height = width, height
 	local w = si:PixelToDoc(width)
 	local h = si:PixelToDoc(height)
+	-- A handle is the curvature times the chord to the next point, which
+	-- here runs from an end of one axis to an end of the other. Handles of
+	-- KAPPA times the half axis along which they point give a quarter of an
+	-- ellipse to within 0.03 % of its size.
+	local chord = math.sqrt(w * w + h * h)
+	local across = QE_InsertOval.KAPPA * h / chord	-- at the left and right ends
+	local upright = QE_InsertOval.KAPPA * w / chord	-- at the bottom and top
 	ToolUtil.InsertClosedCurve(si, {
 		{ -w, 0 }, { 0, -h }, { w, 0 }, { 0, h },
-	}, VANU.SMOOTH)
+	}, { across, upright, across, upright })
 end

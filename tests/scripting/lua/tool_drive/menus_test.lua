@@ -88,7 +88,8 @@ end
 cases({
 	{ menu = "Rectangle...", title = "Insert Rectangle", curvature = VANU.PEAKED,
 		steps = { "tab", "text:80", "tab", "text:40", "return" }, w = 80, h = 40 },
-	{ menu = "Oval...", title = "Insert Oval", curvature = VANU.SMOOTH,
+	-- The oval's curvatures follow from its size: its outline is checked below.
+	{ menu = "Oval...", title = "Insert Oval",
 		steps = { "tab", "text:60", "tab", "text:90", "return" }, w = 60, h = 90 },
 	-- A width of 0 is refused: the field shows the least width, 1, and the
 	-- second Return takes it.
@@ -112,7 +113,9 @@ cases({
 	near(top - bottom, row.h / 60, 1e-5, row.title .. ": height")
 	near(left + right, 0, 1e-5, row.title .. ": centred across")
 	near(bottom + top, 0, 1e-5, row.title .. ": centred up and down")
-	near(mesh:Curve(0):GetCurvature(0, 5), row.curvature, 1e-6, row.title .. ": curvature")
+	if row.curvature ~= nil then
+		near(mesh:Curve(0):GetCurvature(0, 5), row.curvature, 1e-6, row.title .. ": curvature")
+	end
 	eq(mesh:Point(0).fAnimPos:HasKey(5), true, row.title .. ": keyed at the current frame")
 	eq(is_dirty(doc), true, row.title .. ": the document changed")
 	eq(undo(doc), true, row.title .. ": an undo step")
@@ -137,6 +140,44 @@ do
 	local left, right = bounds(interface(doc):Mesh())
 	near(right - left, 60 / 60, 1e-5, "the oval offers the width typed before")
 end
+
+-- The outlines drawn: every segment of the oval lies within a pixel of the
+-- ellipse of the size typed, every segment of the rectangle within a pixel
+-- of its sides (one layer unit is 60 pixels).
+local function off_ellipse(x, y, a, b)
+	-- The distance to the ellipse, to first order: its equation over its slope.
+	local f = x * x / (a * a) + y * y / (b * b) - 1
+	local gx, gy = 2 * x / (a * a), 2 * y / (b * b)
+	return math.abs(f) / math.sqrt(gx * gx + gy * gy)
+end
+local function off_rectangle(x, y, a, b)
+	local dx, dy = math.abs(x) - a, math.abs(y) - b
+	if dx <= 0 and dy <= 0 then return math.min(-dx, -dy) end
+	dx, dy = math.max(dx, 0), math.max(dy, 0)
+	return math.sqrt(dx * dx + dy * dy)
+end
+cases({
+	{ menu = "Oval...", title = "Insert Oval", w = 100, h = 100, off = off_ellipse },
+	{ menu = "Oval...", title = "Insert Oval", w = 120, h = 16, off = off_ellipse },
+	{ menu = "Oval...", title = "Insert Oval", w = 16, h = 120, off = off_ellipse },
+	{ menu = "Rectangle...", title = "Insert Rectangle", w = 100, h = 100, off = off_rectangle },
+	{ menu = "Rectangle...", title = "Insert Rectangle", w = 120, h = 16, off = off_rectangle },
+}, function(row)
+	local doc = fresh("Ground")
+	local mesh = interface(doc):Mesh()
+	in_modal(row.title, "tab", "text:" .. row.w, "tab", "text:" .. row.h, "return")
+	run_menu(row.menu, doc, nil)
+	local curve = mesh:Curve(0)
+	local size = row.title .. " " .. row.w .. " x " .. row.h
+	local worst = 0
+	for s = 0, curve:CountSegments() - 1 do
+		for k = 0, 32 do
+			local p = curve:PointOnSegment(s, k / 32)
+			worst = math.max(worst, row.off(60 * p.x, 60 * p.y, row.w / 2, row.h / 2))
+		end
+	end
+	eq(worst <= 1, true, size .. ": the outline is " .. worst .. " pixels off its shape")
+end)
 
 -- Key Selected Points: the selected points keyed where they are, the others
 -- not; the Timeline's point row is told.

@@ -1,0 +1,29 @@
+// vanu_scriptref: writes the scripting reference, one HTML page per script
+// class, for the packages of a folder: vanu_scriptref PACKAGES OUTPUT.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/qe_path.h"
+#include "core/qe_status.h"
+#include "scripting/scriptingreference.h"
+
+int
+main(int argc, char** argv)
+{
+	if (argc != 3) {
+		fprintf(stderr, "usage: vanu_scriptref PACKAGE-FOLDER OUTPUT-FOLDER\n");
+		return 2;
+	}
+	std::error_code error;
+	std::filesystem::create_directories(argv[2], error);
+	std::string dump = std::string(argv[2]) + "/structure.txt";
+	int status = WriteBindingsStructure(QE_Path(argv[1]), dump.c_str());
+	if (status != QE_OK) {
+		fprintf(stderr, "vanu_scriptref: the packages of %s could not be read (%d)\n", argv[1],
+			status);
+		return 1;
+	}
+	GenerateScriptingReference(dump.c_str());
+	return 0;
+}
