@@ -53,4 +53,4 @@ def main(t):
     t.close(app)
 
 
-e2e.run(main, timeout=110)
+e2e.run(main)
