@@ -520,7 +520,7 @@ VanuView::DrawTracingImage()
 	if (fDoc->IsOutsideViewEnabled())
 		return;
 	RenderSettings settings = EditorSettings((fQualityFlags & ~kSmoothImages) | kImages);
-	int mode = 4;
+	int mode = DRAW_PLAIN;
 	fTracingLayer->Draw(fDoc, &fGraphics, mode, nullptr, &settings);
 }
 
@@ -530,20 +530,20 @@ VanuView::DrawLayerPasses(int qualityFlags)
 	RenderSettings settings = EditorSettings(qualityFlags);
 	VanuLayer* current = fDoc->CurrentLayer();
 	int frame = fDoc->CurFrame();
-	int mode = 0;
+	int mode = DRAW_BELOW;
 	for (int i = 0; i < fDoc->CountLayers(); i++) {
 		VanuLayer* layer = fDoc->LayerByDepth(i);
 		if (layer == nullptr)
 			continue;
 		if (layer == current && !layer->IsGroupType())
-			mode = 1;
+			mode = DRAW_CURRENT;
 		if (layer->IsVisible() && !(layer->IsRenderOnly() && layer != current)
 				&& layer->fVisibility.GetValue(frame)) {
 			int drawMode = mode;
 			layer->Draw(fDoc, &fGraphics, drawMode, current, &settings);
 		}
 		if (layer == current)
-			mode = 3;
+			mode = DRAW_ABOVE;
 	}
 }
 
@@ -684,7 +684,7 @@ VanuView::DrawMe()
 			for (int i = 0; i < fDoc->CountLayers(); i++) {
 				VanuLayer* layer = fDoc->Layer(i);
 				if (layer == current || (layer != nullptr && layer->IsGroupType())) {
-					int mode = 2;
+					int mode = DRAW_OVERLAY;
 					layer->Draw(fDoc, &fGraphics, mode, current, &settings);
 				}
 			}

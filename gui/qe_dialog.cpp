@@ -71,6 +71,13 @@ QE_Dialog::MouseDownOutside(int x, int y, int button, int modifiers,
 	if (!fShownAsPopup || !OnValidate())
 		return;
 	TransferValues(true);
+	// A press on the button that popped the dialog up reaches the button,
+	// which finds itself open and closes it; closed here, it would open again.
+	QE_Wnd* window = Window();
+	QE_View* opener = dynamic_cast<QE_View*>(fPopupButton);
+	if (window != nullptr && opener != nullptr
+		&& window->PressReaches(ConvertToWindow(QE_Point(x, y)), opener))
+		return;
 	if (!fKeepOpen)
 		ClosePopup();
 }

@@ -122,27 +122,6 @@ QE_Menu::Leave()
 	fLeaving = false;
 }
 
-// True when a press at the window point, once the menu has left, reaches the
-// view: the top layer under the point is the view's and the view contains it.
-static bool
-PressReaches(QE_Wnd* window, const QE_Point& point, QE_View* view)
-{
-	QE_Layer* layer = view->Layer();
-	if (layer == nullptr || !view->IsEnabled())
-		return false;
-	for (int i = window->CountLayers() - 1; i >= 0; i--) {
-		QE_Layer* candidate = window->LayerAt(i);
-		if (!candidate->Frame().Contains(point))
-			continue;
-		if (candidate != layer)
-			return false;
-		QE_Rect frame = view->FrameInLayer();
-		frame.Offset(layer->Frame().left, layer->Frame().top);
-		return frame.Contains(point);
-	}
-	return false;
-}
-
 // The press itself is not sent on: the window routes it to the layer under
 // the pointer once this returns, and a second delivery would act twice.
 void
@@ -157,7 +136,7 @@ QE_Menu::MouseDownOutside(int x, int y, int button, int modifiers,
 	Leave();
 	// A press on the button that opened the menu reaches the button, which
 	// finds itself open and closes; told here, it would open the menu again.
-	bool pressOnButton = fPopupButton != nullptr && PressReaches(window, where, fPopupButton);
+	bool pressOnButton = fPopupButton != nullptr && window->PressReaches(where, fPopupButton);
 	if (fMenuBar != nullptr)
 		fMenuBar->MenuClosed();
 	if (fParentMenu != nullptr)

@@ -8,6 +8,7 @@
 #include "gui/qe_cursor.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "gui/qe_view.h"
 #include "gui/qe_layerrules.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_startup.h"
@@ -314,6 +315,37 @@ QE_Wnd::Unlock()
 	UnlockMutex(fLock);
 }
 
+bool
+QE_Wnd::PressReaches(const QE_Point& point, QE_View* view) const
+{
+	QE_Layer* layer = view->Layer();
+	if (layer == nullptr || !view->IsEnabled())
+		return false;
+	for (int i = fLayerCount - 1; i >= 0; i--) {
+		QE_Layer* candidate = fLayers[i];
+		if (!candidate->Frame().Contains(point))
+			continue;
+		if (candidate != layer)
+			return false;
+		QE_Rect frame = view->FrameInLayer();
+		frame.Offset(layer->Frame().left, layer->Frame().top);
+		return frame.Contains(point);
+	}
+	return false;
+}
+
+// Only a layer that lives above the window's own contents (a menu, a popup
+// dialog, a tooltip) is told: the window's own layers keep their state.
+void
+QE_Wnd::PressOutside()
+{
+	QE_Layer* top = TopLayer();
+	if (top == nullptr || !top->IsExternallyOwned())
+		return;
+	QE_Message outside;
+	top->MouseDownOutside(kOutsideClick, kOutsideClick, MOUSE_LEFT, 0, outside);
+}
+
 void
 QE_Wnd::MouseDown(int x, int y, int button, int modifiers, QE_Message& message)
 {
@@ -321,6 +353,13 @@ QE_Wnd::MouseDown(int x, int y, int button, int modifiers, QE_Message& message)
 		QE_Message outside;
 		fOwner->MouseDown(kOutsideClick, kOutsideClick, MOUSE_LEFT, 0, outside);
 		fOwner->MouseUp(kOutsideClick, kOutsideClick, MOUSE_LEFT, 0, outside);
+	}
+	// The owner's press above is not a user's press: it tells no one else.
+	if (x != kOutsideClick || y != kOutsideClick) {
+		DeletionWatch watch(this);
+		PressOutsideOtherWindows(this);
+		if (watch.WindowDeleted())
+			return;
 	}
 
 	// A stopwatch that never ran measures no previous press.

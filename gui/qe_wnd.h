@@ -24,6 +24,7 @@ class QE_Layer;
 class QE_Message;
 class QE_ScreenBuffer;
 class QE_ScreenPort;
+class QE_View;
 
 // Window types, the type argument of QE_Wnd.
 enum {
@@ -95,6 +96,9 @@ public:
 	QE_Layer* LayerAt(int index) const;	// 0 is the bottom; null out of range
 	QE_Layer* TopLayer() const;
 	int IndexOfLayer(const QE_Layer* layer) const;	// -1 when absent
+	// True when a press at the point, once a popup above has left, reaches the
+	// view: the top layer under the point is the view's and the view contains it.
+	bool PressReaches(const QE_Point& point, QE_View* view) const;
 	void PaintRect(const QE_Rect& rect);
 
 	bool Lock(int timeoutMs);	// "Window Lock", recursive; negative waits
@@ -161,6 +165,9 @@ public:
 	bool ModalContinues() const { return !fModalDone; }
 	// The window whose system window is that one; null when none.
 	static QE_Wnd* FromHandle(HostWindow* handle);
+	// A press in the pressed window closes the menus and popups that the
+	// other windows show on top: their top layer sees a press outside.
+	static void PressOutsideOtherWindows(const QE_Wnd* pressed);
 
 	friend bool DeliverWindowEvent(const host_event& event);
 
@@ -173,6 +180,7 @@ private:
 	// The layers follow a new non-empty client size, which becomes the last
 	// bounds; nothing when the size is unchanged.
 	void ClientSizeChanged(int width, int height);
+	void PressOutside();	// a press in another window
 	QE_Point OuterPosition() const;	// outer top-left, screen coordinates
 	void RestorePlacement();
 	void KeepReachable();

@@ -3,11 +3,14 @@
 // modal loops, the clipboard, system timers and the key table.
 #include "gui/qe_wnd.h"
 
+#include <vector>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/qe_message.h"
 #include "core/qe_pngcodec.h"
@@ -180,6 +183,20 @@ QE_Wnd::FromHandle(HostWindow* handle)
 	if (handle == nullptr || !sWindowList.Contains(handle))
 		return nullptr;
 	return static_cast<QE_Wnd*>(HostWindowData(handle));
+}
+
+// The owner was told already, by a whole press of its own.
+void
+QE_Wnd::PressOutsideOtherWindows(const QE_Wnd* pressed)
+{
+	std::vector<HostWindow*> handles;
+	for (int i = 0; i < sWindowList.Count(); i++)
+		handles.push_back(static_cast<HostWindow*>(sWindowList.GetItem(i)));
+	for (HostWindow* handle : handles) {
+		QE_Wnd* window = FromHandle(handle);	// null once a window went meanwhile
+		if (window != nullptr && window != pressed && window != pressed->fOwner)
+			window->PressOutside();
+	}
 }
 
 QE_Point

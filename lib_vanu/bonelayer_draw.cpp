@@ -215,8 +215,8 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (g == nullptr)
 		return;
 	int incoming = mode;
-	if (mode == 9 && current == this)
-		mode = 8;
+	if (mode == DRAW_ONION_CURRENT && current == this)
+		mode = DRAW_ONION;
 	PoseForDrawing(doc);
 	bool masked = PushGroupMask(g, settings);
 	RunLayerScript();
@@ -225,7 +225,7 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	QE_Matrix own;
 	GetLayerTransform(fFrame, own, doc);
 	g->ApplyMatrix(own);
-	if (mode != 2) {
+	if (mode != DRAW_OVERLAY) {
 		for (int i = 0; i < fDrawOrder.Count(); i++) {
 			DrawSubLayer(static_cast<VanuLayer*>(fDrawOrder.GetItem(i)), doc, g, mode,
 				current, settings);
@@ -245,6 +245,6 @@ BoneLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	g->Pop();
 	if (masked)
 		g->PopMask();
-	if (mode == 8)
+	if (mode == DRAW_ONION)
 		mode = incoming;
 }

@@ -13,24 +13,12 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 
-// Drawing modes of Draw (Overview).
-enum {
-	kModeBelow = 0,
-	kModeCurrent = 1,
-	kModeOverlay = 2,
-	kModeAbove = 3,
-	kModePlain = 4,
-	kModeSwf = 5,
-	kModeOnion = 8,
-	kModeOnionCurrent = 9
-};
-
 static const int32_t kMaskingQuality = 0x40;
 
 static bool
 KeepsMode(int mode)
 {
-	return mode == kModePlain || mode == kModeOnion || mode == kModeOnionCurrent;
+	return mode == DRAW_PLAIN || mode == DRAW_ONION || mode == DRAW_ONION_CURRENT;
 }
 
 bool
@@ -54,16 +42,16 @@ GroupLayer::DrawSubLayer(VanuLayer* sub, VanuDoc* doc, QE_Graphics* g, int& mode
 {
 	bool isCurrent = sub == current;
 	if (isCurrent && !sub->IsGroupType() && !KeepsMode(mode))
-		mode = kModeCurrent;
+		mode = DRAW_CURRENT;
 	bool shown = sub->IsVisible();
-	if (sub->IsRenderOnly() && mode != kModePlain && mode != kModeSwf)
+	if (sub->IsRenderOnly() && mode != DRAW_PLAIN && mode != DRAW_SWF)
 		shown = shown && isCurrent;
-	if (sub->IsEditOnly() && (mode == kModePlain || mode == kModeSwf))
+	if (sub->IsEditOnly() && (mode == DRAW_PLAIN || mode == DRAW_SWF))
 		shown = false;
 	if (shown && (sub->fVisibility.value || isCurrent))
 		sub->Draw(doc, g, mode, current, settings);
 	if (isCurrent && !KeepsMode(mode))
-		mode = kModeAbove;
+		mode = DRAW_ABOVE;
 }
 
 void
@@ -73,8 +61,8 @@ GroupLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (g == nullptr)
 		return;
 	int incoming = mode;
-	if (mode == kModeOnionCurrent && current == this)
-		mode = kModeOnion;	// onion skins of the current group show all of it
+	if (mode == DRAW_ONION_CURRENT && current == this)
+		mode = DRAW_ONION;	// onion skins of the current group show all of it
 	bool masked = PushGroupMask(g, settings);
 	RunLayerScript();
 	g->Push();
@@ -82,7 +70,7 @@ GroupLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	GetLayerTransform(fFrame, transform, doc);
 	g->ApplyMatrix(transform);
 
-	if (mode != kModeOverlay) {
+	if (mode != DRAW_OVERLAY) {
 		for (int i = 0; i < fDrawOrder.Count(); i++)
 			DrawSubLayer(static_cast<VanuLayer*>(fDrawOrder.GetItem(i)), doc, g, mode, current,
 				settings);
@@ -104,7 +92,7 @@ GroupLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	g->Pop();
 	if (masked)
 		g->PopMask();
-	if (mode == kModeOnion)
+	if (mode == DRAW_ONION)
 		mode = incoming;
 }
 

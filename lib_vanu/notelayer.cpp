@@ -34,9 +34,6 @@ static const rgb_color kBuiltInText{0, 0, 0, 255};
 static const int kCentred = 4;
 
 // Drawing modes that the note box skips: the onion skins.
-static const int kModeOverlay = 2;
-static const int kModeOnionSkin = 8;
-static const int kModeOnionSkinContent = 9;
 
 NoteLayer::NoteLayer()
 {
@@ -146,14 +143,14 @@ void
 NoteLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	RenderSettings*)
 {
-	if (g == nullptr || mode == kModeOnionSkin || mode == kModeOnionSkinContent)
+	if (g == nullptr || mode == DRAW_ONION || mode == DRAW_ONION_CURRENT)
 		return;
 	RunLayerScript();
 	QE_Matrix own;
 	GetLayerTransform(fFrame, own, doc);
 	g->Push();
 	g->ApplyMatrix(own);
-	if (mode != kModeOverlay) {
+	if (mode != DRAW_OVERLAY) {
 		QE_Font* font = BoxFont();
 		QE_Rect box;
 		if (font != nullptr && BoxAt(g, font, box))

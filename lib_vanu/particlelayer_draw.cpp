@@ -99,7 +99,7 @@ void
 ParticleLayer::DrawParticles(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	RenderSettings* settings)
 {
-	bool output = mode == 4 || mode == 5;
+	bool output = mode == DRAW_PLAIN || mode == DRAW_SWF;
 	if (fFreeFloating) {
 		// Birth matrices hold the emitter's whole transform; undo the present one.
 		QE_Matrix inverse = FullTransformAt(fFrame);
@@ -137,17 +137,17 @@ ParticleLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (doc != nullptr && doc->Fps() > 0.0f)
 		fFps = doc->Fps();
 	int incoming = mode;
-	if (mode == 9 && current == this)
-		mode = 8;
+	if (mode == DRAW_ONION_CURRENT && current == this)
+		mode = DRAW_ONION;
 	RunLayerScript();
 	QE_Matrix own;
 	GetLayerTransform(fFrame, own, doc);
 	g->Push();
 	g->ApplyMatrix(own);
 
-	if (mode == 2 && current == this) {
+	if (mode == DRAW_OVERLAY && current == this) {
 		DrawEditMarks(g);
-	} else if (mode == 2) {
+	} else if (mode == DRAW_OVERLAY) {
 		for (int i = 0; i < fLayers.Count(); i++) {
 			VanuLayer* sub = static_cast<VanuLayer*>(fLayers.GetItem(i));
 			int overlay = 2;
@@ -172,7 +172,7 @@ ParticleLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	}
 
 	g->Pop();
-	if (mode == 8)
+	if (mode == DRAW_ONION)
 		mode = incoming;
 }
 

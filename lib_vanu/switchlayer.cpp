@@ -280,9 +280,9 @@ SwitchLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	if (g == nullptr)
 		return;
 	int incoming = mode;
-	if (mode == 9 && current == this)
-		mode = 8;
-	if (mode == 8 && ContainsLayer(current)) {
+	if (mode == DRAW_ONION_CURRENT && current == this)
+		mode = DRAW_ONION;
+	if (mode == DRAW_ONION && ContainsLayer(current)) {
 		// An onion skin shows what the switch shows, not the layer being edited.
 		Draw(doc, g, mode, this, settings);
 		mode = incoming;
@@ -295,9 +295,9 @@ SwitchLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 	QE_Matrix own;
 	GetLayerTransform(fFrame, own, doc);
 	g->ApplyMatrix(own);
-	if (mode == 2 && current == this) {
+	if (mode == DRAW_OVERLAY && current == this) {
 		DrawOwnMarks(doc, g);
-	} else if (mode == 2) {
+	} else if (mode == DRAW_OVERLAY) {
 		VanuLayer* shown = ShownLayer(current);
 		if (shown != nullptr && (shown == current || shown->IsGroupType())) {
 			shown->Draw(doc, g, mode, current, settings);
@@ -308,7 +308,7 @@ SwitchLayer::Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		DrawSubLayer(shown, doc, g, mode, current, settings);
 	}
 	g->Pop();
-	if (mode == 8)
+	if (mode == DRAW_ONION)
 		mode = incoming;
 }
 

@@ -39,6 +39,19 @@ enum {
 	LT_3D = 8
 };
 
+// The drawing modes of Draw, passed by reference: group kinds change the mode
+// for their sub-layers.
+enum {
+	DRAW_BELOW = 0,			// layers below the current layer
+	DRAW_CURRENT = 1,		// the current layer
+	DRAW_OVERLAY = 2,		// the editing marks: curves, points, origin, bones
+	DRAW_ABOVE = 3,			// layers above the current layer
+	DRAW_PLAIN = 4,			// no editing marks: previews, the tracing image, drafts
+	DRAW_SWF = 5,			// into an SWF movie
+	DRAW_ONION = 8,			// onion skin of another frame
+	DRAW_ONION_CURRENT = 9	// onion skin of the current layer's content only
+};
+
 // Masking modes of a layer inside a group with a group mask.
 enum {
 	MM_MASKED = 0,

@@ -36,6 +36,10 @@ bool TimelineView::sChannelShown[TIMELINE_MAX_ROWS];
 bool TimelineView::sChannelShownLoaded = false;
 
 // Arrays hold frames 0 to TIMELINE_MAX_FRAMES.
+// Pixels between two widgets of the toolbar.
+static const int kToolbarSpacing = 4;
+// The rate a time is shown at before there is a document.
+static const float kDefaultFps = 24.0f;
 static const int64_t kMaxLength = int64_t(TIMELINE_MAX_FRAMES) + 1;
 // Span ends and cycle targets are kept inside this range, so that neither
 // the encoded target nor adding a drag's frame difference can overflow.
@@ -132,6 +136,66 @@ TimelineView::PlaceScrollBars()
 	fVScroll->ResizeTo(width, std::max(1, bounds.bottom - width - fToolbarHeight + 1));
 }
 
+// The label and field that the time preference asks for, at the toolbar's start.
+void
+TimelineView::AddTimeControls()
+{
+	const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
+	QE_Rect header = HeaderRect();
+	bool smpte = ShellPreferences().fSMPTE;
+	fTimeLabel = new QE_StaticText(smpte ? AppString(7201, "Time").CStr()
+		: AppString(7202, "Frame").CStr(), 0, kFollow);
+	fTimeField = smpte
+		? new QE_TextControl(84, "00:00:00:00", TIMELINE_TIME_FIELD, FIELD_TEXT, kFollow)
+		: new QE_TextControl(48, "0", TIMELINE_TIME_FIELD, FIELD_UINT, kFollow);
+	int x = header.left + 2;
+	for (QE_View* widget : {static_cast<QE_View*>(fTimeLabel), static_cast<QE_View*>(fTimeField)}) {
+		QE_Point size = widget->PreferredSize();
+		if (size.x > 0 && size.y > 0)
+			widget->ResizeTo(size.x, size.y);
+		widget->MoveTo(x, header.top + 1);
+		AddChild(widget);
+		x = widget->Frame().right + 1 + kToolbarSpacing;
+	}
+}
+
+void
+TimelineView::FollowTimePreference()
+{
+	if (fTimeField == nullptr || (fTimeField->Kind() == FIELD_TEXT) == ShellPreferences().fSMPTE)
+		return;
+	int oldRight = fTimeField->Frame().right;
+	for (QE_View* old : {static_cast<QE_View*>(fTimeLabel), static_cast<QE_View*>(fTimeField)}) {
+		RemoveChild(old);
+		delete old;
+	}
+	AddTimeControls();
+	// The rest of the toolbar moves with the field's right edge.
+	int shift = fTimeField->Frame().right - oldRight;
+	QE_Rect header = HeaderRect();
+	for (int i = 0; i < CountChildren(); i++) {
+		QE_View* child = ChildAt(i);
+		QE_Rect frame = child->Frame();
+		if (child == fTimeLabel || child == fTimeField || child == fHScroll || child == fVScroll
+			|| frame.top > header.bottom || frame.left <= oldRight)
+			continue;
+		child->MoveTo(frame.left + shift, frame.top);
+	}
+	ShowFrameInField(fShownFrame);
+}
+
+void
+TimelineView::ShowFrameInField(int frame)
+{
+	if (fTimeField == nullptr)
+		return;
+	if (ShellPreferences().fSMPTE)
+		fTimeField->SetValue(FormatTimeCode(frame,
+			fDocument != nullptr ? fDocument->Fps() : kDefaultFps).CStr());
+	else
+		fTimeField->SetValue(frame);
+}
+
 void
 TimelineView::BuildToolbar()
 {
@@ -145,16 +209,10 @@ TimelineView::BuildToolbar()
 			widget->ResizeTo(size.x, size.y);
 		widget->MoveTo(x, y);
 		AddChild(widget);
-		x = widget->Frame().right + 1 + 4;
+		x = widget->Frame().right + 1 + kToolbarSpacing;
 	};
-	bool smpte = ShellPreferences().fSMPTE;
-	fTimeLabel = new QE_StaticText(smpte ? AppString(7201, "Time").CStr()
-		: AppString(7202, "Frame").CStr(), 0, kFollow);
-	place(fTimeLabel);
-	fTimeField = smpte
-		? new QE_TextControl(84, "00:00:00:00", TIMELINE_TIME_FIELD, FIELD_TEXT, kFollow)
-		: new QE_TextControl(48, "0", TIMELINE_TIME_FIELD, FIELD_UINT, kFollow);
-	place(fTimeField);
+	AddTimeControls();
+	x = fTimeField->Frame().right + 1 + kToolbarSpacing;
 	fOnionButton = new QE_PopupDialog(AppString(7203, "Onionskins").CStr(), false, 0, 0, kFollow);
 	fOnionButton->SetDialog(new OnionskinDialog(this));
 	place(fOnionButton);
@@ -547,12 +605,7 @@ TimelineView::SetFrame(int frame, bool playing)
 	fShownFrame = frame;
 	if (fDocument->CurFrame() != frame)
 		fDocument->SetCurFrame(frame);
-	if (fTimeField != nullptr) {
-		if (ShellPreferences().fSMPTE)
-			fTimeField->SetValue(FormatTimeCode(frame, fDocument->Fps()).CStr());
-		else
-			fTimeField->SetValue(frame);
-	}
+	ShowFrameInField(frame);
 	int before = fHScroll->Value();
 	ScrollToFrame(-1, playing);
 	bool scrolled = fHScroll->Value() != before;

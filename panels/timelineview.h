@@ -180,6 +180,7 @@ public:
 	void AutoZoom();
 	void DrawGraph(QE_Graphics& target, bool partial);
 	QE_TextControl* TimeField() const { return fTimeField; }
+	QE_StaticText* TimeLabel() const { return fTimeLabel; }
 	QE_PopupDialog* OnionButton() const { return fOnionButton; }
 	QE_PopupDialog* GraphButton() const { return fGraphButton; }
 
@@ -198,6 +199,22 @@ public:
 	bool IsRowShown(int row) const;
 
 	// The drawing (timelineview_draw.cpp).
+
+	// A one-second label to place: the x it is centred on and its width.
+	struct LabelSpot {
+		int centre;
+		int width;
+	};
+	static const int kNoLabel = -1000000;	// a label left out
+	static const int kLabelGap = 6;			// pixels kept between two labels
+	// The left edge of each label, in order, within left..right: a label that
+	// would cross an edge moves inside, and is left out (kNoLabel) when it then
+	// overlaps its neighbour; of two overlapping labels the first is kept.
+	static std::vector<int> PlaceLabels(const std::vector<LabelSpot>& spots, int left,
+		int right);
+	// After the preferences changed: the time label and field take the form
+	// the timecode preference asks for, the rest of the toolbar following.
+	void FollowTimePreference();
 	void Draw() override;
 	void DrawBody(bool partial);
 	void DrawRows(QE_Graphics& target, bool partial);
@@ -258,6 +275,8 @@ private:
 	using SpanArray = std::unique_ptr<int32_t[]>;
 
 	void BuildToolbar();
+	void AddTimeControls();
+	void ShowFrameInField(int frame);
 	void CommitKeyEdit(bool rebuild);
 	bool PrepareKeyEdit();
 	void EnterTypedTime();

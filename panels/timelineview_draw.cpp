@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/onionskins.h"
 #include "app/vanu_preferences.h"
@@ -526,6 +528,25 @@ TimelineView::DrawRowsBackground(int first, int last)
 	}
 }
 
+static int
+LabelWidth(const char* text)
+{
+	return gRegularFont != nullptr ? gRegularFont->StringWidth(text) : 0;
+}
+
+// The text of a one-second label, in the timecode form or as the second's number.
+static void
+SecondLabelText(int64_t second, bool smpte, char* text, size_t size)
+{
+	if (smpte) {
+		long minutes = long(second / 60);
+		std::snprintf(text, size, "%02ld:%02ld:%02ld:00", minutes / 60, minutes % 60,
+			long(second % 60));
+	} else {
+		std::snprintf(text, size, "%ld", long(second));
+	}
+}
+
 void
 TimelineView::DrawSecondGrid(int first, int last)
 {
@@ -537,31 +558,94 @@ TimelineView::DrawSecondGrid(int first, int last)
 	Canvas c = ViewCanvas(*this, empty).Clipped(fBodyClip).Clipped(area);
 	if (c.IsEmpty())
 		return;
-	int64_t second = RoundToInt(double(first) / fps);
-	if (RoundToInt(double(second) * fps) < first)
-		second++;
-	rgb_color labelColor = Scaled(WidgetShadow, 3, 4);
+	int64_t firstSecond = RoundToInt(double(first) / fps);
+	if (RoundToInt(double(firstSecond) * fps) < first)
+		firstSecond++;
 	bool smpte = ShellPreferences().fSMPTE;
 	char text[48];
-	for (;; second++) {
+	// Labels go on every stride-th second, far enough apart for the widest
+	// one, so that the same seconds keep their labels while the view scrolls.
+	SecondLabelText(int64_t(double(last) / fps) + 1, smpte, text, sizeof(text));
+	double spacing = double(fps) * fFrameWidth;
+	int64_t stride = std::max<int64_t>(1,
+		int64_t(std::ceil((LabelWidth(text) + kLabelGap) / spacing)));
+	std::vector<int> lines;
+	std::vector<LabelSpot> spots;
+	std::vector<int64_t> labelled;
+	for (int64_t second = firstSecond;; second++) {
 		int frame = RoundToInt(double(second) * fps);
 		if (frame > last)
 			break;
 		int x = XOfFrame(frame, first);
-		c.VSpan(area.top, area.bottom, x, WidgetShadow);
-		c.VSpan(area.top, area.bottom, x + 1, WidgetHighlight);
-		if (smpte) {
-			long minutes = long(second / 60);
-			std::snprintf(text, sizeof(text), "%02ld:%02ld:%02ld:00", minutes / 60,
-				minutes % 60, long(second % 60));
-		} else {
-			std::snprintf(text, sizeof(text), "%ld", long(second));
-		}
-		Canvas band = c.Clipped(QE_Rect(x - 8, area.top, x + 8, area.top + fBandHeight - 1));
-		int ascent = TextAscent();
-		band.Text(gRegularFont, text, x - 8, x + 8,
-			area.top + (fBandHeight - ascent) / 2, 4, labelColor);
+		lines.push_back(x);
+		if (second % stride != 0)
+			continue;
+		SecondLabelText(second, smpte, text, sizeof(text));
+		spots.push_back(LabelSpot{x, LabelWidth(text)});
+		labelled.push_back(second);
 	}
+	std::vector<int> lefts = PlaceLabels(spots, area.left, area.right);
+	// A line starts below the band where it would cross a label or touch it.
+	int bandBottom = area.top + fBandHeight - 1;
+	const int margin = kLabelGap / 2;
+	for (int x : lines) {
+		int top = area.top;
+		for (size_t i = 0; i < spots.size(); i++) {
+			if (lefts[i] != kNoLabel && x + 1 >= lefts[i] - margin
+				&& x <= lefts[i] + spots[i].width - 1 + margin)
+				top = bandBottom + 1;
+		}
+		c.VSpan(top, area.bottom, x, WidgetShadow);
+		c.VSpan(top, area.bottom, x + 1, WidgetHighlight);
+	}
+	Canvas band = c.Clipped(QE_Rect(area.left, area.top, area.right, bandBottom));
+	rgb_color labelColor = Scaled(WidgetShadow, 3, 4);
+	int top = area.top + (fBandHeight - TextAscent()) / 2;
+	for (size_t i = 0; i < spots.size(); i++) {
+		if (lefts[i] == kNoLabel)
+			continue;
+		SecondLabelText(labelled[i], smpte, text, sizeof(text));
+		band.Text(gRegularFont, text, lefts[i], lefts[i] + spots[i].width - 1, top, 0,
+			labelColor);
+	}
+}
+
+std::vector<int>
+TimelineView::PlaceLabels(const std::vector<LabelSpot>& spots, int left, int right)
+{
+	std::vector<int> lefts(spots.size(), kNoLabel);
+	std::vector<bool> moved(spots.size(), false);
+	for (size_t i = 0; i < spots.size(); i++) {
+		int start = spots[i].centre - spots[i].width / 2;
+		int end = start + spots[i].width - 1;
+		if (end > right)
+			start -= end - right;
+		if (start < left)
+			start = left;
+		moved[i] = start != spots[i].centre - spots[i].width / 2;
+		lefts[i] = start;
+	}
+	auto overlap = [&](size_t a, size_t b) {
+		return lefts[b] <= lefts[a] + spots[a].width - 1 + kLabelGap;
+	};
+	// A label moved in from an edge yields to its neighbour; the others never
+	// overlap when the labels are far enough apart, but the first one drawn
+	// keeps its place if they do.
+	if (spots.size() >= 2 && moved.front() && overlap(0, 1))
+		lefts.front() = kNoLabel;
+	if (spots.size() >= 2 && moved.back() && overlap(spots.size() - 2, spots.size() - 1))
+		lefts.back() = kNoLabel;
+	int last = -1;
+	for (size_t i = 0; i < spots.size(); i++) {
+		if (lefts[i] == kNoLabel)
+			continue;
+		if (last >= 0 && overlap(size_t(last), i)) {
+			lefts[i] = kNoLabel;
+			continue;
+		}
+		last = int(i);
+	}
+	return lefts;
 }
 
 void

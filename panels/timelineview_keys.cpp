@@ -645,6 +645,7 @@ TimelineView::MessageReceived(const QE_Message& message)
 	bool withGraph = fGraphMode && fDocument != nullptr;
 	switch (message.fWhat) {
 		case TIMELINE_REBUILD:
+			FollowTimePreference();
 			RebuildRows(false);
 			Draw();
 			RefreshView();

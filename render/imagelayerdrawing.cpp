@@ -360,7 +360,7 @@ ImageLayerDrawing::UpdateMovieFrame()
 void
 ImageLayerDrawing::Draw(int mode, VanuLayer* current)
 {
-	if (fTarget == nullptr || (mode == 9 && current != &fLayer))
+	if (fTarget == nullptr || (mode == DRAW_ONION_CURRENT && current != &fLayer))
 		return;
 	// Without pixels there is no depth to read the picture in.
 	if (fTarget->Bitmap()->fData == nullptr)
@@ -412,7 +412,7 @@ ImageLayerDrawing::DrawEdges(int mode)
 	g.DrawLine(w, h, w, -h);
 	g.DrawLine(w, -h, -w, -h);
 	g.DrawLine(-w, -h, -w, h);
-	if (mode == 2) {
+	if (mode == DRAW_OVERLAY) {
 		g.SetSmoothing(true);
 		g.SetRGBColor(prefs.fColInac);
 		g.DrawOrigin(fLayer.Origin().x, fLayer.Origin().y);

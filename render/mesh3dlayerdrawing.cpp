@@ -469,7 +469,7 @@ Mesh3DLayerDrawing::DrawMarkers(const QE_Matrix& layerTransform)
 void
 Mesh3DLayerDrawing::Draw(int mode, VanuLayer* current)
 {
-	if (fTarget == nullptr || (mode == 9 && current != &fLayer))
+	if (fTarget == nullptr || (mode == DRAW_ONION_CURRENT && current != &fLayer))
 		return;
 	QE_DepthRasterizer* renderer = fTarget->DepthRasterizer();
 	if (renderer == nullptr)

@@ -461,7 +461,7 @@ MeshLayerDrawing::FillModeFromMasking()
 void
 MeshLayerDrawing::Draw(int mode, VanuLayer* current)
 {
-	if (fTarget == nullptr || (mode == 9 && current != &fLayer))
+	if (fTarget == nullptr || (mode == DRAW_ONION_CURRENT && current != &fLayer))
 		return;
 	bool smoothing = fTarget->GetSmoothing();
 	BonePreview preview(fLayer, fDoc);
@@ -499,22 +499,22 @@ MeshLayerDrawing::Draw(int mode, VanuLayer* current)
 			break;
 	}
 
-	if (mode != 4 && mode != 5) {
+	if (mode != DRAW_PLAIN && mode != DRAW_SWF) {
 		bool curves = fLayer.ShouldDrawCurves();
 		bool antialias = (QualityFlags() & kQualityAntialias) != 0;
-		if (mode != 1) {
-			if (curves || mode == 8) {
+		if (mode != DRAW_CURRENT) {
+			if (curves || mode == DRAW_ONION) {
 				fTarget->SetSmoothing(antialias);
 				DrawCurves(mode);
 			}
 			bool parentCurrent = current != nullptr && current == fLayer.Parent()
 				&& fLayer.CurFrame() == 0;
-			if ((mode == 2 || parentCurrent) && curves) {
+			if ((mode == DRAW_OVERLAY || parentCurrent) && curves) {
 				fTarget->SetSmoothing(false);
 				DrawPoints(mode);
 			}
 		}
-		if (mode == 2 && curves) {
+		if (mode == DRAW_OVERLAY && curves) {
 			fTarget->SetSmoothing(true);
 			fTarget->SetRGBColor(VanuPreferences().fColInac);
 			fTarget->DrawOrigin(fLayer.Origin().x, fLayer.Origin().y);
@@ -545,7 +545,7 @@ MeshLayerDrawing::DrawShape(int index, int mode, bool highlight)
 	int flags = QualityFlags();
 	ShapeLook look;
 	LookOfShape(*shape, look);
-	bool hatched = shape->fSelected && mode == 1;
+	bool hatched = shape->fSelected && mode == DRAW_CURRENT;
 	QE_PixelBuffer* brush = nullptr;
 	if ((flags & kQualityBrushes) != 0 && look.fBrush != nullptr && !hatched) {
 		brush = look.fBrush->fBrushWork;
@@ -601,7 +601,7 @@ MeshLayerDrawing::DrawCurves(int mode)
 {
 	fTarget->SetPenWidth(1);
 	const VanuPrefs& prefs = VanuPreferences();
-	fTarget->SetRGBColor(mode == 2 ? prefs.fColObj : prefs.fColInac);
+	fTarget->SetRGBColor(mode == DRAW_OVERLAY ? prefs.fColObj : prefs.fColInac);
 	M_Mesh& mesh = fLayer.Mesh();
 	for (int c = 0; c < mesh.GetNumCurves(); c++) {
 		M_Curve* curve = mesh.CurveAt(c);
@@ -616,17 +616,17 @@ MeshLayerDrawing::DrawCurves(int mode)
 void
 MeshLayerDrawing::DrawPoints(int mode)
 {
-	if (mode == 8)
+	if (mode == DRAW_ONION)
 		return;
 	const VanuPrefs& prefs = VanuPreferences();
 	M_Mesh& mesh = fLayer.Mesh();
 	for (int i = 0; i < mesh.GetNumPoints(); i++) {
 		M_Point* point = mesh.PointAt(i);
-		if (mode == 2 && point->fSelected) {
+		if (mode == DRAW_OVERLAY && point->fSelected) {
 			fTarget->SetRGBColor(prefs.fColSel);
 			fTarget->DrawFatMarker(point->fPos.x, point->fPos.y, 3.0f);
 		} else {
-			fTarget->SetRGBColor(mode == 2 ? prefs.fColObj : prefs.fColInac);
+			fTarget->SetRGBColor(mode == DRAW_OVERLAY ? prefs.fColObj : prefs.fColInac);
 			fTarget->DrawMarker(point->fPos.x, point->fPos.y);
 		}
 	}

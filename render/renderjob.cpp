@@ -518,7 +518,7 @@ RenderJob::RenderLayerPass()
 	}
 
 	if (settings.fSwfMovie != nullptr) {
-		int mode = 5;
+		int mode = DRAW_SWF;
 		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
 		if (!settings.fDraft) {
 			fLayerIndex++;
@@ -528,7 +528,7 @@ RenderJob::RenderLayerPass()
 	if (settings.fDraft) {
 		int32_t saved = settings.fQualityFlags;
 		settings.fQualityFlags = kDraftQualityFlags;
-		int mode = 4;
+		int mode = DRAW_PLAIN;
 		layer->Draw(doc, &fGraphics, mode, doc->CurrentLayer(), &settings);
 		settings.fQualityFlags = saved;
 		fLayerIndex++;

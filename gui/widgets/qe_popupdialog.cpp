@@ -72,8 +72,8 @@ QE_PopupDialog::PopupClosed()
 
 // A popup that left its window without telling the button (its window went)
 // counts as closed. A press on the button is first a press outside its
-// popup, which closes a popup that is not kept open before the press gets
-// here; a kept-open one is closed by the button itself.
+// popup, which stores the popup's values and leaves the closing to the
+// button here.
 void
 QE_PopupDialog::MouseDown(int /*x*/, int /*y*/, int /*button*/, int /*modifiers*/,
 	const QE_Message& /*message*/)

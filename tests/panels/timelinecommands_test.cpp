@@ -20,6 +20,7 @@
 #include "gui/widgets/qe_popupdialog.h"
 #include "gui/widgets/qe_popupmenu.h"
 #include "gui/widgets/qe_radiobutton.h"
+#include "gui/widgets/qe_statictext.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/animbool.h"
 #include "lib_vanu/animval.h"
@@ -489,6 +490,45 @@ TEST_F(TimelineCommands, TheTimeFieldShowsTheFrame)
 	Attach();
 	fView->SetFrame(45, false);
 	EXPECT_STREQ("45", fView->TimeField()->Value());
+}
+
+// The time field and its label take the form of the timecode preference when
+// the preferences are applied, the rest of the toolbar moving with the field,
+// and a time code typed then reaches its frame.
+TEST_F(TimelineCommands, TheTimeFieldFollowsTheTimecodePreference)
+{
+	Attach();
+	fView->SetFrame(24, false);
+	const struct {
+		bool smpte;
+		int kind;
+		int width;
+		const char* label;
+		const char* shown;
+		const char* typed;
+		int frame;
+	} cases[] = {{true, FIELD_TEXT, 84, "Time", "00:00:01:00", "00:00:02:12", 60},
+		{false, FIELD_UINT, 48, "Frame", "60", "30", 30},
+		{true, FIELD_TEXT, 84, "Time", "00:00:01:06", "00:00:01:00", 24}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.label);
+		ShellPreferences().fSMPTE = c.smpte;
+		fView->MessageReceived(QE_Message(MSG_REFRESH_PANELS));
+		QE_TextControl* field = fView->TimeField();
+		EXPECT_EQ(c.kind, field->Kind());
+		EXPECT_EQ(c.width, field->Frame().Width());
+		EXPECT_STREQ(c.label, fView->TimeLabel()->Value());
+		EXPECT_STREQ(c.shown, field->Value());
+		EXPECT_EQ(fView->TimeLabel()->Frame().right + 1 + 4, field->Frame().left);
+		EXPECT_EQ(field->Frame().right + 1 + 4, fView->OnionButton()->Frame().left);
+		EXPECT_EQ(fView->OnionButton()->Frame().right + 1 + 4,
+			fView->GraphButton()->Frame().left);
+		field->SetValue(c.typed);
+		fView->MessageReceived(QE_Message(TIMELINE_TIME_FIELD));
+		EXPECT_EQ(c.frame, fDoc->CurFrame());
+		fView->SetFrame(fDoc->CurFrame(), false);
+	}
+	ShellPreferences().fSMPTE = false;
 }
 
 // Graph mode.

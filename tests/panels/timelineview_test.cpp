@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/onionskins.h"
 #include "app/vanu_messages.h"
+#include "app/vanu_preferences.h"
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
+#include "core/qe_font.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
@@ -461,7 +464,7 @@ TEST_P(TimelineGrid, LinesFallOnRoundedSeconds)
 	fView->SetFrameWidth(c.width);
 	fView->HorizontalScrollBar()->SetValue(0);
 	fView->DrawBody(false);
-	int y = fView->RowsRect().top;
+	int y = fView->RowsRect().top + fView->BandHeight();	// below the labels
 	for (int f : c.seconds) {
 		EXPECT_EQ(Rgb(WidgetShadow), Pixel(X(f), y)) << f;
 		EXPECT_EQ(Rgb(WidgetHighlight), Pixel(X(f) + 1, y)) << f;
@@ -474,6 +477,80 @@ INSTANTIATE_TEST_SUITE_P(Rates, TimelineGrid, ::testing::Values(
 	GridCase{24.0f, 8, {0, 24, 48}, {23, 25, 47}},
 	GridCase{29.97f, 4, {0, 30, 60, 90}, {29, 31, 59, 89, 91}},
 	GridCase{12.5f, 4, {0, 13, 25, 38, 50}, {12, 37, 51}}));
+
+// Labels placed inside 100..400: centred on their x, moved in from an edge they
+// would cross, and left out when a moved one or a later one overlaps.
+TEST(TimelineLabelPlacement, CentresMovesAndLeavesOut)
+{
+	const int kOut = TimelineView::kNoLabel;
+	const struct {
+		const char* name;
+		std::vector<TimelineView::LabelSpot> spots;
+		std::vector<int> lefts;
+	} cases[] = {
+		{"apart", {{150, 40}, {250, 40}, {350, 40}}, {130, 230, 330}},
+		{"moved in, room enough", {{110, 40}, {250, 40}}, {100, 230}},
+		{"moved in over its neighbour", {{101, 60}, {150, 60}, {250, 60}}, {kOut, 120, 220}},
+		{"right edge", {{300, 60}, {395, 60}}, {270, 341}},
+		{"right edge over its neighbour", {{340, 60}, {399, 60}}, {310, kOut}},
+		{"too close", {{150, 40}, {170, 40}, {200, 40}}, {130, kOut, 180}},
+		{"one alone", {{102, 60}}, {100}}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(c.lefts, TimelineView::PlaceLabels(c.spots, 100, 400));
+	}
+}
+
+// The columns of the band where something other than the background shows, as
+// runs [first, last] of x; runs closer than the letters of one label merge.
+std::vector<std::pair<int, int>>
+InkRuns(QE_Layer* host, const QE_Rect& band)
+{
+	std::vector<std::pair<int, int>> runs;
+	uint32_t background = Rgb(DialogBackground);
+	for (int x = band.left; x <= band.right; x++) {
+		bool ink = false;
+		for (int y = band.top; y <= band.bottom && !ink; y++)
+			ink = (BufferPixel(host, x, y) & 0xFFFFFF) != background;
+		if (!ink)
+			continue;
+		if (!runs.empty() && runs.back().second >= x - 4)
+			runs.back().second = x;
+		else
+			runs.emplace_back(x, x);
+	}
+	return runs;
+}
+
+// With timecode on, every label is drawn whole and apart from the next: the
+// band's ink is two-pixel second lines and runs as wide as one label, never
+// two labels run together, and no other second's line crosses a label.
+class TimelineTimecodeLabels : public TimelineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TimelineTimecodeLabels, AreWholeAndApart)
+{
+	ShellPreferences().fSMPTE = true;
+	fDoc->SetCurFrame(0);
+	Attach();
+	fView->SetFrameWidth(GetParam());
+	fView->Draw();
+	QE_Rect band = fView->RowsRect();
+	band.bottom = band.top + fView->BandHeight() - 1;
+	int width = gRegularFont->StringWidth("00:00:00:00");
+	int labels = 0;
+	for (const auto& run : InkRuns(fHost.get(), band)) {
+		int extent = run.second - run.first + 1;
+		if (extent <= 2)
+			continue;	// a second line without a label
+		labels++;
+		EXPECT_GE(extent, width - 3) << run.first;
+		EXPECT_LE(extent, width + 2) << run.first;
+	}
+	EXPECT_GE(labels, 2);
+	ShellPreferences().fSMPTE = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, TimelineTimecodeLabels, ::testing::Values(8, 1));
 
 TEST_F(TimelineTest, HiddenLayerFramesAreShadedInEveryRow)
 {
