@@ -205,8 +205,8 @@ public:
 		int centre;
 		int width;
 	};
-	static const int kNoLabel = -1000000;	// a label left out
-	static const int kLabelGap = 6;			// pixels kept between two labels
+	static constexpr int kNoLabel = -1000000;	// a label left out
+	static constexpr int kLabelGap = 6;		// pixels kept between two labels
 	// The left edge of each label, in order, within left..right: a label that
 	// would cross an edge moves inside, and is left out (kNoLabel) when it then
 	// overlaps its neighbour; of two overlapping labels the first is kept.
