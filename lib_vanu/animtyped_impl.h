@@ -36,7 +36,7 @@ AnimTyped<T>::ReserveKeyValues(int slots)
 {
 	if (slots <= fValueSlots)
 		return true;
-	Value* values = new (std::nothrow) Value[size_t(slots)];
+	Value* values = new (std::nothrow) Value[size_t(slots)]();	// the spare slot is swapped too
 	if (values == nullptr)
 		return false;
 	for (int i = 0; i < CountOwnKeys(); i++)
