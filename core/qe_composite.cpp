@@ -300,10 +300,12 @@ CompositeRowVector(const uint8_t* from, uint8_t* to, int count, bool multiply, b
 	}
 }
 
-// The normal and multiply composites, a row at a time through the vector loop.
+// Hands each overlapping row pair of 32-bit pixels to compositeRow (from, to,
+// width); other depths are copied as they are.
+template <class RowFunction>
 static int
-CompositeRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
-	bool multiply, bool accumulate)
+ForEachOverlapRow(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
+	RowFunction compositeRow)
 {
 	int status = CheckBitmapPair(source, destination);
 	if (status != QE_OK)
@@ -319,9 +321,20 @@ CompositeRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int
 	for (int j = 0; j < overlap.height; j++) {
 		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
 		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		CompositeRowVector(from, to, overlap.width, multiply, accumulate);
+		compositeRow(from, to, overlap.width);
 	}
 	return QE_OK;
+}
+
+// The normal and multiply composites, a row at a time through the vector loop.
+static int
+CompositeRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
+	bool multiply, bool accumulate)
+{
+	return ForEachOverlapRow(source, destination, x, y,
+		[=](const uint8_t* from, uint8_t* to, int width) {
+			CompositeRowVector(from, to, width, multiply, accumulate);
+		});
 }
 
 // Applies the per-channel rule mix(s, d) to the three colour channels.
@@ -420,32 +433,19 @@ static int
 MultiplyRows(const QE_BitmapInfo* source, const QE_BitmapInfo* destination, int x, int y,
 	bool accumulate, uint32_t under)
 {
-	int status = CheckBitmapPair(source, destination);
-	if (status != QE_OK)
-		return status;
-	if (source->fBytesPerPixel != 4)
-		return BlitBitmap(source, destination, x, y);
-	QE_BitmapInfo src = *source;
-	FixRowBytes(&src);
-	QE_Overlap overlap;
-	if (!FindOverlap(src.fWidth, src.fHeight, destination->fWidth, destination->fHeight,
-			x, y, &overlap))
-		return QE_OK;
-	for (int j = 0; j < overlap.height; j++) {
-		const uint8_t* from = RowAddress(src, overlap.srcY + j) + ptrdiff_t(overlap.srcX) * 4;
-		uint8_t* to = RowAddress(*destination, overlap.dstY + j) + ptrdiff_t(overlap.dstX) * 4;
-		if (IsOpaqueRow(to, overlap.width)) {
-			CompositeRowVector(from, to, overlap.width, true, accumulate);
-			continue;
-		}
-		for (int i = 0; i < overlap.width; i++, from += 4, to += 4) {
-			uint32_t s = LoadPixel32(from);
-			uint32_t d = LoadPixel32(to);
-			StorePixel32(to, accumulate ? BlendedPixel<true>(s, d, under, MultiplyChannels)
-				: BlendedPixel<false>(s, d, under, MultiplyChannels));
-		}
-	}
-	return QE_OK;
+	return ForEachOverlapRow(source, destination, x, y,
+		[=](const uint8_t* from, uint8_t* to, int width) {
+			if (IsOpaqueRow(to, width)) {
+				CompositeRowVector(from, to, width, true, accumulate);
+				return;
+			}
+			for (int i = 0; i < width; i++, from += 4, to += 4) {
+				uint32_t s = LoadPixel32(from);
+				uint32_t d = LoadPixel32(to);
+				StorePixel32(to, accumulate ? BlendedPixel<true>(s, d, under, MultiplyChannels)
+					: BlendedPixel<false>(s, d, under, MultiplyChannels));
+			}
+		});
 }
 
 static rgb_color
