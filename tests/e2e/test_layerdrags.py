@@ -69,8 +69,7 @@ def highlighted_band(t, win, x):
     """The top and height of the current layer's row, from the highlight colour in column x."""
     shot = os.path.join(t.out, "column.txt")
     t.screenshot(win, shot.replace(".txt", ".png"), crop=(x, 0, 1, win.geometry()[3]))
-    done = subprocess.run(["convert", shot.replace(".txt", ".png"), "txt:-"],
-                          capture_output=True, text=True, timeout=10, check=True)
+    done = t.run_tool(["convert", shot.replace(".txt", ".png"), "txt:-"])
     rows = []
     for line in done.stdout.splitlines()[1:]:
         place, _, rest = line.partition(":")

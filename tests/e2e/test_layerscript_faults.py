@@ -16,8 +16,7 @@ import vanu_e2e as e2e
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "data", "scripting"))
 FAULTS = os.path.join(DATA, "faults")
-FACTOR = float(os.environ.get("VANU_TEST_TIME_FACTOR", "1") or "1")
-RENDER_SECONDS = 30 * FACTOR
+RENDER_SECONDS = e2e.LINE_SECONDS
 
 # (case, script file, its table when it is a menu script, parts of lines standard error must
 #  hold, whole lines it must hold). A plain layer script runs under the name the document

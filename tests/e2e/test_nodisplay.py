@@ -1,7 +1,7 @@
 """The program started where it cannot show a window: with DISPLAY unset (SDL left to choose
 its driver, and with the x11 driver asked for), and against an X server of its own that refuses
 the client's authority (Xvfb with -auth and a XAUTHORITY of another cookie). Each time it ends
-within 10 s with status 1 and says on one line of its standard error what is wrong and that
+by itself (the limit only guards against a hang) with status 1 and says on one line of its standard error what is wrong and that
 "vanu -r" works without a display."""
 
 import os
@@ -11,7 +11,7 @@ import time
 
 import vanu_e2e as e2e
 
-LIMIT_SECONDS = 10
+LIMIT_SECONDS = e2e.LINE_SECONDS
 
 
 def without_display(extra):

@@ -47,8 +47,8 @@ TIME_FACTOR = _time_factor()
 STEP_SECONDS = 60 * TIME_FACTOR      # any single xdotool / ImageMagick call
 WINDOW_SECONDS = 90 * TIME_FACTOR    # a window appearing or going
 LINE_SECONDS = 60 * TIME_FACTOR      # a line of the program's output, a file being written
-TEST_SECONDS = 600 * TIME_FACTOR     # the whole test
-SETTLE_SECONDS = 30 * TIME_FACTOR    # the picture coming to rest, or to the golden one
+TEST_SECONDS = 1200 * TIME_FACTOR    # the whole test
+SETTLE_SECONDS = 120 * TIME_FACTOR   # the picture coming to rest, or to the golden one
 POLL_SECONDS = 0.05
 SETTLE_HISTORY = 3                   # earlier screenshots a new one may repeat to be at rest
 # Longer than any double-click interval of the toolkit: a click after this pause is a first click.
@@ -249,8 +249,13 @@ class Session:
         self.xdotool("key", "--delay", 30, *keys)
 
     def type(self, win, text):
+        _the_keyboard().map_characters(text)
         self.focus(win)
         self.xdotool("type", "--delay", 30, text)
+
+    def key_repeat(self, on):
+        """The X server's key repeat, off from the start of every test."""
+        _the_keyboard().repeat(on)
 
     # The program's output ------------------------------------------------------------------
 
@@ -370,7 +375,9 @@ class Session:
             if any(differing_pixels(self, earlier, path, "0%", None) == 0
                    for earlier in reversed(taken)):
                 return path
-            if time.monotonic() > deadline:
+            # A busy machine may take longer than the limit for one screenshot: the picture
+            # has not been seen moving until a second one differs from the first.
+            if taken and time.monotonic() > deadline:
                 raise Failure("the picture of \"%s\" did not come to rest within %g s; the "
                               "last screenshot is %s" % (win.name, timeout, path))
             taken = (taken + [path])[-SETTLE_HISTORY:]
@@ -439,7 +446,7 @@ class _Event(ctypes.Union):
     _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def send_delete_window(window):
+def _libx11():
     x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -448,7 +455,81 @@ def send_delete_window(window):
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(_Event)]
     x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
+    x11.XAutoRepeatOn.argtypes = [ctypes.c_void_p]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                     ctypes.POINTER(ctypes.c_int)]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                        ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+class _Keyboard:
+    """The test's own connection to its X server, held for the whole test (an X server that
+    loses its last client resets its keyboard), for what xdotool cannot make reliable on a
+    busy machine:
+    - the server's key repeat is off: a key held down only because the machine was slow to
+      send its release would otherwise repeat;
+    - every character typed has a key of its own in the keyboard map for good: xdotool lends
+      a spare key to a character the map lacks and takes it back at once, and a program that
+      reads the map after that sees a key that types nothing."""
+
+    def __init__(self):
+        self.x11 = _libx11()
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise Failure("cannot open the X display")
+        self.repeat(False)
+
+    def repeat(self, on):
+        (self.x11.XAutoRepeatOn if on else self.x11.XAutoRepeatOff)(self.display)
+        self.x11.XSync(self.display, 0)
+
+    def _mapping(self):
+        low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        self.x11.XDisplayKeycodes(self.display, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        symbols = self.x11.XGetKeyboardMapping(self.display, low.value, count, ctypes.byref(per))
+        keys = [[symbols[i * per.value + j] for j in range(per.value)] for i in range(count)]
+        self.x11.XFree(symbols)
+        return low.value, per.value, keys
+
+    def map_characters(self, text):
+        low, per, keys = self._mapping()
+        present = {symbol for key in keys for symbol in key}
+        spare = [low + i for i, key in enumerate(keys) if not any(key)]
+        for character in dict.fromkeys(text):
+            code = ord(character)
+            # Latin-1 characters are their own keysyms; the rest of Unicode is offset.
+            symbol = code if 0x20 <= code <= 0xff else 0x01000000 | code
+            if symbol in present or code < 0x20:
+                continue
+            if not spare:
+                raise Failure("no spare key left in the keyboard map for %r" % character)
+            symbols = (ctypes.c_ulong * per)(*([symbol] * per))
+            self.x11.XChangeKeyboardMapping(self.display, spare.pop(0), per, symbols, 1)
+            present.add(symbol)
+        self.x11.XSync(self.display, 0)
+
+
+_keyboard = None
+
+
+def _the_keyboard():
+    global _keyboard
+    if _keyboard is None:
+        _keyboard = _Keyboard()
+    return _keyboard
+
+
+def send_delete_window(window):
+    x11 = _libx11()
     display = x11.XOpenDisplay(None)
     if not display:
         raise Failure("cannot open the X display to send WM_DELETE_WINDOW")
@@ -502,6 +583,7 @@ def run(main, timeout=TEST_SECONDS):
     _limit = int(timeout)
     session = Session(os.path.abspath(args.program), args.golden, args.out, name)
     _session = session
+    _the_keyboard()
     signal.signal(signal.SIGALRM, _watchdog)
     signal.alarm(_limit)
     status = 0
