@@ -103,6 +103,15 @@ TypesItsOwnCharacter(const host_window_event& event)
 	}
 }
 
+// The function keys give commands (the preview movie, reloading the scripts):
+// one press is one command, however long the key stays down, so the repeats
+// of a held key are not delivered.
+static bool
+IsFunctionKey(int code)
+{
+	return code <= KEY_F1 && code >= KEY_F12;
+}
+
 static bool
 IsPrintable(int character)
 {
@@ -545,7 +554,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 		}
 		case HOST_WE_KEY_DOWN: {
 			int code = VirtualKeyToKeyCode(event.key);
-			if (code != 0)
+			if (code != 0 && !(event.repeat && IsFunctionKey(code)))
 				KeyDown(code, modifiers);
 			break;
 		}

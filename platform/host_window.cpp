@@ -914,6 +914,7 @@ DecodeKey(const SDL_KeyboardEvent& key, host_window_event* decoded, int capacity
 	host_window_event event = EventOf(window, HOST_WE_KEY_DOWN);
 	event.key = VirtualKeyOf(key.keysym.sym);
 	event.modifiers = ModifiersOf(key.keysym.mod);
+	event.repeat = key.repeat != 0;
 	int count = Add(decoded, 0, capacity, event);
 	int character = KeyCharacterOf(event.key, event.modifiers);
 	if (character != 0) {

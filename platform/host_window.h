@@ -140,6 +140,7 @@ struct host_window_event {
 	float wheel = 0.0f;
 	float pressure = 0.0f;	// 0..1 when the host reports pen pressure
 	int key = 0;
+	bool repeat = false;	// a key-down the host repeats while the key is held
 	int character = 0;
 	int width = 0;
 	int height = 0;

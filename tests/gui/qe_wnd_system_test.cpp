@@ -145,12 +145,14 @@ protected:
 		}
 	}
 
-	static void PushKey(Uint32 id, SDL_Keycode sym, Uint16 mod)
+	// repeat: one of the key-downs the host sends while the key is held.
+	static void PushKey(Uint32 id, SDL_Keycode sym, Uint16 mod, bool repeat = false)
 	{
 		SDL_Event event{};
 		event.type = SDL_KEYDOWN;
 		event.key.windowID = id;
 		event.key.state = SDL_PRESSED;
+		event.key.repeat = repeat ? 1 : 0;
 		event.key.keysym.sym = sym;
 		event.key.keysym.mod = mod;
 		SDL_PushEvent(&event);
@@ -285,6 +287,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, WndCharacters, ::testing::Values(
 	CharacterCase{"TextOfTwoCharacters", SDLK_UNKNOWN, KMOD_NONE, "\xC3\xA9!",
 		{"KeyDown 233 m0", "KeyDown 33 m0"}}),
 	[](const ::testing::TestParamInfo<CharacterCase>& info) { return info.param.name; });
+
+// A function key gives its command once however long it is held (a held F5
+// made one preview movie after another); keys that step or edit repeat.
+TEST_F(WndSystemTest, HeldFunctionKeysActOnceOtherKeysRepeat)
+{
+	struct Case {
+		SDL_Keycode sym;
+		Uint16 mod;
+		std::vector<std::string> keys;	// after the press and two repeats
+	} cases[] = {
+		{SDLK_F5, KMOD_NONE, {"KeyDown -24 m0"}},
+		{SDLK_F5, KMOD_LCTRL, {"KeyDown -24 m2"}},
+		{SDLK_F12, KMOD_NONE, {"KeyDown -31 m0"}},
+		{SDLK_LEFT, KMOD_NONE, {"KeyDown -10 m0", "KeyDown -10 m0", "KeyDown -10 m0"}},
+		{SDLK_DELETE, KMOD_NONE, {"KeyDown -5 m0", "KeyDown -5 m0", "KeyDown -5 m0"}},
+		{SDLK_z, KMOD_LCTRL, {"KeyDown 122 m2", "KeyDown 122 m2", "KeyDown 122 m2"}},
+	};
+	SystemWnd* window = NewWindow();
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.sym) + " m" + std::to_string(c.mod));
+		fLog.clear();
+		SDL_SetModState(SDL_Keymod(c.mod));
+		for (bool repeat : {false, true, true})
+			PushKey(id, c.sym, c.mod, repeat);
+		DeliverPending();
+		EXPECT_EQ(c.keys, fLog);
+	}
+	SDL_SetModState(KMOD_NONE);
+}
 
 TEST_F(WndSystemTest, PointerEventsCarryTheirRecord)
 {
