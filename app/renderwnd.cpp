@@ -1,5 +1,6 @@
 #include "app/renderwnd.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,8 @@ const rgb_color kUnderImage = {192, 192, 192, 255};
 
 const int kFollowAll = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM;
 const int kLimitNoteLeft = 7 + 128 + 8;	// right of the Save As popup
+const int kLimitNoteRightMargin = 8;
+const int kScreenMarginX = 32;				// as ClientSize keeps from the work area's sides
 
 // Copies the rows of one 32-bit picture into another of the same size.
 void
@@ -394,6 +397,14 @@ RenderWnd::RenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner)
 {
 	QE_Rect area = ScreenWorkArea();
 	QE_Point size = ClientSize(doc->Width(), doc->Height(), area.Width(), area.Height());
+	// A frame held to the largest size is often narrow (a tall document): the
+	// window widens so that the note saying so reads whole beside the popup.
+	QE_String limit = doc->FrameLimitMessage();
+	if (!limit.IsEmpty()) {
+		QE_StaticText note(limit.CStr(), TEXT_ALIGN_LEFT, 0);
+		int wanted = kLimitNoteLeft + note.Size().x + kLimitNoteRightMargin;
+		size.x = std::max(size.x, std::min(wanted, area.Width() - kScreenMarginX));
+	}
 	ResizeTo(size.x, size.y);
 	QE_Rect bounds(0, 0, size.x - 1, size.y - 1);
 	fLayer = new RenderLayer(bounds, ViewFrame(size, doc->Width(), doc->Height()), doc,

@@ -31,6 +31,7 @@
 #include "gui/qe_keys.h"
 #include "gui/qe_menu.h"
 #include "gui/widgets/qe_popupmenu.h"
+#include "gui/widgets/qe_statictext.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "platform/clipboard_picture.h"
@@ -291,6 +292,52 @@ TEST_F(RenderWindow, WindowTakesItsSizeTitleAndPopupFromTheDocument)
 			EXPECT_EQ(4850 + i, menu->ItemMessage(i));
 		EXPECT_EQ(4802, menu->ItemMessage(formats + 1));
 		EXPECT_NE(0u, WindowIdByTitle(c.title));
+		window->Destroy();
+	}
+}
+
+// A frame beyond the largest size is rendered at the largest and the window
+// says so beside the popup; the window widens so that the note reads whole
+// even for a narrow document.
+TEST_F(RenderWindow, FrameHeldToTheLargestSizeIsNotedWhole)
+{
+	if (!fDisplay)
+		GTEST_SKIP() << "no offscreen video driver";
+	struct Case {
+		const char* dimensions;
+		const char* note;	// null: none
+	} cases[] = {
+		{"64 48", nullptr},
+		{"20000 6", "The document's frame of 20000 x 6 pixels is larger than 16384 x 16384; "
+			"it is rendered at 16384 x 6."},
+		{"10 20000", "The document's frame of 10 x 20000 pixels is larger than 16384 x 16384; "
+			"it is rendered at 10 x 16384."},
+	};
+	std::string original = TempHome::ReadFile(fDocPath);
+	size_t line = original.find("dimensions 64 48\n");
+	ASSERT_NE(std::string::npos, line);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.dimensions);
+		std::string text = original;
+		text.replace(line, strlen("dimensions 64 48"), std::string("dimensions ") + c.dimensions);
+		TempHome::WriteFile(fDocPath, text);
+		std::unique_ptr<VanuDoc> doc = Load();
+		ASSERT_NE(nullptr, doc);
+		RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
+		QE_StaticText* note = window->Layer()->LimitNote();
+		if (c.note == nullptr) {
+			EXPECT_EQ(nullptr, note);
+		} else if (note == nullptr) {
+			ADD_FAILURE() << "no note";
+		} else {
+			EXPECT_STREQ(c.note, note->Value());
+			QE_Point at = note->Position();
+			QE_Point popup = window->Layer()->SaveAsPopup()->Position();
+			EXPECT_GT(at.x, popup.x + window->Layer()->SaveAsPopup()->Size().x);
+			EXPECT_LE(at.x + note->Size().x, window->Bounds().Width());
+			EXPECT_GE(at.y, 0);
+			EXPECT_LE(at.y + note->Size().y, window->Bounds().Height());
+		}
 		window->Destroy();
 	}
 }
