@@ -40,7 +40,7 @@ if [ "${1:-}" = "--fuzz" ]; then
 		strings) seeds=(tests/data/fuzz/*.strings) ;;
 		wav) seeds=(tests/data/fuzz/*.wav) ;;
 		legacy) seeds=(tests/data/legacy/*.vanu) ;;
-		vanudoc|vanufolder) seeds=(tests/data/vanudoc/*.vanu tests/data/render/*.vanu) ;;
+		vanudoc|vanufolder) seeds=(tests/data/vanudoc/*.vanu tests/data/render/*.vanu tests/data/hostile/*.vanu) ;;
 		esac
 		cp -n "${seeds[@]}" "$corpus"/ 2>/dev/null || true
 		# Documents only get interesting past the first few hundred bytes.
