@@ -136,6 +136,17 @@ QE_AlertWnd::MessageReceived(const QE_Message& message)
 	}
 }
 
+void
+QE_AlertWnd::Closed()
+{
+	if (!IsModal() || !ModalContinues()) {
+		QE_Wnd::Closed();
+		return;
+	}
+	const QE_AlertLayer* layer = dynamic_cast<const QE_AlertLayer*>(LayerAt(0));
+	MessageReceived(QE_Message(layer != nullptr ? layer->EscapeMessage() : ALERT_BUTTON_1));
+}
+
 QE_AlertLayer::QE_AlertLayer(int kind, const char* line1, const char* line2,
 	const char* line3, const char* button1, const char* button2, const char* button3)
 	:

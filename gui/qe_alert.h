@@ -51,6 +51,8 @@ public:
 
 	// The buttons' messages end the modal loop with 0, 1 or 2.
 	void MessageReceived(const QE_Message& message) override;
+	// The close box answers as Escape does: the last button.
+	void Closed() override;
 };
 
 class QE_AlertLayer : public QE_Layer {

@@ -3,6 +3,7 @@
 #include "core/qe_message.h"
 #include "core/qe_system.h"
 #include "gui/qe_dialog.h"
+#include "gui/qe_layer.h"
 
 QE_ModalDialogWnd::QE_ModalDialogWnd(const char* title, const QE_Rect& clientRect,
 	bool resizable, int type, QE_Wnd* owner, QE_Dialog* dialog)
@@ -36,6 +37,25 @@ QE_ModalDialogWnd::MessageReceived(const QE_Message& message)
 	fDialog->TransferValues(true);
 	fDialog->Finished(MSG_OK);
 	EndModal(MSG_OK, true);
+}
+
+// The message goes to the dialog as from its Cancel button, so that a dialog
+// that undoes a preview on Cancel does it for the close box too.
+void
+QE_ModalDialogWnd::Closed()
+{
+	if (!IsModal()) {
+		QE_Wnd::Closed();
+		return;
+	}
+	for (int i = CountLayers() - 1; i >= 0; i--) {
+		QE_Layer* layer = LayerAt(i);
+		if (layer == fDialog)
+			break;
+		if (layer->BlocksQuit())
+			return;
+	}
+	fDialog->MessageReceived(QE_Message(MSG_CANCEL));
 }
 
 QE_ModelessDialogWnd::QE_ModelessDialogWnd(const char* title, const QE_Rect& clientRect,

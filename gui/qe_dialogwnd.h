@@ -1,7 +1,8 @@
 // gui/qe_dialogwnd.h: the host windows of QE_Dialog. QE_ModalDialogWnd runs
 // the modal loop and ends it on MSG_OK (after a successful validation) or
-// MSG_CANCEL; QE_ModelessDialogWnd is a tool window that closes only when the
-// dialog's values validate, and applies them when it goes.
+// MSG_CANCEL, which its close box sends too; QE_ModelessDialogWnd is a tool
+// window that closes only when the dialog's values validate, and applies
+// them when it goes.
 #pragma once
 
 #include "gui/qe_wnd.h"
@@ -18,6 +19,9 @@ public:
 	// MSG_OK ends the loop only when the dialog validates (else a beep) and
 	// after its values are stored; MSG_CANCEL ends it without storing.
 	void MessageReceived(const QE_Message& message) override;
+	// The close box does what the Cancel button does, unless a layer above
+	// the dialog blocks closing.
+	void Closed() override;
 
 	QE_Dialog* Dialog() const { return fDialog; }
 

@@ -56,7 +56,8 @@ static HostStyle
 StyleOfType(int type)
 {
 	switch (type) {
-		case WND_DIALOG: return {HOST_WINDOW_DIALOG, false};
+		// The close box of a dialog or an alert cancels it (Closed).
+		case WND_DIALOG: return {HOST_WINDOW_DIALOG, true};
 		case WND_POPUP_FRAMED: return {HOST_WINDOW_BORDERLESS, false};
 		case WND_POPUP: return {HOST_WINDOW_BORDERLESS, false};
 		case WND_TOOL: return {HOST_WINDOW_TOOL, true};
@@ -360,13 +361,19 @@ QE_Wnd::RunModal()
 	fModalDone = false;
 	fDestroyAtModalEnd = true;
 	fModalResult = 0;
+	// An owner that an outer modal loop holds (disabled, its lock released)
+	// is left to that loop: it stays disabled below the outer window, and its
+	// lock free, when this loop ends.
 	QE_Wnd* owner = fOwner;
+	if (owner != nullptr && owner->fHandle != nullptr && !HostWindowEnabled(owner->fHandle))
+		owner = nullptr;
 	if (owner != nullptr) {
 		if (owner->fHandle != nullptr)
 			HostEnableWindow(owner->fHandle, false);
 		owner->Unlock();
 	}
 
+	HostSetWindowModal(fHandle, true);
 	Show();
 	if (QE_App* app = Application()) {
 		app->RunEventLoop(&fModalDone);
@@ -390,10 +397,12 @@ QE_Wnd::RunModal()
 	fInModalLoop = false;
 	sModalLoopsRunning--;
 	int result = fModalResult;
-	if (fDestroyAtModalEnd)
+	if (fDestroyAtModalEnd) {
 		Destroy();
-	else
+	} else {
+		HostSetWindowModal(fHandle, false);
 		Activate();
+	}
 	return result;
 }
 

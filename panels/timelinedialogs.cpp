@@ -558,7 +558,9 @@ CopyFrameDialog::OnValidate()
 		return false;
 	if (!fWhole->Value())
 		return true;
-	int answer = ShowAlert(OwnerWindow(), ALERT_WARNING,
+	// The question belongs to the dialog's window, which it keeps above the
+	// owner and gives back the focus when answered.
+	int answer = ShowAlert(Window(), ALERT_WARNING,
 		AppString(6704, "Are you sure you want to copy this frame for the entire document?").CStr(),
 		AppString(6705, "This action cannot be undone.").CStr(), nullptr,
 		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);

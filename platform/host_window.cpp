@@ -11,6 +11,7 @@
 #include "platform/host_events.h"
 #include "platform/host_tablet.h"
 #include "platform/host_threadcheck.h"
+#include "platform/host_x11hints.h"
 
 // The key under which every SDL window of ours keeps its HostWindow.
 static const char* const kWindowDataKey = "host_window";
@@ -22,7 +23,7 @@ public:
 	void* fData = nullptr;			// not owned
 	HostWindow* fOwner = nullptr;	// not owned
 	host_window_style fStyle = HOST_WINDOW_NORMAL;
-	bool fCloseBox = true;			// SDL cannot remove the box; only remembered
+	bool fCloseBox = true;			// for the window manager, where there is one
 	bool fEnabled = true;
 	// What the client area shows, 0xAARRGGBB, fStoreWidth pixels a row.
 	// Workers blit too, so the store has a lock of its own.
@@ -152,8 +153,9 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	window->fId = SDL_GetWindowID(window->fSdl);
 	window->fStyle = style;
 	window->fCloseBox = closeBox;
-	// SDL has no owner for utility windows; the pointer is kept for the toolkit.
 	window->fOwner = owner;
+	HostX11DescribeWindow(window->fSdl, style, resizable, closeBox,
+		owner != nullptr ? owner->fSdl : nullptr);
 	SDL_SetWindowData(window->fSdl, kWindowDataKey, window);
 	{
 		std::lock_guard<std::mutex> lock(window->fStoreLock);
@@ -224,6 +226,14 @@ HostShowWindow(HostWindow* window)
 }
 
 void
+HostSetWindowModal(HostWindow* window, bool modal)
+{
+	HOST_WINDOW_THREAD_ONLY("HostSetWindowModal");
+	if (window != nullptr)
+		HostX11SetModal(window->fSdl, modal);
+}
+
+void
 HostHideWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostHideWindow");
@@ -242,8 +252,13 @@ void
 HostFocusWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostFocusWindow");
-	if (window != nullptr)
-		SDL_RaiseWindow(window->fSdl);
+	if (window == nullptr)
+		return;
+	SDL_RaiseWindow(window->fSdl);
+	// A window manager gives a raised window the keyboard; without one, a
+	// window closed above this one left the keyboard to nobody.
+	if (HostX11WithoutManager(window->fSdl))
+		SDL_SetWindowInputFocus(window->fSdl);
 }
 
 bool
@@ -781,6 +796,10 @@ DecodeWindowChange(const SDL_WindowEvent& change, host_window_event* decoded, in
 	host_window_event event = EventOf(window, HOST_WE_NONE);
 	switch (change.event) {
 		case SDL_WINDOWEVENT_CLOSE:
+			// A window that a modal window holds disabled cannot be closed,
+			// or the loop would run on with its owner gone.
+			if (!window->fEnabled)
+				return 0;
 			event.kind = HOST_WE_CLOSE;
 			break;
 		case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -13,12 +13,12 @@
 class HostWindow;
 struct host_event;
 
-// How the host frames a window.
+// How the host frames a window, and what it is to a window manager.
 enum host_window_style {
 	HOST_WINDOW_NORMAL,		// caption with the usual boxes
-	HOST_WINDOW_DIALOG,		// caption without close box
-	HOST_WINDOW_TOOL,		// small caption of a tool window, owned by its owner
-	HOST_WINDOW_BORDERLESS	// no caption, no frame
+	HOST_WINDOW_DIALOG,		// a dialog's caption: no minimise or maximise box
+	HOST_WINDOW_TOOL,		// small caption of a tool window: at most a close box
+	HOST_WINDOW_BORDERLESS	// no caption, no frame: a popup
 };
 
 struct host_rect {
@@ -29,7 +29,8 @@ struct host_rect {
 };
 
 // Client rectangle in screen coordinates; the window starts hidden. The
-// owner (may be null) keeps tool windows above it.
+// owner (may be null) keeps the window above it. closeBox says whether the
+// frame of a dialog or a tool window has a close box.
 HostWindow* HostCreateWindow(const char* title, int x, int y, int width, int height,
 	host_window_style style, bool resizable, bool closeBox, HostWindow* owner);
 void HostDestroyWindow(HostWindow* window);	// nothing for null
@@ -38,6 +39,9 @@ void HostDestroyWindow(HostWindow* window);	// nothing for null
 void HostSetWindowData(HostWindow* window, void* data);
 void* HostWindowData(const HostWindow* window);
 
+// Marks the window modal for the window manager (it then keeps it above its
+// owner and the owner from taking the focus); best set before it shows.
+void HostSetWindowModal(HostWindow* window, bool modal);
 void HostShowWindow(HostWindow* window);
 void HostHideWindow(HostWindow* window);
 bool HostWindowVisible(const HostWindow* window);

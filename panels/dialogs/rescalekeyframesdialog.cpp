@@ -262,7 +262,9 @@ RescaleKeyframesDialog::OnValidate()
 		return false;
 	if (!whole)
 		return true;
-	int answer = ShowAlert(OwnerWindow(), ALERT_WARNING,
+	// The question belongs to the dialog's window, which it keeps above the
+	// owner and gives back the focus when answered.
+	int answer = ShowAlert(Window(), ALERT_WARNING,
 		AppString(6807, "Are you sure you want to rescale all animation in the document?").CStr(),
 		AppString(6808, "This action cannot be undone.").CStr(), nullptr,
 		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);

@@ -68,9 +68,13 @@ class Window:
         self.name = name
 
     def geometry(self):
-        out = self.session.xdotool("getwindowgeometry", "--shell", self.id)
-        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+        """The client area on the screen: xwininfo's absolute corner, which stays right under a
+        window manager that frames the window (xdotool's counts the frame twice there)."""
+        out = self.session.run_tool(["xwininfo", "-id", str(self.id)]).stdout
+        values = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", out,
+                                 re.M))
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
 
     def to_screen(self, x, y):
         left, top, _, _ = self.geometry()

@@ -118,21 +118,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, AlertChoice, ::testing::Values(
 	ChoiceCase{"NoButtonsEscape", {nullptr, nullptr, nullptr}, {kEscape}, 0}),
 	[](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
-TEST_F(AlertTest, CloseBoxDoesNotEndTheAlert)
+// The close box answers as Escape does: the last button.
+TEST_F(AlertTest, CloseBoxChoosesTheLastButton)
 {
-	bool openAfterClose = false;
-	fDriver.reset(new ModalDriver(fClock));
-	fDriver->Start({
-		[&] { PushHostClose(WindowIdByTitle(kAppName)); },
-		[&] {
-			Uint32 id = WindowIdByTitle(kAppName);
-			openAfterClose = id != 0;
-			PushHostKey(id, SDLK_ESCAPE);
-		}});
-
-	EXPECT_EQ(1, ShowAlert(fClock, ALERT_INFO, "Line", nullptr, nullptr, "Yes", "No",
-		nullptr));
-	EXPECT_TRUE(openAfterClose);
+	struct CloseCase { const char* labels[3]; int chosen; };
+	const CloseCase cases[] = {
+		{{"Yes", "No", nullptr}, 1},
+		{{"Save", "Discard", "Cancel"}, 2},
+		{{"OK", nullptr, nullptr}, 0},
+	};
+	for (const CloseCase& c : cases) {
+		fDriver.reset(new ModalDriver(fClock));
+		fDriver->Start({[&] { PushHostClose(WindowIdByTitle(kAppName)); }});
+		EXPECT_EQ(c.chosen, ShowAlert(fClock, ALERT_INFO, "Line", nullptr, nullptr,
+			c.labels[0], c.labels[1], c.labels[2])) << c.labels[0];
+		EXPECT_FALSE(fDriver->Overran()) << c.labels[0];
+		fDriver->Stop();
+	}
 }
 
 struct LetterCase {

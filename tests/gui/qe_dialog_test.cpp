@@ -110,6 +110,12 @@ public:
 
 	void Finished(int result) override { fLog->push_back("finished " + std::to_string(result)); }
 
+	void MessageReceived(const QE_Message& message) override
+	{
+		fLog->push_back("dialog got " + std::to_string(message.fWhat));
+		QE_Dialog::MessageReceived(message);
+	}
+
 	std::vector<std::string>* fLog;	// not owned
 	bool fWithButtons;
 	bool fAlwaysRefuse = false;
@@ -303,19 +309,18 @@ TEST_F(DialogTest, OutOfRangeFieldOnlyBeepsUntilCorrected)
 	EXPECT_EQ(1, int(std::count(fLog.begin(), fLog.end(), "store")));
 }
 
-TEST_F(DialogTest, CloseBoxOfAModalDialogIsRefused)
+// The dialog hears MSG_CANCEL as from its Cancel button, so a dialog that
+// undoes something on Cancel does it for the close box too.
+TEST_F(DialogTest, CloseBoxOfAModalDialogCancelsItAsItsCancelButtonDoes)
 {
 	TestDialog* dialog = new TestDialog(nullptr, &fLog);
-	bool openAfterClose = false;
 	EXPECT_EQ(MSG_CANCEL, RunModal(dialog, {
-		[&] { PushHostClose(WindowIdByTitle("Test Dialog")); },
-		[&] {
-			openAfterClose = dialog->Window() != nullptr && dialog->Window()->ModalContinues();
-			dialog->Window()->KeyDown(KEY_ESCAPE, 0);
-		}}));
+		[&] { PushHostClose(WindowIdByTitle("Test Dialog")); }}));
 
-	EXPECT_TRUE(openAfterClose);
+	EXPECT_TRUE(Logged("dialog got -1007"));
 	EXPECT_EQ(1, int(std::count(fLog.begin(), fLog.end(), "finished -1007")));
+	EXPECT_FALSE(Logged("validate"));
+	EXPECT_FALSE(Logged("store"));
 }
 
 TEST_F(DialogTest, ModalHostIsADialogWindowAndTabCyclesTheFields)

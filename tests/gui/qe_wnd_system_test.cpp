@@ -566,6 +566,49 @@ TEST_F(WndSystemTest, ModalLoopFreesAndDisablesTheOwnerUntilEndModal)
 	EXPECT_NE(nullptr, dialog->Handle());	// kept: EndModal without destroy
 }
 
+// A question asked from a modal dialog for the dialog's own owner: when it
+// is answered, the owner stays disabled below the dialog and its lock stays
+// free for the workers until the dialog ends too.
+TEST_F(WndSystemTest, NestedModalLoopLeavesAnOwnerThatAnOuterLoopHolds)
+{
+	SystemWnd* owner = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, owner);
+	SystemWnd* question = NewWindow(WND_DIALOG, owner);
+	RecordingLayer* dialogLayer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	RecordingLayer* questionLayer = AddLayer(question, "question", QE_Rect(0, 0, 99, 99));
+	bool ownerEnabled = true;
+	bool ownerLockFree = false;
+	int answer = -1;
+	int keys = 0;
+	dialogLayer->fOnKeyDown = [&] {
+		if (keys++ > 0)
+			return;
+		answer = question->RunModal();
+		ownerEnabled = HostWindowEnabled(owner->Handle());
+		ownerLockFree = OtherThreadLocks(owner);
+		dialog->EndModal(3, true);
+	};
+	questionLayer->fOnKeyDown = [&] { question->EndModal(1, true); };
+	Uint32 dialogId = IdOf(dialog);
+	Uint32 questionId = IdOf(question);
+	DeliverPending();
+	Forget(dialog);
+	Forget(question);
+
+	PushKey(dialogId, SDLK_ESCAPE, KMOD_NONE);
+	PushKey(questionId, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	owner->Lock(-1);
+	EXPECT_EQ(3, dialog->RunModal());
+
+	EXPECT_EQ(1, answer);
+	EXPECT_FALSE(ownerEnabled);
+	EXPECT_TRUE(ownerLockFree);
+	EXPECT_TRUE(HostWindowEnabled(owner->Handle()));
+	EXPECT_FALSE(OtherThreadLocks(owner));	// taken back by the dialog's loop
+	owner->Unlock();
+}
+
 TEST_F(WndSystemTest, WithoutAnApplicationTheModalLoopRunsItself)
 {
 	fApp.reset();

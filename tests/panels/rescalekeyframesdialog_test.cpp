@@ -9,6 +9,7 @@
 
 #include "gui/qe_alert.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_wnd.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/animstring.h"
@@ -155,12 +156,14 @@ TEST(RescaleChannel, VectorValuesMoveWhole)
 
 int sAlerts = 0;
 int sAnswer = 0;
+QE_Wnd* sAskedOwner = nullptr;	// not owned
 
 int
-CountingAnswerer(QE_Wnd*, int, const char*, const char*, const char*, const char*, const char*,
-	const char*)
+CountingAnswerer(QE_Wnd* owner, int, const char*, const char*, const char*, const char*,
+	const char*, const char*)
 {
 	sAlerts++;
+	sAskedOwner = owner;
 	return sAnswer;
 }
 
@@ -175,6 +178,7 @@ protected:
 		fPrevious = SetAlertAnswerer(CountingAnswerer);
 		sAlerts = 0;
 		sAnswer = 0;
+		sAskedOwner = nullptr;
 		fDoc.reset(new VanuDoc);
 		fLayer = NewVectorLayer("Top");
 		fDoc->AddLayer(fLayer);
@@ -318,6 +322,21 @@ TEST_F(RescaleDialogTest, WholeDocumentAsksFirstAndNoKeepsTheDialogOpen)
 	sAnswer = 0;	// Yes
 	EXPECT_TRUE(d->OnValidate());
 	EXPECT_EQ(2, sAlerts);
+}
+
+// The question belongs to the dialog's own window, which it leaves on top.
+TEST_F(RescaleDialogTest, TheQuestionBelongsToTheDialogsWindow)
+{
+	RescaleKeyframesDialog* d = Dialog();
+	QE_Wnd* host = new QE_Wnd("Rescale host", QE_Rect(0, 0, 99, 99), false, WND_DIALOG,
+		nullptr);
+	host->AddLayer(d);
+	d->WholeDocumentBox()->SetValue(true);
+	d->Dispatch(RESCALE_MSG_WHOLE_DOCUMENT);
+	EXPECT_TRUE(d->OnValidate());
+	EXPECT_EQ(host, sAskedOwner);
+	host->RemoveLayer(d);
+	host->Destroy();
 }
 
 TEST_F(RescaleDialogTest, LayerModeMovesTheTickedRowsOnceAndLeavesTheRest)

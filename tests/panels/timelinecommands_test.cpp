@@ -16,6 +16,7 @@
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_menu.h"
+#include "gui/qe_wnd.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_popupdialog.h"
 #include "gui/widgets/qe_popupmenu.h"
@@ -778,11 +779,14 @@ TEST_F(TimelineCommands, SettingsNoneHidesTheLayersRows)
 
 int sAnswer = 0;
 int sAsked = 0;
+QE_Wnd* sAskedOwner = nullptr;	// not owned
 
 int
-Answer(QE_Wnd*, int, const char*, const char*, const char*, const char*, const char*, const char*)
+Answer(QE_Wnd* owner, int, const char*, const char*, const char*, const char*, const char*,
+	const char*)
 {
 	sAsked++;
+	sAskedOwner = owner;
 	return sAnswer;
 }
 
@@ -793,6 +797,7 @@ protected:
 		TimelineCommands::SetUp();
 		fPrevious = SetAlertAnswerer(Answer);
 		sAsked = 0;
+		sAskedOwner = nullptr;
 		Rotation().SetValue(0, 0.0f);
 		Rotation().SetValue(10, 1.0f);
 		fDoc->fCameraZoom.SetValue(0, 2.0f);
@@ -855,6 +860,20 @@ TEST_F(CopyFrame, WholeDocumentAsksAndEmptiesTheUndoHistory)
 	EXPECT_TRUE(fDoc->fCameraZoom.HasKey(30));
 	EXPECT_FLOAT_EQ(2.0f, fDoc->fCameraZoom.GetValue(30));
 	EXPECT_FALSE(fDoc->CanUndo());
+}
+
+// The question belongs to the dialog's own window, not to the window under
+// it: only so does the dialog stay on top once the question is answered.
+TEST_F(CopyFrame, TheQuestionBelongsToTheDialogsWindow)
+{
+	QE_Wnd* host = new QE_Wnd("Copy host", QE_Rect(0, 0, 99, 99), false, WND_DIALOG, nullptr);
+	host->AddLayer(fDialog.get());
+	fDialog->WholeDocumentBox()->SetValue(true);
+	sAnswer = 1;	// "No"
+	EXPECT_FALSE(fDialog->OnValidate());
+	EXPECT_EQ(host, sAskedOwner);
+	host->RemoveLayer(fDialog.get());
+	host->Destroy();
 }
 
 }	// namespace

@@ -551,8 +551,10 @@ TEST_F(HostWindowTest, DisabledWindowGetsNoInputButStillItsChanges)
 	EXPECT_TRUE(PushAndDecode(MotionEvent(1, 1)).empty());
 	EXPECT_TRUE(PushAndDecode(WindowEvent(SDL_WINDOWEVENT_LEAVE)).empty());
 	EXPECT_TRUE(PushAndDecode(DropEvent("/tmp/x")).empty());
+	// A modal window holds it: closing it would pull the loop's owner away.
+	EXPECT_TRUE(PushAndDecode(WindowEvent(SDL_WINDOWEVENT_CLOSE)).empty());
 
-	const Uint8 kept[] = {SDL_WINDOWEVENT_CLOSE, SDL_WINDOWEVENT_EXPOSED,
+	const Uint8 kept[] = {SDL_WINDOWEVENT_EXPOSED,
 		SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_FOCUS_GAINED};
 	for (Uint8 which : kept)
 		EXPECT_EQ(1u, PushAndDecode(WindowEvent(which, 20, 10)).size()) << int(which);
