@@ -11,6 +11,18 @@ static const size_t kLargePage = size_t(2) << 20;
 uint8_t*
 HostAllocatePixels(size_t bytes)
 {
+	return HostAllocateBlock(bytes);
+}
+
+void
+HostFreePixels(uint8_t* block)
+{
+	HostFreeBlock(block);
+}
+
+uint8_t*
+HostAllocateBlock(size_t bytes)
+{
 	if (bytes < kLargePage)
 		return static_cast<uint8_t*>(malloc(bytes > 0 ? bytes : 1));
 	size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
@@ -26,7 +38,7 @@ HostAllocatePixels(size_t bytes)
 }
 
 void
-HostFreePixels(uint8_t* block)
+HostFreeBlock(uint8_t* block)
 {
 	free(block);
 }
@@ -38,4 +50,8 @@ void
 HostKeepFreedHeap()
 {
 	mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
+	// Blocks up to a large page come from the heap too, so that the blocks
+	// of a document's pools are reused by the next document instead of being
+	// unmapped and faulted in again; larger ones take large pages anyway.
+	mallopt(M_MMAP_THRESHOLD, int(kLargePage));
 }
