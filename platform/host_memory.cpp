@@ -45,13 +45,15 @@ HostFreeBlock(uint8_t* block)
 
 // Freed heap kept for reuse; a 10,000-shape document's model is about 30 MiB.
 static const int kKeptFreeHeap = 64 << 20;
+// The allocator's largest threshold for taking blocks from the heap.
+static const int kKeptBlock = 32 << 20;
 
 void
 HostKeepFreedHeap()
 {
 	mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
-	// Blocks up to a large page come from the heap too, so that the blocks
-	// of a document's pools are reused by the next document instead of being
-	// unmapped and faulted in again; larger ones take large pages anyway.
-	mallopt(M_MMAP_THRESHOLD, int(kLargePage));
+	// Blocks as large as a large document's pools come from the heap too, so
+	// that the next document reuses their pages (large pages stay so, the
+	// advice is kept with the address range) instead of faulting fresh ones.
+	mallopt(M_MMAP_THRESHOLD, kKeptBlock);
 }

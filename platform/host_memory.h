@@ -20,7 +20,7 @@ void HostFreeBlock(uint8_t* block);
 
 // Keeps freed heap in the process for reuse, up to more than a large
 // document's model, instead of handing it back to the system at every free
-// (blocks below a large page included):
+// (blocks of up to 32 MiB included):
 // freeing one document and reading the next (reopening, undo, render copies)
 // then reuses the same pages instead of faulting fresh ones in.
 void HostKeepFreedHeap();
