@@ -13,7 +13,10 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include "bench/bench_document.h"
 
 #include "core/qe_colorvector.h"
 #include "core/qe_filestream.h"
@@ -150,6 +153,53 @@ ReadDocument(benchmark::State& state)
 	state.counters["shapes"] = shapes;
 }
 BENCHMARK(ReadDocument)->Arg(1000)->Arg(10000)->Iterations(kRounds)
+	->Unit(benchmark::kMillisecond);
+
+static long
+MinorFaults()
+{
+	struct rusage usage;
+	return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_minflt : 0;
+}
+
+// The seeded scene that bench/cli_vs_rsvg renders, read from a file as
+// "vanu -r" reads it, with the page faults of each read: the first read of a
+// process touches fresh memory, the later ones reuse the pages of the one
+// before.
+static void
+ReadScene(benchmark::State& state)
+{
+	HostKeepFreedHeap();	// as the program does
+	int shapes = int(state.range(0));
+	ScratchFile scratch;
+	std::string text = BenchDocumentText(shapes);
+	FILE* file = scratch.IsValid() ? fopen(scratch.Path(), "wb") : nullptr;
+	bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
+	if (file != nullptr)
+		written = fclose(file) == 0 && written;
+	if (!written) {
+		state.SkipWithError("cannot write the document file");
+		return;
+	}
+	long firstFaults = -1;
+	long faults = 0;
+	for (auto _ : state) {
+		long before = MinorFaults();
+		if (!ReadFromFile(scratch.Path(), shapes)) {
+			state.SkipWithError("the document did not read back");
+			return;
+		}
+		long taken = MinorFaults() - before;
+		if (firstFaults < 0)
+			firstFaults = taken;
+		faults += taken;
+	}
+	state.counters["shapes"] = shapes;
+	state.counters["first_faults"] = double(firstFaults);
+	state.counters["faults"] = benchmark::Counter(double(faults),
+		benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ReadScene)->Arg(1000)->Arg(10000)->Iterations(kRounds)
 	->Unit(benchmark::kMillisecond);
 
 // The round after the document is built: write the file, read it into a new

@@ -310,6 +310,27 @@ FormatText(const QE_Message& message, std::string& text)
 	return memory.ReadBytes(&text[0], int32_t(size)) == int32_t(size);
 }
 
+// True when the file at the path already holds the text as WriteFile stores
+// it, every LF as CR LF.
+static bool
+FileHolds(const char* path, const std::string& text)
+{
+	std::string stored;
+	stored.reserve(text.size() + text.size() / 8);
+	for (char c : text) {
+		if (c == '\n')
+			stored += '\r';
+		stored += c;
+	}
+	FILE* file = fopen(path, "rb");
+	if (file == nullptr)
+		return false;
+	std::string bytes(stored.size() + 1, '\0');	// one more, to see a longer file
+	size_t got = fread(&bytes[0], 1, bytes.size(), file);
+	fclose(file);
+	return got == stored.size() && bytes.compare(0, got, stored) == 0;
+}
+
 bool
 QE_Message::WriteFile(const char* path) const
 {
@@ -320,6 +341,10 @@ QE_Message::WriteFile(const char* path) const
 	std::string text;
 	if (!FormatText(*this, text))
 		return false;
+	// Most runs change no setting: the file stays as it is, and nothing waits
+	// for the disk to make a new one durable.
+	if (FileHolds(path, text))
+		return true;
 
 	QE_FileReplacement replacement(path);
 	if (replacement.InitCheck() != QE_OK)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <new>
 
+#include "core/qe_blockpool.h"
 #include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
 #include "lib_vanu/animval.h"
@@ -23,6 +24,12 @@ Wrap(int i, int n)
 }
 
 M_Curve::M_Curve()
+	: M_Curve(nullptr)
+{
+}
+
+M_Curve::M_Curve(QE_BlockPool* channels)
+	: fChannels(channels)
 {
 	ReplaceSlots(kInitialSlots);
 }
@@ -46,7 +53,7 @@ M_Curve::ReplaceSlots(int capacity)
 			return false;
 	}
 	for (int i = 0; i < fCapacity; i++)
-		delete fSlots[i].fCurvature;
+		DeleteChannel(fSlots[i].fCurvature);
 	delete[] fSlots;
 	fSlots = slots;
 	fCapacity = capacity;
@@ -76,9 +83,20 @@ M_Curve::SpareChannel()
 {
 	if (fCount >= fCapacity)
 		return nullptr;
-	if (fSlots[fCount].fCurvature == nullptr)
-		fSlots[fCount].fCurvature = new (std::nothrow) AnimVal;
+	if (fSlots[fCount].fCurvature == nullptr) {
+		fSlots[fCount].fCurvature = fChannels != nullptr ? fChannels->New<AnimVal>()
+			: new (std::nothrow) AnimVal;
+	}
 	return fSlots[fCount].fCurvature;
+}
+
+void
+M_Curve::DeleteChannel(AnimVal* channel)
+{
+	if (fChannels != nullptr)
+		fChannels->Delete(channel);
+	else
+		delete channel;
 }
 
 M_Point*

@@ -10,6 +10,7 @@
 class AnimVal;
 class M_Mesh;
 class M_Point;
+class QE_BlockPool;
 class QE_Stream;
 
 constexpr float SMOOTH = 0.3f;		// curvature of every new position
@@ -18,6 +19,9 @@ constexpr float PEAKED = 0.001f;	// a corner
 class M_Curve {
 public:
 	M_Curve();	// open, empty, 16 slots
+	// The same, its curvature channels made in the pool (not owned), which
+	// must outlive the curve: a mesh lends its own to its curves.
+	explicit M_Curve(QE_BlockPool* channels);
 	~M_Curve();	// deletes every slot's channel
 	M_Curve(const M_Curve&) = delete;
 	M_Curve& operator=(const M_Curve&) = delete;
@@ -61,6 +65,7 @@ public:
 private:
 	bool ReplaceSlots(int capacity);	// new empty slots, old channels deleted
 	AnimVal* SpareChannel();			// slot fCount's channel, made if needed; null when full
+	void DeleteChannel(AnimVal* channel);
 	QE_Vector2 PosAt(int i) const;		// fPos of the point at position i, wrapped
 
 	struct Slot {
@@ -71,6 +76,8 @@ private:
 		uint8_t fSegmentOn = 1;		// spare slots hold 1
 	};
 
+	QE_BlockPool* fChannels = nullptr;	// where the curvature channels live; not owned;
+										// null: the heap
 	int32_t fCount = 0;
 	int32_t fCapacity = 0;
 	Slot* fSlots = nullptr;	// owned, fCapacity slots

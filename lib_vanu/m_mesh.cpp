@@ -63,6 +63,9 @@ MakeRoomFor(QE_PtrArray& array, int count)
 }
 
 M_Mesh::M_Mesh()
+	:
+	fPointPool(sizeof(M_Point)),
+	fChannelPool(sizeof(AnimVal))
 {
 	fPoints.Grow(16);
 	fCurves.Grow(2);
@@ -80,7 +83,9 @@ void
 M_Mesh::Empty()
 {
 	QE_ScriptHandleBatch batch;
-	DeleteAll<M_Point>(fPoints);
+	for (int i = 0; i < fPoints.Count(); i++)
+		fPointPool.Delete(PointAt(i));
+	fPoints.Clear();
 	DeleteAll<M_Curve>(fCurves);
 	DeleteAll<M_Shape>(fShapes);
 	DeleteAll<M_PointGroup>(fGroups);
@@ -197,7 +202,7 @@ M_Mesh::AddCurve()
 {
 	if (fCurves.Count() >= fCurves.Capacity())
 		fCurves.Grow(fCurves.Capacity() > 0 ? 2 * fCurves.Capacity() : 2);
-	std::unique_ptr<M_Curve> curve(new (std::nothrow) M_Curve);
+	std::unique_ptr<M_Curve> curve(new (std::nothrow) M_Curve(&fChannelPool));
 	if (curve == nullptr || curve->Capacity() == 0)
 		return nullptr;
 	int before = fCurves.Count();
@@ -651,14 +656,16 @@ M_Mesh::ReadPoints(QE_Stream& stream, int curveOffset)
 	if (!ReadItemCount(stream, kMinPointBytes, &count))
 		return FailReadStep(stream, kSourceFile, kStepPointCount);
 	MakeRoomFor(fPoints, count);
+	fPointPool.Reserve(count);
 	for (int i = 0; i < count; i++) {
-		std::unique_ptr<M_Point> point(new (std::nothrow) M_Point(0));
+		M_Point* point = fPointPool.New<M_Point>(0);
 		int before = fPoints.Count();
-		if (point == nullptr || fPoints.Add(point.get()) == before)
+		if (point == nullptr || fPoints.Add(point) == before) {
+			fPointPool.Delete(point);
 			return FailReadStep(stream, kSourceFile, kStepPoint);
-		M_Point* added = point.release();
-		added->fMesh = this;
-		if (!added->Read(stream, curveOffset))
+		}
+		point->fMesh = this;
+		if (!point->Read(stream, curveOffset))
 			return FailReadStep(stream, kSourceFile, kStepPoint);
 	}
 	return true;
@@ -671,8 +678,10 @@ M_Mesh::ReadCurves(QE_Stream& stream, int pointOffset)
 	if (!ReadItemCount(stream, kMinCurveBytes, &count))
 		return FailReadStep(stream, kSourceFile, kStepCurveCount);
 	MakeRoomFor(fCurves, count);
+	// Most points lie on one curve: about a channel for each point read so far.
+	fChannelPool.Reserve(fPoints.Count() - pointOffset);
 	for (int i = 0; i < count; i++) {
-		std::unique_ptr<M_Curve> curve(new (std::nothrow) M_Curve);
+		std::unique_ptr<M_Curve> curve(new (std::nothrow) M_Curve(&fChannelPool));
 		int before = fCurves.Count();
 		if (curve == nullptr || fCurves.Add(curve.get()) == before)
 			return FailReadStep(stream, kSourceFile, kStepCurve);
@@ -782,7 +791,7 @@ void
 M_Mesh::DiscardFrom(int pointOffset, int curveOffset, int shapeOffset, int groupOffset)
 {
 	while (fPoints.Count() > pointOffset)
-		delete static_cast<M_Point*>(fPoints.RemoveAt(fPoints.Count() - 1));
+		fPointPool.Delete(static_cast<M_Point*>(fPoints.RemoveAt(fPoints.Count() - 1)));
 	while (fCurves.Count() > curveOffset)
 		delete static_cast<M_Curve*>(fCurves.RemoveAt(fCurves.Count() - 1));
 	while (fShapes.Count() > shapeOffset)

@@ -3,6 +3,7 @@
 // each other consistent; the topology edits live in m_mesh_edit.cpp.
 #pragma once
 
+#include "core/qe_blockpool.h"
 #include "core/qe_ptrarray.h"
 #include "core/qe_vector2.h"
 
@@ -128,6 +129,12 @@ private:
 	void SplitCurve(int curveID, int segment, int frame);
 	void RotateClosedCurve(int curveID, int start);
 
+	// The memory of the points and of the curves' curvature channels, which
+	// are made and deleted only here: a large drawing is read into a few large
+	// blocks instead of a small allocation each. Empty, called by the
+	// destructor, deletes them all before the pools go.
+	QE_BlockPool fPointPool;
+	QE_BlockPool fChannelPool;
 	bool fCleaning = false;	// RemoveOrphans is running; nested calls return at once
 	int fCleanupPoint = 0;	// SetCleanupStart
 	int fCleanupCurve = 0;

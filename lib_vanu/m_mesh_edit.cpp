@@ -64,11 +64,12 @@ M_Mesh::NewPoint(const QE_Vector2& pos, int frame)
 {
 	if (fPoints.Count() > fPoints.Capacity() - 4)
 		fPoints.Grow(fPoints.Capacity() > 0 ? 2 * fPoints.Capacity() : 16);
-	std::unique_ptr<M_Point> point(new (std::nothrow) M_Point(frame));
+	M_Point* added = fPointPool.New<M_Point>(frame);
 	int before = fPoints.Count();
-	if (point == nullptr || fPoints.Add(point.get()) == before)
+	if (added == nullptr || fPoints.Add(added) == before) {
+		fPointPool.Delete(added);
 		return -1;
-	M_Point* added = point.release();
+	}
 	added->fMesh = this;
 	added->fSelected = true;
 	added->fPos = pos;
@@ -96,7 +97,7 @@ M_Mesh::AddPoint(QE_Vector2& pos, int attachID, int frame)
 			return;
 		}
 		// A lone point starts the new curve in place of the new one.
-		delete static_cast<M_Point*>(fPoints.RemoveAt(newID));
+		fPointPool.Delete(static_cast<M_Point*>(fPoints.RemoveAt(newID)));
 		pos = attach->fPos;
 		firstID = attachID;
 	}
@@ -262,7 +263,7 @@ M_Mesh::ErasePoint(int i, int keepCurve)
 	}
 	for (int g = 0; g < fGroups.Count(); g++)
 		GroupAt(g)->PointDeleted(i);
-	delete point;
+	fPointPool.Delete(point);
 	fPoints.RemoveAt(i);
 	for (int p = i; p < fPoints.Count(); p++) {
 		M_Point* moved = PointAt(p);

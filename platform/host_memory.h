@@ -13,8 +13,14 @@ uint8_t* HostAllocatePixels(size_t bytes);
 // Releases a block of HostAllocatePixels; null is ignored.
 void HostFreePixels(uint8_t* block);
 
+// The same for blocks of many small objects, which gain as much from large
+// pages: a large drawing is tens of megabytes of points.
+uint8_t* HostAllocateBlock(size_t bytes);
+void HostFreeBlock(uint8_t* block);
+
 // Keeps freed heap in the process for reuse, up to more than a large
-// document's model, instead of handing it back to the system at every free:
+// document's model, instead of handing it back to the system at every free
+// (blocks of up to 32 MiB included):
 // freeing one document and reading the next (reopening, undo, render copies)
 // then reuses the same pages instead of faulting fresh ones in.
 void HostKeepFreedHeap();

@@ -401,6 +401,30 @@ TEST_F(MessageWriteFile, ReplacesTheOldFileWhateverLiesBesideIt)
 	EXPECT_EQ(1, TemporariesBeside(fPath));	// only the crash's
 }
 
+// A store that holds what the file holds leaves the file itself in place (the
+// same inode), and one that differs by a value or an entry replaces it.
+TEST_F(MessageWriteFile, UnchangedStoreLeavesTheFile)
+{
+	QE_Message message;
+	message.SetInt("Count", 3);
+	message.SetString("Path", "/tmp/a");
+	ASSERT_TRUE(message.WriteFile(fPath.c_str()));
+	struct stat before;
+	ASSERT_EQ(0, stat(fPath.c_str(), &before));
+	EXPECT_TRUE(message.WriteFile(fPath.c_str()));
+	struct stat after;
+	ASSERT_EQ(0, stat(fPath.c_str(), &after));
+	EXPECT_EQ(before.st_ino, after.st_ino);
+
+	message.SetInt("Count", 4);
+	EXPECT_TRUE(message.WriteFile(fPath.c_str()));
+	EXPECT_EQ("\"Count\"\t\"4\"\r\n\"Path\"\t\"/tmp/a\"\r\n", FileBytes(fPath));
+	PutFile(fPath, FileBytes(fPath) + "\"extra\"\t\"1\"\r\n");	// a longer file
+	EXPECT_TRUE(message.WriteFile(fPath.c_str()));
+	EXPECT_EQ("\"Count\"\t\"4\"\r\n\"Path\"\t\"/tmp/a\"\r\n", FileBytes(fPath));
+	EXPECT_EQ(0, TemporariesBeside(fPath));
+}
+
 // A value the reader would refuse must not cost the lines after it.
 TEST_F(MessageWriteFile, LeavesOutEntriesTheReaderCouldNotTakeBack)
 {

@@ -212,6 +212,40 @@ TEST(M_MeshBlock, BadCrossReferencesAreMendedAfterTheBlock)
 	EXPECT_EQ(0, mesh.GetGroup(0)->PointIDAt(0));
 }
 
+// The points and curvature channels live in the mesh's own blocks, and a
+// deleted one's memory is taken again by the next: every object must come
+// back as new, whatever keys its slot held before. Keys past the few a
+// channel holds inline take memory of their own, which the sanitizer build
+// sees freed with the mesh.
+TEST(M_MeshMemory, ReusedSlotsHoldNewObjects)
+{
+	M_Mesh mesh;
+	ASSERT_TRUE(ReadMeshText(mesh, SquareWithTail()));
+	for (int frame : {10, 20, 30, 40}) {
+		mesh.GetPoint(0)->fAnimPos.SetValue(frame, QE_Vector2(float(frame), 1.0f));
+		mesh.GetCurve(0)->SetCurvature(1, 0.9f, frame);
+	}
+	mesh.DeletePoint(4);
+	mesh.Empty();
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{5, 6}, {7, 8}, {9, 10}},
+		{CurveText{{0, 1, 2}, false, {0.5f, 0.6f, 0.7f}}})));
+	ASSERT_EQ(3, mesh.GetNumPoints());
+	const float expectedX[] = {5, 7, 9};
+	const float expectedCurvature[] = {0.5f, 0.6f, 0.7f};
+	for (int i = 0; i < 3; i++) {
+		M_Point* point = mesh.GetPoint(i);
+		EXPECT_EQ(1, point->fAnimPos.CountKeys()) << i;
+		EXPECT_FLOAT_EQ(expectedX[i], point->fAnimPos.GetValue(40).x) << i;
+		EXPECT_EQ(1, mesh.GetCurve(0)->GetCurvatureChannel(i)->CountKeys()) << i;
+		EXPECT_FLOAT_EQ(expectedCurvature[i], mesh.GetCurve(0)->GetCurvature(i, 40)) << i;
+	}
+	// Edits take freed slots too.
+	mesh.AppendPoint(QE_Vector2(11, 12), 0);
+	ASSERT_EQ(4, mesh.GetNumPoints());
+	EXPECT_EQ(1, mesh.GetPoint(3)->fAnimPos.CountKeys());
+	EXPECT_FLOAT_EQ(11, mesh.GetPoint(3)->fAnimPos.GetValue(40).x);
+}
+
 TEST(M_MeshWrite, LeavesTheMeshAsItIs)
 {
 	M_Mesh mesh;
