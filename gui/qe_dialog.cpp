@@ -147,12 +147,31 @@ QE_Dialog::TabNavigation()
 	return true;
 }
 
+// A frame narrower than its title shows the title cut short, so the dialog
+// widens instead: its root view is placed again across the new width, which
+// keeps right-aligned and centred rows where they belong.
+static void
+WidenToTitle(QE_Layer& dialog, const char* title)
+{
+	int width = QE_Wnd::TitleFitWidth(title);
+	QE_Rect frame = dialog.Frame();
+	if (frame.Width() >= width)
+		return;
+	dialog.ResizeTo(width, frame.Height());
+	if (dialog.CountViews() == 1) {
+		QE_View* root = dialog.ViewAt(0);
+		root->SetSize(width - root->Frame().left, root->Frame().Height());
+		root->Arrange();
+	}
+}
+
 QE_Rect
 QE_Dialog::PrepareOwnWindow()
 {
 	fShownAsPopup = false;
 	CreateWidgets();
 	Layout();
+	WidenToTitle(*this, fTitle.CStr());
 	QE_Rect rect = Frame();
 	rect.Offset(kWindowOrigin - rect.left, kWindowOrigin - rect.top);
 	return rect;

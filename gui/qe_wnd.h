@@ -142,7 +142,13 @@ public:
 	void SetTitle(const char* title);
 	QE_Rect Bounds();	// (0, 0, w - 1, h - 1); the last non-empty one when minimised
 	void Invalidate();
-	void CenterOnScreen();
+	void CenterOnScreen();	// then KeepClearOfToolWindows
+	// Moves the window the least distance that keeps its frame off every other
+	// visible tool window, inside the work area; where no place is clear, to
+	// the one they cover least. Its own tool windows are left out.
+	void KeepClearOfToolWindows();
+	// The client width a frame needs to show the title whole beside its buttons.
+	static int TitleFitWidth(const char* title);
 	int RunModal();
 	void EndModal(int result, bool destroy);
 	void CopyText(const char* text);
@@ -182,6 +188,10 @@ private:
 	void ClientSizeChanged(int width, int height);
 	void PressOutside();	// a press in another window
 	QE_Point OuterPosition() const;	// outer top-left, screen coordinates
+	// The outer frame on the screen; before the frame is known, estimated
+	// from the frames of the windows already shown.
+	QE_Rect OuterFrame();
+	bool IsOwnedBy(const QE_Wnd* window) const;	// directly or through its owners
 	void RestorePlacement();
 	void KeepReachable();
 	int NextTimerId() const;

@@ -5,16 +5,21 @@
 
 #include <vector>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/qe_font.h"
 #include "core/qe_message.h"
 #include "core/qe_pngcodec.h"
 #include "gui/qe_app.h"
+#include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
@@ -51,6 +56,9 @@ PutLittle32(char* at, uint32_t value)
 // One host event decodes into a key-down and its character, or the
 // characters of one text input.
 static const int kMaxDecodedEvents = 32;
+// What a window manager's title bar needs beside the title: the window menu
+// and three buttons of about 24 pixels, and the title's own padding.
+static const int kTitleBarControls = 4 * 24 + 16;
 
 static HostStyle
 StyleOfType(int type)
@@ -340,6 +348,150 @@ QE_Wnd::CenterOnScreen()
 	QE_Rect bounds = Bounds();
 	MoveTo(work.left + work.Width() / 2 - bounds.Width() / 2,
 		work.top + work.Height() / 2 - bounds.Height() / 2);
+	KeepClearOfToolWindows();
+}
+
+struct FrameSides {
+	int left = 0;
+	int top = 0;
+	int right = 0;
+	int bottom = 0;
+
+	bool IsKnown() const { return left != 0 || top != 0 || right != 0 || bottom != 0; }
+};
+
+static FrameSides
+FrameOf(const HostWindow* handle)
+{
+	FrameSides sides;
+	HostWindowFrame(handle, &sides.left, &sides.top, &sides.right, &sides.bottom);
+	return sides;
+}
+
+// The window manager tells a frame only once the window is shown; until then
+// the widest sides of the frames of the shown windows stand in for it.
+static FrameSides
+EstimatedFrame(const HostWindow* handle)
+{
+	FrameSides sides = FrameOf(handle);
+	if (sides.IsKnown())
+		return sides;
+	for (int i = 0; i < sWindowList.Count(); i++) {
+		const HostWindow* other = static_cast<const HostWindow*>(sWindowList.GetItem(i));
+		if (other == handle || !HostWindowVisible(other))
+			continue;
+		FrameSides shown = FrameOf(other);
+		sides.left = std::max(sides.left, shown.left);
+		sides.top = std::max(sides.top, shown.top);
+		sides.right = std::max(sides.right, shown.right);
+		sides.bottom = std::max(sides.bottom, shown.bottom);
+	}
+	return sides;
+}
+
+QE_Rect
+QE_Wnd::OuterFrame()
+{
+	QE_Point corner = OuterPosition();
+	QE_Rect bounds = Bounds();
+	FrameSides sides = fHandle != nullptr ? EstimatedFrame(fHandle) : FrameSides();
+	return QE_Rect(corner.x, corner.y, corner.x + sides.left + bounds.Width() + sides.right - 1,
+		corner.y + sides.top + bounds.Height() + sides.bottom - 1);
+}
+
+bool
+QE_Wnd::IsOwnedBy(const QE_Wnd* window) const
+{
+	for (const QE_Wnd* owner = fOwner; owner != nullptr; owner = owner->fOwner) {
+		if (owner == window)
+			return true;
+	}
+	return false;
+}
+
+// Windows are kept this far apart, so that no frame edge touches another.
+static const int kClearGap = 4;
+
+static long
+CoveredArea(const QE_Rect& frame, const std::vector<QE_Rect>& others)
+{
+	long area = 0;
+	for (QE_Rect other : others) {
+		if (frame.ClipRect(other))
+			area += long(other.Width()) * other.Height();
+	}
+	return area;
+}
+
+// The positions worth trying along one axis: where the window is, and each
+// side of every other window, held inside the work area.
+static std::vector<int>
+CandidateStarts(int start, int extent, int workStart, int workEnd,
+	const std::vector<std::pair<int, int>>& spans)
+{
+	std::vector<int> starts = {start};
+	for (const std::pair<int, int>& span : spans) {
+		starts.push_back(span.first - kClearGap - extent);
+		starts.push_back(span.second + 1 + kClearGap);
+	}
+	int last = std::max(workStart, workEnd - extent + 1);
+	for (int& candidate : starts)
+		candidate = std::min(std::max(candidate, workStart), last);
+	return starts;
+}
+
+void
+QE_Wnd::KeepClearOfToolWindows()
+{
+	if (fHandle == nullptr)
+		return;
+	std::vector<QE_Rect> others;
+	for (int i = 0; i < sWindowList.Count(); i++) {
+		QE_Wnd* window = FromHandle(static_cast<HostWindow*>(sWindowList.GetItem(i)));
+		if (window == nullptr || window == this || window->fType != WND_TOOL
+			|| !HostWindowVisible(window->fHandle) || window->IsOwnedBy(this))
+			continue;
+		others.push_back(window->OuterFrame());
+	}
+	QE_Rect frame = OuterFrame();
+	if (CoveredArea(frame, others) == 0)
+		return;
+
+	QE_Rect work = ScreenWorkArea();
+	std::vector<std::pair<int, int>> columns;
+	std::vector<std::pair<int, int>> rows;
+	for (const QE_Rect& other : others) {
+		columns.emplace_back(other.left, other.right);
+		rows.emplace_back(other.top, other.bottom);
+	}
+	std::vector<int> xs = CandidateStarts(frame.left, frame.Width(), work.left, work.right,
+		columns);
+	std::vector<int> ys = CandidateStarts(frame.top, frame.Height(), work.top, work.bottom,
+		rows);
+	QE_Point best = frame.TopLeft();
+	long bestArea = CoveredArea(frame, others);
+	long bestDistance = 0;
+	for (int x : xs) {
+		for (int y : ys) {
+			QE_Rect moved = frame;
+			moved.MoveTo(x, y);
+			long area = CoveredArea(moved, others);
+			long distance = std::labs(long(x) - frame.left) + std::labs(long(y) - frame.top);
+			if (area < bestArea || (area == bestArea && distance < bestDistance)) {
+				best.Set(x, y);
+				bestArea = area;
+				bestDistance = distance;
+			}
+		}
+	}
+	MoveTo(best.x, best.y);
+}
+
+int
+QE_Wnd::TitleFitWidth(const char* title)
+{
+	int text = gBoldFont != nullptr && title != nullptr ? gBoldFont->StringWidth(title) : 0;
+	return text + kTitleBarControls;
 }
 
 // The loop runs inside the handling of some input of the owner, whose lock

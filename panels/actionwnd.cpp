@@ -1,5 +1,6 @@
 #include "panels/actionwnd.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/vanu_messages.h"
@@ -19,7 +20,8 @@
 
 static const int kDefaultWidth = 128;
 static const int kDefaultHeight = 256;
-static const int kDefaultRightInset = 368;
+// The right edge stays 10 pixels left of the Layers window's default place.
+static const int kDefaultRightEdgeInset = 240;
 static const int kDefaultBottomInset = 288;
 static const int kButtonGap = 2;
 
@@ -79,9 +81,13 @@ ActionWnd::Destroyed()
 void
 ActionWnd::SetDefaultPlacement()
 {
-	ResizeTo(kDefaultWidth, kDefaultHeight);
+	QE_String title = PanelString(ACTION_WND_TITLE, "Actions");
+	int width = std::max(kDefaultWidth, TitleFitWidth(title.CStr()));
+	ResizeTo(width, kDefaultHeight);
 	QE_Rect work = ScreenWorkArea();
-	MoveTo(work.right - kDefaultRightInset, work.bottom - kDefaultBottomInset);
+	MoveTo(work.right - kDefaultRightEdgeInset - width, work.bottom - kDefaultBottomInset);
+	// That place lies across the Timeline's right end.
+	KeepClearOfToolWindows();
 }
 
 void

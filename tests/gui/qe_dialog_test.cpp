@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/qe_font.h"
 #include "core/qe_graphics.h"
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
@@ -56,9 +57,10 @@ public:
 // stored into fStored on acceptance.
 class TestDialog : public QE_Dialog {
 public:
-	TestDialog(QE_Wnd* owner, std::vector<std::string>* log, bool withButtons = true)
+	TestDialog(QE_Wnd* owner, std::vector<std::string>* log, bool withButtons = true,
+		const char* title = "Test Dialog")
 		:
-		QE_Dialog("Test Dialog", owner, FOLLOW_LEFT | FOLLOW_TOP),
+		QE_Dialog(title, owner, FOLLOW_LEFT | FOLLOW_TOP),
 		fLog(log),
 		fWithButtons(withButtons)
 	{
@@ -88,6 +90,7 @@ public:
 			root->AddChild(cancel, ALIGN_TOP, 0);
 			root->Pop();
 			SetDefaultButtons(ok, cancel);
+			fCancel = cancel;
 		}
 		AddView(root);
 		SetInitialFocus(fField);
@@ -125,6 +128,7 @@ public:
 	bool* fDeleted = nullptr;		// not owned; set by the destructor
 	QE_TextControl* fField = nullptr;		// not owned: views of the dialog
 	QE_TextControl* fSecondField = nullptr;
+	QE_Button* fCancel = nullptr;
 };
 
 // Logs the messages that reach it from its layers and their views.
@@ -344,6 +348,38 @@ TEST_F(DialogTest, ModalHostIsADialogWindowAndTabCyclesTheFields)
 	EXPECT_TRUE(blocks);
 	EXPECT_TRUE(focused);
 	EXPECT_TRUE(tabMoves);
+}
+
+// A window frame shows its title beside its buttons; a dialog narrower than
+// that would have its title cut short, so it widens and its right-aligned
+// buttons move along to the new right edge.
+TEST_F(DialogTest, OwnWindowWidensForALongTitleAndKeepsTheButtonsRight)
+{
+	struct Shape {
+		int windowWidth = 0;
+		int cancelRight = 0;
+	};
+	auto shapeOf = [this](const char* title) {
+		TestDialog* dialog = new TestDialog(nullptr, &fLog, true, title);
+		Shape shape;
+		RunModal(dialog, {[&] {
+			shape.windowWidth = dialog->Window()->Bounds().Width();
+			shape.cancelRight = dialog->fCancel->ConvertToWindow(
+				dialog->fCancel->Bounds().BottomRight()).x;
+			dialog->Window()->KeyDown(KEY_ESCAPE, 0);
+		}});
+		return shape;
+	};
+	const char* longTitle = "A Title Far Wider Than The Two Fields And The Buttons";
+	Shape narrow = shapeOf("T");
+	Shape wide = shapeOf(longTitle);
+
+	ASSERT_NE(nullptr, gBoldFont);
+	EXPECT_GT(wide.windowWidth, gBoldFont->StringWidth(longTitle));
+	EXPECT_GT(wide.windowWidth, narrow.windowWidth);
+	const int margin = 8;	// the root layout's
+	EXPECT_EQ(narrow.windowWidth - 1 - margin, narrow.cancelRight);
+	EXPECT_EQ(wide.windowWidth - 1 - margin, wide.cancelRight);
 }
 
 // The modal host's answer to each message, outside a running loop.

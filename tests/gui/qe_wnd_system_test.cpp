@@ -700,6 +700,69 @@ TEST_F(WndSystemTest, CenteredWindowSitsInTheMiddleOfTheWorkArea)
 	EXPECT_EQ(work.top + work.Height() / 2 - 120, y);
 }
 
+// A band across the lower half of the work area, like the Timeline along its
+// bottom, and a window centred over its top; what the centring leaves where.
+struct ClearCase {
+	const char* what;
+	int bandType;
+	bool bandShown;
+	bool bandOwnedByWindow;
+	bool movedAbove;
+};
+
+class KeepClear : public WndSystemTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(KeepClear, CentredWindowLeavesOnlyOtherToolWindowsUncovered)
+{
+	const ClearCase& c = GetParam();
+	QE_Rect work = ScreenWorkArea();
+	SystemWnd* window = NewWindow();
+	SystemWnd* band = NewWindow(c.bandType, c.bandOwnedByWindow ? window : nullptr);
+	int bandTop = work.top + work.Height() / 2 + 40;
+	band->ResizeTo(work.Width(), work.bottom - bandTop + 1);
+	band->MoveTo(work.left, bandTop);
+	if (c.bandShown)
+		band->Show();
+	window->CenterOnScreen();
+
+	int x = 0;
+	int y = 0;
+	HostWindowPosition(window->Handle(), &x, &y);
+	const int height = 240;	// the window's, as NewWindow makes it
+	const int gap = 4;		// between the frames of windows kept apart
+	EXPECT_EQ(work.left + work.Width() / 2 - 160, x) << c.what;
+	if (c.movedAbove)
+		EXPECT_EQ(bandTop - gap - height, y) << c.what;
+	else
+		EXPECT_EQ(work.top + work.Height() / 2 - 120, y) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, KeepClear, ::testing::Values(
+	ClearCase{"shown tool window", WND_TOOL, true, false, true},
+	ClearCase{"tool window without close box", WND_TOOL_NO_CLOSE, true, false, true},
+	ClearCase{"hidden tool window", WND_TOOL, false, false, false},
+	ClearCase{"application window", WND_APPLICATION, true, false, false},
+	ClearCase{"the window's own tool window", WND_TOOL, true, true, false}));
+
+// Where every place touches the band, the window goes where it covers least:
+// against the top of the work area.
+TEST_F(WndSystemTest, WindowTallerThanTheRoomAboveABandGoesToTheTop)
+{
+	QE_Rect work = ScreenWorkArea();
+	SystemWnd* window = NewWindow();
+	SystemWnd* band = NewWindow(WND_TOOL);
+	int bandTop = work.top + 100;
+	band->ResizeTo(work.Width(), work.bottom - bandTop + 1);
+	band->MoveTo(work.left, bandTop);
+	band->Show();
+	window->CenterOnScreen();
+
+	int x = 0;
+	int y = 0;
+	HostWindowPosition(window->Handle(), &x, &y);
+	EXPECT_EQ(work.top, y);
+}
+
 }	// namespace
 
 }  // namespace qe_wnd_system_test
