@@ -53,7 +53,7 @@ def open_settings(t, layers, x, y):
     t.pause_past_double_click()
     t.move(layers, x, y)
     t.xdotool("click", "--repeat", 2, "--delay", 80, 1)
-    return frames.wait_window(t, "Layer Settings")
+    return t.wait_window("Layer Settings")
 
 
 def press(t, dialog, from_corner):
@@ -81,7 +81,7 @@ def main(t):
         stream.write(document())
     app = t.start([t.program, path])
     main_window = t.wait_window("kinds.vanu - Vanu")
-    layers = frames.wait_window(t, "Layers")
+    layers = t.wait_window("Layers")
     t.settle(layers)
     name_x = layers.geometry()[2] // 2
     t.click(layers, name_x, 22)

@@ -96,7 +96,7 @@ def main(t):
     for entry in os.listdir(config):
         subprocess.run(["rm", "-rf", os.path.join(config, entry)], check=False)
     app = t.start([t.program])
-    main = frames.wait_window(t, "Untitled.vanu - Vanu")
+    main = t.wait_window("Untitled.vanu - Vanu")
     for name in frames.TOOL_WINDOWS:
         t.wait_window(name)
     t.settle(main)
@@ -104,7 +104,7 @@ def main(t):
     for how, index, title, golden in TITLED:
         t.step("the window \"%s\"" % title)
         open_window(t, main, how, index)
-        win = frames.wait_window(t, title)
+        win = t.wait_window(title)
         t.settle(win)
         check_title(t, win, golden, managed)
         if how == "actions":
@@ -112,7 +112,7 @@ def main(t):
         close_window(t, win, how)
 
     open_window(t, main, "batch", None)
-    batch = frames.wait_window(t, "Vanu Batch Export")
+    batch = t.wait_window("Vanu Batch Export")
     t.settle(batch)
     frames.expect_clear(t, batch)
     close_window(t, batch, "batch")

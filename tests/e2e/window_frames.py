@@ -1,8 +1,6 @@
-"""Where windows really are on the screen, for the tests of window placement.
-
-xdotool's getwindowgeometry counts a window manager's title bar twice for a reparented window;
-xwininfo gives the client area as the X server has it, and _NET_FRAME_EXTENTS the frame that
-the window manager put around it (none without a window manager). Rectangles are (left, top,
+"""Where windows really are on the screen, for the tests of window placement: the client area
+as the harness reads it from the X server, and _NET_FRAME_EXTENTS the frame that the window
+manager put around it (none without a window manager). Rectangles are (left, top,
 right, bottom) with the right and bottom edges excluded."""
 
 import re
@@ -13,16 +11,8 @@ TOOL_WINDOWS = ["Tools", "Timeline", "Style", "Layers"]
 
 
 def client_rect(t, wid):
-    out = t.run_tool(["xwininfo", "-id", str(wid)]).stdout
-    values = {}
-    for key, pattern in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
-                         ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
-                         ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
-        match = re.search(pattern, out)
-        if match is None:
-            raise e2e.Failure("xwininfo told no %s for window %s:\n%s" % (key, wid, out))
-        values[key] = int(match.group(1))
-    return (values["x"], values["y"], values["x"] + values["w"], values["y"] + values["h"])
+    left, top, width, height = e2e.Window(t, wid, str(wid)).geometry()
+    return (left, top, left + width, top + height)
 
 
 def frame_extents(t, wid):
@@ -42,21 +32,6 @@ def overlap(a, b):
     width = min(a[2], b[2]) - max(a[0], b[0])
     height = min(a[3], b[3]) - max(a[1], b[1])
     return width * height if width > 0 and height > 0 else 0
-
-
-class ClientWindow(e2e.Window):
-    """A window whose positions (for clicks and screenshots) are its true client area."""
-
-    def __init__(self, window):
-        super().__init__(window.session, window.id, window.name)
-
-    def geometry(self):
-        left, top, right, bottom = client_rect(self.session, self.id)
-        return (left, top, right - left, bottom - top)
-
-
-def wait_window(t, name):
-    return ClientWindow(t.wait_window(name))
 
 
 def screen_size(t):
