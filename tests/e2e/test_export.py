@@ -26,9 +26,11 @@ ITEM_HEIGHT = 15
 PNG_ITEM = 3                # JPEG, BMP, Targa, PNG
 OK_BUTTON = (320, 378)
 END_FIELD = (262, 18)
-RANGES = [("frame", 1500), ("again", 40)]
+# Long enough, on a machine busy with other work too, for several screenshots while it renders.
+RANGES = [("frame", 4000), ("again", 40)]
 BAR_ROW = 8
 STATUS_LINE = (0, 20, 400, 16)      # the status line under the bar
+PROGRESS_CROP = (0, 0, 400, 40)     # the bar and the status line
 # The bar and the two lines that say what was done and which files; the third names the
 # test's own folder.
 DONE_CROP = (0, 0, 400, 55)
@@ -39,7 +41,7 @@ def bar_fill(shot):
     """How many pixels of the progress bar's row are filled (blue over the pink background)."""
     with Image.open(shot) as image:
         rgb = image.convert("RGB")
-        return sum(1 for x in range(rgb.width)
+        return sum(1 for x in range(rgb.width - 1)
                    if (lambda p: p[2] > p[0] + 10)(rgb.getpixel((x, BAR_ROW))))
 
 
@@ -81,25 +83,19 @@ def watch_progress(t, folder):
     rendered show the bar partly filled, grown from one to the other, and the status line
     changed with it."""
     t.step("the export window to show its progress")
+    window = t.wait_window("square.vanu")
     deadline = time.monotonic() + e2e.LINE_SECONDS
     rendering = []
     shots = 0
     while time.monotonic() < deadline:
-        ids = t.xdotool("search", "--onlyvisible", "--name", "^square.vanu$", check=False).split()
-        if not ids:
-            if t.xdotool("search", "--onlyvisible", "--name", "^square.vanu - done$",
-                         check=False).split():
-                break
-            time.sleep(e2e.POLL_SECONDS)
-            continue
-        shot = os.path.join(folder, "..", "progress-%d.png" % shots)
+        if t.xdotool("getwindowname", window.id).strip() != "square.vanu":
+            break   # its title says it is done
+        shot = os.path.join(t.out, "progress-%d.png" % shots)
         shots += 1
-        try:
-            t.screenshot(e2e.Window(t, ids[-1], "square.vanu"), shot)
-        except e2e.Failure:
-            break   # it finished between the search and the screenshot
+        t.screenshot(window, shot, crop=PROGRESS_CROP)
+        # The crop shows the bar's first 400 pixels: a full crop tells no growth.
         fill = bar_fill(shot)
-        if 0 < fill < 390:
+        if 0 < fill < PROGRESS_CROP[2] - 1:
             rendering.append((fill, status_pixels(shot), shot))
     grown = [(a, b) for a in rendering for b in rendering if b[0] > a[0] and b[1] != a[1]]
     if not grown:
@@ -109,6 +105,8 @@ def watch_progress(t, folder):
 
 
 def check_frames(folder, stem, last):
+    """Every file is a PNG of the document's size; the first and the last show the square.
+    Checked, they are removed: the long range takes room."""
     for n in range(1, last + 1):
         path = os.path.join(folder, "%s%04d.png" % (stem, n))
         with Image.open(path) as image:
@@ -122,6 +120,8 @@ def check_frames(folder, stem, last):
                 if not (red[0] > 200 and red[1] < 100 and red[2] < 100):
                     raise e2e.Failure("%s shows %s in its middle, not the red square"
                                       % (path, red))
+    for n in range(1, last + 1):
+        os.remove(os.path.join(folder, "%s%04d.png" % (stem, n)))
 
 
 def main(t):
