@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "app/cmdline_renderer.h"
 #include "app/vanu_wnd.h"
@@ -19,7 +20,9 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "gui/widgets/qe_dynamictext.h"
 #include "gui/widgets/qe_progressbar.h"
+#include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
@@ -43,6 +46,67 @@ const int kProgressLockMs = 50;
 const int kRefusedMovieMs = 1000;
 const int kSwfCompression = 9;
 const float kTickSeconds = 0.1f;
+// Room for the status lines, which name whole paths, however small the
+// document is.
+const int kMinimumClientWidth = 420;
+const int kStatusMargin = 4;
+const int kStatusLines = 3;
+
+int
+StatusHeight()
+{
+	return kStatusLines * WidgetLineHeight() + 2 * kStatusMargin;
+}
+
+// The client rectangle widened to the status lines' width and grown by
+// their height, so that the image keeps the room it was given.
+QE_Rect
+WithStatusRoom(const QE_Rect& clientRect)
+{
+	QE_Rect rect = clientRect;
+	if (rect.Width() < kMinimumClientWidth)
+		rect.right = rect.left + kMinimumClientWidth - 1;
+	rect.bottom += StatusHeight();
+	return rect;
+}
+
+// text with every "{key}" replaced by value. Translations keep the keys; they
+// are never formats.
+QE_String
+Filled(const QE_String& text, const char* key, int64_t value)
+{
+	std::string result(text.CStr());
+	std::string marker = std::string("{") + key + "}";
+	std::string number = std::to_string(value);
+	for (size_t at = result.find(marker); at != std::string::npos;
+			at = result.find(marker, at + number.size()))
+		result.replace(at, marker.size(), number);
+	return QE_String(result.c_str());
+}
+
+// The window's layer is cleared under its views at every draw, so that the
+// status lines, which keep what lies under them, never keep an older text.
+class ExportLayer : public QE_Layer {
+public:
+	ExportLayer() : QE_Layer(FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM) {}
+
+	void Draw() override
+	{
+		if (QE_Graphics* graphics = Graphics()) {
+			graphics->SetRGBColor(DialogBackground);
+			graphics->FillRect(Bounds());
+		}
+		QE_Layer::Draw();
+	}
+};
+
+// The numbered file of the render's n-th frame (0 the first).
+QE_Path
+NumberedFile(const RenderSettings& settings, int n)
+{
+	int step = settings.fHalfFrameRate ? 2 : 1;
+	return RenderJob::NumberedPath(settings, settings.fStartFrame + n * step);
+}
 
 }	// namespace
 
@@ -221,7 +285,7 @@ RenderImageView::MouseUp(int, int, int, int, const QE_Message&)
 ExportWnd::ExportWnd(const QE_Rect& clientRect, VanuDoc* doc, RenderSettings* settings,
 	QE_Wnd* owner)
 	:
-	QE_Wnd(doc->Name(), clientRect, true, WND_APPLICATION, nullptr),
+	QE_Wnd(doc->Name(), WithStatusRoom(clientRect), true, WND_APPLICATION, nullptr),
 	fDoc(doc->NewRenderCopy("temp file - render animation")),
 	fSettings(settings),
 	fOwner(owner)
@@ -245,14 +309,20 @@ ExportWnd::ExportWnd(const QE_Rect& clientRect, VanuDoc* doc, RenderSettings* se
 }
 
 // Everything the worker made is finished by now (Destroyed stopped it). A
-// movie that was written opens in its player, unless the program is quitting.
+// movie stopped before its end opens in its player, unless the program is
+// quitting; the main window looks after that player, since this one goes.
 ExportWnd::~ExportWnd()
 {
 	StopRender();
 	if (fTimer != 0)
 		RemoveTimer(fTimer);
-	if (fOpenOutput && !fQuitting && !fSettings->fPath.IsEmpty())
-		QE_App::ShellOpen(fSettings->fPath.CStr());
+	if (fOpenOutput && !fQuitting && !fSettings->fPath.IsEmpty()) {
+		VanuWnd* owner = dynamic_cast<VanuWnd*>(fOwner);
+		if (owner != nullptr && owner->DocView() != nullptr)
+			owner->DocView()->Player().Open(owner, fSettings->fPath.CStr());
+		else
+			QE_App::ShellOpen(fSettings->fPath.CStr());
+	}
 	if (fSoundStream != nullptr)
 		destroySWFSoundStream(fSoundStream);
 	if (fSettings->fSwfMovie != nullptr)	// prepared, but no worker saved it
@@ -263,12 +333,13 @@ void
 ExportWnd::CreateContents()
 {
 	QE_Rect bounds = Bounds();
-	fLayer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM);
+	fLayer = new ExportLayer();
 	fLayer->ResizeTo(bounds.Width(), bounds.Height());
 	fProgress = new QE_ProgressBar(bounds.Width(), FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT);
 	fProgress->MoveTo(0, 0);
 	fLayer->AddView(fProgress);
-	int below = fProgress->Size().y + 1;
+	AddStatusLines(bounds.Width(), fProgress->Size().y);
+	int below = fProgress->Size().y + StatusHeight() + 1;
 	fImageView = new RenderImageView(QE_Rect(0, below, bounds.Width() - 1, bounds.bottom),
 		&fImage, &fImageLock);
 	fLayer->AddView(fImageView);
@@ -284,6 +355,99 @@ ExportWnd::CreateContents()
 		PrepareSwf();
 	if (fImage.IsValid())
 		StartWorker();
+}
+
+// What happens, then the files: the first and last numbered file of an image
+// sequence, or the movie, and the folder they go into.
+void
+ExportWnd::AddStatusLines(int width, int top)
+{
+	int lineWidth = width - 2 * kStatusMargin;
+	int follow = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT;
+	QE_DynamicText** lines[kStatusLines] = {&fStatus, &fFiles, &fFolder};
+	for (int i = 0; i < kStatusLines; i++) {
+		*lines[i] = new QE_DynamicText("", lineWidth, TEXT_ALIGN_LEFT, follow);
+		(*lines[i])->MoveTo(kStatusMargin, top + kStatusMargin + i * WidgetLineHeight());
+		fLayer->AddView(*lines[i]);
+	}
+	const RenderSettings& settings = *fSettings;
+	QE_Path output(settings.fPath);
+	QE_String files;
+	if (ExportFormatIsMovie(settings.fFormat) || ExportFormatIsSwf(settings.fFormat)) {
+		files = output.LeafName();
+	} else {
+		files = NumberedFile(settings, 0).LeafName();
+		int count = ExportFrameCount(settings);
+		if (count > 1) {
+			files.Append(AppString(6515, " to ").CStr());
+			files.Append(NumberedFile(settings, count - 1).LeafName().CStr());
+		}
+	}
+	fFiles->SetValue(files.CStr());
+	QE_String folder = AppString(6516, "in ");
+	folder.Append(output.Folder().CStr());
+	fFolder->SetValue(folder.CStr());
+	fFrame = settings.fStartFrame;
+	ShowProgress();
+}
+
+// The frame being rendered and how many of the render's frames are done.
+void
+ExportWnd::ShowProgress()
+{
+	if (fProgress != nullptr)
+		fProgress->SetFraction(fFraction);
+	if (fStatus == nullptr)
+		return;
+	QE_String text = AppString(6510, "Rendering frame {frame}: {done} of {count} frames done");
+	text = Filled(text, "frame", fFrame);
+	text = Filled(text, "done", fFramesDone);
+	text = Filled(text, "count", ExportFrameCount(*fSettings));
+	fStatus->SetValue(text.CStr());
+}
+
+// The render was complete: the bar full, the frames written (or why fewer
+// were) and the title saying so.
+void
+ExportWnd::ShowDone()
+{
+	fShowsDone = true;
+	if (fProgress != nullptr)
+		fProgress->SetFraction(1.0f);
+	int count = ExportFrameCount(*fSettings);
+	QE_String text;
+	if (!fFailure.IsEmpty()) {
+		text = AppString(6511, "Stopped: ");
+		text.Append(fFailure);
+	} else if (fWriteFailures > 0) {
+		text = AppString(6512, "Done, but {failed} of {count} frames could not be written.");
+		text = Filled(Filled(text, "failed", fWriteFailures), "count", count);
+	} else if (fFramesDone == 1) {
+		text = AppString(6519, "Done: 1 frame written.");
+	} else {
+		text = AppString(6513, "Done: {count} frames written.");
+		text = Filled(text, "count", fFramesDone);
+	}
+	fDoneText = text;
+	if (fOpenOutput && !fQuitting && !fSettings->fPath.IsEmpty())
+		text.Append(AppString(6514, " Opening it in the player...").CStr());
+	if (fStatus != nullptr)
+		fStatus->SetValue(text.CStr());
+	QE_String title = fDoc != nullptr ? QE_String(fDoc->Name()) : QE_String();
+	title.Append(AppString(6517, " - done").CStr());
+	SetTitle(title.CStr());
+	Invalidate();
+}
+
+// A finished movie or SWF file goes to the player, which reports over this
+// window when it cannot be started.
+void
+ExportWnd::OpenOutput()
+{
+	if (!fOpenOutput || fQuitting || fSettings->fPath.IsEmpty())
+		return;
+	fOpenOutput = false;
+	fPlayer.Open(this, fSettings->fPath.CStr());
 }
 
 void
@@ -356,7 +520,7 @@ ExportWnd::PrepareMovie()
 void
 ExportWnd::PrepareSwf()
 {
-	ResizeTo(fProgress->Size().x, fProgress->Size().y + 1);
+	ResizeTo(fProgress->Size().x, fProgress->Size().y + StatusHeight() + 1);
 	fSettings->fDocument = fDoc.get();
 	fSettings->fOutput = &fImage;
 	PrepareSWFLayers(*fSettings, nullptr);
@@ -408,9 +572,17 @@ ExportWnd::Render()
 		}
 		if (Lock(kProgressLockMs)) {
 			fFraction = float(job->CurrentFrame() - settings.fStartFrame) / frames;
+			fFrame = job->CurrentFrame();
+			fFramesDone = job->FramesFinished();
 			fRedrawWanted.store(true);
 			Unlock();
 		}
+	}
+	if (complete) {
+		// Read by the window thread only once fDoneWanted is set.
+		fFramesDone = job->FramesFinished();
+		fWriteFailures = job->CountWriteFailures();
+		fFailure = job->FailureMessage();
 	}
 	bool withSound = fDoc->StartFrame() == settings.fStartFrame;
 	if (FinishExportOutput(settings, withSound, fSoundStream))
@@ -420,7 +592,7 @@ ExportWnd::Render()
 	fFinished.store(true);
 	fThreadRunning.store(false);
 	if (complete)
-		fCloseWanted.store(true);
+		fDoneWanted.store(true);
 }
 
 void
@@ -431,9 +603,22 @@ ExportWnd::MessageReceived(const QE_Message& message)
 		return;
 	}
 	if (fRedrawWanted.exchange(false)) {
-		if (fProgress != nullptr)
-			fProgress->SetFraction(fFraction);
+		ShowProgress();
 		Invalidate();
+	}
+	if (fDoneWanted.exchange(false)) {
+		if (fThread.IsValid()) {
+			WaitForThread(fThread);
+			fThread = QE_ThreadHandle();
+		}
+		ShowDone();
+		OpenOutput();
+	}
+	if (fPlayer.Failed() && !fToldPlayerFailed && fStatus != nullptr) {
+		fToldPlayerFailed = true;
+		QE_String text = fDoneText;
+		text.Append(AppString(6518, " The player could not be opened.").CStr());
+		fStatus->SetValue(text.CStr());
 	}
 	if (fCloseWanted.exchange(false)) {
 		if (fThread.IsValid()) {
@@ -495,4 +680,22 @@ void
 ExportWnd::StopRender()
 {
 	StopRenderWorker(fThread, fKillLock);
+}
+
+const char*
+ExportWnd::StatusText() const
+{
+	return fStatus != nullptr ? fStatus->Value() : "";
+}
+
+const char*
+ExportWnd::FilesText() const
+{
+	return fFiles != nullptr ? fFiles->Value() : "";
+}
+
+const char*
+ExportWnd::FolderText() const
+{
+	return fFolder != nullptr ? fFolder->Value() : "";
 }

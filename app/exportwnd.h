@@ -1,9 +1,11 @@
 // app/exportwnd.h: ExportWnd, the window that renders one export chosen with
 // Export Animation while the user goes on editing. It renders a private copy
 // of the document on a worker thread through a RenderJob, shows a progress
-// bar and the frame being rendered, and closes itself when the render is
-// complete. Movies and SWF movies are prepared on the window thread before
-// the worker starts. RenderImageView shows the image being rendered, centred
+// bar, a line saying which frame it renders and the frame itself. When the
+// render is complete the window says so, with the frames and the files
+// written, and stays until the user closes it; a movie is then opened in the
+// player. Movies and SWF movies are prepared on the window thread before the
+// worker starts. RenderImageView shows the image being rendered, centred
 // when it fits and dragged about when it does not.
 //
 // The worker touches nothing of the window system: it writes the progress
@@ -13,16 +15,20 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
+#include "app/playeropener.h"
 #include "core/moviewriter.h"
 #include "core/qe_mutex.h"
 #include "core/qe_point.h"
+#include "core/qe_string.h"
 #include "core/qe_thread.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
 
+class QE_DynamicText;
 class QE_Layer;
 class QE_PixelBuffer;
 class QE_ProgressBar;
@@ -31,7 +37,7 @@ struct RenderSettings;
 struct SWFSoundStreamData;
 
 enum {
-	MSG_EXPORT_TICK = 6460		// the window's timer: redraw or close as the worker asked
+	MSG_EXPORT_TICK = 6460		// the window's timer: redraw, finish or close as the worker asked
 };
 
 // What the export window and the batch window share about a render's output.
@@ -98,7 +104,7 @@ public:
 	void MessageReceived(const QE_Message& message) override;
 	// True when finished; otherwise the user is asked whether to stop.
 	bool QuitRequested() override;
-	// The close box, and the worker's request once the render is complete.
+	// The close box, and the worker's request when a refused movie goes.
 	void Closed() override;
 	void Destroyed() override;
 
@@ -110,6 +116,13 @@ public:
 	void SetQuitting() { fQuitting = true; }
 
 	bool IsFinished() const { return fFinished.load(); }
+	// The render was complete and the window says so.
+	bool ShowsDone() const { return fShowsDone; }
+	// The three lines under the progress bar: what happens, the files, their folder.
+	const char* StatusText() const;
+	const char* FilesText() const;
+	const char* FolderText() const;
+	const PlayerOpener& Player() const { return fPlayer; }
 	bool IsRendering() const { return fThreadRunning.load(); }
 	const RenderSettings& Settings() const { return *fSettings; }
 	const QE_ScreenBuffer& Image() const { return fImage; }
@@ -124,6 +137,10 @@ private:
 	void PrepareMovie();
 	void PrepareSwf();
 	void DrawSampleFrame();
+	void AddStatusLines(int width, int top);
+	void ShowProgress();
+	void ShowDone();
+	void OpenOutput();
 
 	std::unique_ptr<VanuDoc> fDoc;				// the private copy
 	std::unique_ptr<RenderSettings> fSettings;
@@ -137,15 +154,29 @@ private:
 	QE_Layer* fLayer = nullptr;					// not owned: the window's layer
 	QE_ProgressBar* fProgress = nullptr;		// not owned: views of the layer
 	RenderImageView* fImageView = nullptr;
+	QE_DynamicText* fStatus = nullptr;
+	QE_DynamicText* fFiles = nullptr;
+	QE_DynamicText* fFolder = nullptr;
 	SWFSoundStreamData* fSoundStream = nullptr;	// owned until the worker saves the movie
 	int fTimer = 0;
 	// Written by the worker under the window lock, read by the timer.
 	float fFraction = 0.0f;
+	int fFrame = 0;					// the frame being rendered
+	int64_t fFramesDone = 0;
 	std::atomic<bool> fRedrawWanted{false};
 	std::atomic<bool> fCloseWanted{false};
+	// Set by the worker once it has ended a complete render; what it found
+	// is written before.
+	std::atomic<bool> fDoneWanted{false};
+	int fWriteFailures = 0;
+	QE_String fFailure;				// why the render job stopped early; empty when it did not
+	QE_String fDoneText;			// the status line of the finished render
 	QE_Mutex fImageLock;			// held by the worker while it draws into fImage
 	bool fMovieReady = false;		// the movie writer opened
 	std::atomic<bool> fOpenOutput{false};	// a movie or SWF file was finished
 	bool fClosedHere = false;		// closed by its close box or by the worker
 	bool fQuitting = false;
+	bool fShowsDone = false;
+	bool fToldPlayerFailed = false;
+	PlayerOpener fPlayer;			// the finished movie's player
 };

@@ -6,6 +6,7 @@
 // documents with SetDocument and takes them back with ClearDocument.
 #pragma once
 
+#include "app/playeropener.h"
 #include "core/qe_rect.h"
 #include "core/qe_stopwatch.h"
 #include "gui/qe_layer.h"
@@ -235,6 +236,9 @@ public:
 	int PlayTimer() const { return fPlayTimer; }
 	DisplayQualityDialog* QualityDialog() const { return fQualityDialog; }
 	QuickLayerSettingsDialog* LayerDialog() const { return fLayerDialog; }
+	// The player of the preview movie, and of exports that end with their
+	// window; its reports show over this view's window.
+	PlayerOpener& Player() { return fPlayer; }
 
 private:
 	// 1004 and 1100 to 1106; false for any other message.
@@ -262,4 +266,5 @@ private:
 	int fFramesToSkip = 0;	// jumped over by the next tick when skipping is allowed
 	QE_Stopwatch fPlayClock;
 	bool fPreviewing = false;	// a preview movie is being made
+	PlayerOpener fPlayer;
 };

@@ -252,7 +252,7 @@ VanuDocView::PreviewMovie()
 			if (!named)
 				std::remove(temporary.c_str());
 			if (!cancelled && closed && named)
-				QE_App::ShellOpen(path.CStr());
+				fPlayer.Open(window, path.CStr());
 		} else if (opened) {
 			writer->Close();
 			std::remove(temporary.c_str());

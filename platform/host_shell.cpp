@@ -42,25 +42,71 @@ AbsolutePath(const char* path)
 bool
 HostOpenWithDesktop(const char* path)
 {
-	if (path == nullptr || path[0] == '\0')
-		return false;
-	std::string absolute = AbsolutePath(path);
-	if (absolute.empty())
-		return false;
-	char program[] = "xdg-open";
-	char* arguments[] = {program, &absolute[0], nullptr};
-	if (sOpenHook != nullptr)
-		return sOpenHook(arguments);
-	pid_t child = 0;
-	if (posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0)
-		return false;
-	// Reaped on a thread of its own, so the opener leaves no zombie behind
-	// and the caller does not wait for the desktop.
+	HostOpener opener;
+	return opener.Start(path);
+}
+
+HostOpener::~HostOpener()
+{
+	if (fChild == 0)
+		return;
+	// Reaped on a thread of its own, so the caller does not wait for the
+	// desktop.
+	pid_t child = fChild;
 	std::thread([child]() {
 		int status = 0;
-		waitpid(child, &status, 0);
+		while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+		}
 	}).detach();
+}
+
+bool
+HostOpener::Start(const char* path)
+{
+	if (fState != HOST_OPENER_IDLE)
+		return false;
+	fState = HOST_OPENER_FAILED;
+	fStartError = EINVAL;
+	if (path == nullptr || path[0] == '\0')
+		return false;
+	fPath = AbsolutePath(path);
+	if (fPath.empty())
+		return false;
+	std::string argument = fPath;
+	char program[] = "xdg-open";
+	char* arguments[] = {program, &argument[0], nullptr};
+	if (sOpenHook != nullptr) {
+		bool accepted = sOpenHook(arguments);
+		fStartError = accepted ? 0 : ENOENT;
+		fState = accepted ? HOST_OPENER_SUCCEEDED : HOST_OPENER_FAILED;
+		return accepted;
+	}
+	pid_t child = 0;
+	int error = posix_spawnp(&child, program, nullptr, nullptr, arguments, environ);
+	if (error != 0) {
+		fStartError = error;
+		return false;
+	}
+	fChild = child;
+	fStartError = 0;
+	fState = HOST_OPENER_RUNNING;
 	return true;
+}
+
+host_opener_state
+HostOpener::Poll()
+{
+	if (fChild == 0)
+		return fState;
+	int status = 0;
+	pid_t done = waitpid(fChild, &status, WNOHANG);
+	if (done == 0 || (done < 0 && errno == EINTR))
+		return fState;
+	fChild = 0;
+	// done < 0: reaped elsewhere, so how it ended cannot be known.
+	fExitStatus = done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	fState = fExitStatus == 0 ? HOST_OPENER_SUCCEEDED : HOST_OPENER_FAILED;
+	return fState;
 }
 
 int

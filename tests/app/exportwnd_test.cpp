@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
 #include "tests/support/shell_open_recorder.h"
+#include "tests/support/standin_opener.h"
 #include "tests/support/temp_home.h"
 
 namespace exportwnd_test {
@@ -56,13 +58,17 @@ FrameName(const std::string& stem, int frame, const char* extension)
 int sAlerts = 0;
 int sAlertAnswer = 0;
 std::string sAlertLine;
+std::string sAlertLine2;
+std::string sAlertLine3;
 
 int
-CountingAnswerer(QE_Wnd*, int, const char* line1, const char*, const char*, const char*,
-	const char*, const char*)
+CountingAnswerer(QE_Wnd*, int, const char* line1, const char* line2, const char* line3,
+	const char*, const char*, const char*)
 {
 	sAlerts++;
 	sAlertLine = line1 != nullptr ? line1 : "";
+	sAlertLine2 = line2 != nullptr ? line2 : "";
+	sAlertLine3 = line3 != nullptr ? line3 : "";
 	return sAlertAnswer;
 }
 
@@ -164,6 +170,18 @@ protected:
 		return false;
 	}
 
+	// Serves the window until it shows the finished render, then closes it
+	// as the user does; false when either did not happen.
+	bool FinishAndClose(ExportWnd* window, const QE_Wnd::DeletionWatch& watch)
+	{
+		if (!PumpUntil([&] { return watch.WindowDeleted() || window->ShowsDone(); }))
+			return false;
+		if (watch.WindowDeleted())
+			return false;	// it went by itself
+		window->Closed();
+		return watch.WindowDeleted();
+	}
+
 	TempHome fHome;
 	std::unique_ptr<VanuApp> fApp;
 	std::string fFolder;
@@ -196,7 +214,7 @@ TEST_F(ExportWindow, PngExportMatchesTheCommandLineWhileTheDocumentChanges)
 	rgb_color red = {255, 0, 0, 255};
 	live->SetBackColor(red);
 	delete live;
-	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); })) << "the window did not close";
+	ASSERT_TRUE(FinishAndClose(window, watch)) << "the window did not finish and close";
 	for (int frame = 1; frame <= 10; frame++) {
 		std::string want = ReadBytes(FrameName(fFolder + "/ref/f", frame, "png"));
 		ASSERT_FALSE(want.empty()) << frame;
@@ -218,7 +236,7 @@ TEST_F(ExportWindow, TwoExportsAtOnceMatchOneAfterTheOther)
 		ExportWnd* alone = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
 			Settings(gBmpFormat, 1, 6, fFolder + "/alone/f.bmp"), nullptr);
 		QE_Wnd::DeletionWatch watch(alone);
-		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+		ASSERT_TRUE(FinishAndClose(alone, watch));
 	}
 	ExportWnd* a = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
 		Settings(gBmpFormat, 1, 6, fFolder + "/a/f.bmp"), nullptr);
@@ -226,7 +244,10 @@ TEST_F(ExportWindow, TwoExportsAtOnceMatchOneAfterTheOther)
 		Settings(gBmpFormat, 1, 6, fFolder + "/b/f.bmp"), nullptr);
 	QE_Wnd::DeletionWatch watchA(a);
 	QE_Wnd::DeletionWatch watchB(b);
-	ASSERT_TRUE(PumpUntil([&] { return watchA.WindowDeleted() && watchB.WindowDeleted(); }));
+	ASSERT_TRUE(PumpUntil([&] { return a->ShowsDone() && b->ShowsDone(); }));
+	a->Closed();
+	b->Closed();
+	ASSERT_TRUE(watchA.WindowDeleted() && watchB.WindowDeleted());
 	for (int frame = 1; frame <= 6; frame++) {
 		std::string want = ReadBytes(FrameName(fFolder + "/alone/f", frame, "bmp"));
 		ASSERT_FALSE(want.empty());
@@ -256,7 +277,7 @@ TEST_F(ExportWindow, MovieHoldsTheRenderedFrames)
 		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
 		window->SetQuitting();	// no player is started by the test
 		QE_Wnd::DeletionWatch watch(window);
-		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+		ASSERT_TRUE(FinishAndClose(window, watch));
 		EXPECT_EQ(c.count, ProbeStream(path, "v", "nb_read_frames", true)) << path;
 	}
 }
@@ -281,6 +302,13 @@ TEST_F(ExportWindow, StoppedMovieIsFinishedShorter)
 	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted()
 		|| window->Progress()->Fraction() > 0.0001f; }));
 	ASSERT_FALSE(watch.WindowDeleted());
+	// The frame being rendered, and how many of all are done, as it goes.
+	std::smatch said;
+	std::string status = window->StatusText();
+	ASSERT_TRUE(std::regex_match(status, said,
+		std::regex("Rendering frame ([0-9]+): ([0-9]+) of 100000 frames done"))) << status;
+	EXPECT_GT(std::stoi(said[1]), 1);
+	EXPECT_GT(std::stoi(said[1]), std::stoi(said[2]));
 	SetAlertAnswerer(CountingAnswerer);
 	sAlerts = 0;
 	sAlertAnswer = 0;	// "No"
@@ -324,7 +352,11 @@ TEST_F(ExportWindow, AFinishedMovieOpensInThePlayer)
 		if (c.quitting)
 			window->SetQuitting();
 		QE_Wnd::DeletionWatch watch(window);
-		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); })) << c.name;
+		ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); })) << c.name;
+		// The player starts as the window says the render is done.
+		std::vector<shell_open_recorder::Arguments> calls = recorder.Calls();
+		ASSERT_TRUE(FinishAndClose(window, watch)) << c.name;
+		EXPECT_EQ(calls.size(), recorder.Calls().size()) << "opened again as it closed";
 		if (!c.opens) {
 			EXPECT_TRUE(recorder.Calls().empty()) << c.name;
 			continue;
@@ -335,8 +367,101 @@ TEST_F(ExportWindow, AFinishedMovieOpensInThePlayer)
 	}
 }
 
-// A finished window closes without asking.
-TEST_F(ExportWindow, FinishedWindowClosesWithoutAsking)
+// The lines under the bar say what the render does, then what it did, and
+// which files it writes where.
+TEST_F(ExportWindow, StatusLinesSayTheFramesAndTheFiles)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	std::filesystem::create_directories(fFolder + "/out");
+	struct Case {
+		int format;
+		int start, end;
+		bool halfRate;
+		const char* name;
+		const char* starting;
+		const char* done;
+		const char* files;
+	} cases[] = {
+		{gPngFormat, 1, 10, false, "/out/f.png", "Rendering frame 1: 0 of 10 frames done",
+			"Done: 10 frames written.", "f0001.png to f0010.png"},
+		{gPngFormat, 1, 9, true, "/out/h.png", "Rendering frame 1: 0 of 5 frames done",
+			"Done: 5 frames written.", "h0001.png to h0005.png"},
+		{gBmpFormat, 4, 4, false, "/out/one.bmp", "Rendering frame 4: 0 of 1 frames done",
+			"Done: 1 frame written.", "one0004.bmp"},
+		{CountImageWriteFormats(), 2, 4, false, "/out/m.avi",
+			"Rendering frame 2: 0 of 3 frames done", "Done: 3 frames written.", "m.avi"},
+	};
+	for (const Case& c : cases) {
+		RenderSettings* settings = Settings(c.format, c.start, c.end, fFolder + c.name);
+		settings->fHalfFrameRate = c.halfRate;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+		window->SetQuitting();	// no player
+		QE_Wnd::DeletionWatch watch(window);
+		EXPECT_EQ(c.starting, std::string(window->StatusText())) << c.name;
+		EXPECT_EQ(c.files, std::string(window->FilesText())) << c.name;
+		EXPECT_EQ("in " + fFolder + "/out", window->FolderText()) << c.name;
+		ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); })) << c.name;
+		EXPECT_EQ(c.done, std::string(window->StatusText())) << c.name;
+		EXPECT_EQ(c.files, std::string(window->FilesText())) << c.name;
+		EXPECT_EQ(1.0f, window->Progress()->Fraction()) << c.name;
+		window->Closed();
+		ASSERT_TRUE(watch.WindowDeleted()) << c.name;
+	}
+}
+
+// A finished movie's window says the player is being opened; a player that
+// cannot be started, or whose opener ends with an error, is told in an alert
+// naming the movie, and the window says so too.
+TEST_F(ExportWindow, ThePlayerOfAFinishedMovieIsToldAbout)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	SetAlertAnswerer(CountingAnswerer);
+	const std::string opening = "Done: 3 frames written. Opening it in the player...";
+	const std::string failed = "Done: 3 frames written. The player could not be opened.";
+	struct Case {
+		int exitStatus;
+		const char* reason;		// null: no alert
+	} cases[] = {
+		{0, nullptr},
+		{1, "xdg-open ended with error 1."},
+		{StandInOpener::kMissing, "xdg-open was not found: install xdg-utils to open movies."},
+	};
+	for (const Case& c : cases) {
+		StandInOpener standIn(c.exitStatus);
+		sAlerts = 0;
+		std::string path = fFolder + "/played" + std::to_string(c.exitStatus + 1) + ".avi";
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+			Settings(CountImageWriteFormats(), 1, 3, path), nullptr);
+		QE_Wnd::DeletionWatch watch(window);
+		ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); })) << c.exitStatus;
+		if (c.reason == nullptr) {
+			ASSERT_TRUE(PumpUntil([&] { return !window->Player().IsWatching(); }));
+			EXPECT_EQ(path + "\n", standIn.Opened());
+			EXPECT_EQ(0, sAlerts);
+			EXPECT_EQ(opening, std::string(window->StatusText()));
+		} else {
+			ASSERT_TRUE(PumpUntil([&] { return sAlerts > 0 && window->StatusText() == failed; }))
+				<< c.exitStatus << ": " << window->StatusText();
+			EXPECT_EQ(1, sAlerts);
+			EXPECT_EQ("The movie player could not be opened for", sAlertLine);
+			EXPECT_EQ(path, sAlertLine2);
+			EXPECT_EQ(c.reason, sAlertLine3);
+		}
+		window->Closed();
+		ASSERT_TRUE(watch.WindowDeleted());
+		EXPECT_LE(sAlerts, 1) << "told twice";
+	}
+}
+
+// A finished window stays until the user closes it, which it then does
+// without asking.
+TEST_F(ExportWindow, FinishedWindowStaysAndClosesWithoutAsking)
 {
 	if (!StartDisplay())
 		GTEST_SKIP() << "no offscreen video driver";
@@ -347,7 +472,13 @@ TEST_F(ExportWindow, FinishedWindowClosesWithoutAsking)
 	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
 		Settings(gBmpFormat, 1, 1, fFolder + "/one.bmp"), nullptr);
 	QE_Wnd::DeletionWatch watch(window);
-	ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+	ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); }));
+	// Ticks of the window go on; it is still there for the user to read.
+	auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+	PumpUntil([&] { return watch.WindowDeleted() || std::chrono::steady_clock::now() > until; });
+	ASSERT_FALSE(watch.WindowDeleted());
+	window->Closed();
+	EXPECT_TRUE(watch.WindowDeleted());
 	EXPECT_EQ(0, sAlerts);
 }
 
@@ -405,7 +536,7 @@ TEST_F(ExportWindow, ImageSizes)
 		QE_Wnd::DeletionWatch watch(window);
 		EXPECT_EQ(c.imageWidth, window->Image().Width()) << c.width << "x" << c.height;
 		EXPECT_EQ(c.imageHeight, window->Image().Height()) << c.width << "x" << c.height;
-		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted(); }));
+		ASSERT_TRUE(FinishAndClose(window, watch));
 	}
 }
 

@@ -4,10 +4,12 @@
 // afterwards.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,11 +21,14 @@
 #include "core/qe_message.h"
 #include "core/qe_seams.h"
 #include "core/quicktime.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_wnd.h"
 #include "platform/host_shell.h"
 #include "tests/support/docview_commands.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
+#include "tests/support/standin_opener.h"
 
 namespace vanu_preview_test {
 namespace {
@@ -189,6 +194,47 @@ TEST_F(PreviewTest, WritesTheRangeAtHalfSizeInSorensonVideoAndOpensIt)
 		files++;
 	}
 	EXPECT_EQ(1, files);
+}
+
+std::vector<std::string> sAlertLines;
+
+int
+NoteAlert(QE_Wnd*, int, const char* line1, const char* line2, const char* line3, const char*,
+	const char*, const char*)
+{
+	for (const char* line : {line1, line2, line3})
+		sAlertLines.push_back(line != nullptr ? line : "");
+	return 0;
+}
+
+// A player that cannot be started, or whose opener ends with an error, is
+// told in an alert naming the preview movie, as for an export's movie.
+TEST_F(PreviewTest, APlayerThatFailsIsToldInAnAlert)
+{
+	HostSetOpenHook(nullptr);
+	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
+	struct Case {
+		int exitStatus;
+		const char* reason;
+	} cases[] = {
+		{3, "xdg-open ended with error 3."},
+		{StandInOpener::kMissing, "xdg-open was not found: install xdg-utils to open movies."},
+	};
+	fPanelHost.fPlayStart = 1;
+	fPanelHost.fPlayEnd = 2;
+	for (const Case& c : cases) {
+		StandInOpener standIn(c.exitStatus);
+		sAlertLines.clear();
+		F5();
+		auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+		while (sAlertLines.empty() && std::chrono::steady_clock::now() < limit) {
+			DeliverPendingEvents();
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		EXPECT_EQ((std::vector<std::string>{"The movie player could not be opened for", Movie(),
+			c.reason}), sAlertLines) << c.exitStatus;
+	}
+	SetAlertAnswerer(previous);
 }
 
 TEST_F(PreviewTest, ALinkPlantedAtThePreviewNameIsReplacedNotFollowed)

@@ -2,7 +2,9 @@
 on it cancels; no player is started, the partly written movie stays closed under the preview's
 name and reads, and the user's own QuickTime choices are in the settings file when the program
 ends. F5 on a short document runs to the end and starts the player with the movie's absolute
-path as its one argument."""
+path as its one argument. Then, in the same session, the player's opener ends with an error,
+and then there is none on PATH: each F5 shows the alert that names the movie and what failed,
+the same alert as an export's movie gets."""
 
 import glob
 import os
@@ -74,6 +76,16 @@ def written(temp):
     return sum(os.path.getsize(p) for p in partial if os.path.exists(p))
 
 
+def alert_says(t, name):
+    """The alert over the main window, as an export's movie shows it (without the path's line,
+    which names the test's folder); Return closes it."""
+    alert = t.wait_window("Vanu")
+    t.compare(alert, name, crop=(0, 0, 360, 24))
+    t.compare(alert, name + "_reason", crop=(0, 44, 360, 20))
+    t.key(alert, "Return")
+    t.wait_window_gone("Vanu")
+
+
 def main(t):
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
@@ -84,10 +96,15 @@ def main(t):
     # The desktop's opener, replaced by one that notes its arguments.
     log = os.path.join(work, "opened.txt")
     opener = os.path.join(bin_folder, "xdg-open")
+    status = os.path.join(work, "status")
     with open(opener, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n' % log)
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n'
+                'read status < "%s"\nexit "$status"\n' % (log, status))
     os.chmod(opener, 0o755)
-    env = {"TEMP": temp, "PATH": bin_folder + os.pathsep + os.environ.get("PATH", "")}
+    with open(status, "w") as f:
+        f.write("0\n")
+    # Nothing but the stand-in on PATH, so that without it there is no opener at all.
+    env = {"TEMP": temp, "PATH": bin_folder}
     write_keys(settings_file(), USER_KEYS)
     movie = os.path.join(temp, PREVIEW)
 
@@ -131,6 +148,16 @@ def main(t):
         raise e2e.Failure("the player was started with %s, not [%r]" % (opened(log), movie))
     if frame_count(movie) != "3":
         raise e2e.Failure("the finished preview holds %r frames, not 3" % frame_count(movie))
+
+    with open(status, "w") as f:
+        f.write("1\n")
+    t.key(win, "F5")
+    alert_says(t, "export_player_error")
+    os.remove(opener)
+    t.key(win, "F5")
+    alert_says(t, "export_player_missing")
+    if len(opened(log)) != 2 or set(opened(log)) != {movie}:
+        raise e2e.Failure("the player was started with %s, not twice with %r" % (opened(log), movie))
     t.key(win, "ctrl+q")
     t.expect_exit(app, 0)
 

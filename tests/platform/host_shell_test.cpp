@@ -3,11 +3,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/shell_open_recorder.h"
+#include "tests/support/standin_opener.h"
 
 namespace host_shell_test {
 namespace {
@@ -52,6 +56,60 @@ TEST(HostShellTest, NothingOrAnEmptyPathStartsNothing)
 	EXPECT_FALSE(HostOpenWithDesktop(nullptr));
 	EXPECT_FALSE(HostOpenWithDesktop(""));
 	EXPECT_TRUE(recorder.Calls().empty());
+}
+
+// Polls until the opener has ended or a hang guard passes.
+host_opener_state
+EndOf(HostOpener& opener)
+{
+	auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+	while (opener.Poll() == HOST_OPENER_RUNNING && std::chrono::steady_clock::now() < limit)
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	return opener.State();
+}
+
+// How the opener ended, as the caller learns it without waiting: a start that
+// fails tells why at once, an opener that runs tells its exit status later.
+TEST(HostOpenerTest, TellsHowTheOpenerEnded)
+{
+	struct Case {
+		int exitStatus;		// of the stand-in; kMissing: none on PATH
+		bool started;
+		host_opener_state end;
+		int status;
+		int startError;
+	} cases[] = {
+		{0, true, HOST_OPENER_SUCCEEDED, 0, 0},
+		{1, true, HOST_OPENER_FAILED, 1, 0},
+		{4, true, HOST_OPENER_FAILED, 4, 0},
+		{StandInOpener::kMissing, false, HOST_OPENER_FAILED, 0, ENOENT},
+	};
+	for (const Case& c : cases) {
+		StandInOpener standIn(c.exitStatus);
+		HostOpener opener;
+		EXPECT_EQ(HOST_OPENER_IDLE, opener.State());
+		EXPECT_EQ(c.started, opener.Start("/tmp/movie one.mov")) << c.exitStatus;
+		EXPECT_EQ(c.end, EndOf(opener)) << c.exitStatus;
+		EXPECT_EQ(c.status, opener.ExitStatus()) << c.exitStatus;
+		EXPECT_EQ(c.startError, opener.StartError()) << c.exitStatus;
+		EXPECT_EQ("/tmp/movie one.mov", opener.Path());
+		if (c.started)
+			EXPECT_EQ("/tmp/movie one.mov\n", standIn.Opened()) << c.exitStatus;
+		EXPECT_FALSE(opener.Start("/tmp/again.mov")) << "started twice";
+	}
+}
+
+TEST(HostOpenerTest, TheHookStandsInForTheOpener)
+{
+	ShellOpenRecorder recorder;
+	HostOpener opener;
+	EXPECT_TRUE(opener.Start("/tmp/m.mov"));
+	EXPECT_EQ(HOST_OPENER_SUCCEEDED, opener.State());
+	EXPECT_EQ((Arguments{"xdg-open", "/tmp/m.mov"}), recorder.Calls().at(0));
+	HostOpener empty;
+	EXPECT_FALSE(empty.Start(""));
+	EXPECT_EQ(HOST_OPENER_FAILED, empty.State());
+	EXPECT_EQ(1u, recorder.Calls().size());
 }
 
 }	// namespace

@@ -1,0 +1,140 @@
+"""A movie export that ends by opening the player, three times in one session: File, Export
+Animation, AVI Movie, OK, the compression dialog confirmed, the save dialog answered. The
+finished window says the movie is being opened in the player, and the stand-in player
+(an xdg-open first on PATH) gets the movie's absolute path. Then the stand-in exits with an
+error, and then there is none at all: each time an alert names the movie and what failed,
+and the export window says the player could not be opened. With
+VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
+
+import os
+import shutil
+import subprocess
+
+import vanu_e2e as e2e
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
+FILE_TITLE = (15, 7)
+EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
+FORMAT_POPUP = (262, 47)
+MENU_TOP = 63               # the first item of the menu that opens below the popup
+ITEM_HEIGHT = 15
+AVI_ITEM = 5                # JPEG, BMP, Targa, PNG, PSD, then AVI Movie
+OK_BUTTON = (320, 378)
+END_FIELD = (262, 18)
+LAST_FRAME = 3
+APP_NAME = "Vanu"           # the alert's title
+# The bar, the status line and the movie's name; the line below them names the test's folder.
+STATUS_CROP = (0, 0, 420, 54)
+
+
+def frame_count(path):
+    done = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                           "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path],
+                          capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
+    return done.stdout.strip()
+
+
+def opened(log):
+    if not os.path.exists(log):
+        return []
+    with open(log) as f:
+        return f.read().splitlines()
+
+
+def export_movie(t, win, path, first):
+    t.click(win, *FILE_TITLE)
+    t.settle(win)
+    t.click(win, *EXPORT_ITEM)
+    dialog = t.wait_window("Export Animation")
+    t.settle(dialog)
+    if first:
+        t.click(dialog, *END_FIELD)
+        t.key(dialog, "ctrl+a")
+        t.type(dialog, str(LAST_FRAME))
+        t.click(dialog, *FORMAT_POPUP)
+        t.settle(dialog)
+        t.click(dialog, FORMAT_POPUP[0], MENU_TOP + AVI_ITEM * ITEM_HEIGHT)
+        t.settle(dialog)
+    t.click(dialog, *OK_BUTTON)
+    save = t.wait_window("Save As")
+    t.settle(save)
+    t.key(save, "ctrl+a")
+    t.type(save, path)
+    t.key(save, "Return")
+    compression = t.wait_window("Movie Compression")
+    t.settle(compression)
+    t.key(compression, "Return")
+    return t.wait_window("square.vanu - done")
+
+
+def alert_says(t, name):
+    """The alert over the export window: its picture (without the path's line, which names
+    the test's folder) matches the golden one; Return closes it."""
+    alert = t.wait_window(APP_NAME)
+    t.settle(alert)
+    t.screenshot(alert, os.path.join(t.out, name + "-whole.png"))
+    # The icon and the first line, then the reason; the path between them names the folder.
+    t.compare(alert, name, crop=(0, 0, 360, 24))
+    t.compare(alert, name + "_reason", crop=(0, 44, 360, 20))
+    t.key(alert, "Return")
+    t.wait_window_gone(APP_NAME)
+
+
+def main(t):
+    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
+        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    work = os.path.join(t.out, "work")
+    shutil.rmtree(work, ignore_errors=True)
+    bin_folder = os.path.join(work, "bin")
+    os.makedirs(bin_folder)
+    doc = os.path.join(work, "square.vanu")
+    shutil.copy(DOCUMENT, doc)
+    # The desktop's opener, replaced by one that notes its arguments and exits with the status
+    # the file beside it holds.
+    log = os.path.join(work, "opened.txt")
+    status = os.path.join(work, "status")
+    opener = os.path.join(bin_folder, "xdg-open")
+    with open(opener, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n'
+                'read status < "%s"\nexit "$status"\n' % (log, status))
+    os.chmod(opener, 0o755)
+    with open(status, "w") as f:
+        f.write("0\n")
+    app = t.start([t.program, doc], env={"PATH": bin_folder})
+    win = t.wait_window("square.vanu - Vanu")
+
+    # A player that starts: the window says it is opening the movie, the player has its path.
+    movie = os.path.join(work, "first.avi")
+    done = export_movie(t, win, movie, True)
+    t.compare(done, "export_player_opening", crop=STATUS_CROP)
+    t.wait_for(lambda: opened(log) == [movie], "the player to be started with %s (it got %s)"
+               % (movie, opened(log)))
+    if frame_count(movie) != str(LAST_FRAME):
+        raise e2e.Failure("the movie holds %r frames, not %d" % (frame_count(movie), LAST_FRAME))
+    t.close_box(done)
+    t.wait_window_gone("square.vanu - done")
+
+    # The opener ends with an error, then there is none on PATH: an alert each time.
+    with open(status, "w") as f:
+        f.write("1\n")
+    done = export_movie(t, win, os.path.join(work, "second.avi"), False)
+    alert_says(t, "export_player_error")
+    t.compare(done, "export_player_failed_second", crop=STATUS_CROP)
+    t.close_box(done)
+    t.wait_window_gone("square.vanu - done")
+
+    os.remove(opener)
+    done = export_movie(t, win, os.path.join(work, "third.avi"), False)
+    alert_says(t, "export_player_missing")
+    t.compare(done, "export_player_failed_third", crop=STATUS_CROP)
+    t.close_box(done)
+    t.wait_window_gone("square.vanu - done")
+    if len(opened(log)) != 2:
+        raise e2e.Failure("the stand-in was started %d times, not twice: %s"
+                          % (len(opened(log)), opened(log)))
+    t.key(win, "ctrl+q")
+    t.expect_exit(app)
+
+
+e2e.run(main)
