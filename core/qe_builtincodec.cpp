@@ -91,10 +91,10 @@ BuiltinCodecClose(int index, void* handle)
 }
 
 bool
-BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
 	int quality)
 {
-	(void)reserved;
+	(void)threads;
 	switch (index) {
 		case 0: return JpegWrite(path, source, quality);
 		case 1: return BmpWrite(path, source);

@@ -19,7 +19,7 @@ bool BuiltinCodecOpen(int index, const char* path, int maxSize, void** handle, i
 // Every pixel it delivers has alpha 255.
 bool BuiltinCodecRead(int index, void* handle, const QE_BitmapInfo* destination);
 void BuiltinCodecClose(int index, void* handle);
-bool BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+bool BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
 	int quality);
 
 // JPEG through libjpeg. A maxSize above 0 lets the library decode at 1/2, 1/4 or

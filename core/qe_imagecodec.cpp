@@ -225,12 +225,19 @@ LoadImage(const QE_Path& path, QE_PixelBuffer* buffer, int maxSize)
 int
 SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality)
 {
+	return SaveImage(path, buffer, format, quality, 0);
+}
+
+int
+SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality,
+	int threads)
+{
 	int own = 0;
 	ImageCodec* codec = FindWriteFormat(format, &own);
 	if (codec == nullptr)
 		return QE_UNKNOWN_TYPE;
 	if (buffer == nullptr)
 		return QE_WRITE_FAILED;
-	return codec->Write(own, path.CStr(), buffer->Bitmap(), 0, quality) ? QE_OK
+	return codec->Write(own, path.CStr(), buffer->Bitmap(), threads, quality) ? QE_OK
 		: QE_WRITE_FAILED;
 }

@@ -30,8 +30,10 @@ struct ImageCodec {
 	// Decodes the whole image into destination, then frees the handle.
 	bool (*Read)(int index, void* handle, const QE_BitmapInfo* destination) = nullptr;
 	void (*Close)(int index, void* handle) = nullptr;
-	// reserved is always 0; quality 0..100 is used by JPEG.
-	bool (*Write)(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+	// threads: at most that many threads for a module that encodes on
+	// several (PNG), 0 for as many as the process's cores allow; quality
+	// 0..100 is used by JPEG.
+	bool (*Write)(int index, const char* path, const QE_BitmapInfo* source, int threads,
 		int quality) = nullptr;
 };
 
@@ -61,3 +63,7 @@ int LoadImage(const QE_Path& path, QE_PixelBuffer* buffer, int maxSize);
 // Writes buffer in overall write index format. QE_OK, QE_WRITE_FAILED or
 // QE_UNKNOWN_TYPE.
 int SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality);
+// The same on at most threads threads (0: as the process's cores allow), for
+// callers that encode several images at once.
+int SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality,
+	int threads);

@@ -11,13 +11,15 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <thread>
 
 #include <png.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/qe_bitmapinfo.h"
-#include "core/qe_bitmapops.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_imagerowreader.h"
 #include "core/qe_thread.h"
@@ -195,40 +197,51 @@ PngCodecClose(int index, void* handle)
 		FreePngReader(static_cast<PngReader*>(handle));
 }
 
-// Writing goes around libpng: rows are put into the file's byte order by one
-// pass of our own and handed to zlib, whose output is framed as chunks.
-// Rendered frames are mostly runs of flat colour; unfiltered rows let the
-// deflater match a run against the pixel before it and a row against the one
-// above, which on real frames packs tighter than the byte filters with
-// run-length deflate, at the same cost.
+// Writing goes around libpng: each row is filtered and put into the file's
+// byte order in one pass of our own and handed to zlib, whose output is
+// framed as chunks here.
 //
-// Deflating a full-HD frame takes longer than drawing a thousand shapes, so a
-// large image is cut into blocks of rows that are deflated side by side, each
-// as raw deflate data primed with the 32 KiB of rows before it and ended on a
-// byte boundary (a sync flush), the last one with the final block. Laid end to
-// end behind one zlib header, with the checksum of all the rows after them,
-// they make one zlib stream. The blocks are fixed by the image's size alone,
-// so the file is the same however many threads wrote it. Each thread converts
-// its rows a band at a time; nothing frame-sized is allocated (a fresh frame-sized buffer costs more in page faults than the
-// deflate).
+// Rendered frames are mostly flat colour and empty rows. A row is filtered
+// by its left neighbour (Sub) or by the row above (Up), whichever leaves more
+// zero bytes, so that flat runs and repeated rows both become runs of zeros;
+// run-length deflate packs those about as tight as hashed deflate packs the
+// unfiltered rows, at a fraction of the cost. Each piece of rows that fits a
+// deflate window and a half is deflated from a fresh window (a reset instead
+// of zlib's slide of its hash tables, which would cost more than the rest of
+// the deflate) and ended on a byte boundary (a sync flush); run-length
+// matches never reach back past a piece's first byte, so nothing is lost.
+//
+// Deflating a full-HD frame still takes long beside drawing it, so a large
+// image is cut into blocks of rows that are deflated side by side, each as
+// raw deflate data, the last one ended with the final block. Laid end to end
+// behind one zlib header, with the checksum of all the rows after them, they
+// make one zlib stream. The blocks and pieces are fixed by the image's size
+// alone, so the file is the same however many threads wrote it. Nothing
+// frame-sized is allocated (a fresh frame-sized buffer costs more in page
+// faults than the deflate).
 
 // libpng's reader refuses wider or taller images by default; nothing is
 // written that could not be read back.
 static const int kMaxWriteSide = PNG_USER_WIDTH_MAX;
 // Rows deflated as one block: about this many bytes of them, one row at least.
 static const size_t kBlockBytes = size_t(512) << 10;
-// Rows converted and handed to zlib at a time.
-static const size_t kBandBytes = size_t(64) << 10;
 static const size_t kIdatChunkBytes = size_t(64) << 10;
-static const size_t kWindowBytes = size_t(32) << 10;
+// zlib slides its window once the input reaches twice the window less its
+// look-ahead (258 + 3 + 1 bytes); a piece stays below that.
+static const size_t kPieceBytes = (size_t(32) << 10) * 2 - 262 - 1;
 // More threads gain little: each brings a deflate state and a band of its own
 // into memory that the process has not touched yet.
 static const int kMaxEncodeThreads = 4;
-// Levels 1 to 3 cost the same on rendered frames (level 4 twice as much);
-// 3 gives the smallest files of them.
-static const int kDeflateLevel = 3;
-// The zlib header of a stream at that level with a 32 KiB window.
-static const uint8_t kZlibHeader[2] = {0x78, 0x5E};
+// The level does not matter to run-length deflate beyond choosing it over
+// stored blocks; the memory level sets how many symbols a block takes
+// (16 K at 8: larger blocks saved nothing on rendered frames).
+static const int kDeflateLevel = 1;
+static const int kDeflateMemLevel = 8;
+// The zlib header of such a stream with a 32 KiB window (no level hint).
+static const uint8_t kZlibHeader[2] = {0x78, 0x01};
+static const uint8_t kFilterSub = 1;
+static const uint8_t kFilterUp = 2;
+static const size_t kPixelBytes = 4;
 
 static void
 PutBE32(uint8_t* p, uint32_t value)
@@ -254,6 +267,153 @@ WriteChunk(FILE* file, const char* type, const uint8_t* data, size_t length)
 	return fwrite(head, 1, sizeof head, file) == sizeof head
 		&& (length == 0 || fwrite(data, 1, length, file) == length)
 		&& fwrite(tail, 1, sizeof tail, file) == sizeof tail;
+}
+
+// The byte differences of a row against a predictor row, in the file's order
+// (red, green, blue, alpha): the memory's blue and red trade places. Bytes
+// are the pixel's own, so the difference of the swapped bytes is the swapped
+// difference.
+static void
+DifferenceRowScalar(const uint8_t* row, const uint8_t* predictor, uint8_t* out, size_t bytes)
+{
+	for (size_t i = 0; i < bytes; i += kPixelBytes) {
+		out[i] = uint8_t(row[i + 2] - predictor[i + 2]);
+		out[i + 1] = uint8_t(row[i + 1] - predictor[i + 1]);
+		out[i + 2] = uint8_t(row[i] - predictor[i]);
+		out[i + 3] = uint8_t(row[i + 3] - predictor[i + 3]);
+	}
+}
+
+static void
+DifferenceRow(const uint8_t* row, const uint8_t* predictor, uint8_t* out, size_t bytes)
+{
+	size_t i = 0;
+#if defined(__SSE2__)
+	const __m128i kept = _mm_set1_epi32(int(0xFF00FF00u));
+	const __m128i low = _mm_set1_epi32(0xFF);
+	for (; i + 16 <= bytes; i += 16) {
+		__m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)),
+			_mm_loadu_si128(reinterpret_cast<const __m128i*>(predictor + i)));
+		__m128i swapped = _mm_or_si128(_mm_and_si128(d, kept),
+			_mm_or_si128(_mm_and_si128(_mm_srli_epi32(d, 16), low),
+				_mm_slli_epi32(_mm_and_si128(d, low), 16)));
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), swapped);
+	}
+#endif
+	DifferenceRowScalar(row + i, predictor + i, out + i, bytes - i);
+}
+
+// How many bytes of row differ from the predictor row.
+static size_t
+CountDifferentBytes(const uint8_t* row, const uint8_t* predictor, size_t bytes)
+{
+	size_t same = 0;
+	size_t i = 0;
+#if defined(__SSE2__)
+	// Each equal byte adds 1 to its 64-bit half's sum.
+	const __m128i one = _mm_set1_epi8(1);
+	__m128i sums = _mm_setzero_si128();
+	for (; i + 16 <= bytes; i += 16) {
+		__m128i equal = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)),
+			_mm_loadu_si128(reinterpret_cast<const __m128i*>(predictor + i)));
+		sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(equal, one), _mm_setzero_si128()));
+	}
+	same = size_t(_mm_cvtsi128_si32(sums)) + size_t(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+#endif
+	for (; i < bytes; i++)
+		same += row[i] == predictor[i] ? 1 : 0;
+	return bytes - same;
+}
+
+// zlib's checksum of the rows, as adler32_z gives it, with the sums of
+// sixteen bytes at a time taken by vector instructions (zlib's own loop is one
+// byte at a time and costs as much as the deflate of a flat frame).
+static const uint32_t kAdlerBase = 65521;
+// The most bytes whose sums cannot overflow 32 bits before they are reduced.
+static const size_t kAdlerRun = 5552;
+
+static uLong
+RowChecksum(uLong adler, const uint8_t* data, size_t size)
+{
+	uint32_t s1 = uint32_t(adler & 0xFFFF);
+	uint32_t s2 = uint32_t(adler >> 16);
+#if defined(__SSE2__)
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+	const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+	while (size >= 16) {
+		size_t blocks = (size < kAdlerRun ? size : kAdlerRun) / 16;
+		size -= blocks * 16;
+		__m128i sums = zero;		// the bytes, in two 64-bit halves
+		__m128i before = zero;		// the byte sums before each block, added up
+		__m128i weighted = zero;	// each byte times its distance from the block's end
+		for (size_t b = 0; b < blocks; b++, data += 16) {
+			__m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data));
+			before = _mm_add_epi64(before, sums);
+			sums = _mm_add_epi64(sums, _mm_sad_epu8(bytes, zero));
+			weighted = _mm_add_epi32(weighted,
+				_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), firstWeights),
+					_mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), lastWeights)));
+		}
+		uint64_t byteSum = uint64_t(_mm_cvtsi128_si64(sums))
+			+ uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+		uint64_t beforeSum = uint64_t(_mm_cvtsi128_si64(before))
+			+ uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(before, before)));
+		uint32_t lanes[4];
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), weighted);
+		uint64_t weightedSum = uint64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+		uint64_t second = s2 + uint64_t(s1) * 16 * blocks + 16 * beforeSum + weightedSum;
+		s1 = uint32_t((s1 + byteSum) % kAdlerBase);
+		s2 = uint32_t(second % kAdlerBase);
+	}
+#endif
+	while (size > 0) {
+		size_t run = size < kAdlerRun ? size : kAdlerRun;
+		size -= run;
+		for (; run > 0; run--, data++) {
+			s1 += *data;
+			s2 += s1;
+		}
+		s1 %= kAdlerBase;
+		s2 %= kAdlerBase;
+	}
+	return uLong(s2) << 16 | s1;
+}
+
+// How many of the first pixel's bytes are not zero: what the Sub filter
+// leaves of them.
+static size_t
+CountNonZeroPixel(const uint8_t* pixel)
+{
+	size_t count = 0;
+	for (size_t i = 0; i < kPixelBytes; i++)
+		count += pixel[i] != 0 ? 1 : 0;
+	return count;
+}
+
+// Row y of the source as the file holds it: its filter byte, then the pixels
+// less their left neighbour or the pixel above. out takes 1 + width * 4 bytes.
+static void
+FilterRow(const QE_BitmapInfo& source, int y, uint8_t* out)
+{
+	const uint8_t* row = source.fData + ptrdiff_t(y) * source.fRowBytes;
+	size_t bytes = size_t(source.fWidth) * kPixelBytes;
+	size_t sideBytes = bytes - kPixelBytes;	// the pixels that have a left neighbour
+	if (y > 0) {
+		const uint8_t* above = row - source.fRowBytes;
+		size_t changed = CountDifferentBytes(row, above, bytes);
+		// A row like the one above needs no other count.
+		if (changed == 0 || changed < CountNonZeroPixel(row)
+				+ CountDifferentBytes(row + kPixelBytes, row, sideBytes)) {
+			out[0] = kFilterUp;
+			DifferenceRow(row, above, out + 1, bytes);
+			return;
+		}
+	}
+	static const uint8_t kNothing[kPixelBytes] = {};
+	out[0] = kFilterSub;
+	DifferenceRowScalar(row, kNothing, out + 1, kPixelBytes);
+	DifferenceRow(row + kPixelBytes, row, out + 1 + kPixelBytes, sideBytes);
 }
 
 namespace {
@@ -306,24 +466,21 @@ struct BlockWork {
 	size_t fRowBytes = 0;			// a filter byte and the row's pixels
 	int fBlockRows = 0;
 	int fBlockCount = 0;
+	int fPieceRows = 0;				// rows deflated from a fresh window
 	DeflatedBlock* fBlocks = nullptr;	// fBlockCount of them
 	std::atomic<int> fNext{0};
 	std::atomic<bool> fFailed{false};
 };
 
-// One thread's deflater: its block's rows go through a band of their own
-// a part at a time, after the rows that reach back a deflate window before the
-// block, converted for the dictionary.
+// One thread's deflater: its block's rows are filtered into a piece buffer of
+// its own and deflated a piece at a time.
 class BlockDeflater {
 public:
 	explicit BlockDeflater(BlockWork& work)
 		:
 		fWork(work)
 	{
-		fPrimeRows = int((kWindowBytes + work.fRowBytes - 1) / work.fRowBytes);
-		fBandRows = work.fRowBytes >= kBandBytes ? 1 : int(kBandBytes / work.fRowBytes);
-		int rows = fPrimeRows > fBandRows ? fPrimeRows : fBandRows;
-		fBand.reset(new (std::nothrow) uint8_t[size_t(rows) * work.fRowBytes]);
+		fPiece.reset(new (std::nothrow) uint8_t[size_t(work.fPieceRows) * work.fRowBytes]);
 	}
 
 	~BlockDeflater()
@@ -338,7 +495,7 @@ public:
 	// Takes blocks until none is left or one fails.
 	void Run()
 	{
-		if (fBand == nullptr) {
+		if (fPiece == nullptr) {
 			fWork.fFailed.store(true);
 			return;
 		}
@@ -356,22 +513,19 @@ public:
 	}
 
 private:
-	// Each row: filter type 0, then red, green, blue, alpha.
-	void ConvertRows(int firstRow, int rows)
+	// A fresh window for the next piece.
+	bool Restart()
 	{
-		const QE_BitmapInfo& source = *fWork.fSource;
-		for (int r = 0; r < rows; r++) {
-			uint8_t* row = fBand.get() + size_t(r) * fWork.fRowBytes;
-			row[0] = 0;
-			SwapRedBlueRow(source.fData + ptrdiff_t(firstRow + r) * source.fRowBytes, row + 1,
-				source.fWidth);
-		}
+		int result = fStarted ? deflateReset(&fStream)
+			: deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, -15, kDeflateMemLevel, Z_RLE);
+		fStarted = result == Z_OK;
+		return fStarted;
 	}
 
-	// size bytes of the band into the block's output; flush as deflate takes it.
+	// size bytes of the piece into the block's output, ended by flush.
 	bool Add(size_t size, int flush, DeflatedBlock& out)
 	{
-		fStream.next_in = fBand.get();
+		fStream.next_in = fPiece.get();
 		fStream.avail_in = uInt(size);
 		for (;;) {
 			fStream.next_out = fOut;
@@ -392,38 +546,24 @@ private:
 		int height = fWork.fSource->fHeight;
 		int first = block * fWork.fBlockRows;
 		int end = height - first < fWork.fBlockRows ? height : first + fWork.fBlockRows;
-		int result = fStarted ? deflateReset(&fStream)
-			: deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-		if (result != Z_OK)
-			return false;
-		fStarted = true;
-		int prime = first < fPrimeRows ? first : fPrimeRows;
-		if (prime > 0) {
-			ConvertRows(first - prime, prime);
-			size_t window = size_t(prime) * fWork.fRowBytes;
-			size_t used = window > kWindowBytes ? kWindowBytes : window;
-			if (deflateSetDictionary(&fStream, fBand.get() + (window - used), uInt(used)) != Z_OK)
-				return false;
-		}
 		DeflatedBlock& out = fWork.fBlocks[block];
 		bool last = block == fWork.fBlockCount - 1;
-		for (int y = first; y < end; y += fBandRows) {
-			int rows = end - y < fBandRows ? end - y : fBandRows;
-			ConvertRows(y, rows);
+		for (int y = first; y < end; y += fWork.fPieceRows) {
+			int rows = end - y < fWork.fPieceRows ? end - y : fWork.fPieceRows;
+			for (int r = 0; r < rows; r++)
+				FilterRow(*fWork.fSource, y + r, fPiece.get() + size_t(r) * fWork.fRowBytes);
 			size_t size = size_t(rows) * fWork.fRowBytes;
-			out.fAdler = adler32_z(out.fAdler, fBand.get(), size);
+			out.fAdler = RowChecksum(out.fAdler, fPiece.get(), size);
 			out.fRawBytes += size;
-			int flush = y + rows < end ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
-			if (!Add(size, flush, out))
+			int flush = last && y + rows >= end ? Z_FINISH : Z_SYNC_FLUSH;
+			if (!Restart() || !Add(size, flush, out))
 				return false;
 		}
 		return true;
 	}
 
 	BlockWork& fWork;
-	int fPrimeRows = 0;
-	int fBandRows = 0;
-	std::unique_ptr<uint8_t[]> fBand;
+	std::unique_ptr<uint8_t[]> fPiece;
 	z_stream fStream = {};
 	bool fStarted = false;
 	uint8_t fOut[kIdatChunkBytes];
@@ -441,19 +581,28 @@ RunBlockDeflater(void* argument)
 	return 0;
 }
 
-// The threads beside the caller's own that deflate the blocks.
 int
-HelperThreads(int blocks)
+BlockRows(size_t rowBytes)
 {
-	int threads = int(std::thread::hardware_concurrency());
-	if (threads > kMaxEncodeThreads)
-		threads = kMaxEncodeThreads;
-	if (threads > blocks)
-		threads = blocks;
-	return threads > 1 ? threads - 1 : 0;
+	return rowBytes >= kBlockBytes ? 1 : int(kBlockBytes / rowBytes);
 }
 
 }	// namespace
+
+int
+PngWriteThreads(int width, int height, int threads)
+{
+	if (width <= 0 || height <= 0)
+		return 1;
+	int blocks = (height + BlockRows(size_t(width) * kPixelBytes + 1) - 1)
+		/ BlockRows(size_t(width) * kPixelBytes + 1);
+	int count = threads > 0 ? threads : AvailableCores();
+	if (count > kMaxEncodeThreads)
+		count = kMaxEncodeThreads;
+	if (count > blocks)
+		count = blocks;
+	return count > 1 ? count : 1;
+}
 
 // The deflated blocks as IDAT chunks, then the checksum of every row.
 static bool
@@ -481,7 +630,7 @@ WriteBlocks(FILE* file, const BlockWork& work)
 }
 
 static bool
-WritePngFile(FILE* file, const QE_BitmapInfo* source)
+WritePngFile(FILE* file, const QE_BitmapInfo* source, int threads)
 {
 	static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 	uint8_t header[13] = {};
@@ -495,16 +644,17 @@ WritePngFile(FILE* file, const QE_BitmapInfo* source)
 
 	BlockWork work;
 	work.fSource = source;
-	work.fRowBytes = size_t(source->fWidth) * 4 + 1;
-	work.fBlockRows = work.fRowBytes >= kBlockBytes ? 1 : int(kBlockBytes / work.fRowBytes);
+	work.fRowBytes = size_t(source->fWidth) * kPixelBytes + 1;
+	work.fBlockRows = BlockRows(work.fRowBytes);
 	work.fBlockCount = (source->fHeight + work.fBlockRows - 1) / work.fBlockRows;
+	work.fPieceRows = work.fRowBytes >= kPieceBytes ? 1 : int(kPieceBytes / work.fRowBytes);
 	std::unique_ptr<DeflatedBlock[]> blocks(new (std::nothrow) DeflatedBlock[work.fBlockCount]);
 	if (blocks == nullptr)
 		return false;
 	work.fBlocks = blocks.get();
 
 	QE_ThreadHandle helpers[kMaxEncodeThreads];
-	int helperCount = HelperThreads(work.fBlockCount);
+	int helperCount = PngWriteThreads(source->fWidth, source->fHeight, threads) - 1;
 	for (int i = 0; i < helperCount; i++)
 		helpers[i] = SpawnThread(RunBlockDeflater, &work, QE_PRIORITY_NORMAL, "png deflate");
 	RunBlockDeflater(&work);	// a thread that did not start leaves its blocks to the others
@@ -524,17 +674,16 @@ WritableSource(const QE_BitmapInfo* source)
 }
 
 bool
-PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
 	int quality)
 {
-	(void)reserved;
 	(void)quality;
 	if (index != 0 || path == nullptr || !WritableSource(source))
 		return false;
 	FILE* file = fopen(path, "wb");
 	if (file == nullptr)
 		return false;
-	bool written = WritePngFile(file, source);
+	bool written = WritePngFile(file, source, threads);
 	if (fclose(file) != 0)
 		written = false;
 	return written;
@@ -550,7 +699,7 @@ PngEncode(const QE_BitmapInfo* source, std::string* bytes)
 	FILE* file = open_memstream(&block, &size);
 	if (file == nullptr)
 		return false;
-	bool written = WritePngFile(file, source);
+	bool written = WritePngFile(file, source, 0);
 	if (fclose(file) != 0)
 		written = false;
 	if (written)

@@ -18,9 +18,14 @@ bool PngCodecOpen(int index, const char* path, int maxSize, void** handle, int* 
 	int* height, bool* hasAlpha);
 bool PngCodecRead(int index, void* handle, const QE_BitmapInfo* destination);
 void PngCodecClose(int index, void* handle);
-// quality is ignored.
-bool PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int reserved,
+// Large images are deflated on up to threads threads (0: as many as the
+// process's cores allow, and at most four); quality is ignored. The file is
+// the same whatever the number of threads.
+bool PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
 	int quality);
+// The threads an image of that size is deflated on when the writer may use
+// threads of them (0: the process's cores).
+int PngWriteThreads(int width, int height, int threads);
 // The same PNG file into bytes instead of a file; false for a source the
 // writer does not take.
 bool PngEncode(const QE_BitmapInfo* source, std::string* bytes);

@@ -1,8 +1,11 @@
 #include "core/qe_thread.h"
 
+#include <sched.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include "platform/host_mutex.h"
 #include "platform/host_thread.h"
@@ -99,4 +102,17 @@ WaitForThread(const QE_ThreadHandle& thread)
 	std::shared_ptr<QE_ThreadHandle::State> state = thread.fState;	// alive for the wait
 	std::unique_lock<std::mutex> lock(state->guard);
 	state->endedChanged.wait(lock, [&state] { return state->ended; });
+}
+
+int
+AvailableCores()
+{
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof(set), &set) != 0) {
+		unsigned count = std::thread::hardware_concurrency();
+		return count > 0 ? int(count) : 1;
+	}
+	int count = CPU_COUNT(&set);
+	return count > 0 ? count : 1;
 }

@@ -60,3 +60,8 @@ QE_ThreadHandle SpawnThread(qe_thread_entry entry, void* argument, int priority,
 // Returns once the thread's entry function has returned; at once for the null
 // handle. Must not be called by the thread itself.
 void WaitForThread(const QE_ThreadHandle& thread);
+
+// The cores the process may run on (its CPU affinity, as taskset sets it),
+// at least 1. Work split over threads is sized by it, not by the machine's
+// core count.
+int AvailableCores();

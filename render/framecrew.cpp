@@ -1,7 +1,5 @@
 #include "render/framecrew.h"
 
-#include <sched.h>
-
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -14,6 +12,7 @@
 #include "core/psdwriter.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "core/qe_thread.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -23,16 +22,10 @@
 static const char* const kStagedSuffix = ".part";
 
 int
-AvailableCores()
+EncoderThreadsFor(int workers)
 {
-	cpu_set_t set;
-	CPU_ZERO(&set);
-	if (sched_getaffinity(0, sizeof(set), &set) != 0) {
-		unsigned count = std::thread::hardware_concurrency();
-		return count > 0 ? int(count) : 1;
-	}
-	int count = CPU_COUNT(&set);
-	return count > 0 ? count : 1;
+	int threads = AvailableCores() / (workers > 1 ? workers : 1);
+	return threads > 1 ? threads : 1;
 }
 
 static bool

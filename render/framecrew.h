@@ -25,8 +25,10 @@ class QE_PixelBuffer;
 // kMaxRenderWorkers; one for an SWF movie and for a document whose layer
 // scripts run, since a script may keep state from one frame to the next.
 int RenderWorkersFor(const RenderSettings& settings);
-// The cores the process may run on, at least 1.
-int AvailableCores();
+// The threads each of that many workers may encode a frame on, so that the
+// workers' encoders together use about the cores the process may run on
+// (AvailableCores); at least 1.
+int EncoderThreadsFor(int workers);
 // True when a layer of the document (sub-layers included) names a layer
 // script that runs: the document does not hold its scripts back and a
 // script runner is installed.

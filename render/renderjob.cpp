@@ -747,8 +747,10 @@ RenderJob::WriteFrame()
 			settings.fPsdWriter = nullptr;
 		}
 	} else if (!settings.fPath.IsEmpty()) {
+		// A crew's workers each encode on their share of the cores.
 		QE_Path path = FramePath(fFrame);
-		if (SaveImage(path, settings.fOutput, settings.fFormat, kImageQuality) != QE_OK)
+		int threads = fStaged ? EncoderThreadsFor(fShareEvery) : 0;
+		if (SaveImage(path, settings.fOutput, settings.fFormat, kImageQuality, threads) != QE_OK)
 			NoteWriteFailure(path);
 	}
 }

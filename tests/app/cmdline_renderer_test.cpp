@@ -26,6 +26,7 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "core/qe_thread.h"
 #include "core/qe_blendmodes.h"
 #include "gui/qe_startup.h"
 #include "gui/qe_startup_hooks.h"
@@ -36,6 +37,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "render/framecrew.h"
 #include "render/renderjob.h"
+#include "tests/support/core_scope.h"
 #include "tests/support/image_files.h"
 #include "tests/support/psd_report.h"
 #include "tests/support/temp_home.h"
@@ -561,31 +563,6 @@ TEST_F(CommandLineRender, NtscSafeKeepsEveryChannelInRange)
 		}
 	}
 }
-
-// The cores the calling thread may run on, narrowed to the first count of them
-// for the scope: the render's workers follow the cores of the thread that
-// starts them, as they follow taskset.
-class CoreScope {
-public:
-	explicit CoreScope(int count)
-	{
-		sched_getaffinity(0, sizeof fSaved, &fSaved);
-		cpu_set_t set;
-		CPU_ZERO(&set);
-		int taken = 0;
-		for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; cpu++) {
-			if (CPU_ISSET(cpu, &fSaved)) {
-				CPU_SET(cpu, &set);
-				taken++;
-			}
-		}
-		sched_setaffinity(0, sizeof set, &set);
-	}
-	~CoreScope() { sched_setaffinity(0, sizeof fSaved, &fSaved); }
-
-private:
-	cpu_set_t fSaved;
-};
 
 struct WorkerCase {
 	const char* word;

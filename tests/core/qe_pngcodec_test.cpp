@@ -15,6 +15,8 @@
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "core/qe_thread.h"
+#include "tests/support/core_scope.h"
 #include "tests/support/image_files.h"
 
 namespace qe_pngcodec_test {
@@ -283,6 +285,118 @@ TEST(PngWrite, ImagesOfManyBlocksDecodeToTheSamePixels)
 	}
 	EXPECT_EQ(0, wrong);
 }
+
+// A frame-sized picture of flat runs, rows that repeat the one above, empty
+// rows and noise, in several blocks of rows.
+static void
+FillFramePicture(QE_PixelBuffer* source)
+{
+	uint32_t noise = 777;
+	for (int y = 0; y < source->Height(); y++) {
+		for (int x = 0; x < source->Width(); x++) {
+			noise = noise * 1664525u + 1013904223u;
+			Rgba pixel{x / 64 * 20, 90, y / 50 * 10, 255};
+			if (y % 200 >= 180)
+				pixel = Rgba{int(noise >> 24), int(noise >> 16) & 0xFF, int(noise >> 8) & 0xFF,
+					int(noise & 0xFF)};
+			else if (y % 200 >= 120)
+				pixel = Rgba{0, 0, 0, 0};
+			else if (y % 200 >= 60)
+				pixel = Rgba{(x * 3 + y % 7) & 0xFF, 40, 200, 64};
+			SetPixel(source, x, y, pixel);
+		}
+	}
+}
+
+// The file depends on the image alone: one thread or several write the same
+// bytes.
+TEST(PngWrite, EveryThreadCountWritesTheSameBytes)
+{
+	QE_PixelBuffer source;
+	ASSERT_EQ(QE_OK, source.Allocate(1920, 1080, 32));
+	FillFramePicture(&source);
+	std::vector<uint8_t> one;
+	for (int threads : {1, 2, 3, 4}) {
+		std::string path = ScratchPath("threads" + std::to_string(threads) + ".png");
+		ASSERT_TRUE(PngCodecWrite(0, path.c_str(), source.Bitmap(), threads, 95)) << threads;
+		std::vector<uint8_t> bytes = ReadFileBytes(path);
+		if (threads == 1) {
+			one = bytes;
+			PngFile png = ParsePng(bytes);
+			ASSERT_TRUE(png.valid);
+			int wrong = 0;
+			for (int y = 0; y < source.Height(); y++) {
+				const uint8_t* expected = source.PixelAddress(0, y);	// blue, green, red, alpha
+				const uint8_t* parsed = &png.rgba[size_t(y) * source.Width() * 4];
+				for (int x = 0; x < source.Width() * 4; x += 4)
+					wrong += parsed[x] != expected[x + 2] || parsed[x + 1] != expected[x + 1]
+						|| parsed[x + 2] != expected[x] || parsed[x + 3] != expected[x + 3];
+			}
+			EXPECT_EQ(0, wrong);
+		} else {
+			EXPECT_TRUE(bytes == one) << threads << " threads";
+		}
+	}
+}
+
+// Every filtered byte 255 (each pixel one less than its left neighbour, the
+// row above seven more), the largest sums the rows' checksum can meet, over
+// rows that do not divide into its runs evenly: zlib checks the checksum
+// while inflating.
+TEST(PngWrite, ChecksumHoldsForTheLargestSums)
+{
+	for (int width : {1, 5, 1387, 1920}) {
+		const int height = 40;
+		QE_PixelBuffer source;
+		ASSERT_EQ(QE_OK, source.Allocate(width, height, 32));
+		for (int y = 0; y < height; y++) {
+			for (int x = 0; x < width; x++) {
+				int v = (255 - x - 7 * y) & 0xFF;
+				SetPixel(&source, x, y, Rgba{v, v, v, v});
+			}
+		}
+		std::string bytes;
+		ASSERT_TRUE(PngEncode(source.Bitmap(), &bytes));
+		PngFile png = ParsePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+		ASSERT_TRUE(png.valid) << width;
+		EXPECT_EQ(size_t(width) * height * 4, png.rgba.size());
+		EXPECT_EQ(255 - (width - 1) % 256, png.rgba[size_t(width - 1) * 4]) << width;
+	}
+}
+
+struct ThreadCase {
+	int cores;		// the affinity narrowed to so many
+	int width, height;
+	int budget;		// the writer's threads argument
+	int threads;	// that it deflates on
+};
+
+void
+PrintTo(const ThreadCase& c, std::ostream* out)
+{
+	*out << c.cores << " cores, " << c.width << "x" << c.height << ", budget " << c.budget;
+}
+
+class PngWriteThreadCount : public ::testing::TestWithParam<ThreadCase> {};
+
+// As many threads as the budget, or the cores the process may use when there
+// is none (as under taskset), never more than four nor than blocks of rows.
+TEST_P(PngWriteThreadCount, FollowsTheBudgetOrTheAffinity)
+{
+	const ThreadCase& c = GetParam();
+	if (AvailableCores() < c.cores)
+		GTEST_SKIP() << "fewer than " << c.cores << " cores";
+	CoreScope narrowed(c.cores);
+	EXPECT_EQ(c.threads, PngWriteThreads(c.width, c.height, c.budget));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PngWriteThreadCount, ::testing::Values(
+	ThreadCase{1, 1920, 1080, 0, 1}, ThreadCase{2, 1920, 1080, 0, 2},
+	ThreadCase{3, 1920, 1080, 0, 3}, ThreadCase{8, 1920, 1080, 0, 4},
+	ThreadCase{8, 1920, 1080, 2, 2}, ThreadCase{2, 1920, 1080, 1, 1},
+	ThreadCase{8, 1920, 1080, 16, 4},
+	// 64 rows of 1920 pixels are one block; 130 rows two.
+	ThreadCase{8, 1920, 64, 0, 1}, ThreadCase{8, 1920, 130, 0, 2}));
 
 // ---- The shared PNG suite, when it is present ----
 

@@ -13,6 +13,7 @@
 #include <future>
 
 #include "platform/host_thread.h"
+#include "tests/support/core_scope.h"
 
 namespace qe_thread_test {
 
@@ -140,6 +141,21 @@ TEST(SpawnThread, RunsToTheEndWhenTheCallerDropsTheHandle)
 		return 0;
 	}, &result, QE_PRIORITY_NORMAL, "dropped");
 	EXPECT_EQ(42, resultSeen.get());
+}
+
+// The count follows the affinity that taskset (here CoreScope) narrows, not
+// the machine's cores.
+TEST(AvailableCores, CountsTheCoresTheThreadMayRunOn)
+{
+	int all = AvailableCores();
+	ASSERT_GE(all, 1);
+	for (int count : {1, 2, 3}) {
+		if (count > all)
+			continue;
+		CoreScope narrowed(count);
+		EXPECT_EQ(count, AvailableCores());
+	}
+	EXPECT_EQ(all, AvailableCores());
 }
 
 }  // namespace qe_thread_test

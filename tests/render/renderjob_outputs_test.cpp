@@ -347,6 +347,45 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlendModeFiles, ::testing::Combine(
 		return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
 	});
 
+class PngFiles : public RenderedFiles {};
+
+// A PNG picture tall enough for several blocks and pieces of rows, of a width
+// that is no multiple of the four-pixel groups, with every kind of row the
+// writer may filter either way: flat runs, rows like the one above, empty
+// rows, noise and partial alpha. Both programs read every pixel exactly.
+TEST_F(PngFiles, OtherProgramsReadEveryPixelAndItsAlphaExactly)
+{
+	if (!HavePictureReaders())
+		GTEST_SKIP() << "Pillow or ImageMagick is not installed";
+	const int width = 301;
+	const int height = 1300;
+	QE_PixelBuffer source;
+	ASSERT_EQ(QE_OK, source.Allocate(width, height, 32));
+	Picture expected;
+	expected.width = width;
+	expected.height = height;
+	uint32_t noise = 4242;
+	for (int y = 0; y < height; y++) {
+		for (int x = 0; x < width; x++) {
+			noise = noise * 1664525u + 1013904223u;
+			Rgba pixel{x / 30 * 25, 200 - y / 10, 60, 255};
+			if (y % 100 >= 90)
+				pixel = Rgba{int(noise >> 24), int(noise >> 16) & 0xFF, int(noise >> 8) & 0xFF,
+					int(noise & 0xFF) | 1};
+			else if (y % 100 >= 70)
+				pixel = Rgba{0, 0, 0, 0};
+			else if (y % 100 >= 40)
+				pixel = Rgba{(x * 5) & 0xFF, 17, 99, x % 2 == 0 ? 128 : 7};
+			SetPixel(&source, x, y, pixel);
+			expected.pixels.push_back(pixel);
+		}
+	}
+	std::string path = TempPath("exact.png");
+	ASSERT_EQ(QE_OK, SaveImage(QE_Path(path.c_str()), &source, gPngFormat, 95));
+	EXPECT_TRUE(SamePicture(expected, ReadWithPillow(path), 0));
+	EXPECT_TRUE(SamePicture(expected, ReadWithImageMagick(path), 0));
+}
+
 class PsdFiles : public RenderedFiles {};
 
 // What viewers and thumbnails show of a PSD file is the frame as the BMP
