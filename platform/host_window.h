@@ -18,7 +18,8 @@ enum host_window_style {
 	HOST_WINDOW_NORMAL,		// caption with the usual boxes
 	HOST_WINDOW_DIALOG,		// caption without close box
 	HOST_WINDOW_TOOL,		// small caption of a tool window, owned by its owner
-	HOST_WINDOW_BORDERLESS	// no caption, no frame
+	HOST_WINDOW_BORDERLESS,	// no caption, no frame
+	HOST_WINDOW_TOOLTIP		// no frame, above the others, never takes the keyboard
 };
 
 struct host_rect {
