@@ -1,5 +1,6 @@
 #include "panels/actionwnd.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/vanu_messages.h"
@@ -79,7 +80,10 @@ ActionWnd::Destroyed()
 void
 ActionWnd::SetDefaultPlacement()
 {
-	ResizeTo(kDefaultWidth, kDefaultHeight);
+	// Wide enough for the mainline row while it is played, in bold with its mark.
+	int width = std::max(kDefaultWidth,
+		ActionList::WidthShowingPlayed(ActionList::MainlineText().CStr()));
+	ResizeTo(width, kDefaultHeight);
 	QE_Rect work = ScreenWorkArea();
 	MoveTo(work.right - kDefaultRightInset, work.bottom - kDefaultBottomInset);
 }
