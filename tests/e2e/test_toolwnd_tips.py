@@ -15,11 +15,25 @@ TIP_HEIGHT = 19
 TIPS = {TRANSLATE: ("toolwnd_tip_translate", 126), SELECT: ("toolwnd_tip_select", 109)}
 
 
+TIP_SECONDS = 3     # a tip shows this long; a busy machine may take longer to settle it
+TRIES = 5
+
+
 def compare_tip(t, win, cells, tool):
+    """Rests on the cell and compares its tip, resting afresh (off the cells and back) when
+    the tip went before its picture settled."""
     x, y = cells[tool]
     name, width = TIPS[tool]
-    t.move(win, x, y)
-    t.compare(win, name, crop=(x, y + TIP_BELOW, width, TIP_HEIGHT))
+    for attempt in range(TRIES):
+        t.move(win, 2, 2)
+        t.move(win, x, y)
+        try:
+            t.compare(win, name, crop=(x, y + TIP_BELOW, width, TIP_HEIGHT),
+                      timeout=TIP_SECONDS)
+            return
+        except e2e.Failure:
+            if attempt == TRIES - 1:
+                raise
 
 
 def main(t):
