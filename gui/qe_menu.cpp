@@ -12,6 +12,7 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_handler.h"
+#include "gui/qe_keys.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_menubar.h"
@@ -196,6 +197,18 @@ QE_Menu::MouseUp(int x, int y, int button, int modifiers, const QE_Message& mess
 	Close();
 	if (target != nullptr)
 		target->Dispatch(chosen);
+}
+
+// The key reaches the open menu deepest in the chain, which is on top.
+void
+QE_Menu::KeyDown(int key, int modifiers)
+{
+	QE_Wnd* window = Window();
+	if (window == nullptr)
+		return;
+	Close();
+	if (key != KEY_ESCAPE)
+		window->KeyDown(key, modifiers);
 }
 
 // Off, on, off: the item blinks before the menu goes.

@@ -40,6 +40,10 @@ public:
 	// Chooses the item under the pointer; a release over no item closes the
 	// menu only after a quarter of a second, so a quick click leaves it open.
 	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	// A key closes the whole chain of open menus. Escape does nothing more;
+	// any other key then goes to the window as if no menu had been open, so
+	// a shortcut does its command.
+	void KeyDown(int key, int modifiers) override;
 	void Draw() override;			// the items, then the layer's views
 	bool BlocksQuit() override;			// false
 	bool IsExternallyOwned() override;	// true: the menu's owner deletes it

@@ -12,6 +12,7 @@
 #include "gui/qe_layerrules.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_tooltip.h"
 #include "platform/host_window.h"
 
 namespace {
@@ -184,6 +185,8 @@ QE_Wnd::FitToLayer()
 void
 QE_Wnd::KeyDown(int key, int modifiers)
 {
+	fPressCount++;
+	HideToolTipAskedIn(this);
 	if (fLayerCount == 0)
 		return;
 	bool passOn = (modifiers & (MOD_CTRL | MOD_ALT)) != 0 && !IsClipboardLetter(key);
@@ -196,8 +199,8 @@ QE_Wnd::KeyDown(int key, int modifiers)
 	}
 	if (fType != WND_TOOL || fOwner == nullptr)
 		return;
-	if (fLayerCount == countBefore - 1)
-		return;	// the top layer closed itself: the key was its own
+	if (fLayerCount < countBefore)
+		return;	// the top layer (a menu: its chain) closed itself and saw to the key
 	QE_Layer* top = TopLayer();
 	if (top == nullptr || top->FocusView() == nullptr || passOn)
 		fOwner->KeyDown(key, modifiers);
@@ -349,6 +352,7 @@ QE_Wnd::PressOutside()
 void
 QE_Wnd::MouseDown(int x, int y, int button, int modifiers, QE_Message& message)
 {
+	fPressCount++;
 	if (fOwner != nullptr) {
 		QE_Message outside;
 		fOwner->MouseDown(kOutsideClick, kOutsideClick, MOUSE_LEFT, 0, outside);

@@ -33,7 +33,8 @@ enum {
 	WND_POPUP_FRAMED = 3,	// popup with a dialog frame
 	WND_POPUP = 4,			// popup without frame: the About box
 	WND_TOOL = 5,			// small caption with a close box: tool and panel windows
-	WND_TOOL_NO_CLOSE = 6	// small caption without close box; stored as type 5
+	WND_TOOL_NO_CLOSE = 6,	// small caption without close box; stored as type 5
+	WND_TOOLTIP = 7			// no frame, never takes the keyboard: a tip too wide for its window
 };
 
 enum { WND_MAX_LAYERS = 16 };
@@ -110,6 +111,8 @@ public:
 	void MouseWheel(float distance, int x, int y, int modifiers, QE_Message& message);
 	void MouseUp(int x, int y, int button, int modifiers, QE_Message& message);
 	bool IsMouseDown(int button) const;	// 0: any of the three
+	// How many presses of a mouse button or a key the window has had.
+	int PressCount() const { return fPressCount; }
 	QE_Point MousePosition() const { return fPointer; }
 	void SetMouseInside() { fMouseInside = true; }
 	void ClearMouseInside() { fMouseInside = false; }
@@ -138,6 +141,7 @@ public:
 	bool HasFocus() const;
 	void Destroy();		// deletes this object with the system window
 	void MoveTo(int x, int y);	// outer top-left, screen coordinates
+	QE_Point ClientToScreen(const QE_Point& point) const;
 	void ResizeTo(int width, int height);	// the client size
 	void SetTitle(const char* title);
 	QE_Rect Bounds();	// (0, 0, w - 1, h - 1); the last non-empty one when minimised
@@ -213,6 +217,7 @@ private:
 	bool fLeftDown = false;
 	bool fMiddleDown = false;
 	bool fRightDown = false;
+	int fPressCount = 0;
 	QE_Point fPointer;
 	QE_Point fLastPress;
 	QE_Stopwatch fPressWatch;

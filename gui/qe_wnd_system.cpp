@@ -25,6 +25,7 @@
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_tooltip.h"
 #include "platform/clipboard_picture.h"
 #include "platform/host_events.h"
 #include "platform/host_tablet.h"
@@ -70,6 +71,7 @@ StyleOfType(int type)
 		case WND_POPUP: return {HOST_WINDOW_BORDERLESS, false};
 		case WND_TOOL: return {HOST_WINDOW_TOOL, true};
 		case WND_TOOL_NO_CLOSE: return {HOST_WINDOW_TOOL, false};
+		case WND_TOOLTIP: return {HOST_WINDOW_TOOLTIP, false};
 		default: return {HOST_WINDOW_NORMAL, true};
 	}
 }
@@ -165,7 +167,7 @@ void
 QE_Wnd::CreateSystemWindow(const char* title, const QE_Rect& clientRect)
 {
 	HostStyle style = StyleOfType(fType);
-	if (fType == WND_POPUP_FRAMED || fType == WND_POPUP)
+	if (fType == WND_POPUP_FRAMED || fType == WND_POPUP || fType == WND_TOOLTIP)
 		fResizable = false;	// popups have no sizing frame
 	if (fType == WND_TOOL_NO_CLOSE)
 		fType = WND_TOOL;
@@ -245,7 +247,8 @@ QE_Wnd::Show()
 	GetSizeLimits(&minimum, &maximum);
 	HostSetWindowSizeLimits(fHandle, minimum.x, minimum.y, maximum.x, maximum.y);
 	HostShowWindow(fHandle);
-	HostFocusWindow(fHandle);
+	if (fType != WND_TOOLTIP)
+		HostFocusWindow(fHandle);
 }
 
 void
@@ -275,6 +278,17 @@ QE_Wnd::Destroy()
 {
 	Destroyed();
 	delete this;
+}
+
+QE_Point
+QE_Wnd::ClientToScreen(const QE_Point& point) const
+{
+	QE_Point corner = OuterPosition();
+	int left = 0;
+	int top = 0;
+	if (fHandle != nullptr)
+		HostWindowFrame(fHandle, &left, &top, nullptr, nullptr);
+	return QE_Point(corner.x + left + point.x, corner.y + top + point.y);
 }
 
 void
@@ -689,6 +703,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 		}
 		case HOST_WE_POINTER_LEFT:
 			ClearMouseInside();
+			HideToolTipAskedIn(this);	// the pointer has gone far from it
 			break;
 		case HOST_WE_BUTTON_DOWN: {
 			QE_Message record;

@@ -18,7 +18,10 @@
 static const int kInset = 4;
 static const int kSlack = 8;			// the rows may overrun the view by this much
 static const int kMarkSpace = 4;		// between the played action's mark and its text
+static const int kTextIndent = 2;		// from the inner edge to a row's text or mark
+static const int kClipMargin = 2;		// the frame that the texts stay inside
 static const float kDoubleClickSeconds = 0.5f;
+static const int kMainlineString = 5205;
 
 static int
 Clamp(int value, int minimum, int maximum)
@@ -99,6 +102,55 @@ ActionList::ListArea() const
 	return area;
 }
 
+QE_Rect
+ActionList::TextClip() const
+{
+	QE_Rect clip = ListArea();
+	clip.Inset(kClipMargin, kClipMargin);
+	return clip;
+}
+
+// The played row is in bold, the mainline row otherwise in italic.
+QE_Font*
+ActionList::RowFont(int index) const
+{
+	if (IsActiveRow(index))
+		return gBoldFont;
+	return index == 0 ? gItalicFont : Font();
+}
+
+int
+ActionList::TextLeft(int index) const
+{
+	int x = ListArea().left + kInset + kTextIndent;
+	if (IsActiveRow(index))
+		x += PanelPicture(PANEL_ACTIVE_ACTION)->fWidth + kMarkSpace;
+	return x;
+}
+
+int
+ActionList::TextRight(int index) const
+{
+	QE_Font* font = RowFont(index);
+	const char* text = RowText(index);
+	int width = font != nullptr && text != nullptr ? font->StringWidth(text) : 0;
+	return TextLeft(index) + width - 1;
+}
+
+QE_String
+ActionList::MainlineText()
+{
+	return PanelString(kMainlineString, "--- Mainline ---");
+}
+
+int
+ActionList::WidthShowingPlayed(const char* text)
+{
+	int textWidth = gBoldFont != nullptr ? gBoldFont->StringWidth(text) : 0;
+	return kInset + kTextIndent + PanelPicture(PANEL_ACTIVE_ACTION)->fWidth + kMarkSpace
+		+ textWidth + 2 * kClipMargin + ScrollBarWidth();	// a gap as wide as the margin
+}
+
 void
 ActionList::SetDocument(VanuDoc* doc)
 {
@@ -115,7 +167,7 @@ ActionList::Rebuild()
 		Redraw(true);
 		return;
 	}
-	AddItem(PanelString(5205, "--- Mainline ---").CStr(), false);
+	AddItem(MainlineText().CStr(), false);
 	VanuLayer* layer = fDoc->CurrentLayer();
 	if (layer == nullptr) {
 		Select(0);
@@ -288,8 +340,8 @@ ActionList::DrawContent(QE_Graphics& graphics)
 		graphics.FrameRoundRect(area.left - 1, area.top + 1, area.right + 1, area.bottom - 1,
 			radius);
 	}
-	graphics.SetClip(float(area.left + 2), float(area.top + 2), float(area.right - 2),
-		float(area.bottom - 2));
+	QE_Rect clip = TextClip();
+	graphics.SetClip(float(clip.left), float(clip.top), float(clip.right), float(clip.bottom));
 
 	QE_Rect inner = area;
 	inner.Inset(kInset, kInset);
@@ -308,16 +360,12 @@ ActionList::DrawContent(QE_Graphics& graphics)
 			graphics.FrameRoundRect(inner.left, top, inner.right, bottom, WidgetCornerRadius());
 			colour = HighlightedText;
 		}
-		QE_Font* font = Font();
-		int x = inner.left + 2;
+		QE_Font* font = RowFont(i);
 		if (IsActiveRow(i)) {
-			font = gBoldFont;
-			graphics.DrawImageAlpha(*mark, float(x), float(top + (lineHeight - mark->fHeight) / 2),
-				false);
-			x += mark->fWidth + kMarkSpace;
-		} else if (i == 0) {
-			font = gItalicFont;
+			graphics.DrawImageAlpha(*mark, float(inner.left + kTextIndent),
+				float(top + (lineHeight - mark->fHeight) / 2), false);
 		}
+		int x = TextLeft(i);
 		if (font == nullptr)
 			continue;
 		graphics.SetFont(font);

@@ -7,8 +7,10 @@
 
 #include "core/qe_ptrarray.h"
 #include "core/qe_stopwatch.h"
+#include "core/qe_string.h"
 #include "gui/widgets/qe_basewidget.h"
 
+class QE_Font;
 class QE_ScrollBar;
 class VanuDoc;
 
@@ -49,6 +51,12 @@ public:
 	int ScrollOffset() const { return fScrollOffset; }
 	bool IsArmed() const { return fArmed; }
 	QE_ScrollBar* ScrollBar() const { return fScrollBar; }
+	// The last column of a row's text, and the rectangle the texts are clipped to.
+	int TextRight(int index) const;
+	QE_Rect TextClip() const;
+	// The width at which the played row shows that text whole.
+	static int WidthShowingPlayed(const char* text);
+	static QE_String MainlineText();	// the first row's, from the string table
 
 private:
 	void RemoveAll();
@@ -56,6 +64,8 @@ private:
 	void ScrollTo(int offset);	// limited, and given to the bar
 	QE_Rect ListArea() const;	// the bounds less the scroll bar
 	bool IsActiveRow(int index) const;
+	QE_Font* RowFont(int index) const;	// null when the font is missing
+	int TextLeft(int index) const;
 
 	QE_PtrArray fRows;			// QE_String*, owned: see ~ActionList
 	VanuDoc* fDoc = nullptr;	// not owned

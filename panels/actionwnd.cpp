@@ -81,8 +81,11 @@ ActionWnd::Destroyed()
 void
 ActionWnd::SetDefaultPlacement()
 {
+	// Wide enough for its whole title, and for the mainline row while it is
+	// played, in bold with its mark.
 	QE_String title = PanelString(ACTION_WND_TITLE, "Actions");
-	int width = std::max(kDefaultWidth, TitleFitWidth(title.CStr()));
+	int width = std::max({kDefaultWidth, TitleFitWidth(title.CStr()),
+		ActionList::WidthShowingPlayed(ActionList::MainlineText().CStr())});
 	ResizeTo(width, kDefaultHeight);
 	QE_Rect work = ScreenWorkArea();
 	MoveTo(work.right - kDefaultRightEdgeInset - width, work.bottom - kDefaultBottomInset);

@@ -115,6 +115,8 @@ WindowFlagsOf(host_window_style style, bool resizable)
 	Uint32 flags = SDL_WINDOW_HIDDEN;
 	if (style == HOST_WINDOW_BORDERLESS)
 		flags |= SDL_WINDOW_BORDERLESS;
+	else if (style == HOST_WINDOW_TOOLTIP)
+		flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
 	else if (style == HOST_WINDOW_TOOL)
 		flags |= SDL_WINDOW_UTILITY;
 	if (resizable)
@@ -221,8 +223,15 @@ void
 HostShowWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostShowWindow");
-	if (window != nullptr)
-		SDL_ShowWindow(window->fSdl);
+	if (window == nullptr)
+		return;
+	SDL_Window* focused = SDL_GetKeyboardFocus();
+	SDL_ShowWindow(window->fSdl);
+	// Without a window manager SDL hands the keyboard to every window it
+	// shows (its own notion of the focus follows later, from the host's
+	// events); a tooltip gives it straight back.
+	if (window->fStyle == HOST_WINDOW_TOOLTIP && focused != nullptr)
+		SDL_SetWindowInputFocus(focused);
 }
 
 void

@@ -18,7 +18,8 @@ enum host_window_style {
 	HOST_WINDOW_NORMAL,		// caption with the usual boxes
 	HOST_WINDOW_DIALOG,		// a dialog's caption: no minimise or maximise box
 	HOST_WINDOW_TOOL,		// small caption of a tool window: at most a close box
-	HOST_WINDOW_BORDERLESS	// no caption, no frame: a popup
+	HOST_WINDOW_BORDERLESS,	// no caption, no frame: a popup
+	HOST_WINDOW_TOOLTIP		// no frame, above the others, never takes the keyboard
 };
 
 struct host_rect {

@@ -260,6 +260,8 @@ QE_ToolGrid::MouseMoved(int x, int y, int /*modifiers*/, const QE_Message& /*mes
 	}
 	if (cell >= 0)
 		ShowViewToolTip(&fToolTip, this, x, y, fToolTips[cell].CStr());
+	else
+		fToolTip.Hide();	// between cells, or the move that says the pointer left
 }
 
 void

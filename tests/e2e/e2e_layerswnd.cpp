@@ -16,17 +16,24 @@
 // top-left and the row height), then "ready". A menu that opens prints "menu
 // WHAT X Y" for each item; a dialog that opens prints "dialog TITLE" and for
 // Layer Settings "opacity X Y", the centre of its opacity field.
+// Both also print what the tips do: "tip TEXT" whenever the visible tip
+// changes ("tip none" once it goes), and "rested X Y TEXT" ("rested X Y
+// none") once the pointer has stayed at (X, Y) of the Layers or Actions window
+// for twice a tip's delay.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "core/qe_message.h"
+#include "core/qe_stopwatch.h"
+#include "core/qe_string.h"
 #include "gui/qe_app.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_startup.h"
+#include "gui/qe_tooltip.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_button.h"
@@ -109,6 +116,58 @@ PrintLayer(VanuLayer* layer)
 		PrintLayer(layer->SubLayerAt(i));
 }
 
+// Prints what the tips do (see the top of the file), polled by the owner's
+// timer. The pointer's place counts in the watched window it last moved in.
+class TipReport {
+public:
+	void Watch(QE_Wnd* first, QE_Wnd* second)
+	{
+		fWindows[0] = first;
+		fWindows[1] = second;
+		fStill.Start();
+	}
+
+	void Poll()
+	{
+		QE_String shown = gCurrentToolTip != nullptr ? gCurrentToolTip->Text() : QE_String("none");
+		if (!(shown == fShown)) {
+			fShown = shown;
+			std::printf("tip %s\n", fShown.CStr());
+			std::fflush(stdout);
+		}
+		bool moved = false;
+		for (int i = 0; i < 2; i++) {
+			QE_Point pointer = fWindows[i] != nullptr ? fWindows[i]->MousePosition() : QE_Point();
+			if (pointer.x != fPointers[i].x || pointer.y != fPointers[i].y) {
+				moved = true;
+				fLastMoved = i;
+			}
+			fPointers[i] = pointer;
+		}
+		if (moved) {
+			fStill.Start();
+			fReported = false;
+		} else if (!fReported && fStill.Seconds() > kRestSeconds) {
+			fReported = true;
+			std::printf("rested %d %d %s\n", fPointers[fLastMoved].x, fPointers[fLastMoved].y,
+				fShown.CStr());
+			std::fflush(stdout);
+		}
+	}
+
+private:
+	static constexpr float kRestSeconds = 1.5f;
+
+	QE_Wnd* fWindows[2] = {};
+	QE_Point fPointers[2];
+	int fLastMoved = 0;
+	QE_String fShown = "none";
+	QE_Stopwatch fStill;
+	bool fReported = true;	// a rest counts from the first move on
+};
+
+TipReport sTips;
+
 // The owner: Q saves and quits; its timer reports each dialog that comes up.
 class OwnerWnd : public QE_Wnd {
 public:
@@ -133,6 +192,7 @@ public:
 			QE_Wnd::Dispatch(what);
 			return;
 		}
+		sTips.Poll();
 		QE_View* focus = FocusedView();
 		QE_Layer* dialog = focus != nullptr ? focus->Layer() : nullptr;
 		if (dialog == fReported)
@@ -231,6 +291,7 @@ LayersMain()
 	if (std::strcmp(sMode, "look") == 0)
 		layers->ResizeTo(220, 400);	// every row of the fixture in view
 	actions->MoveTo(560, 100);
+	sTips.Watch(layers, actions);
 
 	LayerPanel* panel = layers->Panel();
 	for (QE_Button* button : {panel->fNewLayer, panel->fDuplicateLayer, panel->fDeleteLayer,

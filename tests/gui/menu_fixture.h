@@ -1,8 +1,9 @@
 // tests/gui/menu_fixture.h: a window on the offscreen display with one layer
 // covering it, for the menu tests. The layer counts the presses and menu
-// updates reaching it and holds a root view that logs the messages coming up
-// its view chain; a handler logs what menus dispatch to it. The clock is the
-// test's own, so the quick-click rule is decided by the ticks set here.
+// updates reaching it, notes its keys, and holds a root view that logs the
+// messages coming up its view chain; a handler logs what menus dispatch to
+// it. The clock is the test's own, so the quick-click rule is decided by the
+// ticks set here.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +44,16 @@ public:
 		QE_Layer::MouseDown(x, y, button, modifiers, message);
 	}
 	void UpdateMenus() override { fUpdates++; }
+	void KeyDown(int key, int modifiers) override
+	{
+		fKeys.push_back(key);
+		QE_Layer::KeyDown(key, modifiers);
+	}
 
 	int fPresses = 0;
 	QE_Point fLastPress{-1, -1};
 	int fUpdates = 0;
+	std::vector<int> fKeys;
 };
 
 // A layer the test owns: its window only lets go of it.

@@ -533,6 +533,62 @@ TEST_F(MenuSubmenu, ClosesWithItsWindow)
 	EXPECT_EQ(fRecent, fWindow->TopLayer());
 }
 
+struct MenuKeyCase {
+	const char* what;
+	int key;
+	int modifiers;
+	bool passedOn;	// the window then has the key as if no menu had been open
+};
+
+class MenuSubmenuKey : public MenuSubmenu, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+// A key while the submenu shows closes both menus, and only Escape ends
+// there: a shortcut then does its command.
+TEST_P(MenuSubmenuKey, ClosesTheChainAndPassesOnAllButEscape)
+{
+	const MenuKeyCase& c = GetParam();
+	Hover(fMenu, 1);
+	ASSERT_EQ(fRecent, fWindow->TopLayer());
+	fWindow->KeyDown(c.key, c.modifiers);
+	EXPECT_EQ(nullptr, fRecent->Window()) << c.what;
+	EXPECT_EQ(nullptr, fMenu.Window()) << c.what;
+	EXPECT_EQ(fBase, fWindow->TopLayer()) << c.what;
+	EXPECT_EQ(c.passedOn ? std::vector<int>{c.key} : std::vector<int>{}, fBase->fKeys)
+		<< c.what;
+	EXPECT_TRUE(fTarget.fReceived.empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuSubmenuKey, ::testing::Values(
+	MenuKeyCase{"Escape", KEY_ESCAPE, 0, false},
+	MenuKeyCase{"Ctrl+S", 's', MOD_CTRL, true},
+	MenuKeyCase{"a letter", 'g', 0, true}));
+
+// A tool window passes its keys on to its owner: the shortcut that closes a
+// chain of two menus there reaches the owner once.
+TEST_F(MenuTest, AShortcutThatClosesMenusOfAToolWindowReachesItsOwnerOnce)
+{
+	QE_Wnd* tool = new QE_Wnd("Tool", QE_Rect(0, 0, 199, 149), false, WND_TOOL, fWindow);
+	HostLayer* toolBase = new HostLayer;
+	toolBase->ResizeTo(200, 150);
+	tool->AddLayer(toolBase);
+	QE_Menu menu("New");
+	QE_Menu* more = new QE_Menu("More");
+	more->AddItem("Deep", 0, 31);
+	menu.AddItem("One", 0, 30);
+	menu.AddSubmenu("More", more);
+	menu.Popup(tool, 10, 10);
+	QE_Point item = ItemCentre(menu, 1);
+	tool->MouseMoved(item.x, item.y, 0, fEvent);
+	ASSERT_EQ(more, tool->TopLayer());
+
+	tool->KeyDown('z', MOD_CTRL);
+	EXPECT_EQ(nullptr, menu.Window());
+	EXPECT_EQ(nullptr, more->Window());
+	EXPECT_EQ(std::vector<int>{'z'}, toolBase->fKeys);
+	EXPECT_EQ(std::vector<int>{'z'}, fBase->fKeys);
+	tool->Destroy();
+}
+
 }	// namespace
 
 }  // namespace qe_menu_test

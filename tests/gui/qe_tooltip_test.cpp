@@ -11,10 +11,12 @@
 #include "core/qe_pixelbuffer.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_menu.h"
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_imagewidget.h"
 #include "platform/host_events.h"
+#include "platform/host_window.h"
 
 namespace qe_tooltip_test {
 
@@ -75,6 +77,30 @@ protected:
 	}
 
 	int TextWidth(const char* text) const { return gRegularFont->StringWidth(text); }
+
+	// Runs the window's events until a tip lands on top of it; null when
+	// none came.
+	QE_Layer* WaitForTipLayer()
+	{
+		for (int tick = 0; tick < 2000; tick++) {
+			host_event event;
+			if (HostWaitEvent(&event) == HOST_EVENT_READY)
+				DeliverWindowEvent(event);
+			if (fWindow->CountLayers() > 1)
+				return fWindow->TopLayer();
+		}
+		return nullptr;
+	}
+
+	// An image widget at (40, 20), 30 x 30, whose tip has no delay.
+	void AddImage(QE_PixelBuffer& picture)
+	{
+		ASSERT_EQ(0, picture.Allocate(30, 30, 32));
+		QE_ImageWidget* image = new QE_ImageWidget(picture.Bitmap(), "Current tool",
+			FOLLOW_LEFT | FOLLOW_TOP);
+		image->MoveTo(40, 20);
+		fBelow->AddView(image);
+	}
 
 	QE_Wnd* fWindow = nullptr;
 	CountingLayer* fBelow = nullptr;	// owned by the window
@@ -145,22 +171,66 @@ TEST_F(ToolTip, StaysInsideTheRightAndBottomEdges)
 	EXPECT_EQ(70, fFirst.Frame().top);	// 20 above the pointer
 }
 
-TEST_F(ToolTip, TextWiderThanTheWindowSplitsAtItsFirstSpace)
+// Wider than its window, a tip is not split or cut: it shows whole in a
+// window of its own, below the pointer on the screen, and that window goes
+// with the tip.
+TEST_F(ToolTip, TextWiderThanTheWindowShowsWholeInAWindowOfItsOwn)
 {
-	std::string longWord(60, 'w');
-	std::string text = "Short " + longWord;
-	fFirst.Show(fWindow, 0, 0, text.c_str());
-	ASSERT_TRUE(fFirst.IsTwoLines());
-	EXPECT_STREQ("Short", fFirst.Line1().CStr());
-	EXPECT_STREQ(longWord.c_str(), fFirst.Line2().CStr());
-	EXPECT_EQ(2 * gRegularFont->Height() + 4, fFirst.Frame().Height());
-	EXPECT_EQ(TextWidth(longWord.c_str()) + 14, fFirst.Frame().Width());
+	std::string text = "Short " + std::string(30, 'w');
+	RestAndShow(fFirst, 10, 20, text.c_str());
+	ASSERT_TRUE(fFirst.IsTipShown());
+	EXPECT_TRUE(fFirst.IsInOwnWindow());
+	EXPECT_FALSE(fFirst.IsTwoLines());
+	EXPECT_EQ(fBelow, fWindow->TopLayer());
+	QE_Wnd* own = fFirst.OwnWindow();
+	ASSERT_NE(nullptr, own);
+	EXPECT_EQ(&fFirst, own->TopLayer());
+	EXPECT_TRUE(HostWindowVisible(own->Handle()));
+	EXPECT_EQ(TextWidth(text.c_str()) + 14, own->Bounds().Width());
+	QE_Point expected = fWindow->ClientToScreen(QE_Point(10, 40));
+	QE_Point place = own->ClientToScreen(QE_Point(0, 0));
+	EXPECT_EQ(expected.x, place.x);
+	EXPECT_EQ(expected.y, place.y);
 
-	std::string noSpace(80, 'x');
-	fSecond.Show(fWindow, 0, 0, noSpace.c_str());
-	EXPECT_FALSE(fSecond.IsTwoLines());
-	EXPECT_EQ(0, fSecond.Frame().left);	// wider than the window: held at the left edge
+	// A key in the window it was asked for takes it away and goes on there.
+	fWindow->KeyDown('s', 0);
+	EXPECT_FALSE(fFirst.IsTipShown());
+	EXPECT_FALSE(HostWindowVisible(own->Handle()));
+	EXPECT_EQ(nullptr, own->TopLayer());
+	EXPECT_EQ('s', fBelow->fLastKey);
+
+	// A shorter text the next time is a layer of the window again.
+	RestAndShow(fFirst, 10, 20, "Pen");
+	EXPECT_FALSE(fFirst.IsInOwnWindow());
+	EXPECT_EQ(&fFirst, fWindow->TopLayer());
 }
+
+struct PressCase {
+	const char* what;
+	bool key;	// a key, else a mouse press
+};
+
+class ToolTipPress : public ToolTip, public ::testing::WithParamInterface<PressCase> {};
+
+// The press acted on what the tip would cover (it may have opened a menu).
+TEST_P(ToolTipPress, APressBeforeTheDelayEndsKeepsTheTipAway)
+{
+	MovePointer(30, 20);
+	fFirst.Show(fWindow, 30, 20, "New Layer");
+	QE_Message event;
+	if (GetParam().key) {
+		fWindow->KeyDown('a', 0);
+	} else {
+		fWindow->MouseDown(30, 20, MOUSE_LEFT, 0, event);
+		fWindow->MouseUp(30, 20, MOUSE_LEFT, 0, event);
+	}
+	fFirst.Dispatch(MSG_TOOLTIP_SHOW);
+	EXPECT_FALSE(fFirst.IsTipShown()) << GetParam().what;
+	EXPECT_EQ(fBelow, fWindow->TopLayer()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolTipPress, ::testing::Values(
+	PressCase{"key", true}, PressCase{"mouse button", false}));
 
 TEST_F(ToolTip, ShowingAnotherTipHidesTheVisibleOne)
 {
@@ -242,29 +312,73 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolTipOfButton, ::testing::Values(
 	WidgetTipCase{"text button", false, true, false, false},
 	WidgetTipCase{"button held", true, true, true, false}));
 
+// A picture button at (10, 10) of the layer, for the tests of what moves
+// leave of its tip.
+class ToolTipOfLeftButton : public ToolTip {
+protected:
+	void SetUp() override
+	{
+		ToolTip::SetUp();
+		if (IsSkipped())
+			return;
+		ASSERT_EQ(0, fPicture.Allocate(24, 24, 32));
+		QE_Button* button = new QE_Button(fPicture.Bitmap(), "New Layer", 5, false,
+			FOLLOW_LEFT | FOLLOW_TOP);
+		button->MoveTo(10, 10);
+		fBelow->AddView(button);
+	}
+
+	QE_PixelBuffer fPicture;
+};
+
+// The move that tells the button the pointer has gone (to another view or
+// to none) asks for no tip there: the tip waiting for the button goes.
+TEST_F(ToolTipOfLeftButton, LeavingTheButtonLeavesNoTipWaiting)
+{
+	MovePointer(15, 15);
+	ASSERT_EQ(1, fWindow->CountTimers());
+	MovePointer(40, 15);
+	EXPECT_EQ(0, fWindow->CountTimers());
+	EXPECT_EQ(fBelow, fWindow->TopLayer());
+}
+
+// A menu above the window's contents covers the button's tip.
+TEST_F(ToolTipOfLeftButton, NoTipWhileAMenuIsOpenAbove)
+{
+	QE_Menu menu("New Layer");
+	menu.AddItem("Group", 0, 12);
+	menu.Popup(fWindow, 100, 30);
+	MovePointer(15, 15);
+	EXPECT_EQ(0, fWindow->CountTimers());
+	EXPECT_EQ(&menu, fWindow->TopLayer());
+	menu.Close();
+	MovePointer(16, 15);
+	EXPECT_EQ(1, fWindow->CountTimers());	// with the menu gone the tip waits again
+}
+
 TEST_F(ToolTip, AnImageWidgetShowsItsTipAtTheFirstTick)
 {
 	QE_PixelBuffer picture;
-	ASSERT_EQ(0, picture.Allocate(30, 30, 32));
-	QE_ImageWidget* image = new QE_ImageWidget(picture.Bitmap(), "Current tool",
-		FOLLOW_LEFT | FOLLOW_TOP);
-	image->MoveTo(40, 20);
-	fBelow->AddView(image);
+	AddImage(picture);
 	MovePointer(50, 30);
 	ASSERT_EQ(1, fWindow->CountTimers());
 
 	// The tip is the window's only other layer once its timer has fired.
-	QE_Layer* tip = nullptr;
-	for (int tick = 0; tick < 2000 && tip == nullptr; tick++) {
-		host_event event;
-		if (HostWaitEvent(&event) == HOST_EVENT_READY)
-			DeliverWindowEvent(event);
-		if (fWindow->CountLayers() > 1)
-			tip = fWindow->TopLayer();
-	}
+	QE_Layer* tip = WaitForTipLayer();
 	ASSERT_NE(nullptr, tip) << "the first tick did not show the tip";
 	EXPECT_EQ(50, tip->Frame().left);
 	EXPECT_EQ(50, tip->Frame().top);
+}
+
+TEST_F(ToolTip, AShownTipGoesWhenThePointerLeavesItsWidget)
+{
+	QE_PixelBuffer picture;
+	AddImage(picture);
+	MovePointer(65, 30);
+	ASSERT_NE(nullptr, WaitForTipLayer());
+	MovePointer(71, 30);	// off the image, yet near where the tip was asked for
+	EXPECT_EQ(fBelow, fWindow->TopLayer());
+	EXPECT_EQ(nullptr, gCurrentToolTip);
 }
 
 }	// namespace

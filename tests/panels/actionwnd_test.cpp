@@ -119,6 +119,15 @@ TEST_F(ActionWndTest, ListsTheMainlineThenTheActionsAndSelectsThePlayedOne)
 	EXPECT_STREQ("Rename...", menu->ItemLabel(5208));
 }
 
+// At its default size, as a new user first sees it, the played mainline row
+// (bold, after its mark) is not cut at the list's right edge.
+TEST_F(ActionWndTest, TheDefaultWidthShowsThePlayedMainlineWhole)
+{
+	Open();
+	ASSERT_EQ(1, fList->CountRows());
+	EXPECT_LE(fList->TextRight(0), fList->TextClip().right);
+}
+
 TEST_F(ActionWndTest, WithoutADocumentEveryButtonIsOff)
 {
 	Open();
