@@ -1,8 +1,9 @@
 """The program started where it cannot show a window: with DISPLAY unset (SDL left to choose
 its driver, and with the x11 driver asked for), and against an X server of its own that refuses
 the client's authority (Xvfb with -auth and a XAUTHORITY of another cookie). Each time it ends
-within 10 s with status 1 and says on one line of its standard error what is wrong and that
-"vanu -r" works without a display."""
+within 10 s (times VANU_TEST_TIME_FACTOR: the sanitizer build starts slower) with status 1 and
+says on one line of its standard error what is wrong and that "vanu -r" works without a
+display."""
 
 import os
 import secrets
@@ -11,7 +12,7 @@ import time
 
 import vanu_e2e as e2e
 
-LIMIT_SECONDS = 10
+LIMIT_SECONDS = 10 * e2e.TIME_FACTOR
 
 
 def without_display(extra):
@@ -58,7 +59,7 @@ def run_program(t, env):
         done = subprocess.run([t.program], env=env, capture_output=True, text=True,
                               timeout=LIMIT_SECONDS, cwd=t.out)
     except subprocess.TimeoutExpired:
-        raise e2e.Failure("the program still ran after %d s" % LIMIT_SECONDS)
+        raise e2e.Failure("the program still ran after %g s" % LIMIT_SECONDS)
     return done, time.monotonic() - began
 
 
