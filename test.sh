@@ -71,4 +71,12 @@ if [ ! -f "$build/swf-tools/node_modules/swf-parser/lib/index.mjs" ]; then
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if [ "$build" = build-asan ]; then
+	# Leaks inside system libraries that we cannot mend are suppressed by name, silently:
+	# some tests compare a program's standard error line by line.
+	export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+	# The sanitized programs run several times slower, so the tests' hang guards grow
+	# (the end-to-end tests' CTest limit allows for 4; see tests/e2e/CMakeLists.txt).
+	export VANU_TEST_TIME_FACTOR=${VANU_TEST_TIME_FACTOR:-4}
+fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -537,7 +537,7 @@ Mesh3DLayerDrawing::RenderItem(QE_BitmapInfo* target)
 			NoteRenderFailure(fSettings, "depth renderer", drawing.fWidth, drawing.fHeight);
 			return;
 		}
-		fSettings->fDepthRasterizer = renderer;	// the settings' owner deletes it
+		fSettings->fDepthRasterizer = renderer;	// the render job deletes it at the range's end
 	}
 	renderer->SetTarget(drawing, true, nullptr);
 	if (!renderer->HasDepthBuffer()) {

@@ -49,12 +49,16 @@ RenderJob::RenderJob()
 RenderJob::~RenderJob()
 {
 	fCrew.reset();
+	if (fRangeOpen)
+		EndRange();
 }
 
 void
 RenderJob::SetSettings(RenderSettings* settings)
 {
 	fCrew.reset();
+	if (fRangeOpen)
+		EndRange();
 	fSettings = settings;
 	fNewFrame = true;
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
@@ -228,22 +232,27 @@ RenderJob::FailFrame()
 		RestoreCamera();
 		fStereoState = 2;
 	}
-	delete settings.fPsdWriter;	// the frame's file stays unfinished
-	settings.fPsdWriter = nullptr;
 	fOffscreen = false;
 	fLayerBuffer.Free();	// half drawn: the next layer must not find it ready
 	EndRange();
 	return false;
 }
 
-// The range is over: the drawing target over the output goes, and so do the
-// blocks of the nested layers' buffers.
+// The range is over, finished, failed or left: the drawing target over the
+// output goes, the depth buffer the first 3D layer made, the PSD writer of a
+// frame left unfinished (its file stays so), and the blocks of the nested
+// layers' buffers.
 void
 RenderJob::EndRange()
 {
 	RenderSettings& settings = *fSettings;
+	fRangeOpen = false;
 	delete settings.fGraphics;
 	settings.fGraphics = nullptr;
+	delete settings.fDepthRasterizer;
+	settings.fDepthRasterizer = nullptr;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
 	if (settings.fLayerBuffers == &fLayerBuffers)
 		settings.fLayerBuffers = nullptr;
 	fLayerBuffers.ReleaseAll();
@@ -257,6 +266,7 @@ RenderJob::StartFrame()
 	RenderSettings& settings = *fSettings;
 	VanuDoc* doc = settings.fDocument;
 	fNewFrame = false;
+	fRangeOpen = true;
 	settings.fFailure.Set("");
 	settings.fLayerBuffers = &fLayerBuffers;
 	fLayerBuffers.ClearRefusal();

@@ -25,10 +25,13 @@ public:
 	RenderJob();
 	RenderJob(const RenderJob&) = delete;
 	RenderJob& operator=(const RenderJob&) = delete;
-	~RenderJob();	// the buffers and the drawing target; the settings stay untouched
+	// Ends a range left open, as when the caller stops stepping before the
+	// end (see EndRange): the settings must outlive the job.
+	~RenderJob();
 
-	// Attaches the record (not owned) and starts over at its first frame. A
-	// job may be reused for another record.
+	// Attaches the record (not owned) and starts over at its first frame,
+	// ending a range left open on the record before. A job may be reused for
+	// another record.
 	void SetSettings(RenderSettings* settings);
 	// How many workers render the range (1, the default: each Step draws one
 	// pass of one layer on the caller's thread); set before the first Step.
@@ -122,6 +125,7 @@ private:
 	bool fNewFrame = true;
 	bool fOffscreen = false;
 	bool fFirstStep = true;
+	bool fRangeOpen = false;		// a frame started and EndRange has not run since
 	int32_t fLayerIndex = 0;		// in the document's drawing order
 	int32_t fPassIndex = 0;
 	int32_t fFrame = 0;

@@ -308,9 +308,19 @@ LayersMain()
 	ActionList* rows = actions->List();
 	QE_Point first = rows->ConvertToWindow(QE_Point(4, 4));
 	std::printf("actions list %d %d %d\n", first.x, first.y, rows->LineHeight());
+	QE_Wnd::DeletionWatch ownerGone(owner);
+	QE_Wnd::DeletionWatch layersGone(layers);
+	QE_Wnd::DeletionWatch actionsGone(actions);
 	std::printf("ready\n");
 	std::fflush(stdout);
 	int status = Application()->RunEventLoop(nullptr);
+	// The windows still open close at quit, as the program's own do.
+	if (!actionsGone.WindowDeleted())
+		actions->Destroy();
+	if (!layersGone.WindowDeleted())
+		layers->Destroy();
+	if (!ownerGone.WindowDeleted())
+		owner->Destroy();
 	sDoc = nullptr;
 	return status == LOOP_QUIT ? 0 : 1;
 }

@@ -68,11 +68,12 @@ public:
 			Application()->Quit();
 			return;
 		}
-		if (fWatch == nullptr)
+		if (fWindow == nullptr)
 			return;
 		if (fWatch->WindowDeleted()) {
-			delete fWatch;
-			fWatch = nullptr;
+			// The watch stays until the loop is over: watches end in the reverse
+			// order of their start, and this handler runs inside the event's own.
+			fWindow = nullptr;
 			Say("closed");
 			return;
 		}
@@ -131,6 +132,7 @@ RenderMain()
 	QE_Wnd* owner = new QE_Wnd("Owner", QE_Rect(20, 20, 219, 119), false, WND_APPLICATION,
 		nullptr);
 	owner->Show();
+	QE_Wnd::DeletionWatch ownerGone(owner);
 	Watcher watcher;
 	owner->AddTimer(0.05f, &watcher, 1);
 	RenderWnd* window = new RenderWnd(&doc, true, owner);
@@ -142,6 +144,11 @@ RenderMain()
 	window->RunModal();
 	Say("done");
 	app.RunEventLoop(nullptr);
+	delete watcher.fWatch;
+	watcher.fWatch = nullptr;
+	// The owner still open closes at quit, as the program's own windows do.
+	if (!ownerGone.WindowDeleted())
+		owner->Destroy();
 	HostStopClipboardPicture();
 	app.AboutToQuit();
 	return 0;

@@ -170,9 +170,16 @@ StyleMain()
 	SayAt("swatches", swatches);
 	std::printf("swatch origin %d %d %.6f\n", swatches.left, swatches.top,
 		double(style->SwatchScale()));
+	QE_Wnd::DeletionWatch ownerGone(owner);
+	QE_Wnd::DeletionWatch styleGone(style);
 	Say("%s", "ready");
 	app.RunEventLoop(nullptr);
 	SetScriptWindow(nullptr);
+	// The windows still open close at quit, as the program's own do.
+	if (!styleGone.WindowDeleted())
+		style->Destroy();
+	if (!ownerGone.WindowDeleted())
+		owner->Destroy();
 	app.AboutToQuit();
 	return 0;
 }

@@ -104,8 +104,15 @@ ToolsMain()
 	owner->fTools = tools;
 	PrintCells(*tools);
 	tools->UpdateToolStates();
+	QE_Wnd::DeletionWatch ownerGone(owner);
+	QE_Wnd::DeletionWatch toolsGone(tools);
 	Say("ready", 0);
 	app.RunEventLoop(nullptr);
+	// The windows still open close at quit, as the program's own do.
+	if (!toolsGone.WindowDeleted())
+		tools->Destroy();
+	if (!ownerGone.WindowDeleted())
+		owner->Destroy();
 	app.AboutToQuit();
 	RemoveScriptingHosts();
 	return 0;

@@ -1,8 +1,8 @@
 """The program started where it cannot show a window: with DISPLAY unset (SDL left to choose
 its driver, and with the x11 driver asked for), and against an X server of its own that refuses
 the client's authority (Xvfb with -auth and a XAUTHORITY of another cookie). Each time it ends
-by itself (the limit only guards against a hang) with status 1 and says on one line of its standard error what is wrong and that
-"vanu -r" works without a display."""
+by itself (the limit only guards against a hang) with status 1 and says on one line of its
+standard error what is wrong and that "vanu -r" works without a display."""
 
 import os
 import secrets
@@ -58,7 +58,7 @@ def run_program(t, env):
         done = subprocess.run([t.program], env=env, capture_output=True, text=True,
                               timeout=LIMIT_SECONDS, cwd=t.out)
     except subprocess.TimeoutExpired:
-        raise e2e.Failure("the program still ran after %d s" % LIMIT_SECONDS)
+        raise e2e.Failure("the program still ran after %g s" % LIMIT_SECONDS)
     return done, time.monotonic() - began
 
 

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/moviewriter.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendmodes.h"
+#include "core/qe_depthrasterizer.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_pixelbuffer.h"
@@ -62,6 +64,8 @@ public:
 		RenderSettings* settings) override
 	{
 		fItemsDrawn++;
+		if (fMakesDepth && settings->fDepthRasterizer == nullptr)
+			settings->fDepthRasterizer = new QE_DepthRasterizer;	// as a 3D layer does
 		if (item == 0)
 			fFramesDrawn.push_back(doc->CurFrame());
 		fCameraX.push_back(doc->fCameraTrack.value.x);
@@ -105,6 +109,7 @@ public:
 	int fItems = 1;
 	bool fWantsOffscreen = false;
 	bool fEyeColors = false;
+	bool fMakesDepth = false;
 	int fBegins = 0;
 	int fEnds = 0;
 	int fItemsDrawn = 0;
@@ -605,6 +610,66 @@ TEST_F(RenderJobTest, MovieWriterGetsEveryFrame)
 	EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(fFolder),
 		std::filesystem::directory_iterator()));
 }
+
+// However a range ends, what was made for it goes with it: the drawing target
+// over the output, the depth buffer of the 3D layers and the PSD writer of an
+// unfinished frame. A caller that stops stepping (a cancelled preview) must
+// not leave them behind.
+enum RangeEnd { kRunToEnd, kJobDeleted, kOtherRecord };
+
+struct RangeEndCase {
+	const char* name;
+	RangeEnd end;
+	bool psd;
+};
+
+class RenderJobRangeEnd : public RenderJobTest,
+	public ::testing::WithParamInterface<RangeEndCase> {};
+
+TEST_P(RenderJobRangeEnd, LeavesNothingInTheRecord)
+{
+	const RangeEndCase& c = GetParam();
+	PaintLayer* layer = AddPaintLayer(rgb_color{200, 100, 50, 255}, PaintLayer::kAll);
+	layer->fItems = 3;
+	layer->fMakesDepth = true;
+	fSettings.fEndFrame = 2;
+	if (c.psd) {
+		fSettings.fFormat = kPsdFormatId;
+		fSettings.fPath.Set(File("left.psd").c_str());
+	}
+	std::unique_ptr<RenderJob> job(new RenderJob);
+	job->SetSettings(&fSettings);
+	ASSERT_TRUE(job->Step());	// frame 1 started, its first pass drawn
+	if (!c.psd)
+		ASSERT_NE(nullptr, fSettings.fGraphics);
+	ASSERT_NE(nullptr, fSettings.fDepthRasterizer);
+	ASSERT_EQ(c.psd, fSettings.fPsdWriter != nullptr);
+
+	RenderSettings other;
+	InitRenderSettings(other);
+	switch (c.end) {
+		case kRunToEnd:
+			while (job->Step()) {}
+			break;
+		case kJobDeleted:
+			job.reset();
+			break;
+		case kOtherRecord:
+			job->SetSettings(&other);
+			break;
+	}
+	EXPECT_EQ(nullptr, fSettings.fGraphics);
+	EXPECT_EQ(nullptr, fSettings.fDepthRasterizer);
+	EXPECT_EQ(nullptr, fSettings.fPsdWriter);
+	EXPECT_EQ(nullptr, fSettings.fLayerBuffers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RenderJobRangeEnd, ::testing::Values(
+	RangeEndCase{"RunToEnd", kRunToEnd, false},
+	RangeEndCase{"JobDeleted", kJobDeleted, false},
+	RangeEndCase{"JobDeletedInAPsdFrame", kJobDeleted, true},
+	RangeEndCase{"OtherRecord", kOtherRecord, false}),
+	[](const ::testing::TestParamInfo<RangeEndCase>& info) { return std::string(info.param.name); });
 
 }	// namespace
 
