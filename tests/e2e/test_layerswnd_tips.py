@@ -41,6 +41,8 @@ def open_menu(t, app, win, x, y):
 
 
 def main(t):
+    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
+        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         shutil.rmtree(os.path.join(config, entry), ignore_errors=True)

@@ -35,6 +35,8 @@ def open_menu(t, win, title, closed):
 
 
 def main(t):
+    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
+        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
     document = os.path.join(t.out, "square.vanu")
     shutil.copy(DOCUMENT, document)
     app = t.start([t.program, document])
