@@ -11,6 +11,7 @@ import shutil
 import subprocess
 
 import vanu_e2e as e2e
+from standin_opener import StandinOpener
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
@@ -33,13 +34,6 @@ def frame_count(path):
                            "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path],
                           capture_output=True, text=True, timeout=e2e.STEP_SECONDS)
     return done.stdout.strip()
-
-
-def opened(log):
-    if not os.path.exists(log):
-        return []
-    with open(log) as f:
-        return f.read().splitlines()
 
 
 def export_movie(t, win, path, first):
@@ -86,53 +80,41 @@ def main(t):
         t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
-    bin_folder = os.path.join(work, "bin")
-    os.makedirs(bin_folder)
+    os.makedirs(work)
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)
-    # The desktop's opener, replaced by one that notes its arguments and exits with the status
-    # the file beside it holds.
-    log = os.path.join(work, "opened.txt")
-    status = os.path.join(work, "status")
-    opener = os.path.join(bin_folder, "xdg-open")
-    with open(opener, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n'
-                'read status < "%s"\nexit "$status"\n' % (log, status))
-    os.chmod(opener, 0o755)
-    with open(status, "w") as f:
-        f.write("0\n")
-    app = t.start([t.program, doc], env={"PATH": bin_folder})
+    opener = StandinOpener(work)
+    app = t.start([t.program, doc], env={"PATH": opener.folder})
     win = t.wait_window("square.vanu - Vanu")
 
     # A player that starts: the window says it is opening the movie, the player has its path.
     movie = os.path.join(work, "first.avi")
     done = export_movie(t, win, movie, True)
     t.compare(done, "export_player_opening", crop=STATUS_CROP)
-    t.wait_for(lambda: opened(log) == [movie], "the player to be started with %s (it got %s)"
-               % (movie, opened(log)))
+    t.wait_for(lambda: opener.opened() == [movie], "the player to be started with %s (it got %s)"
+               % (movie, opener.opened()))
     if frame_count(movie) != str(LAST_FRAME):
         raise e2e.Failure("the movie holds %r frames, not %d" % (frame_count(movie), LAST_FRAME))
     t.close_box(done)
     t.wait_window_gone("square.vanu - done")
 
     # The opener ends with an error, then there is none on PATH: an alert each time.
-    with open(status, "w") as f:
-        f.write("1\n")
+    opener.exit_with(1)
     done = export_movie(t, win, os.path.join(work, "second.avi"), False)
     alert_says(t, "export_player_error")
     t.compare(done, "export_player_failed_second", crop=STATUS_CROP)
     t.close_box(done)
     t.wait_window_gone("square.vanu - done")
 
-    os.remove(opener)
+    opener.remove()
     done = export_movie(t, win, os.path.join(work, "third.avi"), False)
     alert_says(t, "export_player_missing")
     t.compare(done, "export_player_failed_third", crop=STATUS_CROP)
     t.close_box(done)
     t.wait_window_gone("square.vanu - done")
-    if len(opened(log)) != 2:
+    if len(opener.opened()) != 2:
         raise e2e.Failure("the stand-in was started %d times, not twice: %s"
-                          % (len(opened(log)), opened(log)))
+                          % (len(opener.opened()), opener.opened()))
     t.key(win, "ctrl+q")
     t.expect_exit(app)
 

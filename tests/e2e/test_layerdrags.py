@@ -11,6 +11,7 @@ import re
 import subprocess
 
 import vanu_e2e as e2e
+from layers_rows import highlighted_band
 
 # File order (index 0 first); the list shows the highest index at the top. "Grp" is an
 # expanded group holding "S".
@@ -63,23 +64,6 @@ def saved_tree(text):
 
 def save(t, main, path):
     return saved_tree(t.save(main, path))
-
-
-def highlighted_band(t, win, x):
-    """The top and height of the current layer's row, from the highlight colour in column x."""
-    shot = os.path.join(t.out, "column.txt")
-    t.screenshot(win, shot.replace(".txt", ".png"), crop=(x, 0, 1, win.geometry()[3]))
-    done = t.run_tool(["convert", shot.replace(".txt", ".png"), "txt:-"])
-    rows = []
-    for line in done.stdout.splitlines()[1:]:
-        place, _, rest = line.partition(":")
-        values = [int(v) for v in rest.split("(")[1].split(")")[0].split(",")[:3]]
-        if all(abs(a - b) <= 12 for a, b in zip(values, (114, 121, 184))):
-            rows.append(int(place.split(",")[1]))
-    if not rows:
-        raise e2e.Failure("no highlighted row in the Layers window")
-    # The row's outline lies one pixel outside the fill on either side.
-    return rows[0] - 1, rows[-1] - rows[0] + 3
 
 
 def expect(order, wanted, what):

@@ -9,6 +9,7 @@ import os
 import subprocess
 
 import vanu_e2e as e2e
+from layers_rows import highlighted_band
 import window_frames as frames
 
 # File order (index 0 first); the Layers window lists the last one at the top.
@@ -30,23 +31,6 @@ def document():
     return ("application/x-vnd.qe_vanudoc\nversion 14\n\n### static values\n"
             "dimensions 320 240\nframe_range 1 24\nfps 24\n\n### layers\n"
             + "".join(layer_block(kind, name) for kind, name in LAYERS))
-
-
-def highlighted_band(t, win, x):
-    """The top and height of the current layer's row, from the highlight colour in column x."""
-    shot = os.path.join(t.out, "column.png")
-    t.screenshot(win, shot, crop=(x, 0, 1, win.geometry()[3]))
-    done = subprocess.run(["convert", shot, "txt:-"], capture_output=True, text=True,
-                          timeout=e2e.STEP_SECONDS, check=True)
-    rows = []
-    for line in done.stdout.splitlines()[1:]:
-        place, _, rest = line.partition(":")
-        values = [int(v) for v in rest.split("(")[1].split(")")[0].split(",")[:3]]
-        if all(abs(a - b) <= 12 for a, b in zip(values, (114, 121, 184))):
-            rows.append(int(place.split(",")[1]))
-    if not rows:
-        raise e2e.Failure("no highlighted row in the Layers window")
-    return rows[0] - 1, rows[-1] - rows[0] + 3
 
 
 def open_settings(t, layers, x, y):

@@ -12,6 +12,7 @@ import shutil
 import subprocess
 
 import vanu_e2e as e2e
+from standin_opener import StandinOpener
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
@@ -55,13 +56,6 @@ def document(folder, name, size, frames):
     return path
 
 
-def opened(log):
-    if not os.path.exists(log):
-        return []
-    with open(log) as f:
-        return f.read().splitlines()
-
-
 def frame_count(path):
     done = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
                            "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path],
@@ -90,21 +84,10 @@ def main(t):
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
     temp = os.path.join(work, "temp")
-    bin_folder = os.path.join(work, "bin")
     os.makedirs(temp)
-    os.makedirs(bin_folder)
-    # The desktop's opener, replaced by one that notes its arguments.
-    log = os.path.join(work, "opened.txt")
-    opener = os.path.join(bin_folder, "xdg-open")
-    status = os.path.join(work, "status")
-    with open(opener, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a" >> "%s"; done\n'
-                'read status < "%s"\nexit "$status"\n' % (log, status))
-    os.chmod(opener, 0o755)
-    with open(status, "w") as f:
-        f.write("0\n")
+    opener = StandinOpener(work)
     # Nothing but the stand-in on PATH, so that without it there is no opener at all.
-    env = {"TEMP": temp, "PATH": bin_folder}
+    env = {"TEMP": temp, "PATH": opener.folder}
     write_keys(settings_file(), USER_KEYS)
     movie = os.path.join(temp, PREVIEW)
 
@@ -128,8 +111,8 @@ def main(t):
     t.key(win, "ctrl+q")
     t.expect_exit(app)
     # Once the program has gone it can start nothing more.
-    if opened(log):
-        raise e2e.Failure("a cancelled preview started the player: %s" % opened(log))
+    if opener.opened():
+        raise e2e.Failure("a cancelled preview started the player: %s" % opener.opened())
     keys = read_keys(settings_file())
     for key, value in USER_KEYS.items():
         if keys.get(key) != value:
@@ -143,21 +126,20 @@ def main(t):
     win = t.wait_window("short.vanu - Vanu")
     t.settle(win)
     t.key(win, "F5")
-    t.wait_for(lambda: opened(log), "the player to be started")
-    if opened(log) != [movie]:
-        raise e2e.Failure("the player was started with %s, not [%r]" % (opened(log), movie))
+    t.wait_for(lambda: opener.opened(), "the player to be started")
+    if opener.opened() != [movie]:
+        raise e2e.Failure("the player was started with %s, not [%r]" % (opener.opened(), movie))
     if frame_count(movie) != "3":
         raise e2e.Failure("the finished preview holds %r frames, not 3" % frame_count(movie))
 
-    with open(status, "w") as f:
-        f.write("1\n")
+    opener.exit_with(1)
     t.key(win, "F5")
     alert_says(t, "export_player_error")
-    os.remove(opener)
+    opener.remove()
     t.key(win, "F5")
     alert_says(t, "export_player_missing")
-    if len(opened(log)) != 2 or set(opened(log)) != {movie}:
-        raise e2e.Failure("the player was started with %s, not twice with %r" % (opened(log), movie))
+    if len(opener.opened()) != 2 or set(opener.opened()) != {movie}:
+        raise e2e.Failure("the player was started with %s, not twice with %r" % (opener.opened(), movie))
     t.key(win, "ctrl+q")
     t.expect_exit(app, 0)
 
