@@ -76,8 +76,7 @@ def alert_says(t, name):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

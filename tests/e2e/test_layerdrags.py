@@ -72,8 +72,7 @@ def expect(order, wanted, what):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         subprocess.run(["rm", "-rf", os.path.join(config, entry)], check=False)

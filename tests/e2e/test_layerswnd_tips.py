@@ -41,8 +41,7 @@ def open_menu(t, app, win, x, y):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         shutil.rmtree(os.path.join(config, entry), ignore_errors=True)

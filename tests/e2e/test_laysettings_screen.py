@@ -55,8 +55,7 @@ def check_dialog(t, dialog):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         subprocess.run(["rm", "-rf", os.path.join(config, entry)], check=False)

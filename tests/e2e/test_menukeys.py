@@ -35,8 +35,7 @@ def open_menu(t, win, title, closed):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     document = os.path.join(t.out, "square.vanu")
     shutil.copy(DOCUMENT, document)
     app = t.start([t.program, document])

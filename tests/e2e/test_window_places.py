@@ -89,9 +89,7 @@ def check_view_behind(t, main, before, dialog):
 
 
 def main(t):
-    managed = bool(os.environ.get("VANU_E2E_WINDOW_MANAGER"))
-    if managed:
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    managed = t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         subprocess.run(["rm", "-rf", os.path.join(config, entry)], check=False)

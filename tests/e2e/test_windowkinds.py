@@ -147,8 +147,7 @@ def open_copy_frame(t, win, frame):
 
 
 def main(t):
-    if os.environ.get("VANU_E2E_WINDOW_MANAGER"):
-        t.start_window_manager(os.environ["VANU_E2E_WINDOW_MANAGER"])
+    t.start_asked_window_manager()
     document = os.path.join(t.out, "ball_path.vanu")
     shutil.copy(EXAMPLE, document)
     app = t.start([t.program, document])

@@ -171,6 +171,14 @@ class Session:
             time.sleep(POLL_SECONDS * 2)
         raise Failure("%s did not take the screen within %g s" % (program, timeout))
 
+    def start_asked_window_manager(self):
+        """Starts the window manager that VANU_E2E_WINDOW_MANAGER names (the tests' _openbox
+        variants set it); answers whether one runs."""
+        program = os.environ.get("VANU_E2E_WINDOW_MANAGER")
+        if program:
+            self.start_window_manager(program)
+        return bool(program)
+
     def wait_window(self, name, timeout=WINDOW_SECONDS):
         """The visible window whose name is exactly the one given."""
         pattern = "^" + re.escape(name) + "$"
