@@ -49,7 +49,15 @@ QE_BlockPool::~QE_BlockPool()
 size_t
 QE_BlockPool::FreeSlots() const
 {
-	return size_t(fFreeCount) + size_t(fTailEnd - fTail) / fSlotBytes;
+	return size_t(fFreeCount) + TailSlots();
+}
+
+// Measured as a difference: before the first block the tail is null, and
+// null plus an offset is undefined.
+size_t
+QE_BlockPool::TailSlots() const
+{
+	return size_t(fTailEnd - fTail) / fSlotBytes;
 }
 
 // A block of at least the given slots; a large one is rounded up to whole
@@ -71,7 +79,7 @@ QE_BlockPool::AddBlock(size_t slots)
 	fBlocks = block;
 	fBlockCount++;
 	// The old tail's slots are not lost: they go on the free list.
-	for (; fTail + fSlotBytes <= fTailEnd; fTail += fSlotBytes)
+	for (; TailSlots() > 0; fTail += fSlotBytes)
 		PushFree(fTail);
 	fTail = memory + kHeaderBytes;
 	fTailEnd = fTail + (bytes - kHeaderBytes) / fSlotBytes * fSlotBytes;
@@ -89,7 +97,7 @@ QE_BlockPool::Allocate()
 		fFreeList = *static_cast<void**>(slot);
 		fFreeCount--;
 	} else {
-		if (fTail + fSlotBytes > fTailEnd && !AddBlock(fNextBlockSlots))
+		if (TailSlots() == 0 && !AddBlock(fNextBlockSlots))
 			return nullptr;
 		slot = fTail;
 		fTail += fSlotBytes;

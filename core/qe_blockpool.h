@@ -53,6 +53,7 @@ private:
 
 	bool AddBlock(size_t slots);	// false when out of memory
 	size_t FreeSlots() const;		// on the free list and in the newest block's tail
+	size_t TailSlots() const;		// in the newest block's tail
 	void PushFree(void* slot);
 
 	size_t fSlotBytes;
