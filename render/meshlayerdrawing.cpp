@@ -909,6 +909,54 @@ ColorRow(const uint8_t* mask, uint32_t* out, int count, uint32_t rgb, const uint
 		out[x] = ((LoadPixel32(mask) << 8) & 0xFF000000u) | rgb;
 }
 
+// The work buffer's pixels the pass left as they were cleared.
+const uint32_t kUnmarked = 0xFF000000u;
+
+// The first pixel of line from x on that the pass marked; count when none is.
+int
+NextMarked(const uint8_t* line, int x, int count)
+{
+#if defined(__SSE2__)
+	const __m128i clean = _mm_set1_epi32(int(kUnmarked));
+	for (; x + 4 <= count; x += 4) {
+		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + ptrdiff_t(x) * 4));
+		int same = _mm_movemask_epi8(_mm_cmpeq_epi32(words, clean));
+		if (same != 0xFFFF)
+			return x + __builtin_ctz(~same & 0xFFFF) / 4;
+	}
+#endif
+	for (; x < count; x++) {
+		if (LoadPixel32(line + ptrdiff_t(x) * 4) != kUnmarked)
+			return x;
+	}
+	return count;
+}
+
+// Where the run of marked pixels from x ends: at the next four unmarked ones
+// in a row, or at count. The few unmarked pixels a run may hold are
+// composited without effect.
+int
+MarkedRunEnd(const uint8_t* line, int x, int count)
+{
+#if defined(__SSE2__)
+	const __m128i clean = _mm_set1_epi32(int(kUnmarked));
+	for (; x + 4 <= count; x += 4) {
+		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + ptrdiff_t(x) * 4));
+		if (_mm_movemask_epi8(_mm_cmpeq_epi32(words, clean)) == 0xFFFF)
+			return x;
+	}
+#else
+	for (; x + 4 <= count; x += 4) {
+		bool clean = true;
+		for (int i = 0; i < 4; i++)
+			clean = clean && LoadPixel32(line + ptrdiff_t(x + i) * 4) == kUnmarked;
+		if (clean)
+			return x;
+	}
+#endif
+	return count;
+}
+
 void
 FillOpaqueBlack(uint8_t* pixels, int count)
 {
@@ -1014,14 +1062,26 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 		tRow.resize(size_t(region.fWidth));
 		QE_BitmapInfo row{reinterpret_cast<uint8_t*>(tRow.data()), region.fWidth, 1, 32, 4,
 			region.fWidth * 4};
+		// Only the runs the pass marked are worked on: an unmarked pixel is
+		// opaque black already, and its colour would have no alpha.
+		const int areaEnd = area.left + region.fWidth;
 		for (int y = reach.top; y <= reach.bottom; y++) {
 			uint8_t* line = RowAddress(cleared, y - reach.top);
-			if (y >= area.top && y <= area.bottom) {
-				ColorRow(line + ptrdiff_t(area.left - reach.left) * 4, tRow.data(), region.fWidth,
-					rgb, color.a == 255 ? nullptr : levels);
-				CompositeBitmap(&row, target, area.left - shift, y - shift, true);
+			bool inArea = y >= area.top && y <= area.bottom;
+			for (int x = NextMarked(line, 0, cleared.fWidth); x < cleared.fWidth;) {
+				int end = MarkedRunEnd(line, x, cleared.fWidth);
+				int from = std::max(reach.left + x, area.left);
+				int to = std::min(reach.left + end, areaEnd);
+				if (inArea && from < to) {
+					ColorRow(line + ptrdiff_t(from - reach.left) * 4, tRow.data(), to - from,
+						rgb, color.a == 255 ? nullptr : levels);
+					row.fWidth = to - from;
+					row.fRowBytes = row.fWidth * 4;
+					CompositeBitmap(&row, target, from - shift, y - shift, true);
+				}
+				FillOpaqueBlack(line + ptrdiff_t(x) * 4, end - x);
+				x = NextMarked(line, end, cleared.fWidth);
 			}
-			FillOpaqueBlack(line, cleared.fWidth);
 		}
 		return -1;
 	}
