@@ -75,6 +75,8 @@ if [ "$build" = build-asan ]; then
 	# Leaks inside system libraries that we cannot mend are suppressed by name, silently:
 	# some tests compare a program's standard error line by line.
 	export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
+	# The suppressions match frames inside libraries built without frame pointers.
+	export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 	# The sanitized programs run several times slower, so the tests' hang guards grow
 	# (the end-to-end tests' CTest limit allows for 4; see tests/e2e/CMakeLists.txt).
 	export VANU_TEST_TIME_FACTOR=${VANU_TEST_TIME_FACTOR:-4}

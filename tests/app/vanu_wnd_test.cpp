@@ -157,14 +157,18 @@ public:
 	std::vector<std::string> fPaths;
 };
 
-// An export or batch window that answers the quit question as told.
+// An export or batch window that answers the quit question as told. It is
+// listed in open while it lives, so that a test that ends without quitting
+// can close it.
 class FakeRenderWnd : public QE_Wnd {
 public:
-	FakeRenderWnd(const QE_Rect& frame, VanuWnd* owner, bool agrees, int* asked)
+	FakeRenderWnd(const QE_Rect& frame, VanuWnd* owner, bool agrees, int* asked,
+			std::vector<QE_Wnd*>* open)
 		:
 		QE_Wnd("Export", frame, false, WND_APPLICATION, owner),
-		fOwner(owner), fAgrees(agrees), fAsked(asked)
+		fOwner(owner), fAgrees(agrees), fAsked(asked), fOpen(open)
 	{
+		fOpen->push_back(this);
 	}
 
 	bool QuitRequested() override
@@ -172,12 +176,17 @@ public:
 		(*fAsked)++;
 		return fAgrees;
 	}
-	void Destroyed() override { fOwner->ForgetWindow(this); }
+	void Destroyed() override
+	{
+		fOwner->ForgetWindow(this);
+		fOpen->erase(std::find(fOpen->begin(), fOpen->end(), this));
+	}
 
 private:
 	VanuWnd* fOwner;	// not owned
 	bool fAgrees;
 	int* fAsked;		// not owned
+	std::vector<QE_Wnd*>* fOpen;	// not owned
 };
 
 class FakeRenderHost : public VanuRenderHost {
@@ -193,13 +202,13 @@ public:
 		delete settings;
 		fExportFrames.push_back(frame);
 		return new FakeRenderWnd(frame, static_cast<VanuWnd*>(owner), fExportAgrees,
-			&fExportAsked);
+			&fExportAsked, &fOpen);
 	}
 	QE_Wnd* CreateBatchWnd(const QE_Rect& frame, QE_Wnd* owner) override
 	{
 		fBatchFrames.push_back(frame);
 		return new FakeRenderWnd(frame, static_cast<VanuWnd*>(owner), fBatchAgrees,
-			&fBatchAsked);
+			&fBatchAsked, &fOpen);
 	}
 	void ForgetExportDocument() override { fForgotten++; }
 	void ShowAboutBox(QE_Wnd*) override {}
@@ -212,6 +221,7 @@ public:
 	int fForgotten = 0;
 	std::vector<QE_Rect> fExportFrames;
 	std::vector<QE_Rect> fBatchFrames;
+	std::vector<QE_Wnd*> fOpen;	// the windows made and not yet closed
 };
 
 // Two tool scripts: 0 an ordinary tool, 1 a button tool; each a marker the
@@ -272,6 +282,9 @@ protected:
 		if (!fApp)
 			return;
 		fDriver.reset();
+		// Quitting would have closed them; a test that ends without it does.
+		while (!fRender.fOpen.empty())
+			fRender.fOpen.back()->Destroy();
 		DestroyMainWindow();
 		fClock->Destroy();
 		SetPanelHost(fPreviousPanels);
