@@ -912,19 +912,34 @@ ColorRow(const uint8_t* mask, uint32_t* out, int count, uint32_t rgb, const uint
 // The work buffer's pixels the pass left as they were cleared.
 const uint32_t kUnmarked = 0xFF000000u;
 
+// A bit for each byte of the four pixels of line from x that holds an
+// unmarked pixel's byte: 0xFFFF when none of the four is marked.
+int
+UnmarkedBytes(const uint8_t* line, int x)
+{
+#if defined(__SSE2__)
+	const __m128i clean = _mm_set1_epi32(int(kUnmarked));
+	__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + ptrdiff_t(x) * 4));
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(words, clean));
+#else
+	int mask = 0;
+	for (int i = 0; i < 4; i++) {
+		if (LoadPixel32(line + ptrdiff_t(x + i) * 4) == kUnmarked)
+			mask |= 0xF << (4 * i);
+	}
+	return mask;
+#endif
+}
+
 // The first pixel of line from x on that the pass marked; count when none is.
 int
 NextMarked(const uint8_t* line, int x, int count)
 {
-#if defined(__SSE2__)
-	const __m128i clean = _mm_set1_epi32(int(kUnmarked));
 	for (; x + 4 <= count; x += 4) {
-		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + ptrdiff_t(x) * 4));
-		int same = _mm_movemask_epi8(_mm_cmpeq_epi32(words, clean));
+		int same = UnmarkedBytes(line, x);
 		if (same != 0xFFFF)
 			return x + __builtin_ctz(~same & 0xFFFF) / 4;
 	}
-#endif
 	for (; x < count; x++) {
 		if (LoadPixel32(line + ptrdiff_t(x) * 4) != kUnmarked)
 			return x;
@@ -938,22 +953,10 @@ NextMarked(const uint8_t* line, int x, int count)
 int
 MarkedRunEnd(const uint8_t* line, int x, int count)
 {
-#if defined(__SSE2__)
-	const __m128i clean = _mm_set1_epi32(int(kUnmarked));
 	for (; x + 4 <= count; x += 4) {
-		__m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + ptrdiff_t(x) * 4));
-		if (_mm_movemask_epi8(_mm_cmpeq_epi32(words, clean)) == 0xFFFF)
+		if (UnmarkedBytes(line, x) == 0xFFFF)
 			return x;
 	}
-#else
-	for (; x + 4 <= count; x += 4) {
-		bool clean = true;
-		for (int i = 0; i < 4; i++)
-			clean = clean && LoadPixel32(line + ptrdiff_t(x + i) * 4) == kUnmarked;
-		if (clean)
-			return x;
-	}
-#endif
 	return count;
 }
 
