@@ -22,11 +22,12 @@ def main(t):
     t.key(win, "x")
     t.expect_line(app, r"^about 1$")
 
-    win = t.wait_window("Vanu")
+    # Each box is a window of its own; the closed one may still show for a moment.
+    win = t.wait_window("Vanu", replacing=win)
     t.click(win, 200, 40)
     t.expect_line(app, r"^about 2$")
 
-    win = t.wait_window("Vanu")
+    win = t.wait_window("Vanu", replacing=win)
     t.key(win, "Escape")
     t.expect_line(app, r"^about 3$")
     t.expect_exit(app, 0)

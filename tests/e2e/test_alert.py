@@ -15,7 +15,8 @@ def main(t):
     t.click(win, *DONT_SAVE)
     t.expect_line(app, r"^alert 1$")
 
-    win = t.wait_window("E2E Alert")
+    # The second alert is a window of its own; the first may still show for a moment.
+    win = t.wait_window("E2E Alert", replacing=win)
     t.key(win, "Return")
     t.expect_line(app, r"^alert 0$")
     t.expect_exit(app, 0)

@@ -25,9 +25,10 @@ def shot(t, args, title, golden):
     forget_placements()
     app = t.start([t.program] + args)
     main = t.wait_window(title)
-    t.wait_window("Tools")
+    first = t.wait_window("Tools")
     t.key(main, "ctrl+F5")     # the reloaded tools are compared until they show
-    tools = t.wait_window("Tools")
+    # The reload builds the window again; the old one may still show for a moment.
+    tools = t.wait_window("Tools", replacing=first)
     # The pointer rests on the main window: no hover picture, no tooltip.
     _, _, width, height = main.geometry()
     t.move(main, width // 2, height // 2)

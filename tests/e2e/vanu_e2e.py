@@ -179,14 +179,16 @@ class Session:
             self.start_window_manager(program)
         return bool(program)
 
-    def wait_window(self, name, timeout=WINDOW_SECONDS):
-        """The visible window whose name is exactly the one given."""
+    def wait_window(self, name, timeout=WINDOW_SECONDS, replacing=None):
+        """The visible window whose name is exactly the one given; with replacing, one other
+        than that window, for a window the program builds anew while the old one may still
+        show."""
         pattern = "^" + re.escape(name) + "$"
         deadline = time.monotonic() + timeout
-        self.step("window \"%s\" to appear" % name)
+        self.step("window \"%s\" to appear%s" % (name, " anew" if replacing else ""))
         while time.monotonic() < deadline:
             out = self.xdotool("search", "--onlyvisible", "--name", pattern, check=False)
-            ids = out.split()
+            ids = [wid for wid in out.split() if replacing is None or wid != replacing.id]
             if ids:
                 return Window(self, ids[-1], name)
             for app in self.apps:
