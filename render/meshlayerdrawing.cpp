@@ -947,9 +947,9 @@ NextMarked(const uint8_t* line, int x, int count)
 	return count;
 }
 
-// Where the run of marked pixels from x ends: at the next four unmarked ones
-// in a row, or at count. The few unmarked pixels a run may hold are
-// composited without effect.
+// Where the run of marked pixels from x ends: at the first group of four
+// unmarked pixels, counted in fours from x, or at count. The few unmarked
+// pixels a run may hold are composited without effect.
 int
 MarkedRunEnd(const uint8_t* line, int x, int count)
 {
