@@ -214,6 +214,34 @@ MixEight(__m512i s, __m512i d)
 		DivideBy255Widest(_mm512_mullo_epi16(d, under)));
 }
 
+// The last 1 to 15 pixels of a row in one masked step: short rows (the
+// edges of thin strokes) would otherwise go down through every narrower loop.
+// Lanes past the row read as transparent and are never stored.
+template <bool kMultiply, bool kAccumulate>
+__attribute__((target("avx512f,avx512bw"))) static inline void
+WidestTail(const uint8_t* from, uint8_t* to, int count)
+{
+	const __m512i zero = _mm512_setzero_si512();
+	const __m512i alphaBytes = _mm512_set1_epi32(int(0xFF000000u));
+	const __mmask16 lanes = __mmask16((1u << count) - 1u);
+	__m512i s = _mm512_maskz_loadu_epi32(lanes, from);
+	__m512i sourceAlpha = _mm512_and_si512(s, alphaBytes);
+	if ((_mm512_cmpeq_epi32_mask(sourceAlpha, zero) & lanes) == lanes)
+		return;
+	__m512i d = _mm512_maskz_loadu_epi32(lanes, to);
+	if (!kMultiply && (_mm512_cmpeq_epi32_mask(sourceAlpha, alphaBytes) & lanes) == lanes) {
+		__m512i keptAlpha = kAccumulate ? alphaBytes : _mm512_and_si512(d, alphaBytes);
+		_mm512_mask_storeu_epi32(to, lanes,
+			_mm512_or_si512(_mm512_andnot_si512(alphaBytes, s), keptAlpha));
+		return;
+	}
+	__m512i low = MixEight<kMultiply, kAccumulate>(_mm512_unpacklo_epi8(s, zero),
+		_mm512_unpacklo_epi8(d, zero));
+	__m512i high = MixEight<kMultiply, kAccumulate>(_mm512_unpackhi_epi8(s, zero),
+		_mm512_unpackhi_epi8(d, zero));
+	_mm512_mask_storeu_epi32(to, lanes, _mm512_packus_epi16(low, high));
+}
+
 template <bool kMultiply, bool kAccumulate>
 __attribute__((target("avx512f,avx512bw"))) static void
 WidestRow(const uint8_t* from, uint8_t* to, int count)
@@ -238,7 +266,8 @@ WidestRow(const uint8_t* from, uint8_t* to, int count)
 			_mm512_unpackhi_epi8(d, zero));
 		_mm512_storeu_si512(to, _mm512_packus_epi16(low, high));
 	}
-	WideRow<kMultiply, kAccumulate>(from, to, count - i);
+	if (i < count)
+		WidestTail<kMultiply, kAccumulate>(from, to, count - i);
 }
 
 static bool

@@ -9,6 +9,7 @@
 #include "core/qe_color.h"
 #include "core/qe_crossingrows.h"
 #include "core/qe_matrix.h"
+#include "core/qe_paintedruns.h"
 #include "core/qe_point.h"
 #include "core/qe_rect.h"
 #include "core/qe_vector2.h"
@@ -111,6 +112,14 @@ public:
 	// as it is and lays its colour straight over another picture instead.
 	void SetCoverageComposite(const QE_CoverageComposite* composite)
 		{ fCoverageComposite = composite; }
+	// While set (not null; not owned), the fills note in runs which pixels of
+	// the target they painted, and the other drawing marks runs incomplete.
+	void SetPaintedRuns(QE_PaintedRuns* runs) { fPaintedRuns = runs; }
+	void NoteUnlistedPaint()
+	{
+		if (fPaintedRuns != nullptr)
+			fPaintedRuns->MarkIncomplete();
+	}
 
 	// The corners are world points; QE_NO_PIXELS without a target.
 	int SetClip(float left, float top, float right, float bottom);
@@ -339,6 +348,7 @@ protected:
 	bool fAntialiasedFill = false;
 	bool fStrokeFillEdges = false;
 	const QE_CoverageComposite* fCoverageComposite = nullptr;	// not owned
+	QE_PaintedRuns* fPaintedRuns = nullptr;						// not owned
 	QE_AggRenderBuffer* fRenderBuffer = nullptr;	// owned, over fTarget's pixels
 	QE_AggPixelFormat* fPixelFormat = nullptr;		// owned, over fRenderBuffer
 	QE_AggRasterizer* fRasterizer = nullptr;		// owned

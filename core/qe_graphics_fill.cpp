@@ -218,7 +218,7 @@ WalkRowSpans(const QE_CrossingRows& rows, int row, const QE_Rect& clip, bool cen
 
 static void
 FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
-	agg::scanline_u8& scanline, rgb_color color);
+	agg::scanline_u8& scanline, rgb_color color, QE_PaintedRuns* painted);
 static void
 CompositeAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
 	agg::scanline_u8& scanline, const QE_CoverageComposite& composite);
@@ -235,7 +235,8 @@ QE_Graphics::FillShape()
 			CompositeAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline,
 				*fCoverageComposite);
 		} else {
-			FillAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline, fColor);
+			FillAntialiased(fTarget, fRasterizer->fCells, fRasterizer->fScanline, fColor,
+				fPaintedRuns);
 		}
 		return;
 	}
@@ -246,6 +247,8 @@ QE_Graphics::FillShape()
 	bool opaque = fColor.a == 255;
 	for (int row = first; row <= last; row++) {
 		WalkRowSpans(fRows, row, fClip, false, [&](int x0, int x1) {
+			if (fPaintedRuns != nullptr)
+				fPaintedRuns->Add(row, x0, x1);
 			uint8_t* pixel = PixelAt(fTarget, x0, row);
 			if (opaque)
 				WritePixelRun(pixel, x1 - x0, bytesPerPixel, value);
@@ -417,7 +420,7 @@ BlendCoverageRowVector(uint8_t* pixels, const uint8_t* covers, int count, rgb_co
 // only, not to the clip rectangle.
 static void
 FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cells,
-	agg::scanline_u8& scanline, rgb_color color)
+	agg::scanline_u8& scanline, rgb_color color, QE_PaintedRuns* painted)
 {
 	if (!cells.rewind_scanlines())
 		return;
@@ -440,8 +443,11 @@ FillAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>& cell
 			}
 			if (x + length > target.fWidth)
 				length = target.fWidth - x;
-			if (length > 0)
-				BlendCoverageRowVector(row + ptrdiff_t(x) * 4, covers, length, color);
+			if (length <= 0)
+				continue;
+			if (painted != nullptr)
+				painted->Add(y, x, x + length);
+			BlendCoverageRowVector(row + ptrdiff_t(x) * 4, covers, length, color);
 		}
 	}
 }

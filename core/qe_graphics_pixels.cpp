@@ -109,6 +109,7 @@ QE_Graphics::DrawPixelLine(float x0, float y0, float x1, float y1)
 {
 	if (!IsFinitePoint(x0, y0) || !IsFinitePoint(x1, y1))
 		return;
+	NoteUnlistedPaint();
 	float left = float(fClip.left) - kReach;
 	float right = float(fClip.right) + kReach;
 	float top = float(fClip.top) - kReach;

@@ -365,6 +365,7 @@ QE_Graphics::PaintShape()
 			StrokeFillEdges();
 		return;
 	}
+	NoteUnlistedPaint();	// the hatch and mask fills keep no runs
 	if ((fFillMode & FILL_PAINT) != 0)
 		FillShape();
 	if ((fFillMode & FILL_HATCH) != 0)

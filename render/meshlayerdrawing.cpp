@@ -14,8 +14,10 @@
 #include "core/qe_bitmapops.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_composite.h"
+#include "core/qe_compositerows.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_matrix.h"
+#include "core/qe_paintedruns.h"
 #include "core/qe_pixelaccess.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_random.h"
@@ -834,6 +836,8 @@ struct CleanWork {
 };
 
 thread_local CleanWork sClean;
+// The pixels of the work buffer the current pass painted.
+thread_local QE_PaintedRuns tPainted;
 
 std::atomic<bool> sFullFramePasses{false};
 
@@ -973,6 +977,114 @@ FillOpaqueBlack(uint8_t* pixels, int count)
 		StorePixel32(pixels, 0xFF000000u);
 }
 
+// How a pass's mask pixels become colour on the target.
+struct RunColour {
+	uint32_t fRgb;
+	const uint32_t* fLevels;	// null for an opaque colour
+	QE_BitmapInfo* fTarget;
+	int fShift;					// from the work buffer's pixels to the target's
+};
+
+// count mask pixels from (x, y) of the work buffer, coloured and composited
+// (accumulating) onto the target a piece at a time, as CompositeBitmap would
+// lay a row of their colours: held inside the target, nothing on a target of
+// other pixels.
+void
+CompositeMaskRun(const RunColour& colour, const uint8_t* mask, int x, int y, int count)
+{
+	const QE_BitmapInfo& target = *colour.fTarget;
+	int targetX = x - colour.fShift;
+	int targetY = y - colour.fShift;
+	if (target.fData == nullptr || target.fBytesPerPixel != 4 || targetY < 0
+			|| targetY >= target.fHeight)
+		return;
+	if (targetX < 0) {
+		mask -= ptrdiff_t(targetX) * 4;
+		count += targetX;
+		targetX = 0;
+	}
+	if (count > target.fWidth - targetX)
+		count = target.fWidth - targetX;
+	uint8_t* to = RowAddress(target, targetY) + ptrdiff_t(targetX) * 4;
+	const int kPiece = 256;
+	uint32_t words[kPiece];
+	while (count > 0) {
+		int piece = count < kPiece ? count : kPiece;
+		ColorRow(mask, words, piece, colour.fRgb, colour.fLevels);
+		CompositeRowVector(reinterpret_cast<const uint8_t*>(words), to, piece, false, true);
+		mask += ptrdiff_t(piece) * 4;
+		to += ptrdiff_t(piece) * 4;
+		count -= piece;
+	}
+}
+
+// A plain pass's mask over the work buffer: what is composited lies in fArea,
+// what is cleared in fReach (both in the buffer's pixels).
+struct MaskRuns {
+	const XGraphics* fWork;
+	QE_Rect fArea;
+	QE_Rect fReach;
+	RunColour fColour;
+};
+
+// Pixels start to end - 1 of the buffer's row y: their part inside the area
+// composited, all of them cleared. An unmarked pixel among them is opaque
+// black already, and its colour has no alpha, so it changes nothing.
+void
+FinishMaskRun(const MaskRuns& runs, uint8_t* line, int y, int start, int end)
+{
+	int from = std::max(start, int(runs.fArea.left));
+	int to = std::min(end, int(runs.fArea.right) + 1);
+	if (y >= runs.fArea.top && y <= runs.fArea.bottom && from < to)
+		CompositeMaskRun(runs.fColour, line + ptrdiff_t(from) * 4, from, y, to - from);
+	FillOpaqueBlack(line + ptrdiff_t(start) * 4, end - start);
+}
+
+// The marked pixels found by searching every row of the reach; false when its
+// pixels cannot be had.
+bool
+FinishMarkedRuns(const MaskRuns& runs)
+{
+	const QE_BitmapInfo& buffer = *runs.fWork->Bitmap();
+	const QE_Rect& reach = runs.fReach;
+	const int end = reach.right + 1;
+	if (buffer.fData == nullptr || buffer.fBytesPerPixel != 4)
+		return false;
+	for (int y = reach.top; y <= reach.bottom; y++) {
+		uint8_t* line = RowAddress(buffer, y);
+		for (int x = NextMarked(line, reach.left, end); x < end;) {
+			int runEnd = MarkedRunEnd(line, x, end);
+			FinishMaskRun(runs, line, y, x, runEnd);
+			x = NextMarked(line, runEnd, end);
+		}
+	}
+	return true;
+}
+
+// The pixels the fills said they painted: the same pixels and more, without
+// the search. Runs beyond the reach are cleared too.
+bool
+FinishPaintedRuns(const MaskRuns& runs, const QE_PaintedRuns& painted)
+{
+	const QE_BitmapInfo& buffer = *runs.fWork->Bitmap();
+	if (buffer.fData == nullptr || buffer.fBytesPerPixel != 4)
+		return false;
+	int first = std::max(painted.FirstRow(), 0);
+	int last = std::min(painted.LastRow(), buffer.fHeight - 1);
+	for (int y = first; y <= last; y++) {
+		uint8_t* line = RowAddress(buffer, y);
+		int count = 0;
+		const QE_PaintedRuns::Run* row = painted.RowRuns(y, &count);
+		for (int i = 0; i < count; i++) {
+			int start = std::max(row[i].fStart, 0);
+			int end = std::min(row[i].fEnd, buffer.fWidth);
+			if (start < end)
+				FinishMaskRun(runs, line, y, start, end);
+		}
+	}
+	return true;
+}
+
 // How far the work buffer's pixels lie from the target's: its margin, unless
 // the target is as large as the buffer (a layer's own buffer).
 int
@@ -1022,7 +1134,7 @@ FillsByCoverage(const PassFinish& finish, const ShapeLook& look, int index,
 // pixel within kDirtyGuard.
 int
 FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool bounded,
-	rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass)
+	rgb_color color, QE_BitmapInfo* target, QE_BitmapInfo* pass, const QE_PaintedRuns* painted)
 {
 	XGraphics& g = *finish.fWork;
 	MeshLayer& layer = *finish.fLayer;
@@ -1053,40 +1165,16 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 	uint32_t levels[256];
 	CoverageLevels(plain ? color.a : 255, levels);
 	if (plain && bounded) {
-		// Row by row: the colour into a row of its own, composited, and the
-		// work buffer's row cleared at once, as far as the drawing can
-		// reach; the next pass then finds the buffer clean.
+		// Row by row: the colour of what the pass marked composited, and the
+		// work buffer's row cleared at once, as far as the drawing can reach;
+		// the next pass then finds the buffer clean.
 		QE_Rect reach;
-		QE_BitmapInfo cleared;
-		if (!PassArea(g, margin > kDirtyGuard ? margin : kDirtyGuard, &reach)
-				|| g.GetSubBitmap(&cleared, reach) != QE_OK)
+		if (!PassArea(g, margin > kDirtyGuard ? margin : kDirtyGuard, &reach))
 			return margin;
-		thread_local std::vector<uint32_t> tRow;
-		tRow.resize(size_t(region.fWidth));
-		QE_BitmapInfo row{reinterpret_cast<uint8_t*>(tRow.data()), region.fWidth, 1, 32, 4,
-			region.fWidth * 4};
-		// Only the runs the pass marked are worked on: an unmarked pixel is
-		// opaque black already, and its colour would have no alpha.
-		const int areaEnd = area.left + region.fWidth;
-		for (int y = reach.top; y <= reach.bottom; y++) {
-			uint8_t* line = RowAddress(cleared, y - reach.top);
-			bool inArea = y >= area.top && y <= area.bottom;
-			for (int x = NextMarked(line, 0, cleared.fWidth); x < cleared.fWidth;) {
-				int end = MarkedRunEnd(line, x, cleared.fWidth);
-				int from = std::max(reach.left + x, area.left);
-				int to = std::min(reach.left + end, areaEnd);
-				if (inArea && from < to) {
-					ColorRow(line + ptrdiff_t(from - reach.left) * 4, tRow.data(), to - from,
-						rgb, color.a == 255 ? nullptr : levels);
-					row.fWidth = to - from;
-					row.fRowBytes = row.fWidth * 4;
-					CompositeBitmap(&row, target, from - shift, y - shift, true);
-				}
-				FillOpaqueBlack(line + ptrdiff_t(x) * 4, end - x);
-				x = NextMarked(line, end, cleared.fWidth);
-			}
-		}
-		return -1;
+		MaskRuns runs{&g, area, reach, {rgb, color.a == 255 ? nullptr : levels, target, shift}};
+		bool done = painted != nullptr && painted->IsComplete()
+			? FinishPaintedRuns(runs, *painted) : FinishMarkedRuns(runs);
+		return done ? -1 : margin;
 	}
 	for (int y = 0; y < region.fHeight; y++) {
 		uint8_t* pixel = RowAddress(region, y);
@@ -1204,9 +1292,12 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 			if (CleanRecordFits(g, fLayer, index))
 				sClean.fNextIndex = next;
 		} else {
-			// A coverage mask: white on opaque black, coloured afterwards.
+			// A coverage mask: white on opaque black, coloured afterwards
+			// where the fills say they painted.
 			ClearWork(g, fLayer, index);
 			g.SetColor(255, 255, 255, 255);
+			tPainted.Reset(g.Height());
+			g.SetPaintedRuns(&tPainted);
 		}
 		g.SetFillMode(FILL_PAINT);
 		g.SetTrackBounds(true);
@@ -1230,8 +1321,10 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		}
 		g.SetTrackBounds(false);
 		g.SetCoverageComposite(nullptr);
+		g.SetPaintedRuns(nullptr);
 		if (!straight && !byCoverage) {
-			int dirtyReach = FinishPass(finish, look, fillPass, bounded, color, target, pass);
+			int dirtyReach = FinishPass(finish, look, fillPass, bounded, color, target, pass,
+				&tPainted);
 			NoteDirty(g, fLayer, next, bounded, dirtyReach);
 		}
 	}

@@ -86,6 +86,7 @@ void
 XGraphics::DrawBrushCurve(const QE_Vector2 points[4], float startWidth, float endWidth,
 	bool align, float jitter, float spacing)
 {
+	NoteUnlistedPaint();	// stamps, not fills
 	const QE_Matrix& matrix = fMatrices[fMatrixLevel];
 	float projected[4][4];
 	bool behind = false;

@@ -66,6 +66,7 @@ XGraphics::DrawTexturedPolygon(QE_RasterPolygon* polygon, bool normalised)
 {
 	if (polygon == nullptr || polygon->fCount < 1 || polygon->fCount > kMaxRasterVertices)
 		return;
+	NoteUnlistedPaint();
 	int count = polygon->fCount;
 	int kind = polygon->fKind;
 	if (!normalised) {
