@@ -411,6 +411,18 @@ BlendCoverageRowVector(uint8_t* pixels, const uint8_t* covers, int count, rgb_co
 	const __m128i alpha4 = _mm_set1_epi16(int16_t(color.a));
 	for (; i + 4 <= count; i += 4, pixels += 16)
 		BlendCoverage4(pixels, source4, opaque4, alpha4, covers + i);
+	if (i < count) {
+		// The last one to three pixels through a copy four wide: thin strokes
+		// are made of such short spans.
+		int rest = count - i;
+		uint8_t four[16];
+		uint8_t fourCovers[4] = {};
+		std::memcpy(four, pixels, size_t(rest) * 4);
+		std::memcpy(fourCovers, covers + i, size_t(rest));
+		BlendCoverage4(four, source4, opaque4, alpha4, fourCovers);
+		std::memcpy(pixels, four, size_t(rest) * 4);
+		return;
+	}
 #endif
 	BlendCoverageRowScalar(pixels, covers + i, count - i, color);
 }
@@ -460,6 +472,50 @@ WhiteOverBlack(uint32_t c)
 	return c == 255 ? 255 : (255 * 255 * c) >> 16;
 }
 
+// Whether alphas maps every value to itself, as it does for an opaque colour.
+static bool
+IsIdentity(const uint8_t* alphas)
+{
+	for (int i = 0; i < 256; i++) {
+		if (alphas[i] != i)
+			return false;
+	}
+	return true;
+}
+
+// count coverage bytes as the words the work buffer's mask would have been
+// coloured into: the alpha fAlphaOf gives for WhiteOverBlack of each, over
+// fColor. identity tells that fAlphaOf changes nothing, which the vector loop
+// needs.
+static void
+CoverageWords(const uint8_t* covers, uint32_t* words, int count,
+	const QE_CoverageComposite& composite, bool identity)
+{
+	int i = 0;
+#if defined(__SSE2__)
+	if (identity) {
+		const __m128i zero = _mm_setzero_si128();
+		const __m128i full = _mm_set1_epi16(255);
+		const __m128i factor = _mm_set1_epi16(int16_t(uint16_t(255 * 255)));
+		const __m128i colour = _mm_set1_epi32(int(composite.fColor));
+		for (; i + 8 <= count; i += 8) {
+			__m128i c = _mm_unpacklo_epi8(
+				_mm_loadl_epi64(reinterpret_cast<const __m128i*>(covers + i)), zero);
+			// (255 * 255 * c) >> 16, and 255 for a whole pixel.
+			__m128i alpha = _mm_or_si128(_mm_mulhi_epu16(c, factor), _mm_cmpeq_epi16(c, full));
+			alpha = _mm_and_si128(alpha, full);
+			__m128i low = _mm_slli_epi32(_mm_unpacklo_epi16(alpha, zero), 24);
+			__m128i high = _mm_slli_epi32(_mm_unpackhi_epi16(alpha, zero), 24);
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(words + i), _mm_or_si128(low, colour));
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(words + i + 4),
+				_mm_or_si128(high, colour));
+		}
+	}
+#endif
+	for (; i < count; i++)
+		words[i] = uint32_t(composite.fAlphaOf[WhiteOverBlack(covers[i])]) << 24 | composite.fColor;
+}
+
 // The sweep of FillAntialiased, each span composited onto the destination
 // through the composite's own row code, a piece at a time.
 static void
@@ -473,6 +529,7 @@ CompositeAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>&
 	const int kPiece = 256;
 	uint32_t words[kPiece];
 	int offset = composite.fOffset;
+	bool identity = IsIdentity(composite.fAlphaOf);
 	scanline.reset(cells.min_x(), cells.max_x());
 	while (cells.sweep_scanline(scanline)) {
 		int y = scanline.y();
@@ -492,10 +549,7 @@ CompositeAntialiased(const QE_BitmapInfo& target, agg::rasterizer_scanline_aa<>&
 			const uint8_t* covers = span->covers + (from - span->x);
 			while (from < to) {
 				int count = to - from < kPiece ? to - from : kPiece;
-				for (int i = 0; i < count; i++) {
-					uint32_t alpha = composite.fAlphaOf[WhiteOverBlack(covers[i])];
-					words[i] = alpha << 24 | composite.fColor;
-				}
+				CoverageWords(covers, words, count, composite, identity);
 				CompositeRowVector(reinterpret_cast<const uint8_t*>(words),
 					row + ptrdiff_t(from - offset) * 4, count, false, true);
 				covers += count;
