@@ -65,7 +65,8 @@ MakeRoomFor(QE_PtrArray& array, int count)
 M_Mesh::M_Mesh()
 	:
 	fPointPool(sizeof(M_Point)),
-	fChannelPool(sizeof(AnimVal))
+	fChannelPool(sizeof(AnimVal)),
+	fShapePool(sizeof(M_Shape))
 {
 	fPoints.Grow(16);
 	fCurves.Grow(2);
@@ -87,7 +88,9 @@ M_Mesh::Empty()
 		fPointPool.Delete(PointAt(i));
 	fPoints.Clear();
 	DeleteAll<M_Curve>(fCurves);
-	DeleteAll<M_Shape>(fShapes);
+	for (int i = 0; i < fShapes.Count(); i++)
+		FreeShape(ShapeAt(i));
+	fShapes.Clear();
 	DeleteAll<M_PointGroup>(fGroups);
 }
 
@@ -268,7 +271,7 @@ M_Mesh::DeleteShape(int i)
 		ReportScriptError("M_Mesh:DeleteShape - out of range");
 		return;
 	}
-	delete shape;
+	FreeShape(shape);
 	fShapes.RemoveAt(i);
 }
 
@@ -700,17 +703,31 @@ M_Mesh::ReadShapes(QE_Stream& stream, int curveOffset)
 	if (!ReadItemCount(stream, kMinShapeBytes, &count))
 		return FailReadStep(stream, kSourceFile, kStepShapeCount);
 	MakeRoomFor(fShapes, count);
+	fShapePool.Reserve(count);
 	for (int i = 0; i < count; i++) {
-		std::unique_ptr<M_Shape> shape(new (std::nothrow) M_Shape(0));
-		int before = fShapes.Count();
-		if (shape == nullptr || fShapes.Add(shape.get()) == before)
+		M_Shape* shape = fShapePool.New<M_Shape>(0);
+		if (shape == nullptr)
 			return FailReadStep(stream, kSourceFile, kStepShape);
-		M_Shape* added = shape.release();
-		added->fMesh = this;
-		if (!added->Read(stream, curveOffset))
+		shape->fInMeshPool = true;
+		int before = fShapes.Count();
+		if (fShapes.Add(shape) == before) {
+			FreeShape(shape);
+			return FailReadStep(stream, kSourceFile, kStepShape);
+		}
+		shape->fMesh = this;
+		if (!shape->Read(stream, curveOffset))
 			return FailReadStep(stream, kSourceFile, kStepShape);
 	}
 	return true;
+}
+
+void
+M_Mesh::FreeShape(M_Shape* shape)
+{
+	if (shape != nullptr && shape->fInMeshPool)
+		fShapePool.Delete(shape);
+	else
+		delete shape;
 }
 
 bool
@@ -795,7 +812,7 @@ M_Mesh::DiscardFrom(int pointOffset, int curveOffset, int shapeOffset, int group
 	while (fCurves.Count() > curveOffset)
 		delete static_cast<M_Curve*>(fCurves.RemoveAt(fCurves.Count() - 1));
 	while (fShapes.Count() > shapeOffset)
-		delete static_cast<M_Shape*>(fShapes.RemoveAt(fShapes.Count() - 1));
+		FreeShape(static_cast<M_Shape*>(fShapes.RemoveAt(fShapes.Count() - 1)));
 	while (fGroups.Count() > groupOffset)
 		delete static_cast<M_PointGroup*>(fGroups.RemoveAt(fGroups.Count() - 1));
 }

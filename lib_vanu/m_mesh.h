@@ -111,6 +111,7 @@ private:
 	bool ReadPoints(QE_Stream& stream, int curveOffset);
 	bool ReadCurves(QE_Stream& stream, int pointOffset);
 	bool ReadShapes(QE_Stream& stream, int curveOffset);
+	void FreeShape(M_Shape* shape);	// to the pool or the heap it came from
 	bool ReadGroups(QE_Stream& stream, int pointOffset);
 	bool CheckReadIndices(QE_Stream& stream, int pointOffset, int curveOffset, int shapeOffset,
 		int groupOffset);
@@ -129,12 +130,14 @@ private:
 	void SplitCurve(int curveID, int segment, int frame);
 	void RotateClosedCurve(int curveID, int start);
 
-	// The memory of the points and of the curves' curvature channels, which
-	// are made and deleted only here: a large drawing is read into a few large
-	// blocks instead of a small allocation each. Empty, called by the
-	// destructor, deletes them all before the pools go.
+	// The memory of the points, of the curves' curvature channels and of the
+	// shapes read from a file, which are made and deleted only here: a large
+	// drawing is read into a few large blocks instead of a small allocation
+	// each. Empty, called by the destructor, deletes them all before the
+	// pools go. Shapes given to AddShape stay on the heap.
 	QE_BlockPool fPointPool;
 	QE_BlockPool fChannelPool;
+	QE_BlockPool fShapePool;
 	bool fCleaning = false;	// RemoveOrphans is running; nested calls return at once
 	int fCleanupPoint = 0;	// SetCleanupStart
 	int fCleanupCurve = 0;

@@ -55,6 +55,8 @@ public:
 	M_Mesh* fMesh = nullptr;		// owner; not owned
 
 private:
+	friend class M_Mesh;	// makes a read drawing's shapes in a pool of its own
+
 	bool SetEdgeCapacity(int capacity);
 
 	struct Edge {
@@ -65,4 +67,5 @@ private:
 	int32_t fEdgeCount = 0;
 	int32_t fEdgeCapacity = 0;
 	Edge* fEdges = nullptr;	// owned, fEdgeCapacity entries
+	bool fInMeshPool = false;	// a slot of its mesh's shape pool, not of the heap
 };

@@ -246,6 +246,34 @@ TEST(M_MeshMemory, ReusedSlotsHoldNewObjects)
 	EXPECT_FLOAT_EQ(11, mesh.GetPoint(3)->fAnimPos.GetValue(40).x);
 }
 
+// Read shapes live in the mesh's blocks, shapes handed to AddShape on the
+// heap; each must go back where it came from, in any order and mixed in one
+// mesh (a wrong free aborts the program).
+TEST(M_MeshMemory, ReadAndAddedShapesAreFreedWhereTheyCameFrom)
+{
+	M_Mesh mesh;
+	ASSERT_TRUE(ReadMeshText(mesh, SquareWithTail()));
+	M_Shape* added = new M_Shape(0);
+	added->AddEdge(0, 0);
+	mesh.AddShape(added);
+	ASSERT_EQ(3, mesh.GetNumShapes());
+	mesh.DeleteShape(0);	// read
+	mesh.DeleteShape(1);	// added
+	ASSERT_EQ(1, mesh.GetNumShapes());
+	added = new M_Shape(0);
+	added->AddEdge(0, 1);
+	added->fHasFill = false;	// an open outline, which the cleanup keeps
+	added->fHasOutline = true;
+	mesh.AddShape(added);
+	ASSERT_TRUE(ReadMeshText(mesh, SquareWithTail()));	// a second block, appended
+	EXPECT_EQ(4, mesh.GetNumShapes());
+	EXPECT_EQ(4, mesh.GetShape(2)->GetNumEdges());
+	mesh.Empty();
+	EXPECT_EQ(0, mesh.GetNumShapes());
+	ASSERT_TRUE(ReadMeshText(mesh, SquareWithTail()));
+	EXPECT_EQ(2, mesh.GetNumShapes());
+}
+
 TEST(M_MeshWrite, LeavesTheMeshAsItIs)
 {
 	M_Mesh mesh;
