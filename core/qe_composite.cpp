@@ -214,16 +214,16 @@ MixEight(__m512i s, __m512i d)
 		DivideBy255Widest(_mm512_mullo_epi16(d, under)));
 }
 
-// The last 1 to 15 pixels of a row in one masked step: short rows (the
-// edges of thin strokes) would otherwise go down through every narrower loop.
-// Lanes past the row read as transparent and are never stored.
+// Sixteen pixels, or the lanes of them that are set: the last 1 to 15 of a
+// row take one masked step too, since short rows (the edges of thin strokes)
+// would otherwise go down through every narrower loop. Lanes left out read
+// as transparent and are never stored.
 template <bool kMultiply, bool kAccumulate>
 __attribute__((target("avx512f,avx512bw"))) static inline void
-WidestTail(const uint8_t* from, uint8_t* to, int count)
+WidestStep(const uint8_t* from, uint8_t* to, __mmask16 lanes)
 {
 	const __m512i zero = _mm512_setzero_si512();
 	const __m512i alphaBytes = _mm512_set1_epi32(int(0xFF000000u));
-	const __mmask16 lanes = __mmask16((1u << count) - 1u);
 	__m512i s = _mm512_maskz_loadu_epi32(lanes, from);
 	__m512i sourceAlpha = _mm512_and_si512(s, alphaBytes);
 	if ((_mm512_cmpeq_epi32_mask(sourceAlpha, zero) & lanes) == lanes)
@@ -246,28 +246,12 @@ template <bool kMultiply, bool kAccumulate>
 __attribute__((target("avx512f,avx512bw"))) static void
 WidestRow(const uint8_t* from, uint8_t* to, int count)
 {
-	const __m512i zero = _mm512_setzero_si512();
-	const __m512i alphaBytes = _mm512_set1_epi32(int(0xFF000000u));
+	const __mmask16 all = 0xFFFF;
 	int i = 0;
-	for (; i + 16 <= count; i += 16, from += 64, to += 64) {
-		__m512i s = _mm512_loadu_si512(from);
-		__m512i sourceAlpha = _mm512_and_si512(s, alphaBytes);
-		if (_mm512_cmpeq_epi32_mask(sourceAlpha, zero) == 0xFFFF)
-			continue;
-		__m512i d = _mm512_loadu_si512(to);
-		if (!kMultiply && _mm512_cmpeq_epi32_mask(sourceAlpha, alphaBytes) == 0xFFFF) {
-			__m512i keptAlpha = kAccumulate ? alphaBytes : _mm512_and_si512(d, alphaBytes);
-			_mm512_storeu_si512(to, _mm512_or_si512(_mm512_andnot_si512(alphaBytes, s), keptAlpha));
-			continue;
-		}
-		__m512i low = MixEight<kMultiply, kAccumulate>(_mm512_unpacklo_epi8(s, zero),
-			_mm512_unpacklo_epi8(d, zero));
-		__m512i high = MixEight<kMultiply, kAccumulate>(_mm512_unpackhi_epi8(s, zero),
-			_mm512_unpackhi_epi8(d, zero));
-		_mm512_storeu_si512(to, _mm512_packus_epi16(low, high));
-	}
+	for (; i + 16 <= count; i += 16, from += 64, to += 64)
+		WidestStep<kMultiply, kAccumulate>(from, to, all);
 	if (i < count)
-		WidestTail<kMultiply, kAccumulate>(from, to, count - i);
+		WidestStep<kMultiply, kAccumulate>(from, to, __mmask16((1u << (count - i)) - 1u));
 }
 
 static bool
