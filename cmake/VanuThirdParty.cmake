@@ -57,16 +57,19 @@ pkg_check_modules(VANU_PORTAUDIO REQUIRED portaudio-2.0)
 target_include_directories(vanu_platform SYSTEM PUBLIC ${VANU_SNDFILE_INCLUDE_DIRS}
 	${VANU_PORTAUDIO_INCLUDE_DIRS})
 
-# SDL2 for the host's event queue, windows and cursors in platform/.
+# SDL2 for the host's event queue, windows and cursors in platform/, and Xlib
+# with XInput2 (libxi-dev) for what SDL does not do under X11: window manager
+# hints, the picture clipboard and the pen pressure of
+# platform/host_tablet.cpp. Like FFmpeg, built against their headers only:
+# platform/host_sdl.cpp and platform/host_xlib.cpp load them when the event
+# queue, a window, the clipboard or the tablet is first needed, so that a
+# command-line render does not load SDL and the libraries behind it.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VANU_SDL2 REQUIRED IMPORTED_TARGET sdl2)
-vanu_link_external(platform PkgConfig::VANU_SDL2)
-
-# Xlib with XInput2 (libxi-dev) for the pen pressure of platform/host_tablet.cpp,
-# which SDL does not report. Only that file calls it; it opens a display only
-# under SDL's X11 driver.
-pkg_check_modules(VANU_XI REQUIRED IMPORTED_TARGET x11 xi)
-vanu_link_external(platform PkgConfig::VANU_XI)
+pkg_check_modules(VANU_SDL2 REQUIRED sdl2)
+pkg_check_modules(VANU_XI REQUIRED x11 xi)
+target_include_directories(vanu_platform SYSTEM PRIVATE ${VANU_SDL2_INCLUDE_DIRS}
+	${VANU_XI_INCLUDE_DIRS})
+target_compile_options(vanu_platform PRIVATE ${VANU_SDL2_CFLAGS_OTHER} ${VANU_XI_CFLAGS_OTHER})
 # Lua 5.1 (liblua5.1-0-dev) and the tolua++ binding runtime (libtolua++5.1-dev)
 # for the script host in scripting/.
 pkg_check_modules(VANU_LUA REQUIRED IMPORTED_TARGET lua5.1)

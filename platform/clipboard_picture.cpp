@@ -1,8 +1,6 @@
 #include "platform/clipboard_picture.h"
 
-#include <SDL.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,7 +19,9 @@
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
 #include "platform/host_threadcheck.h"
+#include "platform/host_xlib.h"
 
 extern char** environ;
 
@@ -43,33 +43,35 @@ public:
 	{
 		fPng = png;
 		fBmp = bmp;
-		fDisplay = XOpenDisplay(nullptr);
+		if (!HostXlibReady())
+			return false;
+		fDisplay = Xlib().XOpenDisplay(nullptr);
 		if (fDisplay == nullptr)
 			return false;
-		fClipboard = XInternAtom(fDisplay, "CLIPBOARD", False);
-		fTargets = XInternAtom(fDisplay, "TARGETS", False);
-		fPngAtom = XInternAtom(fDisplay, kPngType, False);
-		fBmpAtom = XInternAtom(fDisplay, kBmpType, False);
-		fWindow = XCreateSimpleWindow(fDisplay, DefaultRootWindow(fDisplay), 0, 0, 1, 1, 0, 0,
-			0);
+		fClipboard = Xlib().XInternAtom(fDisplay, "CLIPBOARD", False);
+		fTargets = Xlib().XInternAtom(fDisplay, "TARGETS", False);
+		fPngAtom = Xlib().XInternAtom(fDisplay, kPngType, False);
+		fBmpAtom = Xlib().XInternAtom(fDisplay, kBmpType, False);
+		fWindow = Xlib().XCreateSimpleWindow(fDisplay, DefaultRootWindow(fDisplay), 0, 0, 1, 1, 0,
+			0, 0);
 		// The selection is taken at the server's time of an event of ours, not
 		// at CurrentTime, as owners are meant to.
-		XSelectInput(fDisplay, fWindow, PropertyChangeMask);
-		Atom stamp = XInternAtom(fDisplay, "VANU_TIMESTAMP", False);
-		XChangeProperty(fDisplay, fWindow, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+		Xlib().XSelectInput(fDisplay, fWindow, PropertyChangeMask);
+		Atom stamp = Xlib().XInternAtom(fDisplay, "VANU_TIMESTAMP", False);
+		Xlib().XChangeProperty(fDisplay, fWindow, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
 		XEvent event;
-		XWindowEvent(fDisplay, fWindow, PropertyChangeMask, &event);
+		Xlib().XWindowEvent(fDisplay, fWindow, PropertyChangeMask, &event);
 		Time when = event.xproperty.time;
-		XSetSelectionOwner(fDisplay, fClipboard, fWindow, when);
-		if (XGetSelectionOwner(fDisplay, fClipboard) != fWindow) {
+		Xlib().XSetSelectionOwner(fDisplay, fClipboard, fWindow, when);
+		if (Xlib().XGetSelectionOwner(fDisplay, fClipboard) != fWindow) {
 			Close();
 			return false;
 		}
-		long units = XExtendedMaxRequestSize(fDisplay);
+		long units = Xlib().XExtendedMaxRequestSize(fDisplay);
 		if (units == 0)
-			units = XMaxRequestSize(fDisplay);
+			units = Xlib().XMaxRequestSize(fDisplay);
 		fMaxBytes = size_t(units) * 4 > 1024 ? size_t(units) * 4 - 1024 : 0;
-		XFlush(fDisplay);
+		Xlib().XFlush(fDisplay);
 		if (pipe(fWake) != 0) {
 			Close();
 			return false;
@@ -97,8 +99,8 @@ private:
 	{
 		if (fDisplay != nullptr) {
 			if (fWindow != 0)
-				XDestroyWindow(fDisplay, fWindow);
-			XCloseDisplay(fDisplay);
+				Xlib().XDestroyWindow(fDisplay, fWindow);
+			Xlib().XCloseDisplay(fDisplay);
 		}
 		fDisplay = nullptr;
 		fWindow = 0;
@@ -113,9 +115,9 @@ private:
 	void Serve()
 	{
 		for (;;) {
-			while (XPending(fDisplay) > 0) {
+			while (Xlib().XPending(fDisplay) > 0) {
 				XEvent event;
-				XNextEvent(fDisplay, &event);
+				Xlib().XNextEvent(fDisplay, &event);
 				if (event.type == SelectionRequest)
 					Answer(event.xselectionrequest);
 				else if (event.type == SelectionClear) {
@@ -139,7 +141,7 @@ private:
 	{
 		if (bytes.empty() || bytes.size() > fMaxBytes)
 			return false;
-		XChangeProperty(fDisplay, request.requestor, property, type, 8, PropModeReplace,
+		Xlib().XChangeProperty(fDisplay, request.requestor, property, type, 8, PropModeReplace,
 			reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
 		return true;
 	}
@@ -156,7 +158,7 @@ private:
 					offered.push_back(fPngAtom);
 				if (!fBmp.empty())
 					offered.push_back(fBmpAtom);
-				XChangeProperty(fDisplay, request.requestor, property, XA_ATOM, 32,
+				Xlib().XChangeProperty(fDisplay, request.requestor, property, XA_ATOM, 32,
 					PropModeReplace, reinterpret_cast<const unsigned char*>(offered.data()),
 					int(offered.size()));
 				answered = true;
@@ -175,8 +177,8 @@ private:
 		notify.xselection.target = request.target;
 		notify.xselection.property = answered ? property : None;
 		notify.xselection.time = request.time;
-		XSendEvent(fDisplay, request.requestor, False, NoEventMask, &notify);
-		XFlush(fDisplay);
+		Xlib().XSendEvent(fDisplay, request.requestor, False, NoEventMask, &notify);
+		Xlib().XFlush(fDisplay);
 	}
 
 	Display* fDisplay = nullptr;
@@ -214,7 +216,7 @@ VideoDriver()
 	if (!HostVideoStarted())
 		return std::string();
 	HOST_WINDOW_THREAD_ONLY("HostClipboardPictureWay");
-	const char* driver = SDL_GetCurrentVideoDriver();
+	const char* driver = Sdl().SDL_GetCurrentVideoDriver();
 	return driver != nullptr ? std::string(driver) : std::string();
 }
 

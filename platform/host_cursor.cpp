@@ -1,10 +1,9 @@
 #include "platform/host_cursor.h"
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
 #include "platform/host_threadcheck.h"
 
 int
@@ -31,7 +30,8 @@ HostCreateCursor(const uint8_t* transparency, const uint8_t* color, int width, i
 		mask[i] = uint8_t(~transparency[i]);
 		data[i] = uint8_t(mask[i] & ~color[i]);
 	}
-	SDL_Cursor* cursor = SDL_CreateCursor(data.data(), mask.data(), width, height, hotX, hotY);
+	SDL_Cursor* cursor =
+		Sdl().SDL_CreateCursor(data.data(), mask.data(), width, height, hotX, hotY);
 	return reinterpret_cast<HostCursor*>(cursor);
 }
 
@@ -40,7 +40,7 @@ HostDestroyCursor(HostCursor* cursor)
 {
 	HOST_WINDOW_THREAD_ONLY("HostDestroyCursor");
 	if (cursor != nullptr)
-		SDL_FreeCursor(reinterpret_cast<SDL_Cursor*>(cursor));
+		Sdl().SDL_FreeCursor(reinterpret_cast<SDL_Cursor*>(cursor));
 }
 
 void
@@ -48,5 +48,5 @@ HostShowCursor(HostCursor* cursor)
 {
 	HOST_WINDOW_THREAD_ONLY("HostShowCursor");
 	if (cursor != nullptr)
-		SDL_SetCursor(reinterpret_cast<SDL_Cursor*>(cursor));
+		Sdl().SDL_SetCursor(reinterpret_cast<SDL_Cursor*>(cursor));
 }

@@ -1,10 +1,9 @@
 #include "platform/host_events.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <vector>
 
+#include "platform/host_sdl.h"
 #include "platform/host_tablet.h"
 #include "platform/host_threadcheck.h"
 #include "platform/host_xerrors.h"
@@ -19,8 +18,10 @@ HostStartEvents()
 {
 	if (sEventsStarted)
 		return true;
-	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-	sEventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+	if (!HostSdlReady())
+		return false;
+	Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+	sEventsStarted = Sdl().SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
 	if (sEventsStarted)
 		HostNoteWindowThread();
 	return sEventsStarted;
@@ -37,8 +38,8 @@ HostStartVideo()
 	HostPassOverDeadWindowErrorsBeforeVideo();	// what SDL restores when the video ends
 	// A click that activates one of the program's windows acts at once, as
 	// it does without a window manager: SDL would drop it.
-	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-	sVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+	Sdl().SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+	sVideoStarted = Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 	if (sVideoStarted)
 		HostPassOverDeadWindowErrors();	// after SDL's own handler, which it chains to
 	return sVideoStarted;
@@ -57,7 +58,7 @@ HostStopEvents()
 	if (!sEventsStarted && !sVideoStarted)
 		return;
 	HostCloseTablet();
-	SDL_Quit();
+	Sdl().SDL_Quit();
 	HostForgetWindowThread();
 	sEventsStarted = false;
 	sVideoStarted = false;
@@ -69,8 +70,8 @@ HostPeekEvent()
 	HOST_WINDOW_THREAD_ONLY("HostPeekEvent");
 	if (!sEventsStarted)
 		return false;
-	SDL_PumpEvents();
-	return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+	Sdl().SDL_PumpEvents();
+	return Sdl().SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
 host_wait_result
@@ -80,7 +81,7 @@ HostWaitEvent(host_event* event)
 	if (!sEventsStarted || event == nullptr)
 		return HOST_EVENT_FAILED;
 	SDL_Event received;
-	if (SDL_WaitEvent(&received) == 0)
+	if (Sdl().SDL_WaitEvent(&received) == 0)
 		return HOST_EVENT_FAILED;
 	event->type = received.type;
 	memcpy(event->raw, &received, sizeof(received));
@@ -93,7 +94,8 @@ static bool
 QueueHolds(bool (*accept)(const host_event& event), int count)
 {
 	std::vector<SDL_Event> queued(static_cast<size_t>(count));
-	count = SDL_PeepEvents(queued.data(), count, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	count = Sdl().SDL_PeepEvents(queued.data(), count, SDL_PEEKEVENT, SDL_FIRSTEVENT,
+		SDL_LASTEVENT);
 	for (int i = 0; i < count; i++) {
 		host_event candidate;
 		candidate.type = queued[size_t(i)].type;
@@ -113,12 +115,12 @@ HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 	HOST_WINDOW_THREAD_ONLY("HostTakeEvent");
 	if (!sEventsStarted || event == nullptr || accept == nullptr)
 		return false;
-	SDL_PumpEvents();
-	int count = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	Sdl().SDL_PumpEvents();
+	int count = Sdl().SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 	if (count <= 0 || !QueueHolds(accept, count))
 		return false;
 	std::vector<SDL_Event> queued(static_cast<size_t>(count));
-	count = SDL_PeepEvents(queued.data(), count, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+	count = Sdl().SDL_PeepEvents(queued.data(), count, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
 	if (count <= 0)
 		return false;
 	queued.resize(size_t(count));
@@ -135,7 +137,7 @@ HostTakeEvent(host_event* event, bool (*accept)(const host_event& event))
 		}
 	}
 	if (!queued.empty())
-		SDL_PeepEvents(queued.data(), int(queued.size()), SDL_ADDEVENT, 0, 0);
+		Sdl().SDL_PeepEvents(queued.data(), int(queued.size()), SDL_ADDEVENT, 0, 0);
 	return taken;
 }
 
@@ -147,7 +149,7 @@ HostPostQuit()
 		return;
 	SDL_Event quit{};
 	quit.type = SDL_QUIT;
-	SDL_PushEvent(&quit);
+	Sdl().SDL_PushEvent(&quit);
 }
 
 void
@@ -158,5 +160,5 @@ HostPostWake()
 		return;
 	SDL_Event wake{};
 	wake.type = SDL_USEREVENT;
-	SDL_PushEvent(&wake);
+	Sdl().SDL_PushEvent(&wake);
 }

@@ -19,7 +19,8 @@ struct host_event {
 	alignas(8) uint8_t raw[64] = {};	// the SDL_Event itself
 };
 
-// Starts the event queue once; false when the host refuses.
+// Starts the event queue once; false when the host refuses or SDL2 cannot be
+// loaded (HostSdlProblem says why).
 bool HostStartEvents();
 // Starts the video system once (and the queue with it); false without a display.
 bool HostStartVideo();

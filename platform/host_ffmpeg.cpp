@@ -25,7 +25,7 @@ static void
 LoadCalls()
 {
 	void* handles[kLibraryCount];
-	if (!HostOpenLibraries(kLibraries, kLibraryCount, handles))
+	if (!HostOpenLibraries(kLibraries, kLibraryCount, handles, nullptr))
 		return;
 	HostFFmpeg calls;
 	bool complete = true;

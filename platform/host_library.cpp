@@ -3,12 +3,18 @@
 #include <dlfcn.h>
 
 bool
-HostOpenLibraries(const char* const names[], int count, void* handles[])
+HostOpenLibraries(const char* const names[], int count, void* handles[],
+	std::string* problem)
 {
 	for (int i = 0; i < count; i++) {
 		handles[i] = dlopen(names[i], RTLD_NOW | RTLD_LOCAL);
-		if (handles[i] == nullptr)
+		if (handles[i] == nullptr) {
+			if (problem != nullptr) {
+				const char* reason = dlerror();
+				*problem = reason != nullptr ? reason : names[i];
+			}
 			return false;
+		}
 	}
 	return true;
 }

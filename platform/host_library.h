@@ -3,9 +3,13 @@
 // (and everything behind them) at start.
 #pragma once
 
-// Opens the libraries by their file names; false when one of them is missing.
+#include <string>
+
+// Opens the libraries by their file names; false when one of them is missing,
+// and then problem (may be null) holds the loader's reason, which names it.
 // What opened stays loaded to the end of the process, as a linked library would.
-bool HostOpenLibraries(const char* const names[], int count, void* handles[]);
+bool HostOpenLibraries(const char* const names[], int count, void* handles[],
+	std::string* problem);
 
 // The named call from the first of the libraries that has it; null when none has.
 void* HostFindCall(void* const handles[], int count, const char* name);

@@ -1,8 +1,7 @@
 #include "platform/host_screen.h"
 
-#include <SDL.h>
-
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
 #include "platform/host_threadcheck.h"
 
 bool
@@ -10,7 +9,7 @@ HostScreenBitsPerPixel(int* bits)
 {
 	HOST_WINDOW_THREAD_ONLY("HostScreenBitsPerPixel");
 	SDL_DisplayMode mode;
-	if (bits == nullptr || !HostStartVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+	if (bits == nullptr || !HostStartVideo() || Sdl().SDL_GetDesktopDisplayMode(0, &mode) != 0)
 		return false;
 	*bits = int(SDL_BITSPERPIXEL(mode.format));
 	return true;
@@ -33,7 +32,7 @@ HostScreenBounds(int* left, int* top, int* width, int* height)
 {
 	HOST_WINDOW_THREAD_ONLY("HostScreenBounds");
 	SDL_Rect rect;
-	if (!HostStartVideo() || SDL_GetDisplayBounds(0, &rect) != 0)
+	if (!HostStartVideo() || Sdl().SDL_GetDisplayBounds(0, &rect) != 0)
 		return false;
 	return Report(rect, left, top, width, height);
 }
@@ -43,7 +42,7 @@ HostScreenUsableBounds(int* left, int* top, int* width, int* height)
 {
 	HOST_WINDOW_THREAD_ONLY("HostScreenUsableBounds");
 	SDL_Rect rect;
-	if (!HostStartVideo() || SDL_GetDisplayUsableBounds(0, &rect) != 0)
+	if (!HostStartVideo() || Sdl().SDL_GetDisplayUsableBounds(0, &rect) != 0)
 		return false;
 	return Report(rect, left, top, width, height);
 }

@@ -20,7 +20,7 @@ static bool
 LoadCalls(const char* const library[], Table* table, Fill fill)
 {
 	void* handle;
-	if (!HostOpenLibraries(library, 1, &handle))
+	if (!HostOpenLibraries(library, 1, &handle, nullptr))
 		return false;
 	Table calls;
 	if (!fill(&handle, calls))

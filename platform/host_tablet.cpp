@@ -1,15 +1,13 @@
 #include "platform/host_tablet.h"
 
-#include <SDL.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
-
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
 #include "platform/host_threadcheck.h"
+#include "platform/host_xlib.h"
 
 // The label the X input drivers give a pen's pressure axis.
 static const char* const kPressureLabel = "Abs Pressure";
@@ -66,7 +64,7 @@ PressureAxisOf(Display* display, const XIDeviceInfo& device, host_valuator* pres
 		const XIValuatorClassInfo* info =
 			reinterpret_cast<const XIValuatorClassInfo*>(device.classes[i]);
 		host_valuator axis;
-		char* name = info->label != None ? XGetAtomName(display, info->label) : nullptr;
+		char* name = info->label != None ? Xlib().XGetAtomName(display, info->label) : nullptr;
 		names.push_back(name);
 		axis.label = name;
 		axis.number = info->number;
@@ -82,7 +80,7 @@ PressureAxisOf(Display* display, const XIDeviceInfo& device, host_valuator* pres
 	}
 	for (char* name : names) {
 		if (name != nullptr)
-			XFree(name);
+			Xlib().XFree(name);
 	}
 	return found;
 }
@@ -92,7 +90,7 @@ static bool
 FindPen(Display* display)
 {
 	int count = 0;
-	XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+	XIDeviceInfo* devices = XInput().XIQueryDevice(display, XIAllDevices, &count);
 	if (devices == nullptr)
 		return false;
 	bool found = false;
@@ -109,7 +107,7 @@ FindPen(Display* display)
 		sPressureMax = pressure.max;
 		found = true;
 	}
-	XIFreeDeviceInfo(devices);
+	XInput().XIFreeDeviceInfo(devices);
 	return found;
 }
 
@@ -125,29 +123,29 @@ ListenToDevices(Display* display)
 	mask.deviceid = XIAllDevices;
 	mask.mask_len = sizeof(bits);
 	mask.mask = bits;
-	if (XISelectEvents(display, DefaultRootWindow(display), &mask, 1) != Success)
+	if (XInput().XISelectEvents(display, DefaultRootWindow(display), &mask, 1) != Success)
 		return false;
-	XFlush(display);
+	Xlib().XFlush(display);
 	return true;
 }
 
 static Display*
 OpenPenDisplay()
 {
-	const char* driver = SDL_GetCurrentVideoDriver();
-	if (driver == nullptr || strcmp(driver, "x11") != 0)
+	const char* driver = Sdl().SDL_GetCurrentVideoDriver();
+	if (driver == nullptr || strcmp(driver, "x11") != 0 || !HostXInputReady())
 		return nullptr;
-	Display* display = XOpenDisplay(nullptr);
+	Display* display = Xlib().XOpenDisplay(nullptr);
 	if (display == nullptr)
 		return nullptr;
 	int event = 0;
 	int error = 0;
 	int major = 2;
 	int minor = 0;
-	if (!XQueryExtension(display, "XInputExtension", &sInputOpcode, &event, &error)
-			|| XIQueryVersion(display, &major, &minor) != Success || major < 2
+	if (!Xlib().XQueryExtension(display, "XInputExtension", &sInputOpcode, &event, &error)
+			|| XInput().XIQueryVersion(display, &major, &minor) != Success || major < 2
 			|| !FindPen(display) || !ListenToDevices(display)) {
-		XCloseDisplay(display);
+		Xlib().XCloseDisplay(display);
 		return nullptr;
 	}
 	return display;
@@ -214,16 +212,16 @@ HostPenPressure()
 	HOST_WINDOW_THREAD_ONLY("HostPenPressure");
 	if (sDisplay == nullptr)
 		return 0.0f;
-	while (XPending(sDisplay) > 0) {
+	while (Xlib().XPending(sDisplay) > 0) {
 		XEvent event;
-		XNextEvent(sDisplay, &event);
+		Xlib().XNextEvent(sDisplay, &event);
 		XGenericEventCookie* cookie = &event.xcookie;
 		if (cookie->type != GenericEvent || cookie->extension != sInputOpcode
-				|| !XGetEventData(sDisplay, cookie))
+				|| !Xlib().XGetEventData(sDisplay, cookie))
 			continue;
 		if (cookie->evtype == XI_RawMotion || cookie->evtype == XI_RawButtonPress)
 			TakeRawEvent(*static_cast<const XIRawEvent*>(cookie->data));
-		XFreeEventData(sDisplay, cookie);
+		Xlib().XFreeEventData(sDisplay, cookie);
 	}
 	return sPressure;
 }
@@ -233,7 +231,7 @@ HostCloseTablet()
 {
 	HOST_WINDOW_THREAD_ONLY("HostCloseTablet");
 	if (sDisplay != nullptr)
-		XCloseDisplay(sDisplay);
+		Xlib().XCloseDisplay(sDisplay);
 	sDisplay = nullptr;
 	sTried = false;
 	sPenDevice = -1;

@@ -1,13 +1,13 @@
 #include "platform/host_videostart.h"
 
-#include <SDL.h>
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
+#include "platform/host_xlib.h"
 
 namespace {
 
@@ -79,14 +79,16 @@ FirstLine(const std::string& text)
 }
 
 // One attempt of our own at the X display, for its answer: the libraries
-// print why the server refused, once.
+// print why the server refused, once. Empty without Xlib.
 static std::string
 XDisplayAnswer()
 {
+	if (!HostXlibReady())
+		return std::string();
 	HeldBackError held;
-	Display* display = XOpenDisplay(nullptr);
+	Display* display = Xlib().XOpenDisplay(nullptr);
 	if (display != nullptr)
-		XCloseDisplay(display);
+		Xlib().XCloseDisplay(display);
 	std::string answer = FirstLine(held.End());
 	if (answer.empty() && display == nullptr)
 		answer = "the connection failed";
@@ -96,8 +98,10 @@ XDisplayAnswer()
 static std::string
 Problem()
 {
+	if (!HostSdlReady())
+		return HostSdlProblem();
 	const char* driver = getenv("SDL_VIDEODRIVER");
-	bool x11 = driver == nullptr || driver[0] == '\0' || SDL_strcasecmp(driver, "x11") == 0;
+	bool x11 = driver == nullptr || driver[0] == '\0' || Sdl().SDL_strcasecmp(driver, "x11") == 0;
 	if (x11 && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
 		return "DISPLAY is not set";
 	if (x11 && IsSet("DISPLAY")) {
@@ -105,7 +109,7 @@ Problem()
 		if (!answer.empty())
 			return std::string("cannot open the display ") + getenv("DISPLAY") + ": " + answer;
 	}
-	return std::string("the video system did not start: ") + SDL_GetError();
+	return std::string("the video system did not start: ") + Sdl().SDL_GetError();
 }
 
 // SDL falls back on drivers that show nothing when no display answers; only
@@ -113,10 +117,11 @@ Problem()
 static bool
 ShowsNothingUnasked()
 {
-	const char* current = SDL_GetCurrentVideoDriver();
+	const char* current = Sdl().SDL_GetCurrentVideoDriver();
 	if (current == nullptr || IsSet("SDL_VIDEODRIVER"))
 		return false;
-	return SDL_strcasecmp(current, "offscreen") == 0 || SDL_strcasecmp(current, "dummy") == 0;
+	return Sdl().SDL_strcasecmp(current, "offscreen") == 0
+		|| Sdl().SDL_strcasecmp(current, "dummy") == 0;
 }
 
 bool

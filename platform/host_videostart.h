@@ -7,6 +7,7 @@
 
 // HostStartVideo, with the standard error held back meanwhile: on success what
 // the display libraries printed goes out as it would have; on failure it is
-// dropped and problem names what went wrong (no display named, or the
-// display's own answer, such as a refused authorization). problem may be null.
+// dropped and problem names what went wrong (SDL's library that did not load,
+// no display named, or the display's own answer, such as a refused
+// authorization). problem may be null.
 bool HostStartVideoOrExplain(std::string* problem);

@@ -1,7 +1,5 @@
 #include "platform/host_window.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/host_events.h"
+#include "platform/host_sdl.h"
 #include "platform/host_tablet.h"
 #include "platform/host_threadcheck.h"
 #include "platform/host_x11hints.h"
@@ -69,10 +68,10 @@ WindowFromId(Uint32 id)
 {
 	if (!HostVideoStarted() || id == 0)
 		return nullptr;
-	SDL_Window* sdl = SDL_GetWindowFromID(id);
+	SDL_Window* sdl = Sdl().SDL_GetWindowFromID(id);
 	if (sdl == nullptr)
 		return nullptr;
-	return static_cast<HostWindow*>(SDL_GetWindowData(sdl, kWindowDataKey));
+	return static_cast<HostWindow*>(Sdl().SDL_GetWindowData(sdl, kWindowDataKey));
 }
 
 // Grows or shrinks the store to the client size, keeping the pixels that fit;
@@ -105,7 +104,7 @@ SyncStoreToClient(HostWindow* window)
 {
 	int width = 0;
 	int height = 0;
-	SDL_GetWindowSize(window->fSdl, &width, &height);
+	Sdl().SDL_GetWindowSize(window->fSdl, &width, &height);
 	ResizeStore(window, width, height);
 }
 
@@ -133,39 +132,39 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 		return nullptr;
 	// The toolkit decides whether closing the last window ends the program;
 	// SDL would otherwise queue a quit request with the close event.
-	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+	Sdl().SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 	// Finished pixels only need copying: a plain window surface does that
 	// without starting a GPU renderer behind it.
-	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+	Sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	// X sends the moves and the release of a press to the window pressed (the
 	// press's implicit grab); SDL's own capture would send them to the window
 	// with the keyboard focus instead, and a drag in a tool window would lose
 	// its moves and its release to the main window.
-	SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+	Sdl().SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 
 	HostWindow* window = new (std::nothrow) HostWindow;
 	if (window == nullptr)
 		return nullptr;
-	window->fSdl = SDL_CreateWindow(title != nullptr ? title : "", x, y,
+	window->fSdl = Sdl().SDL_CreateWindow(title != nullptr ? title : "", x, y,
 		width > 0 ? width : 1, height > 0 ? height : 1, WindowFlagsOf(style, resizable));
 	if (window->fSdl == nullptr) {
 		delete window;
 		return nullptr;
 	}
-	window->fId = SDL_GetWindowID(window->fSdl);
+	window->fId = Sdl().SDL_GetWindowID(window->fSdl);
 	window->fStyle = style;
 	window->fCloseBox = closeBox;
 	window->fOwner = owner;
 	HostX11DescribeWindow(window->fSdl, style, resizable, closeBox,
 		owner != nullptr ? owner->fSdl : nullptr);
-	SDL_SetWindowData(window->fSdl, kWindowDataKey, window);
+	Sdl().SDL_SetWindowData(window->fSdl, kWindowDataKey, window);
 	{
 		std::lock_guard<std::mutex> lock(window->fStoreLock);
 		SyncStoreToClient(window);
 	}
 
 	if (!sTextInputStarted) {
-		SDL_StartTextInput();
+		Sdl().SDL_StartTextInput();
 		sTextInputStarted = true;
 	}
 	return window;
@@ -191,16 +190,16 @@ HostDestroyWindow(HostWindow* window)
 	// Outside the lock: a callback waiting for it must not hold SDL's timer
 	// thread while we wait for that thread.
 	for (SDL_TimerID timer : stopped)
-		SDL_RemoveTimer(timer);
+		Sdl().SDL_RemoveTimer(timer);
 
 	if (sCaptureWindow == window) {
-		SDL_CaptureMouse(SDL_FALSE);
+		Sdl().SDL_CaptureMouse(SDL_FALSE);
 		sCaptureWindow = nullptr;
 	}
 	if (sPressedWindow == window)
 		sPressedWindow = nullptr;
-	SDL_SetWindowData(window->fSdl, kWindowDataKey, nullptr);
-	SDL_DestroyWindow(window->fSdl);
+	Sdl().SDL_SetWindowData(window->fSdl, kWindowDataKey, nullptr);
+	Sdl().SDL_DestroyWindow(window->fSdl);
 	delete window;
 }
 
@@ -225,13 +224,13 @@ HostShowWindow(HostWindow* window)
 	HOST_WINDOW_THREAD_ONLY("HostShowWindow");
 	if (window == nullptr)
 		return;
-	SDL_Window* focused = SDL_GetKeyboardFocus();
-	SDL_ShowWindow(window->fSdl);
+	SDL_Window* focused = Sdl().SDL_GetKeyboardFocus();
+	Sdl().SDL_ShowWindow(window->fSdl);
 	// Without a window manager SDL hands the keyboard to every window it
 	// shows (its own notion of the focus follows later, from the host's
 	// events); a tooltip gives it straight back.
 	if (window->fStyle == HOST_WINDOW_TOOLTIP && focused != nullptr)
-		SDL_SetWindowInputFocus(focused);
+		Sdl().SDL_SetWindowInputFocus(focused);
 }
 
 void
@@ -247,14 +246,14 @@ HostHideWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostHideWindow");
 	if (window != nullptr)
-		SDL_HideWindow(window->fSdl);
+		Sdl().SDL_HideWindow(window->fSdl);
 }
 
 bool
 HostWindowVisible(const HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostWindowVisible");
-	return window != nullptr && (SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_SHOWN) != 0;
+	return window != nullptr && (Sdl().SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_SHOWN) != 0;
 }
 
 void
@@ -263,11 +262,11 @@ HostFocusWindow(HostWindow* window)
 	HOST_WINDOW_THREAD_ONLY("HostFocusWindow");
 	if (window == nullptr)
 		return;
-	SDL_RaiseWindow(window->fSdl);
+	Sdl().SDL_RaiseWindow(window->fSdl);
 	// A window manager gives a raised window the keyboard; without one, a
 	// window closed above this one left the keyboard to nobody.
 	if (HostX11WithoutManager(window->fSdl))
-		SDL_SetWindowInputFocus(window->fSdl);
+		Sdl().SDL_SetWindowInputFocus(window->fSdl);
 }
 
 bool
@@ -275,7 +274,7 @@ HostWindowHasFocus(const HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostWindowHasFocus");
 	return window != nullptr
-		&& (SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
+		&& (Sdl().SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
 void
@@ -298,7 +297,7 @@ HostSetWindowTitle(HostWindow* window, const char* title)
 {
 	HOST_WINDOW_THREAD_ONLY("HostSetWindowTitle");
 	if (window != nullptr)
-		SDL_SetWindowTitle(window->fSdl, title != nullptr ? title : "");
+		Sdl().SDL_SetWindowTitle(window->fSdl, title != nullptr ? title : "");
 }
 
 void
@@ -310,7 +309,7 @@ HostWindowFrame(const HostWindow* window, int* left, int* top, int* right, int* 
 	int r = 0;
 	int b = 0;
 	if (window != nullptr
-		&& SDL_GetWindowBordersSize(window->fSdl, &t, &l, &b, &r) != 0)
+		&& Sdl().SDL_GetWindowBordersSize(window->fSdl, &t, &l, &b, &r) != 0)
 		l = t = r = b = 0;	// the driver cannot tell
 	if (left != nullptr)
 		*left = l;
@@ -332,7 +331,7 @@ HostMoveWindow(HostWindow* window, int x, int y)
 	int left = 0;
 	int top = 0;
 	HostWindowFrame(window, &left, &top, nullptr, nullptr);
-	SDL_SetWindowPosition(window->fSdl, x + left, y + top);
+	Sdl().SDL_SetWindowPosition(window->fSdl, x + left, y + top);
 }
 
 void
@@ -344,7 +343,7 @@ HostWindowPosition(const HostWindow* window, int* x, int* y)
 	int left = 0;
 	int top = 0;
 	if (window != nullptr) {
-		SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
+		Sdl().SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
 		HostWindowFrame(window, &left, &top, nullptr, nullptr);
 	}
 	if (x != nullptr)
@@ -359,7 +358,7 @@ HostResizeWindow(HostWindow* window, int width, int height)
 	HOST_WINDOW_THREAD_ONLY("HostResizeWindow");
 	if (window == nullptr)
 		return;
-	SDL_SetWindowSize(window->fSdl, width > 0 ? width : 1, height > 0 ? height : 1);
+	Sdl().SDL_SetWindowSize(window->fSdl, width > 0 ? width : 1, height > 0 ? height : 1);
 	std::lock_guard<std::mutex> lock(window->fStoreLock);
 	SyncStoreToClient(window);
 }
@@ -371,7 +370,7 @@ HostWindowClientSize(const HostWindow* window, int* width, int* height)
 	int w = 0;
 	int h = 0;
 	if (window != nullptr)
-		SDL_GetWindowSize(window->fSdl, &w, &h);
+		Sdl().SDL_GetWindowSize(window->fSdl, &w, &h);
 	if (width != nullptr)
 		*width = w;
 	if (height != nullptr)
@@ -391,9 +390,9 @@ HostSetWindowSizeLimits(HostWindow* window, int minWidth, int minHeight,
 	maxHeight = maxHeight > minHeight ? maxHeight : minHeight;
 	// SDL refuses a minimum above the current maximum and the reverse, so the
 	// minimum steps out of the way first.
-	SDL_SetWindowMinimumSize(window->fSdl, 1, 1);
-	SDL_SetWindowMaximumSize(window->fSdl, maxWidth, maxHeight);
-	SDL_SetWindowMinimumSize(window->fSdl, minWidth, minHeight);
+	Sdl().SDL_SetWindowMinimumSize(window->fSdl, 1, 1);
+	Sdl().SDL_SetWindowMaximumSize(window->fSdl, maxWidth, maxHeight);
+	Sdl().SDL_SetWindowMinimumSize(window->fSdl, minWidth, minHeight);
 }
 
 void
@@ -406,7 +405,7 @@ HostInvalidateWindow(HostWindow* window)
 	expose.type = SDL_WINDOWEVENT;
 	expose.window.event = SDL_WINDOWEVENT_EXPOSED;
 	expose.window.windowID = window->fId;
-	SDL_PushEvent(&expose);
+	Sdl().SDL_PushEvent(&expose);
 }
 
 // The part of clip inside the store and the placed source, as a half-open
@@ -448,22 +447,22 @@ Present(HostWindow* window, const std::vector<SDL_Rect>& changed)
 {
 	if (changed.empty() || window->fStoreWidth == 0 || window->fStoreHeight == 0)
 		return;
-	SDL_Surface* target = SDL_GetWindowSurface(window->fSdl);
+	SDL_Surface* target = Sdl().SDL_GetWindowSurface(window->fSdl);
 	if (target == nullptr)
 		return;
-	SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(window->fStore.data(),
+	SDL_Surface* source = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(window->fStore.data(),
 		window->fStoreWidth, window->fStoreHeight, 32, window->fStoreWidth * 4,
 		SDL_PIXELFORMAT_ARGB8888);
 	if (source == nullptr)
 		return;
-	SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+	Sdl().SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
 	for (const SDL_Rect& rect : changed) {
 		SDL_Rect from = rect;
 		SDL_Rect to = rect;
-		SDL_BlitSurface(source, &from, target, &to);
+		Sdl().SDL_UpperBlit(source, &from, target, &to);
 	}
-	SDL_FreeSurface(source);
-	SDL_UpdateWindowSurfaceRects(window->fSdl, changed.data(), int(changed.size()));
+	Sdl().SDL_FreeSurface(source);
+	Sdl().SDL_UpdateWindowSurfaceRects(window->fSdl, changed.data(), int(changed.size()));
 }
 
 void
@@ -512,14 +511,14 @@ TimerTick(Uint32 interval, void* param)
 	if (found == sTimers.end())
 		return 0;	// stopped while this tick was on its way
 	TimerRecord& record = found->second;
-	Uint32 now = SDL_GetTicks();
+	Uint32 now = Sdl().SDL_GetTicks();
 	if (!record.pending || now - record.pendingSince >= kPendingLimitMs) {
 		SDL_Event tick{};
 		tick.type = sTimerEventType;
 		tick.user.windowID = record.windowId;
 		tick.user.code = record.id;
 		tick.user.data1 = param;
-		record.pending = SDL_PushEvent(&tick) == 1;
+		record.pending = Sdl().SDL_PushEvent(&tick) == 1;
 		record.pendingSince = now;
 	}
 	return interval;
@@ -532,9 +531,9 @@ RegisterTimerEvent()
 {
 	if (sTimerEventType != 0)
 		return true;
-	Uint32 type = SDL_RegisterEvents(1);
+	Uint32 type = Sdl().SDL_RegisterEvents(1);
 	if (type == Uint32(SDL_USEREVENT))
-		type = SDL_RegisterEvents(1);
+		type = Sdl().SDL_RegisterEvents(1);
 	if (type == Uint32(-1))
 		return false;
 	sTimerEventType = type;
@@ -558,7 +557,7 @@ HostStartTimer(HostWindow* window, int id, int milliseconds)
 		record.id = id;
 	}
 	Uint32 interval = milliseconds > 0 ? Uint32(milliseconds) : 1;
-	SDL_TimerID timer = SDL_AddTimer(interval, TimerTick, reinterpret_cast<void*>(serial));
+	SDL_TimerID timer = Sdl().SDL_AddTimer(interval, TimerTick, reinterpret_cast<void*>(serial));
 	std::lock_guard<std::mutex> lock(sTimerLock);
 	if (timer == 0) {
 		sTimers.erase(serial);
@@ -586,7 +585,7 @@ HostStopTimer(HostWindow* window, int id)
 		}
 	}
 	if (stopped != 0)
-		SDL_RemoveTimer(stopped);
+		Sdl().SDL_RemoveTimer(stopped);
 }
 
 void
@@ -598,12 +597,12 @@ HostCaptureMouse(HostWindow* window, bool capture)
 	if (capture) {
 		// SDL captures for the window with the keyboard focus; any other
 		// window keeps the grab of the press, which serves it the same way.
-		if (SDL_GetKeyboardFocus() != window->fSdl)
+		if (Sdl().SDL_GetKeyboardFocus() != window->fSdl)
 			return;
-		if (SDL_CaptureMouse(SDL_TRUE) == 0)
+		if (Sdl().SDL_CaptureMouse(SDL_TRUE) == 0)
 			sCaptureWindow = window;
 	} else if (sCaptureWindow == window || sCaptureWindow == nullptr) {
-		SDL_CaptureMouse(SDL_FALSE);
+		Sdl().SDL_CaptureMouse(SDL_FALSE);
 		sCaptureWindow = nullptr;
 	}
 }
@@ -614,7 +613,7 @@ HostSetClipboardText(const char* text)
 	HOST_WINDOW_THREAD_ONLY("HostSetClipboardText");
 	if (!HostStartVideo())
 		return;
-	SDL_SetClipboardText(text != nullptr ? text : "");
+	Sdl().SDL_SetClipboardText(text != nullptr ? text : "");
 	// The clipboard holds one thing: new text replaces an image.
 	sHasClipboardImage = false;
 	sClipboardImage.clear();
@@ -624,7 +623,7 @@ bool
 HostClipboardHasText()
 {
 	HOST_WINDOW_THREAD_ONLY("HostClipboardHasText");
-	return HostStartVideo() && SDL_HasClipboardText() == SDL_TRUE;
+	return HostStartVideo() && Sdl().SDL_HasClipboardText() == SDL_TRUE;
 }
 
 std::string
@@ -633,11 +632,11 @@ HostClipboardText()
 	HOST_WINDOW_THREAD_ONLY("HostClipboardText");
 	if (!HostStartVideo())
 		return std::string();
-	char* text = SDL_GetClipboardText();
+	char* text = Sdl().SDL_GetClipboardText();
 	if (text == nullptr)
 		return std::string();
 	std::string result(text);
-	SDL_free(text);
+	Sdl().SDL_free(text);
 	return result;
 }
 
@@ -653,8 +652,8 @@ HostSetClipboardImage(const uint8_t* bytes, size_t count)
 	sClipboardImage.assign(reinterpret_cast<const char*>(bytes), count);
 	sHasClipboardImage = true;
 	// An image replaces the text, so a later paste does not bring back older text.
-	if (HostStartVideo() && SDL_HasClipboardText() == SDL_TRUE)
-		SDL_SetClipboardText("");
+	if (HostStartVideo() && Sdl().SDL_HasClipboardText() == SDL_TRUE)
+		Sdl().SDL_SetClipboardText("");
 }
 
 bool
@@ -683,7 +682,7 @@ ModifiersOf(Uint16 mod)
 static int
 HeldModifiers()
 {
-	return ModifiersOf(Uint16(SDL_GetModState()));
+	return ModifiersOf(Uint16(Sdl().SDL_GetModState()));
 }
 
 static int
@@ -825,7 +824,7 @@ DecodeWindowChange(const SDL_WindowEvent& change, host_window_event* decoded, in
 			// Coming back from the taskbar changes no size in SDL's eyes, but
 			// the window reported 0 x 0 when it went there.
 			event.kind = HOST_WE_RESIZED;
-			SDL_GetWindowSize(window->fSdl, &event.width, &event.height);
+			Sdl().SDL_GetWindowSize(window->fSdl, &event.width, &event.height);
 			break;
 		case SDL_WINDOWEVENT_EXPOSED:
 			event.kind = HOST_WE_EXPOSED;
@@ -881,8 +880,8 @@ DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int 
 		window = sPressedWindow->fEnabled ? sPressedWindow : nullptr;
 		int left = 0;
 		int top = 0;
-		SDL_GetGlobalMouseState(&x, &y);
-		SDL_GetWindowPosition(sPressedWindow->fSdl, &left, &top);
+		Sdl().SDL_GetGlobalMouseState(&x, &y);
+		Sdl().SDL_GetWindowPosition(sPressedWindow->fSdl, &left, &top);
 		x -= left;
 		y -= top;
 	}
@@ -924,7 +923,7 @@ DecodeWheel(const SDL_MouseWheelEvent& wheel, host_window_event* decoded, int ca
 	event.x = wheel.mouseX;
 	event.y = wheel.mouseY;
 #else
-	SDL_GetMouseState(&event.x, &event.y);
+	Sdl().SDL_GetMouseState(&event.x, &event.y);
 #endif
 	event.wheel = notches;
 	event.modifiers = HeldModifiers();
@@ -987,16 +986,16 @@ DecodeText(const SDL_TextInputEvent& input, host_window_event* decoded, int capa
 static void
 DropPosition(const HostWindow* window, int* x, int* y)
 {
-	if (SDL_GetMouseFocus() == window->fSdl) {
-		SDL_GetMouseState(x, y);
+	if (Sdl().SDL_GetMouseFocus() == window->fSdl) {
+		Sdl().SDL_GetMouseState(x, y);
 		return;
 	}
 	int screenX = 0;
 	int screenY = 0;
 	int clientX = 0;
 	int clientY = 0;
-	SDL_GetGlobalMouseState(&screenX, &screenY);
-	SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
+	Sdl().SDL_GetGlobalMouseState(&screenX, &screenY);
+	Sdl().SDL_GetWindowPosition(window->fSdl, &clientX, &clientY);
 	*x = screenX - clientX;
 	*y = screenY - clientY;
 }
@@ -1015,7 +1014,7 @@ DecodeDrop(const SDL_DropEvent& drop, host_window_event* decoded, int capacity)
 		count = Add(decoded, 0, capacity, event);
 	}
 	if (drop.file != nullptr)
-		SDL_free(drop.file);
+		Sdl().SDL_free(drop.file);
 	return count;
 }
 
@@ -1135,10 +1134,10 @@ HostPointerState(const HostWindow* window, int* x, int* y, bool* held)
 		return false;
 	int globalX = 0;
 	int globalY = 0;
-	Uint32 buttons = SDL_GetGlobalMouseState(&globalX, &globalY);
+	Uint32 buttons = Sdl().SDL_GetGlobalMouseState(&globalX, &globalY);
 	int left = 0;
 	int top = 0;
-	SDL_GetWindowPosition(window->fSdl, &left, &top);
+	Sdl().SDL_GetWindowPosition(window->fSdl, &left, &top);
 	if (x != nullptr)
 		*x = globalX - left;
 	if (y != nullptr)

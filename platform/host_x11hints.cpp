@@ -1,12 +1,12 @@
 #include "platform/host_x11hints.h"
 
-#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <vector>
+
+#include "platform/host_sdl.h"
+#include "platform/host_xlib.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ X11WindowOf(SDL_Window* window, Display** display, Window* xwindow)
 		return false;
 	SDL_SysWMinfo info;
 	SDL_VERSION(&info.version);
-	if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+	if (Sdl().SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11
+			|| !HostXlibReady())
 		return false;
 	*display = info.info.x11.display;
 	*xwindow = info.info.x11.window;
@@ -69,9 +70,10 @@ SetWindowType(Display* display, Window xwindow, host_window_style style)
 	const char* name = WindowTypeOf(style);
 	if (name == nullptr)
 		return;
-	Atom type = XInternAtom(display, name, False);
-	XChangeProperty(display, xwindow, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
-		XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
+	Atom type = Xlib().XInternAtom(display, name, False);
+	Atom property = Xlib().XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+	Xlib().XChangeProperty(display, xwindow, property, XA_ATOM, 32, PropModeReplace,
+		reinterpret_cast<unsigned char*>(&type), 1);
 }
 
 // Dialogs and tool windows move and close (a tool window without its close
@@ -93,8 +95,8 @@ SetFrameFunctions(Display* display, Window xwindow, host_window_style style, boo
 		hints.functions |= kMotifFunctionResize;
 		hints.decorations |= kMotifDecorResizeHandles;
 	}
-	Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-	XChangeProperty(display, xwindow, motif, motif, 32, PropModeReplace,
+	Atom motif = Xlib().XInternAtom(display, "_MOTIF_WM_HINTS", False);
+	Xlib().XChangeProperty(display, xwindow, motif, motif, 32, PropModeReplace,
 		reinterpret_cast<unsigned char*>(&hints), kMotifHintLongs);
 }
 
@@ -111,8 +113,8 @@ HostX11DescribeWindow(SDL_Window* window, host_window_style style, bool resizabl
 	Display* ownerDisplay = nullptr;
 	Window ownerWindow = 0;
 	if (X11WindowOf(owner, &ownerDisplay, &ownerWindow) && ownerDisplay == display)
-		XSetTransientForHint(display, xwindow, ownerWindow);
-	XFlush(display);
+		Xlib().XSetTransientForHint(display, xwindow, ownerWindow);
+	Xlib().XFlush(display);
 }
 
 // A manager that follows the desktop's window-manager conventions names its
@@ -124,16 +126,16 @@ HostX11WithoutManager(SDL_Window* window)
 	Window xwindow = 0;
 	if (!X11WindowOf(window, &display, &xwindow))
 		return false;
-	Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+	Atom check = Xlib().XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
 	Atom type = None;
 	int format = 0;
 	unsigned long count = 0;
 	unsigned long after = 0;
 	unsigned char* data = nullptr;
-	bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-		XA_WINDOW, &type, &format, &count, &after, &data) == Success && count == 1;
+	bool found = Xlib().XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1,
+		False, XA_WINDOW, &type, &format, &count, &after, &data) == Success && count == 1;
 	if (data != nullptr)
-		XFree(data);
+		Xlib().XFree(data);
 	return !found;
 }
 
@@ -147,14 +149,14 @@ StateAtoms(Display* display, Window xwindow, Atom state)
 	unsigned long count = 0;
 	unsigned long after = 0;
 	unsigned char* data = nullptr;
-	if (XGetWindowProperty(display, xwindow, state, 0, 1024, False, XA_ATOM, &type, &format,
-			&count, &after, &data) == Success && data != nullptr) {
+	if (Xlib().XGetWindowProperty(display, xwindow, state, 0, 1024, False, XA_ATOM, &type,
+			&format, &count, &after, &data) == Success && data != nullptr) {
 		if (type == XA_ATOM && format == 32) {
 			const long* values = reinterpret_cast<const long*>(data);
 			for (unsigned long i = 0; i < count; i++)
 				atoms.push_back(Atom(values[i]));
 		}
-		XFree(data);
+		Xlib().XFree(data);
 	}
 	return atoms;
 }
@@ -169,7 +171,7 @@ WriteModalState(Display* display, Window xwindow, Atom state, Atom modal, bool o
 	}
 	if (on)
 		atoms.push_back(modal);
-	XChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeReplace,
+	Xlib().XChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeReplace,
 		reinterpret_cast<unsigned char*>(atoms.data()), int(atoms.size()));
 }
 
@@ -186,7 +188,7 @@ AskModalState(Display* display, Window xwindow, Atom state, Atom modal, bool on)
 	event.xclient.data.l[0] = on ? kStateAdd : kStateRemove;
 	event.xclient.data.l[1] = long(modal);
 	event.xclient.data.l[3] = kSourceApplication;
-	XSendEvent(display, DefaultRootWindow(display), False,
+	Xlib().XSendEvent(display, DefaultRootWindow(display), False,
 		SubstructureNotifyMask | SubstructureRedirectMask, &event);
 }
 
@@ -197,11 +199,11 @@ HostX11SetModal(SDL_Window* window, bool modal)
 	Window xwindow = 0;
 	if (!X11WindowOf(window, &display, &xwindow))
 		return;
-	Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-	Atom modalAtom = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
-	if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0)
+	Atom state = Xlib().XInternAtom(display, "_NET_WM_STATE", False);
+	Atom modalAtom = Xlib().XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+	if ((Sdl().SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0)
 		AskModalState(display, xwindow, state, modalAtom, modal);
 	else
 		WriteModalState(display, xwindow, state, modalAtom, modal);
-	XFlush(display);
+	Xlib().XFlush(display);
 }

@@ -1,9 +1,9 @@
 #include "platform/host_xerrors.h"
 
-#include <SDL.h>
-#include <X11/Xlib.h>
-
 #include <cstring>
+
+#include "platform/host_sdl.h"
+#include "platform/host_xlib.h"
 
 // Two layers: one under SDL's own handler, installed before the video starts,
 // so that SDL puts it back when the video ends (it then closes its second
@@ -33,20 +33,20 @@ PassOverDeadWindowsOverSDL(Display* display, XErrorEvent* error)
 void
 HostPassOverDeadWindowErrorsBeforeVideo()
 {
-	if (sUnderInstalled)
+	if (sUnderInstalled || !HostXlibReady())
 		return;
 	sUnderInstalled = true;
-	sUnderSDL = XSetErrorHandler(PassOverDeadWindowsUnderSDL);
+	sUnderSDL = Xlib().XSetErrorHandler(PassOverDeadWindowsUnderSDL);
 }
 
 void
 HostPassOverDeadWindowErrors()
 {
-	if (sOverInstalled)
+	if (sOverInstalled || !HostXlibReady())
 		return;
-	const char* driver = SDL_GetCurrentVideoDriver();
+	const char* driver = Sdl().SDL_GetCurrentVideoDriver();
 	if (driver == nullptr || strcmp(driver, "x11") != 0)
 		return;
 	sOverInstalled = true;
-	sOverSDL = XSetErrorHandler(PassOverDeadWindowsOverSDL);
+	sOverSDL = Xlib().XSetErrorHandler(PassOverDeadWindowsOverSDL);
 }
