@@ -1,6 +1,7 @@
-// PNG files read through libpng and written with zlib. libpng's errors
-// jump back (png_longjmp) to the recovery point of the read in progress; the
-// functions holding one keep only plain data, no objects with destructors.
+// PNG files read through libpng and written with a run-length deflate of our
+// own behind zlib's checksums. libpng's errors jump back (png_longjmp) to the
+// recovery point of the read in progress; the functions holding one keep only
+// plain data, no objects with destructors.
 #include "core/qe_pngcodec.h"
 
 #include <atomic>
@@ -22,6 +23,7 @@
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_imagerowreader.h"
+#include "core/qe_rledeflate.h"
 #include "core/qe_thread.h"
 
 namespace {
@@ -198,18 +200,17 @@ PngCodecClose(int index, void* handle)
 }
 
 // Writing goes around libpng: each row is filtered and put into the file's
-// byte order in one pass of our own and handed to zlib, whose output is
-// framed as chunks here.
+// byte order in one pass of our own, deflated by QE_RleDeflater and framed as
+// chunks here.
 //
 // Rendered frames are mostly flat colour and empty rows. A row is filtered
 // by its left neighbour (Sub) or by the row above (Up), whichever leaves more
 // zero bytes, so that flat runs and repeated rows both become runs of zeros;
 // run-length deflate packs those about as tight as hashed deflate packs the
-// unfiltered rows, at a fraction of the cost. Each piece of rows that fits a
-// deflate window and a half is deflated from a fresh window (a reset instead
-// of zlib's slide of its hash tables, which would cost more than the rest of
-// the deflate) and ended on a byte boundary (a sync flush); run-length
-// matches never reach back past a piece's first byte, so nothing is lost.
+// unfiltered rows, at a fraction of the cost. The rows are filtered and
+// deflated a piece at a time, a piece small enough to stay in the cache
+// between the two, each ended on a byte boundary; run-length matches never
+// reach back past a piece's first byte, so nothing is lost.
 //
 // Deflating a full-HD frame still takes long beside drawing it, so a large
 // image is cut into blocks of rows that are deflated side by side, each as
@@ -226,17 +227,13 @@ static const int kMaxWriteSide = PNG_USER_WIDTH_MAX;
 // Rows deflated as one block: about this many bytes of them, one row at least.
 static const size_t kBlockBytes = size_t(512) << 10;
 static const size_t kIdatChunkBytes = size_t(64) << 10;
-// zlib slides its window once the input reaches twice the window less its
-// look-ahead (258 + 3 + 1 bytes); a piece stays below that.
-static const size_t kPieceBytes = (size_t(32) << 10) * 2 - 262 - 1;
+// Rows filtered and deflated at a time: as many as fit in these bytes, one
+// row at least, so that a piece stays in the cache between the two passes.
+// The pieces are fixed by the image's size, and so is the file.
+static const size_t kPieceBytes = 65273;
 // More threads gain little: each brings a deflate state and a band of its own
 // into memory that the process has not touched yet.
 static const int kMaxEncodeThreads = 4;
-// The level does not matter to run-length deflate beyond choosing it over
-// stored blocks; the memory level sets how many symbols a block takes
-// (16 K at 8: larger blocks saved nothing on rendered frames).
-static const int kDeflateLevel = 1;
-static const int kDeflateMemLevel = 8;
 // The zlib header of such a stream with a 32 KiB window (no level hint).
 static const uint8_t kZlibHeader[2] = {0x78, 0x01};
 static const uint8_t kFilterSub = 1;
@@ -428,7 +425,9 @@ public:
 	const uint8_t* Data() const { return fData.get(); }
 	size_t Size() const { return fSize; }
 
-	bool Append(const uint8_t* data, size_t size)
+	// Room for size more bytes at the end, to be kept by Grow; null when out
+	// of memory.
+	uint8_t* Reserve(size_t size)
 	{
 		if (fSize + size > fCapacity) {
 			size_t capacity = fCapacity > 0 ? fCapacity : size_t(16) << 10;
@@ -436,16 +435,16 @@ public:
 				capacity *= 2;
 			std::unique_ptr<uint8_t[]> grown(new (std::nothrow) uint8_t[capacity]);
 			if (grown == nullptr)
-				return false;
+				return nullptr;
 			if (fSize > 0)
 				memcpy(grown.get(), fData.get(), fSize);
 			fData = std::move(grown);
 			fCapacity = capacity;
 		}
-		memcpy(fData.get() + fSize, data, size);
-		fSize += size;
-		return true;
+		return fData.get() + fSize;
 	}
+
+	void Grow(size_t size) { fSize += size; }
 
 private:
 	std::unique_ptr<uint8_t[]> fData;
@@ -483,12 +482,6 @@ public:
 		fPiece.reset(new (std::nothrow) uint8_t[size_t(work.fPieceRows) * work.fRowBytes]);
 	}
 
-	~BlockDeflater()
-	{
-		if (fStarted)
-			deflateEnd(&fStream);
-	}
-
 	BlockDeflater(const BlockDeflater&) = delete;
 	BlockDeflater& operator=(const BlockDeflater&) = delete;
 
@@ -513,32 +506,14 @@ public:
 	}
 
 private:
-	// A fresh window for the next piece.
-	bool Restart()
+	// size bytes of the piece into the block's output.
+	bool Add(size_t size, QE_RleDeflater::PieceEnd end, DeflatedBlock& out)
 	{
-		int result = fStarted ? deflateReset(&fStream)
-			: deflateInit2(&fStream, kDeflateLevel, Z_DEFLATED, -15, kDeflateMemLevel, Z_RLE);
-		fStarted = result == Z_OK;
-		return fStarted;
-	}
-
-	// size bytes of the piece into the block's output, ended by flush.
-	bool Add(size_t size, int flush, DeflatedBlock& out)
-	{
-		fStream.next_in = fPiece.get();
-		fStream.avail_in = uInt(size);
-		for (;;) {
-			fStream.next_out = fOut;
-			fStream.avail_out = uInt(sizeof fOut);
-			int result = deflate(&fStream, flush);
-			if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-				return false;
-			size_t produced = sizeof fOut - fStream.avail_out;
-			if (produced > 0 && !out.fBytes.Append(fOut, produced))
-				return false;
-			if (result == Z_STREAM_END || (flush != Z_FINISH && fStream.avail_out > 0))
-				return true;
-		}
+		uint8_t* room = out.fBytes.Reserve(QE_RleDeflater::MaxBytes(size));
+		if (room == nullptr)
+			return false;
+		out.fBytes.Grow(fDeflater.Deflate(fPiece.get(), size, end, room));
+		return true;
 	}
 
 	bool Deflate(int block)
@@ -555,8 +530,9 @@ private:
 			size_t size = size_t(rows) * fWork.fRowBytes;
 			out.fAdler = RowChecksum(out.fAdler, fPiece.get(), size);
 			out.fRawBytes += size;
-			int flush = last && y + rows >= end ? Z_FINISH : Z_SYNC_FLUSH;
-			if (!Restart() || !Add(size, flush, out))
+			QE_RleDeflater::PieceEnd pieceEnd = last && y + rows >= end
+				? QE_RleDeflater::kEndFinal : QE_RleDeflater::kEndSync;
+			if (!Add(size, pieceEnd, out))
 				return false;
 		}
 		return true;
@@ -564,9 +540,7 @@ private:
 
 	BlockWork& fWork;
 	std::unique_ptr<uint8_t[]> fPiece;
-	z_stream fStream = {};
-	bool fStarted = false;
-	uint8_t fOut[kIdatChunkBytes];
+	QE_RleDeflater fDeflater;
 };
 
 int

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -125,6 +126,8 @@ struct PngFile {
 	uint32_t width = 0, height = 0;
 	int depth = 0, colorType = 0, interlace = 0;
 	std::vector<uint8_t> rgba;	// unfiltered rows, 4 bytes a pixel
+	std::vector<uint8_t> filtered;	// the rows as the file holds them, filter bytes first
+	size_t idatBytes = 0;
 };
 
 static uint32_t
@@ -182,6 +185,7 @@ ParsePng(const std::vector<uint8_t>& file)
 	if (uncompress(raw.data(), &rawSize, idat.data(), uLong(idat.size())) != Z_OK
 			|| rawSize != raw.size())
 		return png;
+	png.idatBytes = idat.size();
 	png.rgba.assign(stride * png.height, 0);
 	for (uint32_t y = 0; y < png.height; y++) {
 		int filter = raw[y * (stride + 1)];
@@ -197,6 +201,7 @@ ParsePng(const std::vector<uint8_t>& file)
 			out[i] = uint8_t(in[i] + predictor);
 		}
 	}
+	png.filtered = std::move(raw);
 	png.valid = true;
 	return png;
 }
@@ -363,6 +368,142 @@ TEST(PngWrite, ChecksumHoldsForTheLargestSums)
 		EXPECT_EQ(255 - (width - 1) % 256, png.rgba[size_t(width - 1) * 4]) << width;
 	}
 }
+
+// ---- Sizes beside zlib's run-length deflate ----
+
+// The filtered rows deflated as the writer did with zlib: in blocks of rows
+// of about 512 KiB, each cut into pieces of rows under 64 KiB that are
+// deflated from a fresh window and ended by a sync flush, the last by the end
+// of the stream.
+static size_t
+ZlibWriterBytes(const std::vector<uint8_t>& filtered, size_t rowBytes)
+{
+	const size_t pieceBytes = 65273;
+	const size_t blockBytes = size_t(512) << 10;
+	size_t rows = filtered.size() / rowBytes;
+	size_t pieceRows = std::max<size_t>(1, pieceBytes / rowBytes);
+	size_t blockRows = std::max<size_t>(1, blockBytes / rowBytes);
+	z_stream stream = {};
+	if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
+		return 0;
+	std::vector<uint8_t> out(deflateBound(&stream, uLong(pieceRows * rowBytes)) + 64);
+	size_t total = 0;
+	for (size_t block = 0; block < rows; block += blockRows) {
+		size_t end = std::min(rows, block + blockRows);
+		for (size_t y = block; y < end; y += pieceRows) {
+			size_t count = std::min(end - y, pieceRows);
+			deflateReset(&stream);
+			stream.next_in = const_cast<Bytef*>(filtered.data() + y * rowBytes);
+			stream.avail_in = uInt(count * rowBytes);
+			stream.next_out = out.data();
+			stream.avail_out = uInt(out.size());
+			deflate(&stream, y + count == rows ? Z_FINISH : Z_SYNC_FLUSH);
+			total += out.size() - stream.avail_out;
+		}
+	}
+	deflateEnd(&stream);
+	return total;
+}
+
+static uint32_t
+NextNoise(uint32_t* state)
+{
+	*state = *state * 1664525u + 1013904223u;
+	return *state >> 8;
+}
+
+// Flat shapes on a clear ground, their edges half covered.
+static void
+FillFlatShapes(QE_PixelBuffer* source)
+{
+	for (int y = 0; y < source->Height(); y++) {
+		for (int x = 0; x < source->Width(); x++) {
+			Rgba pixel{0, 0, 0, 0};
+			int dx = x - 500, dy = y - 300;
+			int disc = dx * dx + dy * dy - 150 * 150;
+			if (disc < 0)
+				pixel = Rgba{200, 40, 40, 255};
+			else if (disc < 300)
+				pixel = Rgba{200, 40, 40, 128};
+			if (x >= 100 && x < 380 && y >= 80 && y < 520)
+				pixel = Rgba{30, 90, 220, x == 100 || x == 379 ? 96 : 255};
+			SetPixel(source, x, y, pixel);
+		}
+	}
+}
+
+static void
+FillGradients(QE_PixelBuffer* source)
+{
+	for (int y = 0; y < source->Height(); y++) {
+		for (int x = 0; x < source->Width(); x++) {
+			Rgba pixel = y < source->Height() / 2
+				? Rgba{x * 255 / source->Width(), 60, 255 - y / 2, 255}
+				: Rgba{90, y * 255 / source->Height(), (x + y) / 8 & 0xFF, 200};
+			SetPixel(source, x, y, pixel);
+		}
+	}
+}
+
+static void
+FillNoise(QE_PixelBuffer* source)
+{
+	uint32_t state = 4242;
+	for (int y = 0; y < source->Height(); y++) {
+		for (int x = 0; x < source->Width(); x++) {
+			uint32_t n = NextNoise(&state);
+			SetPixel(source, x, y, Rgba{int(n & 0xFF), int(n >> 8 & 0xFF), int(n >> 16 & 0xFF),
+				int(NextNoise(&state) & 0xFF)});
+		}
+	}
+}
+
+struct PictureCase {
+	const char* name;
+	void (*fill)(QE_PixelBuffer*);
+};
+
+static void
+PrintTo(const PictureCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class PngWriteSize : public ::testing::TestWithParam<PictureCase> {};
+
+// What the writer's own deflate writes reads back exactly through libpng and
+// is no more than a tenth larger than zlib's deflate of the same rows.
+TEST_P(PngWriteSize, ReadsBackAndStaysNearZlibsSize)
+{
+	const int width = 800;
+	const int height = 600;
+	QE_PixelBuffer source;
+	ASSERT_EQ(QE_OK, source.Allocate(width, height, 32));
+	GetParam().fill(&source);
+	std::string bytes;
+	ASSERT_TRUE(PngEncode(source.Bitmap(), &bytes));
+	std::string path = ScratchPath(std::string("size_") + GetParam().name + ".png");
+	ASSERT_TRUE(WriteFileBytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end())));
+	QE_PixelBuffer read;
+	ASSERT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &read, 0));
+	ASSERT_EQ(width, read.Width());
+	ASSERT_EQ(height, read.Height());
+	int wrong = 0;
+	for (int y = 0; y < height; y++)
+		wrong += memcmp(source.PixelAddress(0, y), read.PixelAddress(0, y), size_t(width) * 4) != 0;
+	EXPECT_EQ(0, wrong) << "rows";
+
+	PngFile png = ParsePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+	ASSERT_TRUE(png.valid);
+	size_t deflated = png.idatBytes - 6;	// less the zlib header and checksum
+	size_t zlib = ZlibWriterBytes(png.filtered, size_t(width) * 4 + 1);
+	EXPECT_LE(deflated, zlib + zlib / 10) << "zlib: " << zlib;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PngWriteSize, ::testing::Values(
+	PictureCase{"flat", FillFlatShapes}, PictureCase{"gradients", FillGradients},
+	PictureCase{"noise", FillNoise}, PictureCase{"frame", FillFramePicture}),
+	[](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 struct ThreadCase {
 	int cores;		// the affinity narrowed to so many
