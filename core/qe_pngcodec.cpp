@@ -23,7 +23,7 @@
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_imagerowreader.h"
-#include "core/qe_rledeflate.h"
+#include "core/qe_rledeflater.h"
 #include "core/qe_thread.h"
 
 namespace {

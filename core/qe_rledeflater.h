@@ -1,4 +1,4 @@
-// core/qe_rledeflate.h: QE_RleDeflater, a raw deflate encoder that codes runs
+// core/qe_rledeflater.h: QE_RleDeflater, a raw deflate encoder that codes runs
 // of one byte value as matches at distance 1 and every other byte as a
 // literal, for data that is mostly runs (filtered image rows).
 #pragma once

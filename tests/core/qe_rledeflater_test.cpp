@@ -1,5 +1,5 @@
-// tests/core/qe_rledeflate_test.cpp
-#include "core/qe_rledeflate.h"
+// tests/core/qe_rledeflater_test.cpp
+#include "core/qe_rledeflater.h"
 
 #include <cctype>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-namespace qe_rledeflate_test {
+namespace qe_rledeflater_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -291,4 +291,4 @@ TEST_F(RleDeflate, OnlyTheFinalPieceEndsTheStream)
 	EXPECT_EQ(Bytes(5000, 1), inflated);
 }
 
-}  // namespace qe_rledeflate_test
+}  // namespace qe_rledeflater_test

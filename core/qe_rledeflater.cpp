@@ -3,7 +3,7 @@
 // anything else is a literal. Each block of symbols is coded with its own
 // Huffman codes, or with the fixed codes or as a stored copy where either is
 // shorter, so incompressible data grows by a few bytes a block at most.
-#include "core/qe_rledeflate.h"
+#include "core/qe_rledeflater.h"
 
 #include <algorithm>
 #include <cassert>
