@@ -4,8 +4,9 @@
 // goes through the render job as "vanu -r" renders it (one worker) and is
 // written to a file in $TMPDIR; the processor time of the whole process
 // (render, encode, write, and the encoder's own threads) is counted per frame,
-// the best of --runs runs, and the encoders are also timed alone on the last
-// frame. The table gives the PNG/Targa ratio of both and the mean file sizes.
+// the best of --runs runs with the two formats taking turns, and the encoders
+// are also timed alone on the last frame. The table gives the PNG/Targa ratio
+// of both and the mean file sizes.
 //
 //     build/bench/png_frames_bench [--runs 3] [--frames 8]
 #include <sys/stat.h>
@@ -103,64 +104,112 @@ struct Timing {
 	bool fValid = false;
 };
 
-// Renders the document's first frames in format through the job, runs times;
-// the fastest run counts.
-Timing
-TimeFormat(const FrameSource& source, int format, const char* extension, int frames, int runs)
-{
-	Timing timing;
-	VanuDoc doc;
-	if (!ReadDocument(source.fText, doc))
-		return timing;
-	int first = doc.StartFrame();
-	int last = doc.EndFrame() < first + frames - 1 ? doc.EndFrame() : first + frames - 1;
-	int count = last - first + 1;
-	QE_PixelBuffer output;
-	if (count < 1 || output.Allocate(kBenchWidth, kBenchHeight, 32) != QE_OK)
-		return timing;
-	std::string stem = TempFolder() + "/png_frames_bench.";
-	RenderSettings settings;
-	InitRenderSettings(settings);
-	settings.fDocument = &doc;
-	settings.fOutput = &output;
-	settings.fFormat = format;
-	settings.fStartFrame = first;
-	settings.fEndFrame = last;
-	settings.fPath.Set((stem + extension).c_str());
-	for (int run = 0; run < runs; run++) {
+// One format's renders of a document's first frames through the job. The
+// two formats take turns run by run, so that a machine whose speed drifts
+// (a shared or throttled one) slows both alike; the fastest run counts.
+class FormatTimer {
+public:
+	FormatTimer(int format, const char* extension) : fFormat(format), fExtension(extension) {}
+
+	bool Prepare(const FrameSource& source, int frames)
+	{
+		if (!ReadDocument(source.fText, fDoc))
+			return false;
+		int first = fDoc.StartFrame();
+		int last = fDoc.EndFrame() < first + frames - 1 ? fDoc.EndFrame() : first + frames - 1;
+		fCount = last - first + 1;
+		if (fCount < 1 || fOutput.Allocate(kBenchWidth, kBenchHeight, 32) != QE_OK)
+			return false;
+		fStem = TempFolder() + "/png_frames_bench.";
+		InitRenderSettings(fSettings);
+		fSettings.fDocument = &fDoc;
+		fSettings.fOutput = &fOutput;
+		fSettings.fFormat = fFormat;
+		fSettings.fStartFrame = first;
+		fSettings.fEndFrame = last;
+		fSettings.fPath.Set((fStem + fExtension).c_str());
+		return true;
+	}
+
+	// Render, encode and write of every frame; false when the job failed.
+	bool RenderOnce()
+	{
 		RenderJob job;
 		double start = ProcessSeconds();
-		job.SetSettings(&settings);
+		job.SetSettings(&fSettings);
 		while (job.Step()) {
 		}
-		double seconds = (ProcessSeconds() - start) / count;
+		double seconds = (ProcessSeconds() - start) / fCount;
 		if (job.CountWriteFailures() > 0 || job.Failed())
-			return timing;
-		if (run == 0 || seconds < timing.fFrameSeconds)
-			timing.fFrameSeconds = seconds;
+			return false;
+		if (fRenders++ == 0 || seconds < fTiming.fFrameSeconds)
+			fTiming.fFrameSeconds = seconds;
+		return true;
 	}
-	long long bytes = 0;
-	for (int frame = first; frame <= last; frame++) {
-		QE_Path path = RenderJob::NumberedPath(settings, frame);
-		bytes += FileBytes(path.CStr());
-		remove(path.CStr());
-	}
-	timing.fMeanBytes = double(bytes) / count;
-	// The last frame as the job left it (straight alpha for PNG).
-	QE_Path path((stem + "encode." + extension).c_str());
-	for (int run = 0; run < runs; run++) {
+
+	// The writer alone on the last frame as the job left it (straight alpha
+	// for PNG).
+	bool EncodeOnce()
+	{
+		QE_Path path((fStem + "encode." + fExtension).c_str());
 		double start = ProcessSeconds();
 		for (int i = 0; i < kEncodeRepeats; i++) {
-			if (SaveImage(path, &output, format, 95) != QE_OK)
-				return timing;
+			if (SaveImage(path, &fOutput, fFormat, 95) != QE_OK)
+				return false;
 		}
 		double seconds = (ProcessSeconds() - start) / kEncodeRepeats;
-		if (run == 0 || seconds < timing.fEncodeSeconds)
-			timing.fEncodeSeconds = seconds;
+		remove(path.CStr());
+		if (fEncodes++ == 0 || seconds < fTiming.fEncodeSeconds)
+			fTiming.fEncodeSeconds = seconds;
+		return true;
 	}
-	remove(path.CStr());
-	timing.fValid = true;
-	return timing;
+
+	// The timing, with the mean size of the frames written, which go.
+	Timing Finish()
+	{
+		long long bytes = 0;
+		for (int frame = fSettings.fStartFrame; frame <= fSettings.fEndFrame; frame++) {
+			QE_Path path = RenderJob::NumberedPath(fSettings, frame);
+			bytes += FileBytes(path.CStr());
+			remove(path.CStr());
+		}
+		fTiming.fMeanBytes = double(bytes) / fCount;
+		fTiming.fValid = fRenders > 0 && fEncodes > 0;
+		return fTiming;
+	}
+
+private:
+	int fFormat;
+	const char* fExtension;
+	VanuDoc fDoc;
+	QE_PixelBuffer fOutput;
+	RenderSettings fSettings;
+	std::string fStem;
+	int fCount = 0;
+	int fRenders = 0;
+	int fEncodes = 0;
+	Timing fTiming;
+};
+
+// PNG and Targa of one source, runs times each, in turns.
+bool
+TimeFormats(const FrameSource& source, int frames, int runs, Timing* png, Timing* tga)
+{
+	FormatTimer pngTimer(gPngFormat, "png");
+	FormatTimer tgaTimer(gTargaFormat, "tga");
+	if (!pngTimer.Prepare(source, frames) || !tgaTimer.Prepare(source, frames))
+		return false;
+	for (int run = 0; run < runs; run++) {
+		if (!pngTimer.RenderOnce() || !tgaTimer.RenderOnce())
+			return false;
+	}
+	for (int run = 0; run < runs; run++) {
+		if (!pngTimer.EncodeOnce() || !tgaTimer.EncodeOnce())
+			return false;
+	}
+	*png = pngTimer.Finish();
+	*tga = tgaTimer.Finish();
+	return png->fValid && tga->fValid;
 }
 
 std::vector<FrameSource>
@@ -202,9 +251,9 @@ main(int argc, char** argv)
 		"png enc", "tga enc", "ratio", "png KB", "tga KB");
 	int failed = 0;
 	for (const FrameSource& source : Sources()) {
-		Timing png = TimeFormat(source, gPngFormat, "png", frames, runs);
-		Timing tga = TimeFormat(source, gTargaFormat, "tga", frames, runs);
-		if (!png.fValid || !tga.fValid) {
+		Timing png;
+		Timing tga;
+		if (!TimeFormats(source, frames, runs, &png, &tga)) {
 			printf("%-16s could not be rendered or written\n", source.fName.c_str());
 			failed++;
 			continue;
