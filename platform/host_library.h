@@ -19,3 +19,20 @@ void* HostFindCall(void* const handles[], int count, const char* name);
 #define HOST_LIBRARY_FIND(table, handles, count, complete, name) \
 	(table).name = reinterpret_cast<decltype((table).name)>(HostFindCall(handles, count, #name)); \
 	(complete) = (complete) && (table).name != nullptr;
+
+// Opens the one library and takes its calls into table through fill (handle,
+// calls), which answers whether every call was there; table changes only
+// when they all were.
+template <typename Table, typename Fill>
+bool
+HostLoadCalls(const char* const library[], Table* table, Fill fill)
+{
+	void* handle;
+	if (!HostOpenLibraries(library, 1, &handle, nullptr))
+		return false;
+	Table calls;
+	if (!fill(&handle, calls))
+		return false;
+	*table = calls;
+	return true;
+}

@@ -13,26 +13,11 @@ static HostSndFile sSndFile;
 static bool sPortAudioReady = false;
 static bool sSndFileReady = false;
 
-// Opens the library and takes its calls into table through fill (handle,
-// calls), which answers whether every call was there.
-template <typename Table, typename Fill>
-static bool
-LoadCalls(const char* const library[], Table* table, Fill fill)
-{
-	void* handle;
-	if (!HostOpenLibraries(library, 1, &handle, nullptr))
-		return false;
-	Table calls;
-	if (!fill(&handle, calls))
-		return false;
-	*table = calls;
-	return true;
-}
-
 static void
 LoadPortAudio()
 {
-	sPortAudioReady = LoadCalls(kPortAudioLibrary, &sPortAudio, [](void** handle, HostPortAudio& calls) {
+	sPortAudioReady = HostLoadCalls(kPortAudioLibrary, &sPortAudio,
+		[](void** handle, HostPortAudio& calls) {
 		bool complete = true;
 #define HOST_PORTAUDIO_FIND(name) HOST_LIBRARY_FIND(calls, handle, 1, complete, name)
 		HOST_PORTAUDIO_CALLS(HOST_PORTAUDIO_FIND)
@@ -44,7 +29,7 @@ LoadPortAudio()
 static void
 LoadSndFile()
 {
-	sSndFileReady = LoadCalls(kSndFileLibrary, &sSndFile, [](void** handle, HostSndFile& calls) {
+	sSndFileReady = HostLoadCalls(kSndFileLibrary, &sSndFile, [](void** handle, HostSndFile& calls) {
 		bool complete = true;
 #define HOST_SNDFILE_FIND(name) HOST_LIBRARY_FIND(calls, handle, 1, complete, name)
 		HOST_SNDFILE_CALLS(HOST_SNDFILE_FIND)

@@ -13,26 +13,10 @@ static HostXInput sXInput;
 static bool sXlibReady = false;
 static bool sXInputReady = false;
 
-// Opens the library and takes its calls into table through fill (handle,
-// calls), which answers whether every call was there.
-template <typename Table, typename Fill>
-static bool
-LoadCalls(const char* const library[], Table* table, Fill fill)
-{
-	void* handle;
-	if (!HostOpenLibraries(library, 1, &handle, nullptr))
-		return false;
-	Table calls;
-	if (!fill(&handle, calls))
-		return false;
-	*table = calls;
-	return true;
-}
-
 static void
 LoadXlib()
 {
-	sXlibReady = LoadCalls(kXlibLibrary, &sXlib, [](void** handle, HostXlib& calls) {
+	sXlibReady = HostLoadCalls(kXlibLibrary, &sXlib, [](void** handle, HostXlib& calls) {
 		bool complete = true;
 #define HOST_XLIB_FIND(name) HOST_LIBRARY_FIND(calls, handle, 1, complete, name)
 		HOST_XLIB_CALLS(HOST_XLIB_FIND)
@@ -44,7 +28,7 @@ LoadXlib()
 static void
 LoadXInput()
 {
-	sXInputReady = LoadCalls(kXInputLibrary, &sXInput, [](void** handle, HostXInput& calls) {
+	sXInputReady = HostLoadCalls(kXInputLibrary, &sXInput, [](void** handle, HostXInput& calls) {
 		bool complete = true;
 #define HOST_XINPUT_FIND(name) HOST_LIBRARY_FIND(calls, handle, 1, complete, name)
 		HOST_XINPUT_CALLS(HOST_XINPUT_FIND)
