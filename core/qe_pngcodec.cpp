@@ -229,8 +229,10 @@ static const size_t kBlockBytes = size_t(512) << 10;
 static const size_t kIdatChunkBytes = size_t(64) << 10;
 // Rows filtered and deflated at a time: as many as fit in these bytes, one
 // row at least, so that a piece stays in the cache between the two passes.
-// The pieces are fixed by the image's size, and so is the file.
-static const size_t kPieceBytes = 65273;
+// The pieces are fixed by the image's size, and so is the file. The size is
+// the one zlib's deflater needed (twice its 32 KiB window less its 262-byte
+// look-ahead, less one), kept so that files are cut where they always were.
+static const size_t kPieceBytes = (size_t(32) << 10) * 2 - 262 - 1;
 // More threads gain little: each brings a deflate state and a band of its own
 // into memory that the process has not touched yet.
 static const int kMaxEncodeThreads = 4;

@@ -1,4 +1,6 @@
-// tests/core/qe_rledeflater_test.cpp
+// tests/core/qe_rledeflater_test.cpp: the run-length deflater's output
+// inflates back through zlib for inputs of every kind, stays within its bound
+// and near zlib's own size, and pieces laid end to end make one stream.
 #include "core/qe_rledeflater.h"
 
 #include <cctype>
