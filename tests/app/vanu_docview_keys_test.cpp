@@ -101,10 +101,11 @@ TEST_P(KeyMap, TurnsTheKeyIntoItsCommand)
 	fPanels.fTimelineOpen = c.timeline;
 	if (c.tool != nullptr)
 		fDocView->SetTool(Tool(c.tool));
-	if (c.playing) {
-		fDoc.SetFps(1.0f);	// no tick of the timer before the key
+	// A frame an hour: no tick of the playback timer comes while the key is
+	// delivered, however slowly a busy machine delivers it.
+	fDoc.SetFps(1.0f / 3600.0f);
+	if (c.playing)
 		fDocView->Dispatch(1103);
-	}
 	ASSERT_EQ(c.playing, fDocView->IsPlaying());
 	Forget();
 
