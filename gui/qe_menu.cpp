@@ -1,5 +1,6 @@
 #include "gui/qe_menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -674,6 +675,10 @@ QE_Menu::LayOut(const QE_Rect& client)
 			fStripWidth = 0;
 		}
 	}
+	// A popup button shows the checked item: the menu opens on its column.
+	int checked = FirstChecked();
+	if (fStripWidth > 0 && checked >= 0)
+		fFirstColumn = std::min(checked / fRowsPerColumn, fColumns - fShownColumns);
 }
 
 bool

@@ -614,6 +614,22 @@ TEST_F(MenuScrolling, FitsTheWindowAndReachesEveryItemByClicks)
 	EXPECT_EQ(expected, fTarget.fReceived);
 }
 
+TEST_F(MenuScrolling, OpensOnTheColumnOfTheCheckedItem)
+{
+	fMenu.SetChecked(100 + 40, true);
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_TRUE(fMenu.IsItemShown(40));
+	fMenu.Close();
+	fMenu.UncheckAll();
+	fMenu.SetChecked(100 + kCount - 1, true);
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_EQ(fMenu.Columns() - fMenu.ShownColumns(), fMenu.FirstColumn());
+	fMenu.Close();
+	fMenu.UncheckAll();
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_EQ(0, fMenu.FirstColumn());
+}
+
 TEST_F(MenuScrolling, TheStripsAndTheWheelMoveByOneColumnAndStopAtTheEnds)
 {
 	fMenu.Popup(fWindow, 0, 0);
