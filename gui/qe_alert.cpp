@@ -243,6 +243,10 @@ QE_AlertLayer::KeyDown(int key, int modifiers)
 	}
 	if (key <= 0 || key > 255)
 		return;	// other key codes, and characters no label can start with
+	// With Ctrl or Alt the letter is a shortcut meant for the window behind:
+	// it must not answer the question.
+	if ((modifiers & (MOD_CTRL | MOD_ALT)) != 0)
+		return;
 	int letter = std::tolower(key);
 	for (int i = 0; i < 3; i++) {
 		if (fLetters[i] != -1 && fLetters[i] == letter && fButtons[i] != nullptr) {

@@ -60,8 +60,9 @@ public:
 	QE_AlertLayer(int kind, const char* line1, const char* line2, const char* line3,
 		const char* button1, const char* button2, const char* button3);
 
-	// Return presses the first button, Escape the last one, and a letter the
-	// button whose label starts with it, unless two labels share a letter.
+	// Return presses the first button, Escape the last one, and a letter
+	// typed without Ctrl or Alt the button whose label starts with it, unless
+	// two labels share a letter.
 	void KeyDown(int key, int modifiers) override;
 	void Draw() override;
 

@@ -86,8 +86,11 @@ void
 QE_Dialog::KeyDown(int key, int modifiers)
 {
 	QE_Layer::KeyDown(key, modifiers);
-	if (key != KEY_RETURN && key != KEY_ESCAPE)
+	if (key != KEY_RETURN && key != KEY_ESCAPE) {
+		if (fShownAsPopup && FocusView() == nullptr)
+			PassKeyBeneath(key, modifiers);
 		return;
+	}
 	if (!fShownAsPopup) {
 		// The release sends MSG_OK or MSG_CANCEL, which the host window handles.
 		QE_Button* button = key == KEY_RETURN ? fOKButton : fCancelButton;
@@ -293,6 +296,24 @@ QE_Dialog::ValidateFloat(QE_TextControl* field, float min, float max)
 	if (field == nullptr)
 		return true;
 	return ClampField(field, field->FloatValue(), min, max);
+}
+
+// Tab moves the focus inside the popup; the characters that follow Return,
+// Escape and Tab belong to those keys.
+void
+QE_Dialog::PassKeyBeneath(int key, int modifiers)
+{
+	static const int kReturnCharacter = 13;
+	static const int kEscapeCharacter = 27;
+	static const int kTabCharacter = 9;
+	if (key == KEY_TAB || key == kReturnCharacter || key == kEscapeCharacter
+			|| key == kTabCharacter)
+		return;
+	QE_Wnd* window = Window();
+	int index = window != nullptr ? window->IndexOfLayer(this) : -1;
+	QE_Layer* beneath = index > 0 ? window->LayerAt(index - 1) : nullptr;
+	if (beneath != nullptr)
+		beneath->KeyDown(key, modifiers);
 }
 
 void

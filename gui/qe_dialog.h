@@ -40,7 +40,9 @@ public:
 	// validation leaves it as it is.
 	void MouseDownOutside(int x, int y, int button, int modifiers,
 		const QE_Message& message) override;
-	// Return presses the OK button, Escape the Cancel button.
+	// Return presses the OK button, Escape the Cancel button. A popup hands
+	// the other keys that none of its views takes on to the layer beneath it,
+	// so that the window's own keys go on working while it is open.
 	void KeyDown(int key, int modifiers) override;
 	void Draw() override;
 	bool BlocksQuit() override;			// true unless shown as popup
@@ -94,6 +96,7 @@ private:
 	// The keyboard's press of a button: shown pressed for a moment, then
 	// released, which sends its message.
 	void PressButton(QE_Button* button, bool pauseAfterRelease);
+	void PassKeyBeneath(int key, int modifiers);
 
 	QE_PopupListener* fPopupButton = nullptr;	// not owned
 	bool fShownAsPopup = false;

@@ -1,6 +1,8 @@
 #include "gui/qe_menu.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
@@ -39,6 +41,10 @@ static const int kFlashMilliseconds = 60;
 // opened the menu.
 static const float kQuickClickSeconds = 0.25f;
 static const char kShortcutFormat[] = "Ctrl+%c";
+// A pointer that moved further than this from the opening press dragged.
+static const int kDragDistance = 3;
+// The arrow strips at the sides of a menu with more columns than fit.
+static const int kStripWidth = 16;
 
 static char
 UpperLetter(int c)
@@ -90,6 +96,13 @@ QE_Menu::Attached()
 		x -= frame.right - client.right;
 	if (frame.bottom > client.bottom)
 		y -= frame.bottom - client.bottom;
+	// LayOut kept the menu no wider and no higher than the client area, so
+	// its start is held inside too: what begins left of the window cannot
+	// be reached.
+	if (x < client.left)
+		x = client.left;
+	if (y < client.top)
+		y = client.top;
 	if (x != frame.left || y != frame.top)
 		MoveTo(x, y);
 }
@@ -134,6 +147,8 @@ QE_Menu::MouseDownOutside(int x, int y, int button, int modifiers,
 	if (window == nullptr)
 		return;
 	QE_Point where = ConvertToWindow(QE_Point(x, y));
+	if (PressOnParentMenus(where))
+		return;	// that menu takes the press and its release; the chain stays open
 	Leave();
 	// A press on the button that opened the menu reaches the button, which
 	// finds itself open and closes; told here, it would open the menu again.
@@ -147,26 +162,69 @@ QE_Menu::MouseDownOutside(int x, int y, int button, int modifiers,
 }
 
 void
+QE_Menu::MouseDown(int x, int y, int button, int modifiers, const QE_Message& message)
+{
+	QE_Layer::MouseDown(x, y, button, modifiers, message);
+	int strip = StripAt(QE_Point(x, y));
+	if (strip != 0)
+		ScrollColumns(strip);
+}
+
+void
 QE_Menu::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 {
 	QE_Layer::MouseMoved(x, y, modifiers, message);
+	NoteDrag(QE_Point(x, y));
 	int index = ItemAt(QE_Point(x, y));
 	// Moving from an item into its open submenu keeps the item highlighted.
 	if (index < 0 && fHighlighted >= 0 && fItems[fHighlighted].submenu != nullptr)
 		index = fHighlighted;
 	if (index == fHighlighted)
 		return;
-	if (fOpenSubmenu != nullptr) {
-		QE_Menu* submenu = fOpenSubmenu;
-		fOpenSubmenu = nullptr;
-		submenu->Leave();
-		submenu->CloseChain();
-	}
+	CloseOpenSubmenu();
 	fHighlighted = index;
 	DrawItems();
 	Blit();
+	if (index >= 0)
+		OpenSubmenuOf(index);
+}
+
+void
+QE_Menu::MouseWheel(float distance, int x, int y, int modifiers, const QE_Message& message)
+{
+	QE_Layer::MouseWheel(distance, x, y, modifiers, message);
+	if (distance != 0.0f)
+		ScrollColumns(distance < 0.0f ? 1 : -1);
+}
+
+// The submenu leaves first, so that its closing does not close this menu.
+void
+QE_Menu::CloseOpenSubmenu()
+{
+	QE_Menu* submenu = fOpenSubmenu;
+	if (submenu == nullptr)
+		return;
+	fOpenSubmenu = nullptr;
+	submenu->Leave();
+	submenu->CloseChain();
+}
+
+bool
+QE_Menu::PressOnParentMenus(const QE_Point& where) const
+{
+	for (const QE_Menu* menu = fParentMenu; menu != nullptr; menu = menu->fParentMenu) {
+		if (menu->Window() != nullptr && menu->Frame().Contains(where))
+			return true;
+	}
+	return false;
+}
+
+// Opens the submenu of the item, when it has one and none shows yet.
+void
+QE_Menu::OpenSubmenuOf(int index)
+{
 	QE_Wnd* window = Window();
-	if (index < 0 || window == nullptr || fItems[index].submenu == nullptr)
+	if (window == nullptr || fOpenSubmenu != nullptr || fItems[index].submenu == nullptr)
 		return;
 	fOpenSubmenu = fItems[index].submenu;
 	QE_Rect rect = ItemRect(index);
@@ -175,18 +233,61 @@ QE_Menu::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 }
 
 void
+QE_Menu::NoteDrag(const QE_Point& point)
+{
+	if (fOpeningPress < 0 || fDragged)
+		return;
+	QE_Point where = ConvertToWindow(point);
+	fDragged = abs(where.x - fOpeningPoint.x) > kDragDistance
+		|| abs(where.y - fOpeningPoint.y) > kDragDistance;
+}
+
+// A menu is popped up by a press (on a title, a popup button, a view) that
+// is still held: its release is no choice, or a menu moved up to fit its
+// window would take the item that landed under the pointer.
+bool
+QE_Menu::EndsOpeningClick(const QE_Point& point)
+{
+	QE_Wnd* window = Window();
+	bool opening = fOpeningPress >= 0 && window != nullptr
+		&& window->PressCount() == fOpeningPress;
+	NoteDrag(point);
+	fOpeningPress = -1;
+	return opening && !fDragged;
+}
+
+// Over the open submenu, or outside this menu (the submenu's own open chain
+// may lie there), the release is the submenu's; over this menu it is ours.
+bool
+QE_Menu::ReleaseGoesToSubmenu(const QE_Point& point) const
+{
+	if (fOpenSubmenu == nullptr)
+		return false;
+	return fOpenSubmenu->Frame().Contains(ConvertToWindow(point)) || !Bounds().Contains(point);
+}
+
+void
 QE_Menu::MouseUp(int x, int y, int button, int modifiers, const QE_Message& message)
 {
 	QE_Layer::MouseUp(x, y, button, modifiers, message);
-	if (fOpenSubmenu != nullptr) {
-		QE_Point where = fOpenSubmenu->ConvertFromWindow(ConvertToWindow(QE_Point(x, y)));
+	QE_Point point(x, y);
+	if (EndsOpeningClick(point))
+		return;
+	if (ReleaseGoesToSubmenu(point)) {
+		QE_Point where = fOpenSubmenu->ConvertFromWindow(ConvertToWindow(point));
 		fOpenSubmenu->MouseUp(where.x, where.y, button, modifiers, message);
 		return;
 	}
-	int index = ItemAt(QE_Point(x, y));
+	if (StripAt(point) != 0)
+		return;	// the press scrolled
+	int index = ItemAt(point);
+	if (index >= 0 && fItems[index].submenu != nullptr) {
+		OpenSubmenuOf(index);	// a click on a submenu's item shows it and the menu stays
+		return;
+	}
 	if (index < 0) {
 		if (fStopwatch.Seconds() > kQuickClickSeconds)
-			Close();
+			CloseChain();
 		return;
 	}
 	Flash(index);
@@ -194,7 +295,7 @@ QE_Menu::MouseUp(int x, int y, int button, int modifiers, const QE_Message& mess
 	// screen; it may delete the menu, so nothing of it is touched afterwards.
 	QE_Handler* target = fTarget;
 	int chosen = fItems[index].message;
-	Close();
+	CloseChain();
 	if (target != nullptr)
 		target->Dispatch(chosen);
 }
@@ -520,9 +621,12 @@ QE_Menu::Popup(QE_Wnd* window, int x, int y)
 	fLineHeight = fFont != nullptr ? fFont->Height() : 0;
 	MoveTo(x, y);
 	LayOut(client);
-	ResizeTo(fColumns * fColumnWidth, fColumnHeight + 4);
+	ResizeTo(fShownColumns * fColumnWidth + 2 * fStripWidth, fColumnHeight + 4);
 	fHighlighted = -1;
 	fOpenSubmenu = nullptr;
+	fOpeningPress = fParentMenu == nullptr ? window->PressCount() : -1;
+	fOpeningPoint = window->MousePosition();
+	fDragged = false;
 	fStopwatch.Start();
 	window->AddLayer(this);
 }
@@ -556,6 +660,78 @@ QE_Menu::LayOut(const QE_Rect& client)
 		fColumns = 1;
 	else
 		fColumns = (fCount + fRowsPerColumn - 1) / fRowsPerColumn;
+
+	// Columns beyond the client width scroll into view between two strips.
+	fFirstColumn = 0;
+	fShownColumns = fColumns;
+	fStripWidth = 0;
+	if (fColumns * fColumnWidth > client.Width()) {
+		fStripWidth = kStripWidth;
+		fShownColumns = (client.Width() - 2 * kStripWidth) / fColumnWidth;
+		if (fShownColumns < 1)
+			fShownColumns = 1;
+		if (fShownColumns >= fColumns) {
+			fShownColumns = fColumns;
+			fStripWidth = 0;
+		}
+	}
+	// A popup button shows the checked item: the menu opens on its column.
+	int checked = FirstChecked();
+	if (fStripWidth > 0 && checked >= 0)
+		fFirstColumn = std::min(checked / fRowsPerColumn, fColumns - fShownColumns);
+}
+
+bool
+QE_Menu::ScrollColumns(int by)
+{
+	int first = fFirstColumn + by;
+	int last = fColumns - fShownColumns;
+	if (first < 0)
+		first = 0;
+	if (first > last)
+		first = last;
+	if (first == fFirstColumn)
+		return false;
+	CloseOpenSubmenu();
+	fFirstColumn = first;
+	fHighlighted = -1;
+	if (Window() != nullptr) {
+		Draw();
+		Blit();
+	}
+	return true;
+}
+
+QE_Rect
+QE_Menu::ScrollStrip(bool forward) const
+{
+	if (fStripWidth == 0)
+		return QE_Rect(0, 0, -1, -1);
+	QE_Rect bounds = Bounds();
+	if (forward)
+		return QE_Rect(bounds.right - fStripWidth + 1, bounds.top, bounds.right, bounds.bottom);
+	return QE_Rect(bounds.left, bounds.top, bounds.left + fStripWidth - 1, bounds.bottom);
+}
+
+int
+QE_Menu::StripAt(const QE_Point& point) const
+{
+	if (fStripWidth == 0)
+		return 0;
+	if (ScrollStrip(false).Contains(point))
+		return -1;
+	if (ScrollStrip(true).Contains(point))
+		return 1;
+	return 0;
+}
+
+bool
+QE_Menu::IsItemShown(int index) const
+{
+	int rows = fRowsPerColumn > 0 ? fRowsPerColumn : 1;
+	int column = index / rows;
+	return index >= 0 && index < fCount && column >= fFirstColumn
+		&& column < fFirstColumn + fShownColumns;
 }
 
 void
@@ -595,9 +771,9 @@ QE_Menu::ItemRect(int index) const
 {
 	int rows = fRowsPerColumn > 0 ? fRowsPerColumn : 1;
 	int row = index % rows;
-	int column = index / rows;
+	int column = index / rows - fFirstColumn;
 	QE_Rect bounds = Bounds();
-	int left = bounds.left + 2 + column * fColumnWidth;
+	int left = bounds.left + fStripWidth + 2 + column * fColumnWidth;
 	int top = bounds.top + 2 + row * fLineHeight;
 	return QE_Rect(left, top, left + fColumnWidth - 5, top + fLineHeight - 1);
 }
@@ -606,7 +782,7 @@ int
 QE_Menu::ItemAt(const QE_Point& point) const
 {
 	for (int i = 0; i < fCount; i++) {
-		if (!ItemRect(i).Contains(point))
+		if (!IsItemShown(i) || !ItemRect(i).Contains(point))
 			continue;
 		if (fItems[i].label.IsEmpty() || !fItems[i].enabled)
 			return -1;
@@ -626,8 +802,8 @@ QE_Menu::DrawItems()
 		ButtonGradient1, ButtonGradient2);
 	graphics->SetRGBColor(WidgetOutline);
 	graphics->FrameRect(bounds.left, bounds.top, bounds.right, bounds.bottom);
-	for (int k = 1; k < fColumns; k++) {
-		int x = bounds.left + k * fColumnWidth;
+	for (int k = 1; k < fShownColumns; k++) {
+		int x = bounds.left + fStripWidth + k * fColumnWidth;
 		graphics->SetRGBColor(WidgetShadow);
 		graphics->DrawVLine(bounds.top + 4, bounds.bottom - 4, x - 1);
 		graphics->SetRGBColor(WidgetHighlight);
@@ -635,8 +811,35 @@ QE_Menu::DrawItems()
 	}
 	graphics->SetSmoothing(true);
 	graphics->SetFont(fFont);
-	for (int i = 0; i < fCount; i++)
-		DrawItem(*graphics, i);
+	for (int i = 0; i < fCount; i++) {
+		if (IsItemShown(i))
+			DrawItem(*graphics, i);
+	}
+	if (fStripWidth > 0)
+		DrawStrips(*graphics);
+}
+
+// An arrow in each strip, dimmed where there is nothing more to scroll to.
+void
+QE_Menu::DrawStrips(QE_Graphics& graphics)
+{
+	for (int side = 0; side < 2; side++) {
+		bool forward = side == 1;
+		QE_Rect strip = ScrollStrip(forward);
+		bool more = forward ? fFirstColumn + fShownColumns < fColumns : fFirstColumn > 0;
+		float cx = float(strip.left + strip.right + 1) * 0.5f;
+		float cy = float(strip.top + strip.bottom + 1) * 0.5f;
+		float s = float(fStripWidth) * 0.25f;
+		float tip = forward ? s : -s;
+		QE_Vector2 corners[3] = {
+			QE_Vector2(cx - tip, cy - s), QE_Vector2(cx + tip, cy), QE_Vector2(cx - tip, cy + s)
+		};
+		graphics.SetRGBColor(more ? Text : DisabledText);
+		graphics.BeginShape();
+		for (int i = 0; i < 3; i++)
+			graphics.AddLine(corners[i], corners[(i + 1) % 3]);
+		graphics.EndShape();
+	}
 }
 
 void

@@ -1,10 +1,11 @@
 // gui/qe_menu.h: QE_Menu, the toolkit's pop-up menu. It is a layer shown on
 // top of a window that lays its items out in as many columns as the window's
-// height needs, highlights the item under the pointer, opens a submenu as soon
-// as the pointer enters its item and, once an item is chosen, closes and then
-// dispatches the item's message to its target. The same object is a pull-down
-// menu of a menu bar, the menu of a popup-menu button, a submenu and a context
-// menu; menu bars also let it match Ctrl shortcuts.
+// height needs (more columns than the window is wide scroll sideways between
+// two arrow strips), highlights the item under the pointer, opens a submenu as
+// soon as the pointer enters its item and, once an item is chosen, closes and
+// then dispatches the item's message to its target. The same object is a
+// pull-down menu of a menu bar, the menu of a popup-menu button, a submenu and
+// a context menu; menu bars also let it match Ctrl shortcuts.
 #pragma once
 
 #include "core/qe_rect.h"
@@ -27,18 +28,28 @@ public:
 	~QE_Menu() override;
 
 	// The layer behaviour, then the menu is moved left and up until its
-	// frame ends inside the window's client area.
+	// frame ends inside the window's client area, but never past its left or
+	// top edge.
 	void Attached() override;
 	// A menu that the window takes away itself (the window is being deleted)
 	// is closed with it: its owners hear of it, and it forgets its submenu.
 	void Detached() override;
 	// Leaves the window and tells the owners; the window then routes the
-	// same press to what lies under the pointer.
+	// same press to what lies under the pointer. A press on a menu further up
+	// the chain of a submenu leaves the chain open for that menu.
 	void MouseDownOutside(int x, int y, int button, int modifiers,
 		const QE_Message& message) override;
+	// A press on an arrow strip scrolls the columns by one.
+	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
-	// Chooses the item under the pointer; a release over no item closes the
-	// menu only after a quarter of a second, so a quick click leaves it open.
+	// Each notch scrolls the columns by one, towards the end when turned down.
+	void MouseWheel(float distance, int x, int y, int modifiers,
+		const QE_Message& message) override;
+	// Chooses the item under the pointer, or opens its submenu. The release
+	// of the click that opened the menu chooses nothing unless the pointer
+	// was dragged away from where it was pressed, so the menu stays for a
+	// second click. A release over no item closes the menu only after a
+	// quarter of a second.
 	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	// A key closes the whole chain of open menus. Escape does nothing more;
 	// any other key then goes to the window as if no menu had been open, so
@@ -121,6 +132,15 @@ public:
 	int ColumnWidth() const { return fColumnWidth; }
 	int RowsPerColumn() const { return fRowsPerColumn; }
 	int ColumnHeight() const { return fColumnHeight; }
+	// The columns shown, from FirstColumn; fewer than Columns when the menu
+	// scrolls.
+	int FirstColumn() const { return fFirstColumn; }
+	int ShownColumns() const { return fShownColumns; }
+	bool IsItemShown(int index) const;
+	// The arrow strip at the menu's left (forward false) or right edge, in
+	// layer coordinates; empty when the menu does not scroll.
+	QE_Rect ScrollStrip(bool forward) const;
+	bool ScrollColumns(int by);	// false when it cannot move that way
 
 private:
 	struct Item;
@@ -131,6 +151,14 @@ private:
 	void InsertSubmenu(int index, const char* label, QE_Menu* menu);	// takes ownership
 	int AlphabeticalIndex(const char* label) const;
 	void LayOut(const QE_Rect& client);
+	int StripAt(const QE_Point& point) const;	// -1 left, 1 right, 0 neither
+	void NoteDrag(const QE_Point& point);
+	bool EndsOpeningClick(const QE_Point& point);
+	bool ReleaseGoesToSubmenu(const QE_Point& point) const;
+	void OpenSubmenuOf(int index);
+	void CloseOpenSubmenu();
+	bool PressOnParentMenus(const QE_Point& where) const;
+	void DrawStrips(QE_Graphics& graphics);
 	// Takes the menu out of its window without telling anyone.
 	void Leave();
 	void NotifyOwnersClosed();
@@ -151,7 +179,16 @@ private:
 	int fColumnWidth = 48;
 	int fRowsPerColumn = 1;
 	int fColumnHeight = 0;
+	int fFirstColumn = 0;
+	int fShownColumns = 1;
+	int fStripWidth = 0;				// 0 while every column fits the window
 	QE_Stopwatch fStopwatch;			// since the last popup
+	// The window's press count at the popup, -1 once that press was released
+	// (and for submenus, which their parent's release reaches): a release
+	// under the same count ends the click that opened the menu.
+	int fOpeningPress = -1;
+	QE_Point fOpeningPoint;				// where the pointer was then, window coordinates
+	bool fDragged = false;				// it has moved away from there since
 	int fCount = 0;
 	int fCapacity = 0;
 	Item* fItems = nullptr;				// owned, fCapacity slots

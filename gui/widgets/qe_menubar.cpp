@@ -5,6 +5,7 @@
 #include "core/qe_status.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_wnd.h"
@@ -155,9 +156,13 @@ QE_MenuBar::MouseUp(int x, int y, int button, int modifiers, const QE_Message& m
 	menu->MouseUp(where.x, where.y, button, modifiers, message);
 }
 
+// A shortcut is Ctrl with its key and no other modifier: Ctrl+Shift+Z, which
+// other editors take for Redo, must not undo.
 void
-QE_MenuBar::KeyDown(int key, int /*modifiers*/)
+QE_MenuBar::KeyDown(int key, int modifiers)
 {
+	if ((modifiers & (MOD_SHIFT | MOD_CTRL | MOD_ALT)) != MOD_CTRL)
+		return;
 	if (Layer() != nullptr)
 		Layer()->UpdateMenus();
 	for (int i = 0; i < fCount; i++)

@@ -22,6 +22,8 @@ public:
 	void MouseDown(int x, int y, int button, int modifiers, const QE_Message& message) override;
 	void MouseMoved(int x, int y, int modifiers, const QE_Message& message) override;
 	void MouseUp(int x, int y, int button, int modifiers, const QE_Message& message) override;
+	// Ctrl alone with a key: the shortcuts of every menu; with Shift or Alt
+	// as well, nothing.
 	void KeyDown(int key, int modifiers) override;
 	void DrawContent(QE_Graphics& graphics) override;
 

@@ -9,6 +9,8 @@
 #include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_view.h"
+#include "core/qe_message.h"
+#include "gui/qe_handler.h"
 #include "gui/qe_menu.h"
 #include "gui/widgets/qe_menubar.h"
 #include "lib_vanu/bonelayer.h"
@@ -150,6 +152,72 @@ TEST_F(DocViewMenusTest, ShortcutsReachTheCommandsThroughPushedKeys)
 	PushCtrlKey(SDLK_LEFTBRACKET);
 	EXPECT_TRUE(fWindow->Received(3253));	// Timeline
 }
+
+// Notes what the menus dispatch while a test stands in as their target.
+class ShortcutLog : public QE_Handler {
+public:
+	void MessageReceived(const QE_Message& message) override { fReceived.push_back(message.fWhat); }
+	std::vector<int> fReceived;
+};
+
+SDL_Keycode
+KeycodeOf(char shortcut)
+{
+	if (shortcut == '[')
+		return SDLK_LEFTBRACKET;
+	if (shortcut == ']')
+		return SDLK_RIGHTBRACKET;
+	return SDLK_a + (shortcut - 'A');
+}
+
+struct ShortcutModifierCase {
+	const char* name;
+	Uint16 withCtrl;	// modifiers held besides Ctrl
+	bool acts;
+};
+
+class DocViewShortcutModifiers : public DocViewMenusTest,
+	public ::testing::WithParamInterface<ShortcutModifierCase> {};
+
+// Every shortcut of the nine menus, typed with Ctrl alone, reaches its item
+// (when the item is enabled); with Shift or Alt held as well it reaches none:
+// Ctrl+Shift+Z is no second Undo, Ctrl+Shift+S no Save.
+TEST_P(DocViewShortcutModifiers, ActOnlyWithCtrlAlone)
+{
+	const ShortcutModifierCase& c = GetParam();
+	Open();
+	QE_MenuBar* bar = fDocView->MenuBar();
+	ShortcutLog log;
+	struct Shortcut { QE_Menu* menu; char letter; int message; };
+	std::vector<Shortcut> shortcuts;
+	for (int m = 0; m < bar->CountMenus(); m++) {
+		QE_Menu* menu = bar->MenuAt(m);
+		menu->SetTarget(&log);
+		for (int i = 0; i < menu->CountItems(); i++) {
+			if (menu->ItemShortcutAt(i) != 0)
+				shortcuts.push_back({menu, menu->ItemShortcutAt(i), menu->ItemMessage(i)});
+		}
+	}
+	ASSERT_EQ(27u, shortcuts.size());
+	for (const Shortcut& shortcut : shortcuts) {
+		log.fReceived.clear();
+		PushCtrlKey(KeycodeOf(shortcut.letter), c.withCtrl);
+		bool enabled = shortcut.menu->IsEnabled(shortcut.message);	// as the key found it
+		std::vector<int> expected;
+		if (c.acts && enabled)
+			expected.push_back(shortcut.message);
+		EXPECT_EQ(expected, log.fReceived) << c.name << " with " << shortcut.letter;
+	}
+	for (int m = 0; m < bar->CountMenus(); m++)
+		bar->MenuAt(m)->SetTarget(bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, DocViewShortcutModifiers, ::testing::Values(
+	ShortcutModifierCase{"Ctrl", KMOD_NONE, true},
+	ShortcutModifierCase{"CtrlShift", KMOD_LSHIFT, false},
+	ShortcutModifierCase{"CtrlAlt", KMOD_LALT, false},
+	ShortcutModifierCase{"CtrlShiftAlt", KMOD_LSHIFT | KMOD_LALT, false}),
+	[](const ::testing::TestParamInfo<ShortcutModifierCase>& info) { return info.param.name; });
 
 TEST_F(DocViewMenusTest, WithoutADocumentOnlyTheDocumentFreeItemsStayEnabled)
 {

@@ -2,6 +2,7 @@
 // Layer popups of the bottom toolbar, opened and used through host events.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, QualityPresets, ::testing::Values(
 	PresetCase{"TwoViewsLow", 2, "Low", 22, 94},
 	PresetCase{"FourViewsPreview", 4, "Preview", 748, 94}),
 	[](const auto& info) { return std::string(info.param.name); });
+
+// While Display Quality is open the document's keys still work (Right steps a
+// frame, Ctrl+N reaches the main window) and the panel stays until Escape.
+TEST_F(Popups, TheDocumentsKeysWorkWhileDisplayQualityIsOpen)
+{
+	ShowDocument();
+	OpenQuality();
+	Forget();
+	int frame = fDoc.CurFrame();
+	PushKey(SDLK_RIGHT);
+	EXPECT_EQ(frame + 1, fDoc.CurFrame());
+	PushKey(SDLK_n, KMOD_LCTRL);
+	EXPECT_EQ(1, std::count(fWindow->fWhats.begin(), fWindow->fWhats.end(), 3110));
+	EXPECT_TRUE(Shown(fDocView->QualityDialog()));
+	PushKey(SDLK_ESCAPE);
+	EXPECT_FALSE(Shown(fDocView->QualityDialog()));
+}
 
 TEST_F(Popups, FastBufferSetsThePreferenceBitEvenWithTwoViews)
 {

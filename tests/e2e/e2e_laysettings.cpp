@@ -12,6 +12,11 @@
 //     after it "closed OK|CANCEL", "alpha F=V ..." for every opacity key and
 //     "rest unchanged 0|1": whether the layer without the key at 10 is the
 //     layer as it was.
+//   e2e_laysettings blend  opens it on the vector layer (blending Normal);
+//     prints "popup blend X Y" (the blending button's centre) and "open",
+//     "shown Blending L T R B" when its menu opens (window coordinates) and
+//     "gone Blending" when it closes, and after the dialog "closed OK|CANCEL"
+//     and "blend N", the layer's blending mode.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +29,10 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
+#include "gui/qe_menu.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
+#include "gui/widgets/qe_popupmenu.h"
 #include "gui/widgets/qe_tabview.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/grouplayer.h"
@@ -168,6 +175,54 @@ RunOpacity(QE_Wnd* owner, VanuDoc& doc, VanuLayer* layer)
 	return 0;
 }
 
+// A menu that tells when it opens, where, and when it closes.
+class ShownMenu : public QE_Menu {
+public:
+	explicit ShownMenu(const char* title) : QE_Menu(title) {}
+
+	void Attached() override
+	{
+		QE_Menu::Attached();
+		QE_Rect frame = Frame();
+		std::printf("shown %s %d %d %d %d\n", Title(), frame.left, frame.top, frame.right,
+			frame.bottom);
+		std::fflush(stdout);
+	}
+
+	void Detached() override
+	{
+		QE_Menu::Detached();
+		std::printf("gone %s\n", Title());
+		std::fflush(stdout);
+	}
+};
+
+int
+RunBlend(QE_Wnd* owner, VanuDoc& doc, VanuLayer* layer)
+{
+	LayerSettingsDialog* dialog = new LayerSettingsDialog(owner, &doc, layer);
+	QE_PopupMenu* popup = dialog->fGeneral.fBlending;
+	QE_Menu* old = popup->Menu();
+	popup->ClearMenu();
+	ShownMenu* menu = new ShownMenu(old->Title());
+	for (int i = 0; i < old->CountItems(); i++)
+		menu->AddItem(old->ItemLabelAt(i), 0, old->ItemMessage(i));
+	delete old;
+	popup->SetMenu(menu);
+	dialog->fGeneral.fBlendingMenu = menu;
+	dialog->Layout();
+	QE_Rect button = popup->FrameInLayer();
+	std::printf("popup blend %d %d\n", (button.left + button.right) / 2,
+		(button.top + button.bottom) / 2);
+	std::printf("open\n");
+	std::fflush(stdout);
+	int result = dialog->DoModal();
+	std::printf("closed %s\n", ResultName(result));
+	std::printf("blend %d\n", int(layer->BlendingMode()));
+	std::fflush(stdout);
+	return 0;
+}
+
 }	// namespace
 
 int
@@ -202,6 +257,8 @@ main(int argc, char** argv)
 		status = RunPages(window, doc, layers, argc, argv);
 	else if (std::strcmp(argv[1], "opacity") == 0)
 		status = RunOpacity(window, doc, layers[LT_VECTOR]);
+	else if (std::strcmp(argv[1], "blend") == 0)
+		status = RunBlend(window, doc, layers[LT_VECTOR]);
 	window->Destroy();
 	return status;
 }

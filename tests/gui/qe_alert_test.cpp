@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/qe_bitmapinfo.h"
@@ -117,6 +118,88 @@ INSTANTIATE_TEST_SUITE_P(Keys, AlertChoice, ::testing::Values(
 	ChoiceCase{"NoButtonsReturn", {nullptr, nullptr, nullptr}, {kReturn}, 0},
 	ChoiceCase{"NoButtonsEscape", {nullptr, nullptr, nullptr}, {kEscape}, 0}),
 	[](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+// A question stays up under every shortcut: only a letter typed without Ctrl
+// or Alt, Return and Escape press its buttons. A key that leaves the alert up
+// is followed by Return, which ends it with the first button.
+enum AlertInput { kPlainLetter, kCtrlLetter, kAltLetter, kReturnKey, kEscapeKey };
+
+struct ButtonSetCase {
+	const char* name;
+	const char* labels[3];
+	char letter;		// a button's letter, never the first button's but for OK
+	int letterResult;
+	int escapeResult;
+};
+
+class AlertModifiers : public AlertTest,
+	public ::testing::WithParamInterface<std::tuple<ButtonSetCase, AlertInput>> {};
+
+TEST_P(AlertModifiers, OnlyPlainLettersReturnAndEscapePress)
+{
+	const ButtonSetCase& c = std::get<0>(GetParam());
+	AlertInput input = std::get<1>(GetParam());
+	bool upAfterTheKey = false;
+	std::vector<std::function<bool()>> steps;
+	steps.push_back([&] {
+		Uint32 id = WindowIdByTitle(kAppName);
+		if (id == 0)
+			return false;
+		const char text[2] = {c.letter, 0};
+		switch (input) {
+			case kPlainLetter: PushHostText(id, text); break;
+			case kCtrlLetter: PushHostKey(id, SDLK_a + (c.letter - 'a'), KMOD_LCTRL); break;
+			case kAltLetter:
+				SDL_SetModState(KMOD_LALT);	// typed text takes the keyboard's modifiers
+				PushHostText(id, text);
+				break;
+			case kReturnKey: PushHostKey(id, SDLK_RETURN); break;
+			case kEscapeKey: PushHostKey(id, SDLK_ESCAPE); break;
+		}
+		return true;
+	});
+	steps.push_back([&] {
+		SDL_Event pending;
+		if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) > 0)
+			return false;	// the key has not been delivered yet
+		SDL_SetModState(KMOD_NONE);
+		Uint32 id = WindowIdByTitle(kAppName);
+		upAfterTheKey = id != 0;
+		if (id != 0)
+			PushHostKey(id, SDLK_RETURN);
+		return true;
+	});
+	fDriver.reset(new ModalDriver(fClock));
+	fDriver->Start(std::move(steps));
+
+	int result = ShowAlert(nullptr, ALERT_QUESTION, "Save changes to this document?", nullptr,
+		nullptr, c.labels[0], c.labels[1], c.labels[2]);
+	SDL_SetModState(KMOD_NONE);
+
+	bool modified = input == kCtrlLetter || input == kAltLetter;
+	int expected = input == kPlainLetter ? c.letterResult
+		: input == kEscapeKey ? c.escapeResult : 0;
+	EXPECT_FALSE(fDriver->Overran()) << "the alert did not end";
+	EXPECT_EQ(modified, upAfterTheKey);
+	EXPECT_EQ(expected, result);
+}
+
+std::string
+AlertModifiersName(const ::testing::TestParamInfo<AlertModifiers::ParamType>& info)
+{
+	static const char* const kInputs[] = {"Letter", "CtrlLetter", "AltLetter", "Return",
+		"Escape"};
+	return std::string(std::get<0>(info.param).name) + "_" + kInputs[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AlertModifiers, ::testing::Combine(
+	::testing::Values(
+		ButtonSetCase{"YesNo", {"Yes", "No", nullptr}, 'n', 1, 1},
+		ButtonSetCase{"YesNoCancel", {"Yes", "No", "Cancel"}, 'y', 0, 2},
+		ButtonSetCase{"SaveDiscardCancel", {"Save", "Discard", "Cancel"}, 'd', 1, 2},
+		ButtonSetCase{"OK", {"OK", nullptr, nullptr}, 'o', 0, 0}),
+	::testing::Values(kPlainLetter, kCtrlLetter, kAltLetter, kReturnKey, kEscapeKey)),
+	AlertModifiersName);
 
 // The close box answers as Escape does: the last button.
 TEST_F(AlertTest, CloseBoxChoosesTheLastButton)

@@ -610,6 +610,34 @@ TEST_F(PopupClicks, PopupCanBeShownAgainAfterItClosed)
 	EXPECT_EQ(2, fDialog->fCreations);	// CreateWidgets runs at every popup
 }
 
+// A popup without a focused field hands the keys it has no use for to the
+// layer beneath it (the document's keys while the Display Quality panel is
+// open) and stays; a focused field keeps its keys, and Return, Escape and Tab
+// stay the popup's.
+TEST_F(PopupClicks, KeysNoViewTakesGoToTheLayerBeneath)
+{
+	fDialog->Popup(fOwner, 10, 10, false);
+	fDialog->fField->SetFocus(false);
+	fLog.clear();
+	fOwner->KeyDown('a', 0);
+	fOwner->KeyDown('z', MOD_CTRL);
+	fOwner->KeyDown(KEY_LEFT, MOD_SHIFT);
+	fOwner->KeyDown(KEY_TAB, 0);
+	fOwner->KeyDown(9, 0);
+	EXPECT_EQ((std::vector<std::string>{"below KeyDown 97 m0", "below KeyDown 122 m2",
+		"below KeyDown -10 m1"}), fLog);
+	EXPECT_TRUE(InWindow());
+
+	fDialog->fField->SetFocus(true);
+	fLog.clear();
+	fOwner->KeyDown('7', 0);
+	fOwner->KeyDown(KEY_ESCAPE, 0);
+	EXPECT_FALSE(InWindow());
+	EXPECT_STRNE("60", fDialog->fField->Value());	// the field took the 7
+	for (const std::string& line : fLog)
+		EXPECT_EQ(std::string::npos, line.find("below KeyDown")) << line;
+}
+
 struct PopupReturnCase {
 	bool keepOpen;
 	bool refuse;

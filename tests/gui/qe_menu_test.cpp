@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/qe_font.h"
@@ -333,10 +334,12 @@ TEST_F(MenuTest, ChoosingWithoutATargetStillCloses)
 }
 
 // A release over something that cannot be chosen closes the menu only once
-// a quarter of a second has passed since it popped up.
+// a quarter of a second has passed since it popped up, and never when it ends
+// the press that opened the menu.
 struct IdleReleaseCase {
 	int item;		// -1: below the items, inside the menu
 	float after;
+	bool pressedAgain;	// false: the release of the press that opened the menu
 	bool closes;
 };
 
@@ -356,6 +359,14 @@ TEST_P(MenuIdleRelease, ClosesOnlyAfterAQuarterSecond)
 	menu.Popup(fWindow, 20, 30);
 	QE_Point where = c.item >= 0 ? ItemCentre(menu, c.item)
 		: menu.ConvertToWindow(QE_Point(10, menu.Frame().Height() - 2));
+	if (!c.pressedAgain) {
+		// Popped up by a press there, as over a menu moved under the pointer.
+		menu.Close();
+		Press(where.x, where.y);
+		menu.Popup(fWindow, 20, 30);
+	} else {
+		Press(where.x, where.y);
+	}
 	Later(c.after);
 	menu.MouseUp(where.x - 20, where.y - 30, 1, 0, fEvent);
 	EXPECT_EQ(c.closes, menu.Window() == nullptr);
@@ -364,12 +375,14 @@ TEST_P(MenuIdleRelease, ClosesOnlyAfterAQuarterSecond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, MenuIdleRelease, ::testing::Values(
-	IdleReleaseCase{1, 0.3f, true},		// the separator
-	IdleReleaseCase{2, 0.3f, true},		// the disabled item
-	IdleReleaseCase{-1, 0.3f, true},
-	IdleReleaseCase{1, 0.2f, false},	// the click that opened the menu
-	IdleReleaseCase{2, 0.25f, false},
-	IdleReleaseCase{-1, 0.0f, false}));
+	IdleReleaseCase{1, 0.3f, true, true},		// the separator
+	IdleReleaseCase{2, 0.3f, true, true},		// the disabled item
+	IdleReleaseCase{-1, 0.3f, true, true},
+	IdleReleaseCase{1, 0.2f, true, false},
+	IdleReleaseCase{2, 0.25f, true, false},
+	IdleReleaseCase{-1, 0.0f, true, false},
+	IdleReleaseCase{1, 0.3f, false, false},	// a slow click that opened the menu
+	IdleReleaseCase{-1, 2.0f, false, false}));
 
 TEST_F(MenuTest, APressOutsideClosesAndReachesWhatLiesUnderOnce)
 {
@@ -423,6 +436,220 @@ INSTANTIATE_TEST_SUITE_P(Places, MenuCorner, ::testing::Values(
 	CornerCase{10, 280, false, true},
 	CornerCase{10, 10, false, false},
 	CornerCase{0, 0, false, false}));
+
+// However far right a menu wider than the window is popped up, it starts at
+// the window's left edge, where its first items can be reached.
+TEST_F(MenuTest, NeverStartsLeftOfTheWindow)
+{
+	QE_Menu menu("Wide");
+	std::string label(120, 'W');
+	menu.AddItem(label.c_str(), 0, 1);
+	menu.Popup(fWindow, 300, 10);
+	EXPECT_EQ(0, menu.Frame().left);
+	EXPECT_EQ(10, menu.Frame().top);
+	menu.Close();
+}
+
+// Where the press that opens a menu is, and where the menu is asked to show:
+// below the pointer as a popup button's menu, or at the pointer as a context
+// menu. Near the window's edges the menu is moved up or left, so that an item
+// may come to lie under the pointer.
+struct PlacementCase {
+	const char* name;
+	QE_Point press;
+	QE_Point popup;
+	bool itemUnderPointer;	// once the menu is held inside the window
+};
+
+enum Gesture { kQuickClick, kPressDragRelease, kSecondClick };
+
+class MenuOpeningClick : public MenuWindowTest,
+	public ::testing::WithParamInterface<std::tuple<PlacementCase, Gesture>> {};
+
+// The release that ends the opening click chooses nothing, whatever lies
+// under the pointer: the menu stays for a second click or a drag, both of
+// which choose. The release reaches the menu as a bar or a popup button
+// passes it on.
+TEST_P(MenuOpeningClick, OnlyADragOrASecondClickChooses)
+{
+	const PlacementCase& c = std::get<0>(GetParam());
+	Gesture gesture = std::get<1>(GetParam());
+	DispatchLog target;
+	QE_Menu menu("Blending");
+	menu.SetTarget(&target);
+	for (const char* label : {"Normal", "Add", "Multiply", "Screen", "Overlay", "Difference"})
+		menu.AddItem(label, 0, 100 + int(menu.CountItems()));
+	auto releaseTo = [&](const QE_Point& at) {
+		Release(at.x, at.y);
+		QE_Point local = menu.ConvertFromWindow(at);
+		if (menu.Window() != nullptr)
+			menu.MouseUp(local.x, local.y, 1, 0, fEvent);
+	};
+
+	Press(c.press.x, c.press.y);
+	menu.Popup(fWindow, c.popup.x, c.popup.y);
+	int under = menu.ItemAt(menu.ConvertFromWindow(c.press));
+	ASSERT_EQ(c.itemUnderPointer, under >= 0);
+	int chosen = under >= 0 && under < 3 ? 5 : 0;	// an item away from the pointer
+	QE_Point item = ItemCentre(menu, chosen);
+	switch (gesture) {
+		case kQuickClick:
+			releaseTo(c.press);
+			break;
+		case kPressDragRelease:
+			Move(item.x, item.y);
+			releaseTo(item);
+			break;
+		case kSecondClick:
+			releaseTo(c.press);
+			ASSERT_EQ(&menu, fWindow->TopLayer());
+			Later(0.5f);
+			Press(item.x, item.y);
+			Release(item.x, item.y);
+			break;
+	}
+	if (gesture == kQuickClick) {
+		EXPECT_EQ(&menu, fWindow->TopLayer());
+		EXPECT_TRUE(target.fReceived.empty());
+	} else {
+		EXPECT_EQ(nullptr, menu.Window());
+		EXPECT_EQ(std::vector<int>{100 + chosen}, target.fReceived);
+	}
+	menu.Close();
+}
+
+std::string
+OpeningClickName(const ::testing::TestParamInfo<MenuOpeningClick::ParamType>& info)
+{
+	static const char* const kGestures[] = {"QuickClick", "PressDragRelease", "SecondClick"};
+	return std::string(std::get<0>(info.param).name) + "_" + kGestures[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuOpeningClick, ::testing::Combine(
+	::testing::Values(
+		PlacementCase{"RoomBelow", {30, 20}, {20, 29}, false},
+		PlacementCase{"MovedUp", {30, 290}, {20, 299}, true},
+		PlacementCase{"MovedLeft", {396, 150}, {396, 148}, true},
+		PlacementCase{"MovedUpAndLeft", {396, 296}, {390, 296}, true}),
+	::testing::Values(kQuickClick, kPressDragRelease, kSecondClick)),
+	OpeningClickName);
+
+// A small jitter between press and release is no drag.
+TEST_F(MenuTest, AReleaseAPixelOrTwoFromTheOpeningPressStillChoosesNothing)
+{
+	DispatchLog target;
+	QE_Menu menu("Context");
+	menu.SetTarget(&target);
+	AddNumbered(menu, 4);
+	Press(396, 296);
+	menu.Popup(fWindow, 396, 296);
+	Move(394, 295);
+	QE_Point local = menu.ConvertFromWindow(QE_Point(394, 295));
+	ASSERT_GE(menu.ItemAt(local), 0);
+	menu.MouseUp(local.x, local.y, 1, 0, fEvent);
+	EXPECT_EQ(&menu, fWindow->TopLayer());
+	EXPECT_TRUE(target.fReceived.empty());
+	menu.Close();
+}
+
+// Fifty-nine long labels in a window of 400 x 300: more columns than the
+// window is wide, shown between two arrow strips.
+class MenuScrolling : public MenuWindowTest {
+protected:
+	void SetUp() override
+	{
+		MenuWindowTest::SetUp();
+		if (fWindow == nullptr)
+			return;
+		fMenu.SetTarget(&fTarget);
+		for (int i = 0; i < kCount; i++)
+			fMenu.AddItem(("encoder number " + std::to_string(i)).c_str(), 0, 100 + i);
+	}
+
+	void TearDown() override
+	{
+		fMenu.Close();
+		MenuWindowTest::TearDown();
+	}
+
+	void Click(const QE_Point& at)
+	{
+		Press(at.x, at.y);
+		Release(at.x, at.y);
+	}
+
+	QE_Point StripCentre(bool forward) const
+	{
+		QE_Rect strip = fMenu.ScrollStrip(forward);
+		return fMenu.ConvertToWindow(
+			QE_Point((strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2));
+	}
+
+	static constexpr int kCount = 59;
+	DispatchLog fTarget;
+	QE_Menu fMenu{"Compressor"};
+};
+
+TEST_F(MenuScrolling, FitsTheWindowAndReachesEveryItemByClicks)
+{
+	for (int i = 0; i < kCount; i++) {
+		fMenu.Popup(fWindow, 250, 40);
+		QE_Rect frame = fMenu.Frame();
+		ASSERT_GE(frame.left, 0);
+		ASSERT_LE(frame.right, kWidth - 1);
+		ASSERT_LT(fMenu.ShownColumns(), fMenu.Columns());
+		for (int clicks = 0; !fMenu.IsItemShown(i) && clicks < kCount; clicks++)
+			Click(StripCentre(true));
+		ASSERT_TRUE(fMenu.IsItemShown(i)) << "item " << i;
+		QE_Point item = ItemCentre(fMenu, i);
+		ASSERT_GE(item.x, frame.left) << "item " << i;
+		ASSERT_LE(item.x, frame.right) << "item " << i;
+		Later(0.5f);
+		Click(item);
+		ASSERT_EQ(nullptr, fMenu.Window()) << "item " << i;
+	}
+	std::vector<int> expected;
+	for (int i = 0; i < kCount; i++)
+		expected.push_back(100 + i);
+	EXPECT_EQ(expected, fTarget.fReceived);
+}
+
+TEST_F(MenuScrolling, OpensOnTheColumnOfTheCheckedItem)
+{
+	fMenu.SetChecked(100 + 40, true);
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_TRUE(fMenu.IsItemShown(40));
+	fMenu.Close();
+	fMenu.UncheckAll();
+	fMenu.SetChecked(100 + kCount - 1, true);
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_EQ(fMenu.Columns() - fMenu.ShownColumns(), fMenu.FirstColumn());
+	fMenu.Close();
+	fMenu.UncheckAll();
+	fMenu.Popup(fWindow, 0, 0);
+	EXPECT_EQ(0, fMenu.FirstColumn());
+}
+
+TEST_F(MenuScrolling, TheStripsAndTheWheelMoveByOneColumnAndStopAtTheEnds)
+{
+	fMenu.Popup(fWindow, 0, 0);
+	int last = fMenu.Columns() - fMenu.ShownColumns();
+	ASSERT_GT(last, 0);
+	Click(StripCentre(false));
+	EXPECT_EQ(0, fMenu.FirstColumn());
+	Click(StripCentre(true));
+	EXPECT_EQ(1, fMenu.FirstColumn());
+	EXPECT_EQ(&fMenu, fWindow->TopLayer());	// a click on a strip chooses nothing
+	QE_Point inside = ItemCentre(fMenu, fMenu.RowsPerColumn());
+	for (int i = 0; i < last + 2; i++)
+		fWindow->MouseWheel(-1.0f, inside.x, inside.y, 0, fEvent);
+	EXPECT_EQ(last, fMenu.FirstColumn());
+	EXPECT_TRUE(fMenu.IsItemShown(kCount - 1));
+	EXPECT_FALSE(fMenu.IsItemShown(0));
+	fWindow->MouseWheel(1.0f, inside.x, inside.y, 0, fEvent);
+	EXPECT_EQ(last - 1, fMenu.FirstColumn());
+	EXPECT_TRUE(fTarget.fReceived.empty());
+}
 
 // A file menu with a submenu of recent files, opened at (20, 30).
 class MenuSubmenu : public MenuWindowTest {
@@ -503,16 +730,30 @@ TEST_F(MenuSubmenu, ChoosingInItClosesTheChainAndDispatchesToTheTarget)
 	EXPECT_EQ((std::vector<bool>{true}), fTarget.fMenuGone);
 }
 
-TEST_F(MenuSubmenu, AReleaseOverTheParentGoesToTheOpenSubmenu)
+// A click on the submenu's own item shows the submenu, whether the pointer
+// came there first or not, and leaves both menus open.
+TEST_F(MenuSubmenu, AClickOnItsItemShowsItAndClosesNothing)
 {
-	Hover(fMenu, 1);
-	Later(0.5f);
-	QE_Point item = ItemCentre(fMenu, 1);
-	fMenu.MouseUp(item.x - 20, item.y - 30, 1, 0, fEvent);
-	// Over no item of the submenu, late: the whole chain closes.
-	EXPECT_EQ(nullptr, fRecent->Window());
+	for (bool hovered : {true, false}) {
+		fMenu.CloseChain();
+		fMenu.Popup(fWindow, 20, 30);
+		if (hovered)
+			Hover(fMenu, 1);
+		Later(0.5f);
+		QE_Point item = ItemCentre(fMenu, 1);
+		Press(item.x, item.y);
+		Release(item.x, item.y);
+		EXPECT_EQ(fRecent, fMenu.OpenSubmenu()) << hovered;
+		EXPECT_EQ(fRecent, fWindow->TopLayer()) << hovered;
+		EXPECT_EQ(fWindow, fMenu.Window()) << hovered;
+		EXPECT_TRUE(fTarget.fReceived.empty()) << hovered;
+	}
+	// The submenu's items are then chosen with a click.
+	QE_Point two = ItemCentre(*fRecent, 1);
+	Press(two.x, two.y);
+	Release(two.x, two.y);
+	EXPECT_EQ((std::vector<int>{22}), fTarget.fReceived);
 	EXPECT_EQ(nullptr, fMenu.Window());
-	EXPECT_TRUE(fTarget.fReceived.empty());
 }
 
 TEST_F(MenuSubmenu, ClosesWithItsWindow)

@@ -364,15 +364,16 @@ protected:
 
 	QE_Menu* Menu(int index) const { return fDocView->MenuAt(index); }
 
-	// Pushes a key with Ctrl through the system queue and delivers it.
-	void PushCtrlKey(SDL_Keycode sym)
+	// Pushes a key with Ctrl (and the other modifiers given) through the
+	// system queue and delivers it.
+	void PushCtrlKey(SDL_Keycode sym, Uint16 otherModifiers = KMOD_NONE)
 	{
 		SDL_Event event{};
 		event.type = SDL_KEYDOWN;
 		event.key.windowID = SDL_GetWindowID(SDLWindow());
 		event.key.state = SDL_PRESSED;
 		event.key.keysym.sym = sym;
-		event.key.keysym.mod = KMOD_LCTRL;
+		event.key.keysym.mod = Uint16(KMOD_LCTRL | otherModifiers);
 		SDL_PushEvent(&event);
 		Deliver();
 	}

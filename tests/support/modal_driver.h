@@ -101,13 +101,14 @@ WindowIdByTitle(const char* title)
 }
 
 inline void
-PushHostKey(Uint32 id, SDL_Keycode sym)
+PushHostKey(Uint32 id, SDL_Keycode sym, Uint16 mod = KMOD_NONE)
 {
 	SDL_Event event{};
 	event.type = SDL_KEYDOWN;
 	event.key.windowID = id;
 	event.key.state = SDL_PRESSED;
 	event.key.keysym.sym = sym;
+	event.key.keysym.mod = mod;
 	SDL_PushEvent(&event);
 }
 

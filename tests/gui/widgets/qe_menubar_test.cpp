@@ -201,6 +201,36 @@ TEST_F(MenuBarTest, KeysGoToEveryMenusShortcuts)
 	EXPECT_FALSE(fEdit->IsEnabled(31));
 }
 
+// A shortcut is Ctrl with its letter and nothing else.
+struct ShortcutModifierCase {
+	const char* what;
+	int modifiers;
+	bool acts;
+};
+
+class MenuBarShortcutModifiers : public MenuBarTest,
+	public ::testing::WithParamInterface<ShortcutModifierCase> {};
+
+TEST_P(MenuBarShortcutModifiers, ActOnlyWithCtrlAlone)
+{
+	const ShortcutModifierCase& c = GetParam();
+	for (int key : {'z', 'Z', 'o'})
+		fBar->KeyDown(key, c.modifiers);
+	std::vector<int> expected;
+	if (c.acts)
+		expected = {31, 31, 12};
+	EXPECT_EQ(expected, fRoot->fReceived) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, MenuBarShortcutModifiers, ::testing::Values(
+	ShortcutModifierCase{"Ctrl", MOD_CTRL, true},
+	ShortcutModifierCase{"Ctrl+Shift", MOD_CTRL | MOD_SHIFT, false},
+	ShortcutModifierCase{"Ctrl+Alt", MOD_CTRL | MOD_ALT, false},
+	ShortcutModifierCase{"Ctrl+Shift+Alt", MOD_CTRL | MOD_SHIFT | MOD_ALT, false},
+	ShortcutModifierCase{"Shift", MOD_SHIFT, false},
+	ShortcutModifierCase{"Alt", MOD_ALT, false},
+	ShortcutModifierCase{"none", 0, false}));
+
 TEST_F(MenuBarTest, ClosesItsMenuWithTheWindowItLivesOn)
 {
 	// The bar on a layer of the test's own, so that it outlives the window.
