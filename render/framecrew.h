@@ -21,10 +21,19 @@
 class QE_PixelBuffer;
 
 // The workers a render of the settings' range gets: the cores the process may
-// run on (its CPU affinity), at most one per frame and no more than
-// kMaxRenderWorkers; one for an SWF movie and for a document whose layer
+// run on (its CPU affinity), at most one per frame, no more than
+// kMaxRenderWorkers and no more than the memory available holds
+// (RenderWorkersWithin); one for an SWF movie and for a document whose layer
 // scripts run, since a script may keep state from one frame to the next.
 int RenderWorkersFor(const RenderSettings& settings);
+// The same against availableBytes of memory instead of what the system has.
+int RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes);
+// The bytes of the 32-bit pictures a worker holds for a width x height frame:
+// its output and its job's work and pass buffers.
+uint64_t WorkerFrameBytes(int width, int height);
+// At most workers, and no more than fit into availableBytes beside the
+// frame they hand on, each with WorkerFrameBytes; at least 1.
+int RenderWorkersWithin(int workers, int width, int height, uint64_t availableBytes);
 // The threads each of that many workers may encode a frame on, so that the
 // workers' encoders together use about the cores the process may run on
 // (AvailableCores); at least 1.
