@@ -14,6 +14,7 @@
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
 #include "platform/host_memory.h"
+#include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -67,6 +68,15 @@ DocumentRunsLayerScripts(const RenderSettings& settings)
 	});
 }
 
+bool
+DocumentReadsModels(const RenderSettings& settings)
+{
+	return AnyLayerOfDocument(settings.fDocument, [](const VanuLayer& layer) {
+		return layer.LayerType() == LT_3D
+			&& static_cast<const Mesh3DLayer&>(layer).SourceMesh()[0] != '\0';
+	});
+}
+
 // Each worker's output, work buffer and pass buffer.
 static const uint64_t kWorkerFramePictures = 3;
 
@@ -103,7 +113,7 @@ int
 RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes)
 {
 	if (settings.fSwfMovie != nullptr || settings.fDocument == nullptr
-			|| DocumentRunsLayerScripts(settings))
+			|| DocumentRunsLayerScripts(settings) || DocumentReadsModels(settings))
 		return 1;
 	int64_t frames = int64_t(settings.fEndFrame) - settings.fStartFrame;
 	frames = settings.fHalfFrameRate ? frames / 2 + 1 : frames + 1;
