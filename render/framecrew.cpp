@@ -13,12 +13,12 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
-#include "platform/host_memory.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/host_memory.h"
 #include "render/renderjob.h"
 
 static const char* const kStagedSuffix = ".part";
