@@ -1,7 +1,7 @@
-"""AVI chosen in Batch Export for two documents of 160 x 120 frames: 
-the Movie Compression dialog opens within seconds of Start (before, the window froze there
-for good while it asked an encoder that never answers), the batch runs to its end, and
-ffprobe decodes every frame of each document's movie."""
+"""AVI chosen in Batch Export for two documents of 160 x 120 frames: the Movie Compression
+dialog opens within seconds of Start (before, the window froze there for good while it asked
+an encoder that never answers), the batch runs to its end, and ffprobe decodes every frame of
+each document's movie."""
 
 import os
 import shutil
