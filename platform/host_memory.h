@@ -24,3 +24,8 @@ void HostFreeBlock(uint8_t* block);
 // freeing one document and reading the next (reopening, undo, render copies)
 // then reuses the same pages instead of faulting fresh ones in.
 void HostKeepFreedHeap();
+
+// The bytes the system could give the process now without swapping: the
+// kernel's estimate of available memory, or what the process's memory control
+// group still allows when that is less. 0 when it cannot be told.
+uint64_t HostAvailableMemory();

@@ -122,7 +122,9 @@ bool HostMovieHasEncoder(host_movie_kind kind, const char* encoder);
 // Whether the container's encoder opens for width x height frames of the
 // depth (32, 24 or 8) as HostMovieCreate would set it up: a pixel format for
 // the depth and a trial open of the encoder, which applies its own size
-// limits. Answers are kept for the rest of the run.
+// limits. The trial runs in a child process under a time limit: an encoder
+// that does not answer in time is taken to refuse, now and for every later
+// question. Answers are kept for the rest of the run.
 bool HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
 	int depth, bool keepAlpha);
 // Whether the encoder has a pixel format with alpha, so 32-bit frames keep

@@ -7,10 +7,12 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/host_childquestion.h"
 #include "platform/host_ffmpeg.h"
 #include "platform/host_movieinput.h"
 #include "platform/host_quieterrors.h"
@@ -487,6 +489,38 @@ TrialOpen(host_movie_kind kind, const AVCodec* codec, int width, int height, int
 	return opened;
 }
 
+// An open takes well under a second; an encoder that is still busy after
+// this long is taken for one that never returns.
+static const int kTrialAnswerMilliseconds = 5000;
+
+struct TrialQuestion {
+	host_movie_kind fKind;
+	const AVCodec* fCodec;
+	int fWidth;
+	int fHeight;
+	int fDepth;
+	bool fKeepAlpha;
+};
+
+static bool
+AskTrialOpen(void* context)
+{
+	const TrialQuestion* q = static_cast<const TrialQuestion*>(context);
+	return TrialOpen(q->fKind, q->fCodec, q->fWidth, q->fHeight, q->fDepth, q->fKeepAlpha);
+}
+
+// The trial open runs in a child process, since closing an encoder that was
+// given no frame can wait forever (one AV1 encoder waits for the end of a
+// stream it never had). The answer comes back within the time limit or not
+// at all.
+static host_child_answer
+AskEncoder(host_movie_kind kind, const AVCodec* codec, int width, int height, int depth,
+	bool keepAlpha)
+{
+	TrialQuestion question = {kind, codec, width, height, depth, keepAlpha};
+	return HostAskInChild(AskTrialOpen, &question, kTrialAnswerMilliseconds);
+}
+
 bool
 HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
 	int depth, bool keepAlpha)
@@ -497,17 +531,25 @@ HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int 
 	typedef std::tuple<int, std::string, int, int, int, bool> Key;
 	static std::mutex sLock;
 	static std::map<Key, bool> sAnswers;
+	static std::set<std::string> sSilent;	// asked once and gave no answer: never asked again
 	Key key(int(kind), encoder, width, height, depth, keepAlpha && depth == 32);
 	{
 		std::lock_guard<std::mutex> hold(sLock);
+		if (sSilent.count(encoder) != 0)
+			return false;
 		auto known = sAnswers.find(key);
 		if (known != sAnswers.end())
 			return known->second;
 	}
 	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(encoder);
-	bool takes = codec != nullptr && TrialOpen(kind, codec, width, height, depth, keepAlpha);
+	host_child_answer answer = codec == nullptr ? HOST_CHILD_NO
+		: AskEncoder(kind, codec, width, height, depth, keepAlpha);
+	bool takes = answer == HOST_CHILD_YES;
 	std::lock_guard<std::mutex> hold(sLock);
-	sAnswers[key] = takes;
+	if (answer == HOST_CHILD_SILENT)
+		sSilent.insert(encoder);
+	else if (answer != HOST_CHILD_NOT_ASKED)
+		sAnswers[key] = takes;	// a child that could not be started may be had next time
 	return takes;
 }
 

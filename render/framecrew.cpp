@@ -13,10 +13,12 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
+#include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/host_memory.h"
 #include "render/renderjob.h"
 
 static const char* const kStagedSuffix = ".part";
@@ -28,15 +30,28 @@ EncoderThreadsFor(int workers)
 	return threads > 1 ? threads : 1;
 }
 
+// Whether test holds for the layer or one of its sub-layers.
+template <typename Test>
 static bool
-LayerRunsScript(const VanuLayer* layer)
+AnyLayerOf(const VanuLayer* layer, const Test& test)
 {
 	if (layer == nullptr)
 		return false;
-	if (!layer->LayerScript().IsEmpty())
+	if (test(*layer))
 		return true;
 	for (int i = 0; i < layer->CountSubLayers(); i++) {
-		if (LayerRunsScript(layer->SubLayerAt(i)))
+		if (AnyLayerOf(layer->SubLayerAt(i), test))
+			return true;
+	}
+	return false;
+}
+
+template <typename Test>
+static bool
+AnyLayerOfDocument(const VanuDoc* doc, const Test& test)
+{
+	for (int i = 0; doc != nullptr && i < doc->CountLayers(); i++) {
+		if (AnyLayerOf(doc->Layer(i), test))
 			return true;
 	}
 	return false;
@@ -48,18 +63,57 @@ DocumentRunsLayerScripts(const RenderSettings& settings)
 	const VanuDoc* doc = settings.fDocument;
 	if (doc == nullptr || doc->LayerScriptsHeld() || GetLayerScriptRunner() == nullptr)
 		return false;
-	for (int i = 0; i < doc->CountLayers(); i++) {
-		if (LayerRunsScript(doc->Layer(i)))
-			return true;
-	}
-	return false;
+	return AnyLayerOfDocument(doc, [](const VanuLayer& layer) {
+		return !layer.LayerScript().IsEmpty();
+	});
+}
+
+bool
+DocumentReadsModels(const RenderSettings& settings)
+{
+	return AnyLayerOfDocument(settings.fDocument, [](const VanuLayer& layer) {
+		return layer.LayerType() == LT_3D
+			&& static_cast<const Mesh3DLayer&>(layer).SourceMesh()[0] != '\0';
+	});
+}
+
+// Each worker's output, work buffer and pass buffer.
+static const uint64_t kWorkerFramePictures = 3;
+
+uint64_t
+WorkerFrameBytes(int width, int height)
+{
+	if (width <= 0 || height <= 0)
+		return 0;
+	return kWorkerFramePictures * uint64_t(width) * uint64_t(height) * 4;
+}
+
+int
+RenderWorkersWithin(int workers, int width, int height, uint64_t availableBytes)
+{
+	uint64_t perWorker = WorkerFrameBytes(width, height);
+	if (workers <= 1 || perWorker == 0)
+		return 1;
+	// The frame the workers hand on lives in the render's own output.
+	uint64_t handedOn = perWorker / kWorkerFramePictures;
+	uint64_t room = availableBytes > handedOn ? availableBytes - handedOn : 0;
+	uint64_t fit = room / perWorker;
+	if (fit < uint64_t(workers))
+		workers = int(fit);
+	return workers > 1 ? workers : 1;
 }
 
 int
 RenderWorkersFor(const RenderSettings& settings)
 {
+	return RenderWorkersFor(settings, HostAvailableMemory());
+}
+
+int
+RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes)
+{
 	if (settings.fSwfMovie != nullptr || settings.fDocument == nullptr
-			|| DocumentRunsLayerScripts(settings))
+			|| DocumentRunsLayerScripts(settings) || DocumentReadsModels(settings))
 		return 1;
 	int64_t frames = int64_t(settings.fEndFrame) - settings.fStartFrame;
 	frames = settings.fHalfFrameRate ? frames / 2 + 1 : frames + 1;
@@ -68,7 +122,12 @@ RenderWorkersFor(const RenderSettings& settings)
 		count = kMaxRenderWorkers;
 	if (count > frames)
 		count = frames;
-	return count > 1 ? int(count) : 1;
+	if (count <= 1)
+		return 1;
+	if (settings.fOutput == nullptr)
+		return int(count);
+	return RenderWorkersWithin(int(count), settings.fOutput->Width(), settings.fOutput->Height(),
+		availableBytes);
 }
 
 QE_Path

@@ -21,10 +21,24 @@
 class QE_PixelBuffer;
 
 // The workers a render of the settings' range gets: the cores the process may
-// run on (its CPU affinity), at most one per frame and no more than
-// kMaxRenderWorkers; one for an SWF movie and for a document whose layer
-// scripts run, since a script may keep state from one frame to the next.
+// run on (its CPU affinity), at most one per frame, no more than
+// kMaxRenderWorkers and no more than the memory available holds
+// (RenderWorkersWithin); one for an SWF movie, for a document whose layer
+// scripts run, since a script may keep state from one frame to the next, and
+// for one that reads a 3D model from a file, which every worker's copy of
+// the document would read again.
 int RenderWorkersFor(const RenderSettings& settings);
+// The same against availableBytes of memory instead of what the system has.
+int RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes);
+// The bytes of the 32-bit pictures a worker holds for a width x height frame:
+// its output and its job's work and pass buffers.
+uint64_t WorkerFrameBytes(int width, int height);
+// At most workers, and no more than fit into availableBytes beside the
+// frame they hand on, each with WorkerFrameBytes; at least 1.
+int RenderWorkersWithin(int workers, int width, int height, uint64_t availableBytes);
+// True when a layer of the document (sub-layers included) is a 3D layer
+// whose model is read from a file.
+bool DocumentReadsModels(const RenderSettings& settings);
 // The threads each of that many workers may encode a frame on, so that the
 // workers' encoders together use about the cores the process may run on
 // (AvailableCores); at least 1.

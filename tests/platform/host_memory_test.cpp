@@ -2,6 +2,7 @@
 #include "platform/host_memory.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +56,16 @@ TEST(HostHeap, FreedSmallBlocksStayForReuse)
 		std::free(block);	// in order, so the last one joins them all to the top
 	EXPECT_GT(mallinfo2().arena + (size_t(1) << 20), grown);
 #endif
+}
+
+// In bytes, not the kilobytes the kernel counts in: more than a megabyte
+// (the test process alone holds that), never more than the machine has.
+TEST(HostAvailable, IsBytesWithinThePhysicalMemory)
+{
+	uint64_t physical = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
+	uint64_t available = HostAvailableMemory();
+	EXPECT_GT(available, uint64_t(1) << 20);
+	EXPECT_LE(available, physical);
 }
 
 }	// namespace

@@ -2,11 +2,15 @@
 #include "platform/host_movie.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,6 +150,77 @@ TEST(HostMovieEncoders, TakeWhatATrialOpenAllows)
 			EXPECT_EQ(c.takes, HostMovieEncoderTakes(c.kind, c.encoder, c.width, c.height, c.depth,
 				c.keepAlpha)) << c.encoder << " " << c.width << "x" << c.height << " " << c.depth;
 	}
+}
+
+struct EncoderQuestion {
+	host_movie_kind kind;
+	std::string encoder;
+	int depth;
+};
+
+// How long one answer may take: well above the writer's own limit for a
+// trial open, and longer for slow (sanitized) builds.
+int
+AnswerMilliseconds()
+{
+	const char* factor = getenv("VANU_TEST_TIME_FACTOR");
+	double scale = factor != nullptr ? strtod(factor, nullptr) : 1.0;
+	return int(15000 * (scale > 1.0 ? scale : 1.0));
+}
+
+// In a child: every question in turn, one byte through the pipe per answer.
+[[noreturn]] void
+AnswerAll(const std::vector<EncoderQuestion>& questions, int pipeOut)
+{
+	for (const EncoderQuestion& q : questions) {
+		char answer = HostMovieEncoderTakes(q.kind, q.encoder.c_str(), 160, 120, q.depth,
+			q.depth == 32) ? 'y' : 'n';
+		if (write(pipeOut, &answer, 1) != 1)
+			_exit(1);
+	}
+	_exit(0);
+}
+
+// Every encoder of this machine's AVI and QuickTime lists says whether it
+// takes 160 x 120 frames at 24 and 32 bits within seconds (one AV1 encoder
+// opens at that size and then never returns from being closed). A child asks
+// and reports each answer as it comes, so that an answer that never comes
+// fails the test, naming its encoder, instead of stalling the suite.
+TEST(HostMovieEncoders, EveryListedEncoderAnswersWithinSeconds)
+{
+	std::vector<EncoderQuestion> questions;
+	for (host_movie_kind kind : {HOST_MOVIE_AVI, HOST_MOVIE_QUICKTIME})
+		for (int i = 0; i < HostCountMovieEncoders(kind); i++)
+			for (int depth : {24, 32})
+				questions.push_back({kind, HostMovieEncoderName(kind, i), depth});
+	ASSERT_FALSE(questions.empty());
+	int ends[2];
+	ASSERT_EQ(0, pipe(ends));
+	pid_t child = fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		close(ends[0]);
+		AnswerAll(questions, ends[1]);
+	}
+	close(ends[1]);
+	size_t answered = 0;
+	while (answered < questions.size()) {
+		struct pollfd wait = {ends[0], POLLIN, 0};
+		char answer = 0;
+		if (poll(&wait, 1, AnswerMilliseconds()) != 1 || read(ends[0], &answer, 1) != 1)
+			break;
+		answered++;
+	}
+	if (answered < questions.size())
+		kill(child, SIGKILL);
+	int status = 0;
+	waitpid(child, &status, 0);
+	close(ends[0]);
+	ASSERT_EQ(questions.size(), answered)
+		<< (questions[answered].kind == HOST_MOVIE_AVI ? "AVI " : "QuickTime ")
+		<< questions[answered].encoder << " at " << questions[answered].depth
+		<< " bits gave no answer within " << AnswerMilliseconds() << " ms";
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(HostMovieEncoders, KeepAlphaOnlyWithAnAlphaPixelFormat)
