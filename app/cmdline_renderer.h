@@ -20,7 +20,9 @@ enum {
 // reads the rest of the kept command line, loads the document and opens the
 // output; Step renders one bounded step and reports the progress; Finish
 // closes the output and answers the exit status. A caller may stop stepping
-// before the range is done and Finish what was rendered.
+// before the range is done and Finish what was rendered. Every file goes
+// under a temporary name beside its own until it is complete, so a render
+// that fails or is stopped leaves the files it would replace as they were.
 class CommandLineRenderer {
 public:
 	CommandLineRenderer();
