@@ -19,7 +19,6 @@
 #include "lib_vanu/vanulayer.h"
 #include "render/renderjob.h"
 
-static const char* const kStagedSuffix = ".part";
 
 int
 EncoderThreadsFor(int workers)
@@ -71,14 +70,6 @@ RenderWorkersFor(const RenderSettings& settings)
 	return count > 1 ? int(count) : 1;
 }
 
-QE_Path
-StagedFramePath(const QE_Path& path)
-{
-	QE_Path staged(path);
-	staged.Append(kStagedSuffix);
-	return staged;
-}
-
 enum WorkerState {
 	WORKER_RENDERING,
 	WORKER_READY,		// a finished frame waits in the worker's output
@@ -100,7 +91,6 @@ struct FrameCrew::Worker {
 	bool fWriteFailed = false;
 	bool fLast = false;
 	QE_String fFailure;
-	bool fHasStaged = false;		// fFrame's staged file is not handed on
 };
 
 FrameCrew::FrameCrew()
@@ -150,7 +140,6 @@ FrameCrew::Start(const RenderSettings& master, int count)
 {
 	if (master.fDocument == nullptr || master.fOutput == nullptr || count < 2)
 		return QE_BAD_ARGUMENT;
-	fPath.Set(master.fPath.CStr());
 	// The document is written once; each worker reads its own copy.
 	QE_MemoryStream text;
 	if (text.Open(0) != QE_OK || master.fDocument->Write(text, "") != QE_OK)
@@ -260,7 +249,6 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	if (job.Failed()) {
 		worker.fState = WORKER_FAILED;
 		worker.fFailure = job.FailureMessage();
-		worker.fHasStaged = false;
 		return false;
 	}
 	if (job.FramesFinished() == finished) {
@@ -269,7 +257,6 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	}
 	worker.fState = WORKER_READY;
 	worker.fWriteFailed = job.CountWriteFailures() != failures;
-	worker.fHasStaged = !worker.fWriteFailed;
 	worker.fLast = !more;
 	return more;
 }
@@ -291,7 +278,8 @@ FrameCrew::Take(Frame& frame, QE_PixelBuffer* output)
 	}
 	frame.fWriteFailed = worker.fWriteFailed;
 	frame.fLast = worker.fLast;
-	worker.fHasStaged = false;
+	// The worker waits for the hand-on and leaves its job alone meanwhile.
+	frame.fFile = worker.fJob.TakeFinishedFile();
 	if (output != nullptr)
 		CopyPixels(worker.fOutput.Bitmap(), output->Bitmap());
 }
@@ -319,21 +307,7 @@ FrameCrew::Stop()
 		if (worker->fThread.joinable())
 			worker->fThread.join();
 	}
-	for (auto& worker : fWorkers)
-		RemoveStaged(*worker);
+	// Each worker's job removes the temporary files it still holds: a frame
+	// that is ready but not handed on, and the frame a stop cut short.
 	fWorkers.clear();
-}
-
-// A frame that is ready but not handed on, and the frame a stop cut short,
-// leave no staged file behind.
-void
-FrameCrew::RemoveStaged(Worker& worker)
-{
-	if (fPath.IsEmpty() || worker.fDoc == nullptr)
-		return;
-	RenderSettings& settings = worker.fSettings;
-	if (worker.fHasStaged)
-		std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fFrame)).CStr());
-	std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fJob.CurrentFrame()))
-		.CStr());
 }

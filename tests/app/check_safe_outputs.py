@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Runs "vanu -r" as a render farm would, onto full disks, and checks that
+no output the user had is lost and no cut or temporary file is left behind.
+
+    check_safe_outputs.py VANU PROJECT_FOLDER WORK_FOLDER
+
+A full disk is a small tmpfs that the script mounts, which needs root; without
+it those checks are skipped with a word.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+VANU, PROJECT, WORK = sys.argv[1:4]
+FACTOR = float(os.environ.get("VANU_TEST_TIME_FACTOR", "1"))
+HANG_GUARD = 120 * FACTOR   # seconds; only a hang takes this long
+
+failures = []
+
+
+def fail(message):
+    print("FAIL: " + message)
+    failures.append(message)
+
+
+def document(name, width, height, last, grain):
+    """The square test document at another size, range and noise grain."""
+    with open(os.path.join(PROJECT, "tests/data/render/square.vanu"), newline="") as f:
+        text = f.read()
+    text = re.sub(r"dimensions \d+ \d+", "dimensions %d %d" % (width, height), text)
+    text = re.sub(r"frame_range \d+ \d+", "frame_range 1 %d" % last, text)
+    text = re.sub(r"noise_grain \d+", "noise_grain %d" % grain, text)
+    path = os.path.join(WORK, name)
+    with open(path, "w", newline="") as f:
+        f.write(text)
+    return path
+
+
+def start(arguments):
+    return subprocess.Popen([VANU, "-r"] + arguments, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+
+
+def finish(process):
+    try:
+        out, _ = process.communicate(timeout=HANG_GUARD)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        out, _ = process.communicate()
+        fail("vanu %s did not end" % process.args[2:])
+    return process.returncode, out
+
+
+def listing(folder):
+    return sorted(os.listdir(folder))
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class FullDisk:
+    """A tmpfs at folder holding only an old output file and a filler that
+    takes every byte left."""
+
+    def __init__(self, folder, old_name):
+        self.folder = folder
+        os.makedirs(folder, exist_ok=True)
+        self.mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", folder],
+                                      stderr=subprocess.DEVNULL).returncode == 0
+        if not self.mounted:
+            return
+        self.old = os.path.join(folder, old_name)
+        with open(self.old, "wb") as f:
+            f.write(b"old bytes")
+        try:
+            with open(os.path.join(folder, "filler"), "wb") as f:
+                while True:
+                    f.write(b"\0" * 4096)
+                    f.flush()
+        except OSError:
+            pass
+
+    def close(self):
+        if self.mounted:
+            subprocess.run(["umount", self.folder])
+
+
+def check_full_disks(doc):
+    if os.geteuid() != 0:
+        print("SKIP: full disks need root to mount a tmpfs")
+        return
+    # A movie may already fail as it is created, when its header does not fit.
+    movie = "Error creating output movie."
+    cases = [
+        ("png", "x.png", "x0001.png", "x0001.png", None),
+        ("psd", "x.psd", "x0001.psd", "x0001.psd", None),
+        ("qt", "x.mov", "x.mov", "x.mov", movie),
+        ("swf", "x.swf", "x.swf", "x.swf", None),
+    ]
+    for word, output, old_name, failed, or_said in cases:
+        disk = FullDisk(os.path.join(WORK, "full-" + word), old_name)
+        try:
+            if not disk.mounted:
+                print("SKIP: no tmpfs could be mounted")
+                return
+            before = listing(disk.folder)
+            status, out = finish(start([doc, "-f", word, "-o", os.path.join(disk.folder, output)]))
+            said = {"Error writing file: %s" % os.path.join(disk.folder, failed), or_said}
+            if status != 1 or not said & set(out.splitlines()):
+                fail("%s onto a full disk: status %d, said %r" % (word, status, out))
+            if read_bytes(disk.old) != b"old bytes":
+                fail("%s onto a full disk: the old %s lost its bytes" % (word, old_name))
+            if listing(disk.folder) != before:
+                fail("%s onto a full disk left %s" % (word, listing(disk.folder)))
+        finally:
+            disk.close()
+
+
+def main():
+    shutil.rmtree(WORK, ignore_errors=True)
+    os.makedirs(os.path.join(WORK, "home"))
+    os.environ.update(HOME=os.path.join(WORK, "home"),
+                      XDG_CONFIG_HOME=os.path.join(WORK, "home/config"),
+                      XDG_DATA_HOME=os.path.join(WORK, "home/data"))
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+        os.environ.pop(name, None)
+
+    # Noise grain makes every picture too large for the small disk.
+    check_full_disks(document("noisy.vanu", 320, 240, 3, 24))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
