@@ -37,6 +37,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
+#include "platform/host_stopsignals.h"
 #include "platform/swf/swf.h"
 #include "render/framecrew.h"
 #include "render/renderjob.h"
@@ -423,11 +424,13 @@ struct CommandLineRenderer::Render {
 	bool fDone = false;				// the job rendered its range to the end
 	bool fFinished = false;
 	int fStatus = RENDER_EXIT_OK;
+	const std::atomic<int>* fStopFlag = nullptr;	// not owned
 
 	int SetUp();
 	int OpenSwf(rgb_color background);
 	bool RefusesFrameFile();
 	void PrintProgress();
+	void ReportStop();
 	void FinishMovie();
 	void FinishSwf();
 };
@@ -459,6 +462,7 @@ CommandLineRenderer::Render::SetUp()
 
 	fJob.reset(new RenderJob);
 	fJob->SetSettings(&settings);
+	fJob->SetStopFlag(fStopFlag);
 	int width = fDoc->Width();
 	int height = fDoc->Height();
 	if (settings.fHalfSize) {
@@ -554,6 +558,21 @@ CommandLineRenderer::Render::RefusesFrameFile()
 		return false;
 	printf("The output would overwrite the document: %s\n", fLine.fInput.CStr());
 	return true;
+}
+
+// One line on where the render stopped: the first frame not written and, for
+// numbered files, how many were.
+void
+CommandLineRenderer::Render::ReportStop()
+{
+	const char* name = HostStopSignals::Name(fStopFlag->load());
+	int frame = fJob->CurrentFrame();
+	if (IsMovieFormat(fLine.fFormat) || IsSwfFormat(fLine.fFormat)) {
+		printf("Stopped by %s at frame %d: the movie is not written.\n", name, frame);
+		return;
+	}
+	printf("Stopped by %s at frame %d: %" PRId64 " of %" PRId64 " frames written.\n", name,
+		frame, fJob->FramesFinished(), CountFrames(fLine.fSettings));
 }
 
 // A movie is kept only when no failure or stop came before its close.
@@ -675,6 +694,12 @@ CommandLineRenderer::Step()
 	if (render.fLine.fVerbose)
 		render.PrintProgress();
 	bool more = render.fJob->Step();
+	if (render.fJob->Stopped()) {
+		render.ReportStop();
+		render.fStatus = RENDER_EXIT_SIGNALLED + render.fStopFlag->load();
+		render.fRunning = false;
+		return false;
+	}
 	if (render.fJob->CountWriteFailures() > 0) {
 		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
 		render.fStatus = RENDER_EXIT_FAILED;
@@ -732,6 +757,12 @@ const RenderJob*
 CommandLineRenderer::Job() const
 {
 	return fRender->fJob.get();
+}
+
+void
+CommandLineRenderer::SetStopFlag(const std::atomic<int>* flag)
+{
+	fRender->fStopFlag = flag;
 }
 
 // Reduced particles keep the preview count; otherwise a particle layer gets
@@ -796,7 +827,9 @@ RenderFromCommandLine()
 	bool wasUnattended = SetUnattended(true);
 	int status = RENDER_EXIT_OK;
 	{
+		HostStopSignals signals;
 		CommandLineRenderer renderer;
+		renderer.SetStopFlag(HostStopSignals::Flag());
 		if (renderer.Start() == RENDER_EXIT_OK) {
 			while (renderer.Step()) {
 			}

@@ -1,5 +1,6 @@
 #include "render/framecrew.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -19,6 +20,9 @@
 #include "lib_vanu/vanulayer.h"
 #include "render/renderjob.h"
 
+// How often a wait for a frame looks at the stop flag, which a signal
+// handler sets without waking anyone.
+static const std::chrono::milliseconds kStopPoll(50);
 
 int
 EncoderThreadsFor(int workers)
@@ -262,12 +266,21 @@ FrameCrew::RenderOneFrame(Worker& worker)
 }
 
 void
-FrameCrew::Take(Frame& frame, QE_PixelBuffer* output)
+FrameCrew::Take(Frame& frame, QE_PixelBuffer* output, const std::atomic<int>* stopFlag)
 {
 	Worker& worker = *fWorkers[size_t(fHandedOn % int64_t(fWorkers.size()))];
 	std::unique_lock<std::mutex> guard(fLock);
-	fChanged.wait(guard, [&] { return worker.fState != WORKER_RENDERING; });
 	frame = Frame();
+	auto settled = [&] { return worker.fState != WORKER_RENDERING; };
+	if (stopFlag == nullptr)
+		fChanged.wait(guard, settled);
+	while (!settled()) {
+		if (stopFlag->load() != 0) {
+			frame.fStopped = true;
+			return;
+		}
+		fChanged.wait_for(guard, kStopPoll, settled);
+	}
 	frame.fNumber = worker.fFrame;
 	if (worker.fState != WORKER_READY) {
 		frame.fFailed = true;

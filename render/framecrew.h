@@ -7,6 +7,7 @@
 // place in order.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -59,12 +60,15 @@ public:
 		QE_String fFailure;
 		bool fWriteFailed = false;	// its file could not be written
 		bool fLast = false;			// the range has no frame after it
+		bool fStopped = false;		// the stop flag was set while it was awaited
 		// The frame's picture or PSD file, complete under its temporary name.
 		std::unique_ptr<QE_FileReplacement> fFile;
 	};
 	// Waits for the next frame in order and copies its pixels into output
-	// (of the document's size). Release lets its worker go on.
-	void Take(Frame& frame, QE_PixelBuffer* output);
+	// (of the document's size). Release lets its worker go on. While it
+	// waits, a stop flag (not owned) that is set ends the wait: fStopped.
+	void Take(Frame& frame, QE_PixelBuffer* output,
+		const std::atomic<int>* stopFlag = nullptr);
 	void Release();
 	// Stops every worker after its current step; the files of frames not
 	// handed on, finished or not, are removed.

@@ -71,6 +71,7 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fStaged = false;
 	fLeavesMovie = false;
 	fNoFrames = false;
+	fStopped = false;
 	fFrameFile.reset();
 	fFinishedFile.reset();
 }
@@ -115,10 +116,16 @@ RenderJob::OpenFrameFile(const QE_Path& path)
 }
 
 // The frame's file is written and closed: it takes the place of path, or
-// with a crew waits for the crew to put it there in order.
+// with a crew waits for the crew to put it there in order. A stop asked for
+// while it was written gives it up, so that the file at path stays as it was.
 void
 RenderJob::CompleteFrameFile(const QE_Path& path)
 {
+	if (StopWanted()) {
+		fFrameFile.reset();
+		fStopped = true;
+		return;
+	}
 	if (fStaged) {
 		fFinishedFile = std::move(fFrameFile);
 		return;
@@ -165,8 +172,10 @@ RenderJob::SplitNumberedPath(const QE_String& path, QE_String& before, QE_String
 bool
 RenderJob::Step()
 {
-	if (fSettings == nullptr || Failed() || fNoFrames)
+	if (fSettings == nullptr || Failed() || fNoFrames || fStopped)
 		return false;
+	if (StopWanted())
+		return StopHere();
 	if (fWorkers > 1 && !fStaged)
 		return StepCrew();
 	if (fNewFrame && !StartFrame())
@@ -197,6 +206,29 @@ RenderJob::StepCrew()
 	return HandOnFrame();
 }
 
+bool
+RenderJob::StopWanted() const
+{
+	return fStopFlag != nullptr && fStopFlag->load() != 0;
+}
+
+// The stop the flag asks for: the workers stop after their current step, the
+// frame in progress is given up with its temporary file, and a stereo eye's
+// camera is put back.
+bool
+RenderJob::StopHere()
+{
+	fStopped = true;
+	fCrew.reset();
+	if (fStereoState == 0 || fStereoState == 1) {
+		RestoreCamera();
+		fStereoState = 2;
+	}
+	if (fRangeOpen)
+		EndRange();
+	return false;
+}
+
 // The next frame in order: its pixels into the output, its finished file put
 // in its place or its pixels to the movie writer. A frame that failed ends
 // the range with its message.
@@ -205,7 +237,9 @@ RenderJob::HandOnFrame()
 {
 	RenderSettings& settings = *fSettings;
 	FrameCrew::Frame frame;
-	fCrew->Take(frame, settings.fOutput);
+	fCrew->Take(frame, settings.fOutput, fStopFlag);
+	if (frame.fStopped || StopWanted())
+		return StopHere();	// a frame taken but not handed on leaves no file
 	if (frame.fFailed) {
 		fFailure = frame.fFailure;
 		fCrew.reset();
@@ -732,6 +766,8 @@ RenderJob::FinishFrame()
 	if (settings.fNTSCSafe)
 		MakeNTSCSafe();
 	WriteFrame();
+	if (fStopped)
+		return StopHere();
 	fFramesFinished++;
 	if (NextFrame())
 		return true;

@@ -5,6 +5,7 @@
 // files, one layered PSD file per frame, or a movie writer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -45,8 +46,16 @@ public:
 	void SetWorkers(int count) { fWorkers = count > 1 ? count : 1; }
 	int CountWorkers() const { return fWorkers; }
 	// One bounded step; true while work remains. False without settings,
-	// when the range is done, or when a frame failed (Failed).
+	// when the range is done, when a frame failed (Failed) or the job stopped
+	// (Stopped).
 	bool Step();
+	// Once the flag (not owned; it may be set from a signal handler) is not
+	// 0, the job stops after the steps in progress: Step answers false and
+	// Stopped true; the frames finished so far keep their files, the frames
+	// in progress leave none and the files they would replace stay as they
+	// were. Set it before the first Step.
+	void SetStopFlag(const std::atomic<int>* flag) { fStopFlag = flag; }
+	bool Stopped() const { return fStopped; }
 	// A frame could not be rendered: a buffer it needed could not be had, or
 	// its nested layers needed more than the memory budget. The job stops at
 	// that frame, which is not written; the message names the frame and why.
@@ -96,6 +105,8 @@ public:
 private:
 	bool StepCrew();
 	bool HandOnFrame();
+	bool StopWanted() const;
+	bool StopHere();
 	bool OpenFrameFile(const QE_Path& path);
 	void CompleteFrameFile(const QE_Path& path);
 	bool NextFrame();
@@ -160,4 +171,6 @@ private:
 	// own: the frame being written, and a finished one a crew has not taken.
 	std::unique_ptr<QE_FileReplacement> fFrameFile;
 	std::unique_ptr<QE_FileReplacement> fFinishedFile;
+	const std::atomic<int>* fStopFlag = nullptr;	// not owned
+	bool fStopped = false;
 };
