@@ -248,13 +248,12 @@ VanuDocView::PreviewMovie()
 				if (!sound.IsEmpty())
 					writer->AddSound(sound.CStr());
 			}
-			if (cancelled)
-				writer->Discard();
-			bool named = !cancelled && writer->Close() == QE_OK
+			// A cancelled preview keeps the frames it has, for a later look.
+			bool named = writer->Close() == QE_OK
 				&& HostReplaceFile(temporary.c_str(), path.CStr());
 			if (!named)
 				std::remove(temporary.c_str());
-			if (named)
+			if (!cancelled && named)
 				fPlayer.Open(window, path.CStr());
 		} else if (opened) {
 			writer->Discard();
