@@ -120,27 +120,32 @@ def check_full_disks(doc):
         return
     # A movie may already fail as it is created, when its header does not fit.
     movie = "Error creating output movie."
+    # One frame is rendered by one worker, three by several.
+    one = ["-start", "1", "-end", "1"]
     cases = [
-        ("png", "x.png", "x0001.png", "x0001.png", None),
-        ("psd", "x.psd", "x0001.psd", "x0001.psd", None),
-        ("qt", "x.mov", "x.mov", "x.mov", movie),
-        ("swf", "x.swf", "x.swf", "x.swf", None),
+        ("png", [], "x.png", "x0001.png", "x0001.png", None),
+        ("png", one, "x.png", "x0001.png", "x0001.png", None),
+        ("psd", [], "x.psd", "x0001.psd", "x0001.psd", None),
+        ("psd", one, "x.psd", "x0001.psd", "x0001.psd", None),
+        ("qt", [], "x.mov", "x.mov", "x.mov", movie),
+        ("swf", [], "x.swf", "x.swf", "x.swf", None),
     ]
-    for word, output, old_name, failed, or_said in cases:
-        disk = FullDisk(os.path.join(WORK, "full-" + word), old_name)
+    for index, (word, frames, output, old_name, failed, or_said) in enumerate(cases):
+        disk = FullDisk(os.path.join(WORK, "full-%d-%s" % (index, word)), old_name)
         try:
             if not disk.mounted:
                 print("SKIP: no tmpfs could be mounted")
                 return
             before = listing(disk.folder)
-            status, out = finish(start([doc, "-f", word, "-o", os.path.join(disk.folder, output)]))
+            status, out = finish(start([doc, "-f", word, "-o", os.path.join(disk.folder, output)]
+                                       + frames))
             said = {"Error writing file: %s" % os.path.join(disk.folder, failed), or_said}
             if status != 1 or not said & set(out.splitlines()):
-                fail("%s onto a full disk: status %d, said %r" % (word, status, out))
+                fail("%s %s onto a full disk: status %d, said %r" % (word, frames, status, out))
             if read_bytes(disk.old) != b"old bytes":
-                fail("%s onto a full disk: the old %s lost its bytes" % (word, old_name))
+                fail("%s %s onto a full disk: the old %s lost its bytes" % (word, frames, old_name))
             if listing(disk.folder) != before:
-                fail("%s onto a full disk left %s" % (word, listing(disk.folder)))
+                fail("%s %s onto a full disk left %s" % (word, frames, listing(disk.folder)))
         finally:
             disk.close()
 
