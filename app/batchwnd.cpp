@@ -676,12 +676,14 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 
 // A document rendered to its end, or stopped on the way: the movie gets its
 // soundtrack when the render began at the document's first frame and is
-// closed, an SWF movie is saved.
+// closed, an SWF movie is saved; after a frame that failed neither is, and
+// the output path keeps what it had.
 void
 BatchWnd::FinishDocument()
 {
 	bool withSound = fCurrentDoc->StartFrame() == fWork.fStartFrame;
-	FinishExportOutput(fWork, withSound, fSoundStream);
+	bool keep = fJob->CountWriteFailures() == 0 && !fJob->Failed();
+	FinishExportOutput(fWork, keep, withSound, fSoundStream);
 	fJob.reset();
 	fMovieWriter.reset();
 	fWork.fMovieWriter = nullptr;

@@ -18,6 +18,7 @@
 #include "core/psdwriter.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -36,6 +37,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
+#include "platform/host_stopsignals.h"
 #include "platform/swf/swf.h"
 #include "render/framecrew.h"
 #include "render/renderjob.h"
@@ -359,9 +361,7 @@ OpenMovie(const CommandLine& line, VanuDoc* doc, const QE_PixelBuffer& output)
 	// The writers take an int count; they count the frames they get anyway.
 	int64_t count = MovieFrameCount(settings);
 	int frames = count > INT_MAX ? INT_MAX : int(count);
-	QE_FileStream truncate;
-	if (truncate.Open(settings.fPath.CStr(), false) == QE_OK)
-		truncate.Close();
+	// The writer refuses a path that is no regular file and writes beside it.
 	std::unique_ptr<MovieWriter> writer(new MovieWriter);
 	if (writer->Open(settings.fPath.CStr(), rate, frames, &output,
 			line.fFormat - MovieFormatsStart(), nullptr, true) != QE_OK) {
@@ -411,6 +411,7 @@ struct CommandLineRenderer::Render {
 	std::unique_ptr<SWFMovieData, void (*)(SWFMovie)> fSwf{nullptr, destroySWFMovie};
 	std::unique_ptr<SWFSoundStreamData, void (*)(SWFSoundStream)> fSound{nullptr,
 		destroySWFSoundStream};
+	std::unique_ptr<QE_FileReplacement> fSwfFile;	// where the SWF movie is saved
 	std::unique_ptr<CommandLineFileReport> fUnusableFiles;	// from the document's loading on
 	QE_Stopwatch fStopwatch;
 	int fLastFrame = -1;			// the last frame reported
@@ -423,11 +424,15 @@ struct CommandLineRenderer::Render {
 	bool fDone = false;				// the job rendered its range to the end
 	bool fFinished = false;
 	int fStatus = RENDER_EXIT_OK;
+	const std::atomic<int>* fStopFlag = nullptr;	// not owned
 
 	int SetUp();
 	int OpenSwf(rgb_color background);
 	bool RefusesFrameFile();
 	void PrintProgress();
+	void ReportStop();
+	void FinishMovie();
+	void FinishSwf();
 };
 
 // Loads the document and prepares the job and the output.
@@ -457,6 +462,7 @@ CommandLineRenderer::Render::SetUp()
 
 	fJob.reset(new RenderJob);
 	fJob->SetSettings(&settings);
+	fJob->SetStopFlag(fStopFlag);
 	int width = fDoc->Width();
 	int height = fDoc->Height();
 	if (settings.fHalfSize) {
@@ -498,6 +504,14 @@ CommandLineRenderer::Render::OpenSwf(rgb_color background)
 	if (settings.fHalfFrameRate)
 		rate *= 0.5f;
 	int64_t count = MovieFrameCount(settings);
+	// The movie's file is claimed first: a path that is no regular file, or
+	// a folder that takes no file, fails before anything is rendered.
+	fSwfFile.reset(new QE_FileReplacement(settings.fPath.CStr()));
+	if (fSwfFile->InitCheck() != QE_OK) {
+		fSwfFile.reset();
+		printf("Error writing file: %s\n", settings.fPath.CStr());
+		return RENDER_EXIT_FAILED;
+	}
 	PrepareSWFLayers(settings, nullptr);
 	fSwf.reset(newSWFMovie());
 	if (fSwf == nullptr) {
@@ -544,6 +558,60 @@ CommandLineRenderer::Render::RefusesFrameFile()
 		return false;
 	printf("The output would overwrite the document: %s\n", fLine.fInput.CStr());
 	return true;
+}
+
+// One line on where the render stopped: the first frame not written and, for
+// numbered files, how many were.
+void
+CommandLineRenderer::Render::ReportStop()
+{
+	const char* name = HostStopSignals::Name(fStopFlag->load());
+	int frame = fJob->CurrentFrame();
+	if (IsMovieFormat(fLine.fFormat) || IsSwfFormat(fLine.fFormat)) {
+		printf("Stopped by %s at frame %d: the movie is not written.\n", name, frame);
+		return;
+	}
+	printf("Stopped by %s at frame %d: %" PRId64 " of %" PRId64 " frames written.\n", name,
+		frame, fJob->FramesFinished(), CountFrames(fLine.fSettings));
+}
+
+// A movie is kept only when no failure or stop came before its close.
+void
+CommandLineRenderer::Render::FinishMovie()
+{
+	RenderSettings& settings = fLine.fSettings;
+	if (fStatus != RENDER_EXIT_OK) {
+		fMovie->Discard();
+	} else {
+		QE_Path sound = SoundtrackFor(fDoc.get(), settings);
+		if (!sound.IsEmpty() && !fMovie->AddSound(sound.CStr()))
+			ReportUnusableFile(FILE_SOUND, sound.CStr());
+		if (fMovie->Close() != QE_OK) {
+			printf("Error writing file: %s\n", settings.fPath.CStr());
+			fStatus = RENDER_EXIT_FAILED;
+		}
+	}
+	settings.fMovieWriter = nullptr;
+	fMovie.reset();
+}
+
+// The SWF movie is saved into its temporary file, which takes the path's
+// place when whole; after a failure or a stop nothing is saved.
+void
+CommandLineRenderer::Render::FinishSwf()
+{
+	RenderSettings& settings = fLine.fSettings;
+	if (fStatus == RENDER_EXIT_OK) {
+		int size = SWFMovie_save(fSwf.get(), fSwfFile->TemporaryPath(), kSwfCompression);
+		if (size < 0 || fSwfFile->Commit(size) != QE_OK) {
+			printf("Error writing file: %s\n", settings.fPath.CStr());
+			fStatus = RENDER_EXIT_FAILED;
+		}
+	}
+	fSwfFile.reset();
+	settings.fSwfMovie = nullptr;
+	fSwf.reset();
+	fSound.reset();
 }
 
 void
@@ -626,6 +694,12 @@ CommandLineRenderer::Step()
 	if (render.fLine.fVerbose)
 		render.PrintProgress();
 	bool more = render.fJob->Step();
+	if (render.fJob->Stopped()) {
+		render.ReportStop();
+		render.fStatus = RENDER_EXIT_SIGNALLED + render.fStopFlag->load();
+		render.fRunning = false;
+		return false;
+	}
 	if (render.fJob->CountWriteFailures() > 0) {
 		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
 		render.fStatus = RENDER_EXIT_FAILED;
@@ -655,27 +729,11 @@ CommandLineRenderer::Finish()
 	render.fFinished = true;
 	render.fRunning = false;
 	RenderSettings& settings = render.fLine.fSettings;
-	if (render.fMovie != nullptr) {
-		QE_Path sound = SoundtrackFor(render.fDoc.get(), settings);
-		if (!sound.IsEmpty() && !render.fMovie->AddSound(sound.CStr()))
-			ReportUnusableFile(FILE_SOUND, sound.CStr());
-		if (render.fMovie->Close() != QE_OK && render.fStatus == RENDER_EXIT_OK) {
-			printf("Error writing file: %s\n", settings.fPath.CStr());
-			render.fStatus = RENDER_EXIT_FAILED;
-		}
-		settings.fMovieWriter = nullptr;
-		render.fMovie.reset();
-	}
-	if (render.fSwf != nullptr) {
-		if (SWFMovie_save(render.fSwf.get(), settings.fPath.CStr(), kSwfCompression) < 0
-				&& render.fStatus == RENDER_EXIT_OK) {
-			printf("Error writing file: %s\n", settings.fPath.CStr());
-			render.fStatus = RENDER_EXIT_FAILED;
-		}
-		settings.fSwfMovie = nullptr;
-		render.fSwf.reset();
-		render.fSound.reset();
-	}
+	if (render.fMovie != nullptr)
+		render.FinishMovie();
+	if (render.fSwf != nullptr)
+		render.FinishSwf();
+	render.fSwfFile.reset();
 	if (render.fLine.fVerbose && render.fDone && render.fStatus == RENDER_EXIT_OK)
 		printf("Done!\n");
 	delete settings.fGraphics;
@@ -699,6 +757,12 @@ const RenderJob*
 CommandLineRenderer::Job() const
 {
 	return fRender->fJob.get();
+}
+
+void
+CommandLineRenderer::SetStopFlag(const std::atomic<int>* flag)
+{
+	fRender->fStopFlag = flag;
 }
 
 // Reduced particles keep the preview count; otherwise a particle layer gets
@@ -763,7 +827,9 @@ RenderFromCommandLine()
 	bool wasUnattended = SetUnattended(true);
 	int status = RENDER_EXIT_OK;
 	{
+		HostStopSignals signals;
 		CommandLineRenderer renderer;
+		renderer.SetStopFlag(HostStopSignals::Flag());
 		if (renderer.Start() == RENDER_EXIT_OK) {
 			while (renderer.Step()) {
 			}

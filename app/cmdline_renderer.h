@@ -3,6 +3,7 @@
 // command line and reports on standard output.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 class RenderJob;
@@ -13,14 +14,19 @@ struct RenderSettings;
 enum {
 	RENDER_EXIT_OK = 0,			// rendered
 	RENDER_EXIT_FAILED = 1,		// an input, output or write failure was reported
-	RENDER_EXIT_USAGE = 2		// the command line itself was wrong
+	RENDER_EXIT_USAGE = 2,		// the command line itself was wrong
+	// Plus the number of the signal that stopped the render, as a shell
+	// reports a process a signal ended.
+	RENDER_EXIT_SIGNALLED = 128
 };
 
 // One command-line render, taken a step of its render job at a time. Start
 // reads the rest of the kept command line, loads the document and opens the
 // output; Step renders one bounded step and reports the progress; Finish
 // closes the output and answers the exit status. A caller may stop stepping
-// before the range is done and Finish what was rendered.
+// before the range is done and Finish what was rendered. Every file goes
+// under a temporary name beside its own until it is complete, so a render
+// that fails or is stopped leaves the files it would replace as they were.
 class CommandLineRenderer {
 public:
 	CommandLineRenderer();
@@ -39,6 +45,11 @@ public:
 	int Finish();
 	// The render job; null until Start has set it up.
 	const RenderJob* Job() const;
+	// A flag (not owned) that a signal handler sets to the signal's number:
+	// the render then stops after the steps in progress, removes its
+	// temporary files, says on which frame it stopped and answers
+	// RENDER_EXIT_SIGNALLED plus the number. Set before Start.
+	void SetStopFlag(const std::atomic<int>* flag);
 
 private:
 	struct Render;
@@ -46,7 +57,8 @@ private:
 };
 
 // Renders what the kept command line asks for; answers one of RENDER_EXIT_*.
-// The run is unattended meanwhile (SetUnattended).
+// The run is unattended meanwhile (SetUnattended), and SIGINT, SIGTERM and
+// SIGHUP stop it cleanly (SetStopFlag).
 int RenderFromCommandLine();
 
 // Prepares the settings' document for SWF output. With a null layer, the whole

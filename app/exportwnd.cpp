@@ -7,9 +7,11 @@
 #include "app/cmdline_renderer.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
+#include "core/moviewriter.h"
 #include "core/psdwriter.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -165,29 +167,41 @@ CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream)
 	return true;
 }
 
+// The SWF movie into a temporary file that takes the path's place when whole.
+static bool
+SaveSwf(SWFMovie movie, const QE_Path& path)
+{
+	QE_FileReplacement file(path.CStr());
+	if (file.InitCheck() != QE_OK)
+		return false;
+	int size = SWFMovie_save(movie, file.TemporaryPath(), kSwfCompression);
+	return size >= 0 && file.Commit(size) == QE_OK;
+}
+
 // A movie gets its soundtrack as a WAV file: the movie writers take no MP3.
 bool
-FinishExportOutput(RenderSettings& settings, bool withSound, SWFSoundStreamData*& soundStream)
+FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
+	SWFSoundStreamData*& soundStream)
 {
 	bool finished = false;
-	if (settings.fMovieWriter != nullptr) {
+	if (settings.fMovieWriter != nullptr && !keep) {
+		settings.fMovieWriter->Discard();
+	} else if (settings.fMovieWriter != nullptr) {
 		if (withSound) {
 			QE_Path sound = settings.fDocument->Soundtrack(false);
 			if (!sound.IsEmpty())
 				settings.fMovieWriter->AddSound(sound.CStr());
 		}
-		settings.fMovieWriter->Close();
-		finished = true;
+		finished = settings.fMovieWriter->Close() == QE_OK;
 	}
 	if (settings.fSwfMovie != nullptr) {
 		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
-		SWFMovie_save(movie, settings.fPath.CStr(), kSwfCompression);
+		finished = keep && SaveSwf(movie, settings.fPath);
 		destroySWFMovie(movie);
 		settings.fSwfMovie = nullptr;
 		if (soundStream != nullptr)
 			destroySWFSoundStream(soundStream);
 		soundStream = nullptr;
-		finished = true;
 	}
 	delete settings.fDepthRasterizer;
 	settings.fDepthRasterizer = nullptr;
@@ -585,8 +599,13 @@ ExportWnd::Render()
 		fFailure = job->FailureMessage();
 	}
 	bool withSound = fDoc->StartFrame() == settings.fStartFrame;
-	if (FinishExportOutput(settings, withSound, fSoundStream))
+	bool movie = settings.fMovieWriter != nullptr || settings.fSwfMovie != nullptr;
+	// A stopped export keeps the shorter movie; one that failed keeps none.
+	bool keep = job->CountWriteFailures() == 0 && !job->Failed();
+	if (FinishExportOutput(settings, keep, withSound, fSoundStream))
 		fOpenOutput = true;
+	else if (movie && keep && complete)
+		fWriteFailures = ExportFrameCount(settings);	// none reached the file
 	job.reset();
 	settings.fSpareBuffer = nullptr;
 	fFinished.store(true);

@@ -54,11 +54,13 @@ float ExportFrameRate(const VanuDoc* doc, const RenderSettings& settings);
 // which is null otherwise). The movie goes into settings' fSwfMovie; false
 // when none could be made.
 bool CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream);
-// Finishes what a render wrote: a movie (settings' fMovieWriter) gets the
-// document's soundtrack when withSound is true and is closed; an SWF movie is
-// saved and released with its sound stream; what the render job made for the
-// settings goes. True when a movie or SWF file was finished.
-bool FinishExportOutput(RenderSettings& settings, bool withSound,
+// Finishes what a render wrote. With keep (no frame of the render failed) a
+// movie (settings' fMovieWriter) gets the document's soundtrack when withSound
+// is true and is closed, and an SWF movie is saved; without it neither takes
+// the output path, which keeps what it had. The SWF movie is
+// released with its sound stream, and what the render job made for the
+// settings goes. True when a movie or SWF file was written whole.
+bool FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 	SWFSoundStreamData*& soundStream);
 // Stops a render worker on the window thread: the "Kill Render" lock, which
 // the worker tries between steps, is held while the worker is waited for;

@@ -214,7 +214,8 @@ VanuDocView::PreviewMovie()
 			FillBitmap(output.Bitmap(), back);
 			// The movie goes into a new file of our own, made exclusively and
 			// never through a link; it takes the preview's name when closed,
-			// replacing whatever stands there, a planted link included.
+			// replacing whatever stands there, a planted link included. (A
+			// user's own output follows its links instead: MovieWriter.)
 			opened = HostCreateTemporaryBeside(path.CStr(), temporary)
 				&& writer->Open(temporary.c_str(), copy->Fps() > 0.0f ? copy->Fps() : 1.0f,
 					end - start + 1, &output, 1, window != nullptr ? window->Handle() : nullptr, true) == 0;
@@ -247,14 +248,15 @@ VanuDocView::PreviewMovie()
 				if (!sound.IsEmpty())
 					writer->AddSound(sound.CStr());
 			}
-			bool closed = writer->Close() == QE_OK;
-			bool named = HostReplaceFile(temporary.c_str(), path.CStr());
+			// A cancelled preview keeps the frames it has, for a later look.
+			bool named = writer->Close() == QE_OK
+				&& HostReplaceFile(temporary.c_str(), path.CStr());
 			if (!named)
 				std::remove(temporary.c_str());
-			if (!cancelled && closed && named)
+			if (!cancelled && named)
 				fPlayer.Open(window, path.CStr());
 		} else if (opened) {
-			writer->Close();
+			writer->Discard();
 			std::remove(temporary.c_str());
 		}
 		settings.fMovieWriter = nullptr;

@@ -49,13 +49,15 @@ public:
 	// Creates the file for frames of format's size at the exact rate (12.5
 	// stays 12.5): 0, -1 (the file or stream could not be made, the rate is
 	// not above 0, or the dialog was cancelled), -2 (the encoder refused 32-,
-	// 24- and 8-bit frames). On failure no file is left. frameCount is not
-	// needed: the file counts what is written. parentWindow: not owned.
+	// 24- and 8-bit frames). On failure a file at path is left for its owner
+	// (MovieWriter's temporary) to remove. frameCount is not needed: the file
+	// counts what is written. parentWindow: not owned.
 	int Open(const char* path, float framesPerSecond, int frameCount,
 		const QE_BitmapInfo* format, void* parentWindow, bool skipDialog);
 	// Writes a 32-bit bitmap of the frame size (its alpha becomes 255 for an
 	// 8-bit file) and answers the frames written so far.
 	int AddFrame(const QE_BitmapInfo* bitmap);
+	int CountFrames() const { return fFrameCount; }
 	// Adds the samples of a WAV file ("audio/x-wav") as the sound stream, or
 	// those of any other sound file decoded to 16-bit PCM (an MP3
 	// soundtrack), as long as the frames written last. False, and no sound,

@@ -4,46 +4,59 @@
 #include <new>
 
 #include "core/aviwriter.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/quicktimewriter.h"
 
+MovieWriter::MovieWriter()
+{
+}
+
 MovieWriter::~MovieWriter()
 {
-	Close();
+	Discard();
 }
 
 int
 MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 	const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered)
 {
-	Close();
+	Discard();
 	if (format != 0 && format != 1)
 		return -1;
 	if (frameBuffer == nullptr)
 		return -1;
+	std::unique_ptr<QE_FileReplacement> file(new (std::nothrow) QE_FileReplacement(path));
+	if (file == nullptr || file->InitCheck() != QE_OK)
+		return -1;
 	const QE_BitmapInfo* frame = frameBuffer->Bitmap();
+	const char* temporary = file->TemporaryPath();
+	int result = -1;
 	if (format == 1) {
 		std::unique_ptr<QuickTimeWriter> writer(new (std::nothrow) QuickTimeWriter);
 		if (writer == nullptr)
 			return -1;
-		int result = writer->Open(path, framesPerSecond, frame, useRemembered);
+		result = writer->Open(temporary, framesPerSecond, frame, useRemembered);
 		if (result == 0)
 			fQuickTime = writer.release();
-		return result;
+	} else {
+		std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
+		if (writer == nullptr)
+			return -1;
+		result = writer->Open(temporary, framesPerSecond, frameCount, frame, parentWindow,
+			useRemembered);
+		if (result == 0)
+			fAvi = writer.release();
 	}
-	std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
-	if (writer == nullptr)
-		return -1;
-	int result = writer->Open(path, framesPerSecond, frameCount, frame, parentWindow,
-		useRemembered);
 	if (result == 0)
-		fAvi = writer.release();
-	return result;
+		fFile = std::move(file);
+	return result;	// a failure removes the temporary with file
 }
 
+// Finishes the back end's file; QE_OK or its failure.
 int
-MovieWriter::Close()
+MovieWriter::CloseBackEnd()
 {
 	int result = QE_OK;
 	if (fAvi != nullptr)
@@ -57,14 +70,35 @@ MovieWriter::Close()
 	return result;
 }
 
+int
+MovieWriter::Close()
+{
+	if (!IsOpen())
+		return QE_OK;
+	int result = CloseBackEnd();
+	if (result == QE_OK)
+		result = fFile->Commit(-1);
+	fFile.reset();	// removes the temporary unless it became the movie
+	return result;
+}
+
+void
+MovieWriter::Discard()
+{
+	CloseBackEnd();
+	fFile.reset();
+}
+
 bool
 MovieWriter::AddFrame(const QE_BitmapInfo* frame)
 {
-	if (fAvi != nullptr)
-		fAvi->AddFrame(frame);
-	else if (fQuickTime != nullptr)
-		fQuickTime->AddFrame(frame);
-	return true;
+	if (fAvi != nullptr) {
+		int before = fAvi->CountFrames();
+		return fAvi->AddFrame(frame) > before;
+	}
+	if (fQuickTime != nullptr)
+		return fQuickTime->AddFrame(frame) > 0;
+	return false;
 }
 
 bool

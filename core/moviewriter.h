@@ -1,25 +1,40 @@
 // core/moviewriter.h: MovieWriter, which writes frames and one sound file
-// into a movie of format 0 (AVI) or 1 (QuickTime).
+// into a movie of format 0 (AVI) or 1 (QuickTime). The movie is written into
+// a temporary file beside its path (QE_FileReplacement) and takes the path's
+// place only when it closes complete, so a movie that fails, or is given up,
+// leaves whatever was at the path as it was.
 #pragma once
 
+#include <memory>
+
 class AviWriter;
+class QE_FileReplacement;
 class QE_PixelBuffer;
 class QuickTimeWriter;
 struct QE_BitmapInfo;
 
 class MovieWriter {
 public:
-	MovieWriter() = default;
+	MovieWriter();
 	MovieWriter(const MovieWriter&) = delete;
 	MovieWriter& operator=(const MovieWriter&) = delete;
-	~MovieWriter();	// closes
+	~MovieWriter();	// discards a movie that was not closed
 
 	// Frames of frameBuffer's size (not owned; only read here). 0, -1 for a
-	// format other than 0 and 1, else the back end's result. With
-	// useRemembered the options of the last dialog are used without one.
+	// format other than 0 and 1, a path that is no regular file where one
+	// exists (a device, a pipe, a folder) or whose temporary cannot be made,
+	// else the back end's result. With useRemembered the options of the last
+	// dialog are used without one.
 	int Open(const char* path, float framesPerSecond, int frameCount,
 		const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered);
-	int Close();							// QE_OK or the back end's failure
+	// Completes the movie and puts it at the path: QE_OK, or QE_WRITE_FAILED
+	// (QE_DISK_FULL when the disk took less than was written) with the path
+	// as it was; QE_OK when not open.
+	int Close();
+	// Gives the movie up: the path keeps what it had.
+	void Discard();
+	bool IsOpen() const { return fAvi != nullptr || fQuickTime != nullptr; }
+	// False when the frame could not be encoded or written.
 	bool AddFrame(const QE_BitmapInfo* frame);	// 4 bytes per pixel
 	bool AddSound(const char* path);		// false when the sound is not taken
 	// Whether the movie keeps the frames' alpha: 32 bits chosen and a codec
@@ -27,6 +42,9 @@ public:
 	bool KeepsAlpha() const;
 
 private:
+	int CloseBackEnd();
+
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set
 	QuickTimeWriter* fQuickTime = nullptr;	// owned
+	std::unique_ptr<QE_FileReplacement> fFile;	// while open: where the movie goes
 };

@@ -37,17 +37,21 @@ PsdWriter::Open(const char* path)
 	if (path == nullptr)
 		return QE_READ_FAILED;
 	fFile = std::fopen(path, "wb");
+	fWriteFailed = false;
 	return fFile != nullptr ? QE_OK : QE_READ_FAILED;
 }
 
-void
+int
 PsdWriter::Close()
 {
-	if (fFile != nullptr)
-		std::fclose(fFile);
+	int status = QE_OK;
+	if (fFile != nullptr && (std::fclose(fFile) != 0 || fWriteFailed))
+		status = QE_WRITE_FAILED;
 	fFile = nullptr;
 	fWidth = 0;
 	fHeight = 0;
+	fWriteFailed = false;
+	return status;
 }
 
 int
@@ -132,11 +136,11 @@ PsdWriter::WriteLayerPixels(const QE_BitmapInfo& bitmap)
 	return QE_OK;
 }
 
-void
+int
 PsdWriter::Finish(const QE_BitmapInfo* merged)
 {
 	if (fFile == nullptr || fWidth == 0)
-		return;
+		return fWriteFailed ? QE_WRITE_FAILED : QE_OK;
 	if (fLayerCount == 0)
 		AddLayer("Empty Layer", "norm", 255);
 
@@ -164,13 +168,17 @@ PsdWriter::Finish(const QE_BitmapInfo* merged)
 	bool fits = merged != nullptr && merged->fData != nullptr && merged->fBytesPerPixel == 4
 		&& merged->fWidth >= fWidth && merged->fHeight >= fHeight;
 	WriteMergedImage(fits ? merged : nullptr);
+	// Buffered bytes that do not fit on the disk fail here at the latest.
+	if (std::fflush(fFile) != 0)
+		fWriteFailed = true;
+	return fWriteFailed ? QE_WRITE_FAILED : QE_OK;
 }
 
 void
 PsdWriter::WriteByte(int value)
 {
-	if (fFile != nullptr)
-		std::fputc(value & 0xFF, fFile);
+	if (fFile != nullptr && std::fputc(value & 0xFF, fFile) == EOF)
+		fWriteFailed = true;
 }
 
 void
@@ -287,8 +295,8 @@ PsdWriter::Tell() const
 void
 PsdWriter::SeekTo(int64_t position)
 {
-	if (fFile != nullptr)
-		fseeko(fFile, off_t(position), SEEK_SET);
+	if (fFile != nullptr && fseeko(fFile, off_t(position), SEEK_SET) != 0)
+		fWriteFailed = true;
 }
 
 // Writes value at position and returns to where writing was.
@@ -304,8 +312,9 @@ PsdWriter::PatchLong(int64_t position, int64_t value)
 void
 PsdWriter::WriteBytes(const uint8_t* bytes, int count)
 {
-	if (fFile != nullptr && count > 0)
-		std::fwrite(bytes, 1, size_t(count), fFile);
+	if (fFile != nullptr && count > 0
+			&& std::fwrite(bytes, 1, size_t(count), fFile) != size_t(count))
+		fWriteFailed = true;
 }
 
 // The merged image: compression 1, a count for each of the 3 x H rows, then the

@@ -21,8 +21,13 @@ public:
 	// Closes any open file and creates path for binary writing; QE_OK, or
 	// QE_READ_FAILED when it cannot be created (the writer then has no file).
 	int Open(const char* path);
-	void Close();
+	// Closes the file: QE_OK when every write since Open and the close itself
+	// succeeded, else QE_WRITE_FAILED (a full disk cuts the file short); QE_OK
+	// without a file.
+	int Close();
 	bool IsOpen() const { return fFile != nullptr; }
+	// A write, seek or the flush of the open file failed; the file is cut.
+	bool WriteFailed() const { return fWriteFailed; }
 
 	// Per file: Open, WriteHeader, AddLayer for every layer (bottom layer first),
 	// WriteLayerPixels once per layer in the same order, Finish, Close.
@@ -46,8 +51,9 @@ public:
 	// Adds a transparent "Empty Layer" when none was added, closes the layer
 	// section and writes the merged image that viewers show: the red, green
 	// and blue of merged (32-bit, at least the header's size; the flattened
-	// frame), or white without one. The caller closes the file.
-	void Finish(const QE_BitmapInfo* merged = nullptr);
+	// frame), or white without one. The caller closes the file. QE_OK, or
+	// QE_WRITE_FAILED when a write of the file failed so far.
+	int Finish(const QE_BitmapInfo* merged = nullptr);
 
 	int CountLayers() const { return fLayerCount; }
 	int CountLayersWritten() const { return fLayersWritten; }
@@ -77,6 +83,7 @@ private:
 	FILE* fFile = nullptr;			// owned; null when closed
 	int fWidth = 0;					// 0 until a header is written
 	int fHeight = 0;
+	bool fWriteFailed = false;		// since Open
 	int fLayerCount = 0;			// layer records written
 	int fLayersWritten = 0;			// layers whose pixels are written
 	int64_t fSectionLengthPos = 0;	// where the layer and mask section length goes

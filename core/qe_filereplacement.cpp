@@ -15,7 +15,13 @@ QE_FileReplacement::QE_FileReplacement(const char* path)
 	fStatus = QE_OPEN_FAILED;
 	std::string target;
 	std::string temporary;
-	if (!HostFollowLinks(path, target) || !HostCreateTemporaryBeside(target.c_str(), temporary))
+	if (!HostFollowLinks(path, target))
+		return;
+	// Renaming over a device or a pipe would replace it with a plain file,
+	// and over a folder fails only once the content is written.
+	if (HostPathExists(target.c_str()) && !HostIsRegularFile(target.c_str()))
+		return;
+	if (!HostCreateTemporaryBeside(target.c_str(), temporary))
 		return;
 	fTarget.Set(target.c_str());
 	fTemporary.Set(temporary.c_str());
@@ -24,8 +30,16 @@ QE_FileReplacement::QE_FileReplacement(const char* path)
 
 QE_FileReplacement::~QE_FileReplacement()
 {
-	if (!fTemporary.IsEmpty())
-		std::remove(fTemporary.CStr());
+	Abandon();
+}
+
+void
+QE_FileReplacement::Abandon()
+{
+	if (fTemporary.IsEmpty())
+		return;
+	std::remove(fTemporary.CStr());
+	fTemporary.Set("");
 }
 
 int

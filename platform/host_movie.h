@@ -67,12 +67,14 @@ struct HostEncoderSettings {
 	bool fKeepAlpha = true;				// prefer an encoder pixel format with alpha
 };
 
-// Creates or replaces the file. HOST_MOVIE_REFUSED (with nothing left behind)
+// Writes into the file at path, which the caller owns: a temporary file of its
+// own that takes the movie's name once finished, since a movie written in
+// place would destroy what was there. HOST_MOVIE_REFUSED (the file untouched)
 // when the encoder takes no pixel format for format->fDepth: 32 needs one with
 // alpha or 32-bit RGB (encoders of only YUV or grey take it, converting), 24
 // one with 8-bit RGB components, 8 a palette format. HOST_MOVIE_FAILED for
-// anything else; the file is then deleted too. The caller finishes the writer
-// with HostMovieFinish or HostMovieDiscard.
+// anything else; the file may then be emptied, and is never removed here. The
+// caller finishes the writer with HostMovieFinish or HostMovieDiscard.
 HostMovieWriter* HostMovieCreate(const char* path, host_movie_kind kind,
 	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result);
 
@@ -106,7 +108,7 @@ bool HostMovieAddDecodedSound(HostMovieWriter* writer, const char* path);
 // Flushes the encoder, completes the file and deletes the writer.
 // HOST_MOVIE_OK, or FAILED when the file could not be completed.
 int HostMovieFinish(HostMovieWriter* writer);
-// Deletes the writer and the file it was writing.
+// Deletes the writer; the file it was writing is left to its owner.
 void HostMovieDiscard(HostMovieWriter* writer);
 
 // --- Encoders --------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "platform/host_movie.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -366,13 +364,8 @@ HostMovieFinish(HostMovieWriter* writer)
 void
 HostMovieDiscard(HostMovieWriter* writer)
 {
-	if (writer == nullptr)
-		return;
-	bool opened = writer->fFormat != nullptr && writer->fFormat->pb != nullptr;
-	std::string path = writer->fPath;
-	FreeWriter(writer);
-	if (opened)
-		unlink(path.c_str());
+	if (writer != nullptr)
+		FreeWriter(writer);
 }
 
 // --- Encoder lists ---------------------------------------------------------

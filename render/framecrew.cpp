@@ -1,5 +1,6 @@
 #include "render/framecrew.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -21,7 +22,9 @@
 #include "platform/host_memory.h"
 #include "render/renderjob.h"
 
-static const char* const kStagedSuffix = ".part";
+// How often a wait for a frame looks at the stop flag, which a signal
+// handler sets without waking anyone.
+static const std::chrono::milliseconds kStopPoll(50);
 
 int
 EncoderThreadsFor(int workers)
@@ -130,14 +133,6 @@ RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes)
 		availableBytes);
 }
 
-QE_Path
-StagedFramePath(const QE_Path& path)
-{
-	QE_Path staged(path);
-	staged.Append(kStagedSuffix);
-	return staged;
-}
-
 enum WorkerState {
 	WORKER_RENDERING,
 	WORKER_READY,		// a finished frame waits in the worker's output
@@ -159,7 +154,6 @@ struct FrameCrew::Worker {
 	bool fWriteFailed = false;
 	bool fLast = false;
 	QE_String fFailure;
-	bool fHasStaged = false;		// fFrame's staged file is not handed on
 };
 
 FrameCrew::FrameCrew()
@@ -209,7 +203,6 @@ FrameCrew::Start(const RenderSettings& master, int count)
 {
 	if (master.fDocument == nullptr || master.fOutput == nullptr || count < 2)
 		return QE_BAD_ARGUMENT;
-	fPath.Set(master.fPath.CStr());
 	// The document is written once; each worker reads its own copy.
 	QE_MemoryStream text;
 	if (text.Open(0) != QE_OK || master.fDocument->Write(text, "") != QE_OK)
@@ -319,7 +312,6 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	if (job.Failed()) {
 		worker.fState = WORKER_FAILED;
 		worker.fFailure = job.FailureMessage();
-		worker.fHasStaged = false;
 		return false;
 	}
 	if (job.FramesFinished() == finished) {
@@ -328,18 +320,26 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	}
 	worker.fState = WORKER_READY;
 	worker.fWriteFailed = job.CountWriteFailures() != failures;
-	worker.fHasStaged = !worker.fWriteFailed;
 	worker.fLast = !more;
 	return more;
 }
 
 void
-FrameCrew::Take(Frame& frame, QE_PixelBuffer* output)
+FrameCrew::Take(Frame& frame, QE_PixelBuffer* output, const std::atomic<int>* stopFlag)
 {
 	Worker& worker = *fWorkers[size_t(fHandedOn % int64_t(fWorkers.size()))];
 	std::unique_lock<std::mutex> guard(fLock);
-	fChanged.wait(guard, [&] { return worker.fState != WORKER_RENDERING; });
 	frame = Frame();
+	auto settled = [&] { return worker.fState != WORKER_RENDERING; };
+	if (stopFlag == nullptr)
+		fChanged.wait(guard, settled);
+	while (!settled()) {
+		if (stopFlag->load() != 0) {
+			frame.fStopped = true;
+			return;
+		}
+		fChanged.wait_for(guard, kStopPoll, settled);
+	}
 	frame.fNumber = worker.fFrame;
 	if (worker.fState != WORKER_READY) {
 		frame.fFailed = true;
@@ -350,7 +350,8 @@ FrameCrew::Take(Frame& frame, QE_PixelBuffer* output)
 	}
 	frame.fWriteFailed = worker.fWriteFailed;
 	frame.fLast = worker.fLast;
-	worker.fHasStaged = false;
+	// The worker waits for the hand-on and leaves its job alone meanwhile.
+	frame.fFile = worker.fJob.TakeFinishedFile();
 	if (output != nullptr)
 		CopyPixels(worker.fOutput.Bitmap(), output->Bitmap());
 }
@@ -378,21 +379,7 @@ FrameCrew::Stop()
 		if (worker->fThread.joinable())
 			worker->fThread.join();
 	}
-	for (auto& worker : fWorkers)
-		RemoveStaged(*worker);
+	// Each worker's job removes the temporary files it still holds: a frame
+	// that is ready but not handed on, and the frame a stop cut short.
 	fWorkers.clear();
-}
-
-// A frame that is ready but not handed on, and the frame a stop cut short,
-// leave no staged file behind.
-void
-FrameCrew::RemoveStaged(Worker& worker)
-{
-	if (fPath.IsEmpty() || worker.fDoc == nullptr)
-		return;
-	RenderSettings& settings = worker.fSettings;
-	if (worker.fHasStaged)
-		std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fFrame)).CStr());
-	std::remove(StagedFramePath(RenderJob::NumberedPath(settings, worker.fJob.CurrentFrame()))
-		.CStr());
 }

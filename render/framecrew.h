@@ -2,10 +2,12 @@
 // several cores. Each worker renders every n-th frame of the range from its
 // own render copy of the document, with its own settings, buffers and render
 // job, and waits with its finished frame until the crew hands it on; so at
-// most one finished frame per worker is in flight. Picture and PSD files go
-// under a staged name beside the frame's own, which the job renames in order.
+// most one finished frame per worker is in flight. Picture and PSD files wait
+// under a temporary name beside the frame's own, and the job puts them in
+// place in order.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/qe_path.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_string.h"
 #include "lib_vanu/rendersettings.h"
 
@@ -50,15 +52,12 @@ bool DocumentRunsLayerScripts(const RenderSettings& settings);
 
 constexpr int kMaxRenderWorkers = 16;
 
-// The staged file of a frame's file while the frame is not handed on yet.
-QE_Path StagedFramePath(const QE_Path& path);
-
 class FrameCrew {
 public:
 	FrameCrew();
 	FrameCrew(const FrameCrew&) = delete;
 	FrameCrew& operator=(const FrameCrew&) = delete;
-	~FrameCrew();	// stops the workers and removes the staged files not handed on
+	~FrameCrew();	// stops the workers and removes the files not handed on
 
 	// Starts count workers (2 or more) on the range of master, whose document
 	// is copied once per worker and left untouched. QE_OK, or QE_NO_MEMORY
@@ -75,13 +74,18 @@ public:
 		QE_String fFailure;
 		bool fWriteFailed = false;	// its file could not be written
 		bool fLast = false;			// the range has no frame after it
+		bool fStopped = false;		// the stop flag was set while it was awaited
+		// The frame's picture or PSD file, complete under its temporary name.
+		std::unique_ptr<QE_FileReplacement> fFile;
 	};
 	// Waits for the next frame in order and copies its pixels into output
-	// (of the document's size). Release lets its worker go on.
-	void Take(Frame& frame, QE_PixelBuffer* output);
+	// (of the document's size). Release lets its worker go on. While it
+	// waits, a stop flag (not owned) that is set ends the wait: fStopped.
+	void Take(Frame& frame, QE_PixelBuffer* output,
+		const std::atomic<int>* stopFlag = nullptr);
 	void Release();
-	// Stops every worker after its current step; the staged files of frames
-	// not handed on are removed.
+	// Stops every worker after its current step; the files of frames not
+	// handed on, finished or not, are removed.
 	void Stop();
 
 private:
@@ -90,14 +94,12 @@ private:
 	bool PrepareWorker(Worker& worker);
 	void RenderShare(Worker& worker);
 	bool RenderOneFrame(Worker& worker);
-	void RemoveStaged(Worker& worker);
 
 	std::vector<std::unique_ptr<Worker>> fWorkers;
 	std::mutex fLock;
 	std::condition_variable fChanged;	// a worker's state changed, or a stop
 	bool fStopping = false;				// under fLock
 	int64_t fHandedOn = 0;				// frames handed on so far
-	QE_Path fPath;						// the frames' numbered path
 	size_t fBudget = 0;
 	RenderSettings fMaster;				// the master's settings; its document not owned
 	std::string fText;					// the document as its copies read it

@@ -14,6 +14,7 @@
 #include "core/qe_color.h"
 #include "core/qe_composite.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filters.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -70,6 +71,9 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fStaged = false;
 	fLeavesMovie = false;
 	fNoFrames = false;
+	fStopped = false;
+	fFrameFile.reset();
+	fFinishedFile.reset();
 }
 
 void
@@ -91,13 +95,44 @@ RenderJob::FrameStride() const
 	return fSettings != nullptr && fSettings->fHalfFrameRate ? 2 : 1;
 }
 
-// The file the frame goes to: its numbered path, or the staged name beside it
-// in a crew's worker.
-QE_Path
-RenderJob::FramePath(int frame) const
+std::unique_ptr<QE_FileReplacement>
+RenderJob::TakeFinishedFile()
 {
-	QE_Path path = NumberedPath(*fSettings, frame);
-	return fStaged ? StagedFramePath(path) : path;
+	return std::move(fFinishedFile);
+}
+
+// The temporary file of the frame's file at path; false, noted as a write
+// failure, when there can be none (the folder is missing or read-only, or the
+// path is taken by something that is no regular file).
+bool
+RenderJob::OpenFrameFile(const QE_Path& path)
+{
+	fFrameFile.reset(new (std::nothrow) QE_FileReplacement(path.CStr()));
+	if (fFrameFile != nullptr && fFrameFile->InitCheck() == QE_OK)
+		return true;
+	fFrameFile.reset();
+	NoteWriteFailure(path);
+	return false;
+}
+
+// The frame's file is written and closed: it takes the place of path, or
+// with a crew waits for the crew to put it there in order. A stop asked for
+// while it was written gives it up, so that the file at path stays as it was.
+void
+RenderJob::CompleteFrameFile(const QE_Path& path)
+{
+	if (StopWanted()) {
+		fFrameFile.reset();
+		fStopped = true;
+		return;
+	}
+	if (fStaged) {
+		fFinishedFile = std::move(fFrameFile);
+		return;
+	}
+	if (fFrameFile == nullptr || fFrameFile->Commit(-1) != QE_OK)
+		NoteWriteFailure(path);
+	fFrameFile.reset();
 }
 
 QE_Path
@@ -137,8 +172,10 @@ RenderJob::SplitNumberedPath(const QE_String& path, QE_String& before, QE_String
 bool
 RenderJob::Step()
 {
-	if (fSettings == nullptr || Failed() || fNoFrames)
+	if (fSettings == nullptr || Failed() || fNoFrames || fStopped)
 		return false;
+	if (StopWanted())
+		return StopHere();
 	if (fWorkers > 1 && !fStaged)
 		return StepCrew();
 	if (fNewFrame && !StartFrame())
@@ -169,15 +206,40 @@ RenderJob::StepCrew()
 	return HandOnFrame();
 }
 
-// The next frame in order: its pixels into the output, its staged file
-// renamed to its own or its pixels to the movie writer. A frame that failed
-// ends the range with its message.
+bool
+RenderJob::StopWanted() const
+{
+	return fStopFlag != nullptr && fStopFlag->load() != 0;
+}
+
+// The stop the flag asks for: the workers stop after their current step, the
+// frame in progress is given up with its temporary file, and a stereo eye's
+// camera is put back.
+bool
+RenderJob::StopHere()
+{
+	fStopped = true;
+	fCrew.reset();
+	if (fStereoState == 0 || fStereoState == 1) {
+		RestoreCamera();
+		fStereoState = 2;
+	}
+	if (fRangeOpen)
+		EndRange();
+	return false;
+}
+
+// The next frame in order: its pixels into the output, its finished file put
+// in its place or its pixels to the movie writer. A frame that failed ends
+// the range with its message.
 bool
 RenderJob::HandOnFrame()
 {
 	RenderSettings& settings = *fSettings;
 	FrameCrew::Frame frame;
-	fCrew->Take(frame, settings.fOutput);
+	fCrew->Take(frame, settings.fOutput, fStopFlag);
+	if (frame.fStopped || StopWanted())
+		return StopHere();	// a frame taken but not handed on leaves no file
 	if (frame.fFailed) {
 		fFailure = frame.fFailure;
 		fCrew.reset();
@@ -188,8 +250,7 @@ RenderJob::HandOnFrame()
 			NoteWriteFailure(QE_Path(settings.fPath));
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
-		if (frame.fWriteFailed
-				|| std::rename(StagedFramePath(path).CStr(), path.CStr()) != 0)
+		if (frame.fWriteFailed || frame.fFile == nullptr || frame.fFile->Commit(-1) != QE_OK)
 			NoteWriteFailure(path);
 	}
 	fFramesFinished++;
@@ -240,8 +301,8 @@ RenderJob::FailFrame()
 
 // The range is over, finished, failed or left: the drawing target over the
 // output goes, the depth buffer the first 3D layer made, the PSD writer of a
-// frame left unfinished (its file stays so), and the blocks of the nested
-// layers' buffers.
+// frame left unfinished with its temporary file (the file it would replace
+// stays as it was), and the blocks of the nested layers' buffers.
 void
 RenderJob::EndRange()
 {
@@ -253,6 +314,7 @@ RenderJob::EndRange()
 	settings.fDepthRasterizer = nullptr;
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
+	fFrameFile.reset();
 	if (settings.fLayerBuffers == &fLayerBuffers)
 		settings.fLayerBuffers = nullptr;
 	fLayerBuffers.ReleaseAll();
@@ -478,8 +540,8 @@ PsdOpacity(float alpha)
 }
 
 // The frame's PSD file with one record per top-level layer that the passes
-// will draw, in drawing order. A file that cannot be made leaves the frame
-// without PSD output; the next frame tries its own file.
+// will draw, in drawing order, under its temporary name. A file that cannot
+// be made leaves the frame without PSD output; the next frame tries its own.
 void
 RenderJob::OpenPsdFrame()
 {
@@ -487,10 +549,13 @@ RenderJob::OpenPsdFrame()
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
 	VanuDoc* doc = settings.fDocument;
-	QE_Path path = FramePath(fFrame);
+	QE_Path path = NumberedPath(settings, fFrame);
+	if (!OpenFrameFile(path))
+		return;
 	PsdWriter* writer = new PsdWriter;
-	if (writer->Open(path.CStr()) != QE_OK) {
+	if (writer->Open(fFrameFile->TemporaryPath()) != QE_OK) {
 		delete writer;
+		fFrameFile.reset();
 		NoteWriteFailure(path);
 		return;
 	}
@@ -701,6 +766,8 @@ RenderJob::FinishFrame()
 	if (settings.fNTSCSafe)
 		MakeNTSCSafe();
 	WriteFrame();
+	if (fStopped)
+		return StopHere();
 	fFramesFinished++;
 	if (NextFrame())
 		return true;
@@ -751,18 +818,41 @@ RenderJob::WriteFrame()
 		if (fFrame == settings.fEndFrame && doc != nullptr && doc->HasExtraSwfFrame())
 			SWFMovie_nextFrame(movie);
 	} else if (settings.fFormat == kPsdFormatId) {
-		if (settings.fPsdWriter != nullptr) {
-			settings.fPsdWriter->Finish(FlattenedFrame());
-			delete settings.fPsdWriter;
-			settings.fPsdWriter = nullptr;
-		}
+		if (settings.fPsdWriter != nullptr)
+			FinishPsdFrame();
 	} else if (!settings.fPath.IsEmpty()) {
 		// A crew's workers each encode on their share of the cores.
-		QE_Path path = FramePath(fFrame);
+		QE_Path path = NumberedPath(settings, fFrame);
+		if (!OpenFrameFile(path))
+			return;
 		int threads = fStaged ? EncoderThreadsFor(fShareEvery) : 0;
-		if (SaveImage(path, settings.fOutput, settings.fFormat, kImageQuality, threads) != QE_OK)
+		if (SaveImage(QE_Path(fFrameFile->TemporaryPath()), settings.fOutput, settings.fFormat,
+				kImageQuality, threads) != QE_OK) {
+			fFrameFile.reset();
 			NoteWriteFailure(path);
+			return;
+		}
+		CompleteFrameFile(path);
 	}
+}
+
+// The merged image ends the PSD file; a file whose writes or close failed
+// (a full disk) is removed rather than put in place cut short.
+void
+RenderJob::FinishPsdFrame()
+{
+	RenderSettings& settings = *fSettings;
+	bool written = settings.fPsdWriter->Finish(FlattenedFrame()) == QE_OK;
+	written = settings.fPsdWriter->Close() == QE_OK && written;
+	delete settings.fPsdWriter;
+	settings.fPsdWriter = nullptr;
+	QE_Path path = NumberedPath(settings, fFrame);
+	if (!written) {
+		fFrameFile.reset();
+		NoteWriteFailure(path);
+		return;
+	}
+	CompleteFrameFile(path);
 }
 
 void

@@ -5,6 +5,7 @@
 // files, one layered PSD file per frame, or a movie writer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "render/xgraphics.h"
 
 class FrameCrew;
+class QE_FileReplacement;
 class VanuLayer;
 struct RenderSettings;
 
@@ -38,14 +40,22 @@ public:
 	// With more, each worker renders every count-th frame from its own render
 	// copy of the document, and the settings' document stays as it is. The
 	// first Step starts them; each further Step waits for the next frame in
-	// order, copies it into the settings' output, renames its staged file to
-	// its own or feeds it to the movie writer, and answers whether frames
+	// order, copies it into the settings' output, puts its finished file in
+	// its place or feeds it to the movie writer, and answers whether frames
 	// remain. A frame that fails stops the range there, as with one worker.
 	void SetWorkers(int count) { fWorkers = count > 1 ? count : 1; }
 	int CountWorkers() const { return fWorkers; }
 	// One bounded step; true while work remains. False without settings,
-	// when the range is done, or when a frame failed (Failed).
+	// when the range is done, when a frame failed (Failed) or the job stopped
+	// (Stopped).
 	bool Step();
+	// Once the flag (not owned; it may be set from a signal handler) is not
+	// 0, the job stops after the steps in progress: Step answers false and
+	// Stopped true; the frames finished so far keep their files, the frames
+	// in progress leave none and the files they would replace stay as they
+	// were. Set it before the first Step.
+	void SetStopFlag(const std::atomic<int>* flag) { fStopFlag = flag; }
+	bool Stopped() const { return fStopped; }
 	// A frame could not be rendered: a buffer it needed could not be had, or
 	// its nested layers needed more than the memory budget. The job stops at
 	// that frame, which is not written; the message names the frame and why.
@@ -83,18 +93,24 @@ public:
 	int64_t FramesFinished() const { return fFramesFinished; }
 	// Makes the job one worker of a crew of count: it renders the frames
 	// index, index + count, ... of the range (stepping the document through
-	// every frame in between), writes picture and PSD files under their
-	// staged names, and leaves movie frames to the crew when leaveMovie.
-	// Call it after SetSettings.
+	// every frame in between), leaves each finished picture or PSD file under
+	// its temporary name for the crew (TakeFinishedFile), and leaves movie
+	// frames to the crew when leaveMovie. Call it after SetSettings.
 	void ShareFrames(int index, int count, bool leaveMovie);
+	// The file of the frame a crew's worker finished last, complete under its
+	// temporary name (caller takes ownership); null when it has none.
+	std::unique_ptr<QE_FileReplacement> TakeFinishedFile();
 	const QE_PixelBuffer& WorkBuffer() const { return fWorkBuffer; }
 
 private:
 	bool StepCrew();
 	bool HandOnFrame();
+	bool StopWanted() const;
+	bool StopHere();
+	bool OpenFrameFile(const QE_Path& path);
+	void CompleteFrameFile(const QE_Path& path);
 	bool NextFrame();
 	int32_t FrameStride() const;
-	QE_Path FramePath(int frame) const;
 	bool StartFrame();
 	void DecideStereo();
 	void ClearOutput();
@@ -107,6 +123,7 @@ private:
 	bool FinishFrame();
 	void CombineEyes();
 	void WriteFrame();
+	void FinishPsdFrame();
 	void NoteWriteFailure(const QE_Path& path);
 	bool FailFrame();
 	void EndRange();
@@ -147,7 +164,13 @@ private:
 	int fWorkers = 1;
 	std::unique_ptr<FrameCrew> fCrew;	// while several workers render
 	int32_t fShareEvery = 1;		// a crew worker renders every n-th frame
-	bool fStaged = false;			// files go to their staged names
+	bool fStaged = false;			// finished files are left to the crew
 	bool fLeavesMovie = false;		// the crew feeds the movie writer
 	bool fNoFrames = false;			// a worker whose share of the range is empty
+	// Picture and PSD files are written under a temporary name beside their
+	// own: the frame being written, and a finished one a crew has not taken.
+	std::unique_ptr<QE_FileReplacement> fFrameFile;
+	std::unique_ptr<QE_FileReplacement> fFinishedFile;
+	const std::atomic<int>* fStopFlag = nullptr;	// not owned
+	bool fStopped = false;
 };

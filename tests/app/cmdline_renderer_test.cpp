@@ -5,6 +5,7 @@
 
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -366,6 +367,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
 	MessageCase{"MovieOverInput", {"DOC", "-f", "qt", "-o", "@square.vanu"},
 		"The output would overwrite the document: @square.vanu\n", 2}),
 	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+
+struct KeptOutputCase {
+	const char* name;
+	const char* format;
+	const char* target;		// "file" (holding "old bytes"), "device" or "folder"
+	const char* fps;		// of the document
+	const char* said;		// "@" stands for the output path
+};
+
+void
+PrintTo(const KeptOutputCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class CommandLineKeptOutput : public CommandLineRender,
+	public ::testing::WithParamInterface<KeptOutputCase> {};
+
+// A movie that cannot be made leaves what is at its path as it was: a file
+// keeps its bytes, a device node (or a folder) stays what it is, and nothing
+// else is left beside it.
+TEST_P(CommandLineKeptOutput, MovieThatCannotBeMadeLeavesThePathAlone)
+{
+	const KeptOutputCase& c = GetParam();
+	std::string text = TempHome::ReadFile(fDoc);
+	text = std::regex_replace(text, std::regex("\nfps 12\r?\n"), std::string("\nfps ") + c.fps
+		+ "\n");
+	TempHome::WriteFile(fDoc, text);
+	std::string out = Path("out");
+	std::string target = c.target;
+	std::filesystem::file_type kind = std::filesystem::file_type::regular;
+	if (target == "file") {
+		TempHome::WriteFile(out, "old bytes");
+	} else if (target == "folder") {
+		std::filesystem::create_directories(out);
+		kind = std::filesystem::file_type::directory;
+	} else {
+		if (geteuid() != 0 || mknod(out.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+			GTEST_SKIP() << "a device node needs root";
+		kind = std::filesystem::file_type::character;
+	}
+	EXPECT_EQ(RENDER_EXIT_FAILED, Render({fDoc, "-f", c.format, "-o", out}));
+	EXPECT_EQ(std::regex_replace(c.said, std::regex("@"), out), fOutput);
+	EXPECT_EQ(kind, std::filesystem::symlink_status(out).type());
+	if (target == "file")
+		EXPECT_EQ("old bytes", TempHome::ReadFile(out));
+	EXPECT_EQ((std::vector<std::string>{"out", "square.vanu"}), Files());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineKeptOutput, ::testing::Values(
+	KeptOutputCase{"QuickTimeTooFastOverAFile", "qt", "file", "1000000000",
+		"Error creating output movie.\n"},
+	KeptOutputCase{"QuickTimeOverADevice", "qt", "device", "12", "Error creating output movie.\n"},
+	KeptOutputCase{"QuickTimeOverAFolder", "qt", "folder", "12", "Error creating output movie.\n"},
+	KeptOutputCase{"SwfOverADevice", "swf", "device", "12", "Error writing file: @\n"},
+	KeptOutputCase{"SwfOverAFolder", "swf", "folder", "12", "Error writing file: @\n"}),
+	[](const ::testing::TestParamInfo<KeptOutputCase>& info) {
+		return std::string(info.param.name);
+	});
 
 // A soundtrack the document names is only taken from a regular file: a pipe
 // would block the render for good, a folder is no sound.

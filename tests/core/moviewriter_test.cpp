@@ -1,10 +1,27 @@
-// MovieWriter: format numbers and the facade's handling of closed writers.
+// MovieWriter: format numbers, the facade's handling of closed writers, and
+// the file at the movie's path, which only a movie closed whole replaces.
 #include "core/moviewriter.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "core/moviereader.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
+#include "core/quicktime.h"
 #include "tests/support/bitmap32.h"
 #include "tests/support/movie_tools.h"
 
@@ -21,8 +38,131 @@ TEST(MovieWriterOpen, RefusesUnknownFormats)
 	EXPECT_EQ(-1, writer.Open(TempPath("x.avi").c_str(), 24.0f, 1, &buffer, -1, nullptr, true));
 	EXPECT_EQ(0, writer.Close());
 	Bitmap32 frame(4, 4);
-	EXPECT_TRUE(writer.AddFrame(frame.Info()));	// closed: ignored
+	EXPECT_FALSE(writer.AddFrame(frame.Info()));	// closed: nothing written
 }
+
+std::string
+Bytes(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string>
+Names(const std::string& folder)
+{
+	std::vector<std::string> names;
+	for (const auto& entry : std::filesystem::directory_iterator(folder))
+		names.push_back(entry.path().filename().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+// Frames of noise, which no encoder makes small.
+void
+FillNoise(Bitmap32& frame, uint32_t& seed)
+{
+	for (uint32_t& word : frame.fWords) {
+		seed ^= seed << 13;
+		seed ^= seed >> 17;
+		seed ^= seed << 5;
+		word = seed | 0xFF000000u;
+	}
+}
+
+class MovieWriterTarget : public ::testing::TestWithParam<int> {
+protected:
+	void SetUp() override
+	{
+		InitQuickTime();
+		fPath = TempPath(GetParam() == 0 ? "movie.avi" : "movie.mov");
+		fFolder = fPath.substr(0, fPath.rfind('/'));
+		std::ofstream(fPath) << "old bytes";
+		ASSERT_EQ(QE_OK, fBuffer.Allocate(64, 48, 32));
+	}
+
+	QE_PixelBuffer fBuffer;
+	std::string fPath;
+	std::string fFolder;
+};
+
+// A movie given up, or one that the disk cannot take, leaves the file at its
+// path as it was and nothing beside it.
+TEST_P(MovieWriterTarget, FailedOrDiscardedMovieKeepsTheOldFile)
+{
+	FakeAppServices services;
+	std::vector<std::string> before = Names(fFolder);
+	Bitmap32 frame(64, 48);
+	uint32_t seed = 2463534242u;
+	MovieWriter writer;
+	ASSERT_EQ(0, writer.Open(fPath.c_str(), 24.0f, 3, &fBuffer, GetParam(), nullptr, true));
+	FillNoise(frame, seed);
+	EXPECT_TRUE(writer.AddFrame(frame.Info()));
+	writer.Discard();
+	EXPECT_EQ("old bytes", Bytes(fPath));
+	EXPECT_EQ(before, Names(fPath.substr(0, fPath.rfind('/'))));
+
+	// A file size limit fails the writes as a full disk does.
+	ASSERT_EQ(0, writer.Open(fPath.c_str(), 24.0f, 40, &fBuffer, GetParam(), nullptr, true));
+	struct rlimit saved;
+	ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+	struct rlimit small = saved;
+	small.rlim_cur = 16384;
+	sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+	bool added = true;
+	for (int i = 0; i < 40 && added; i++) {
+		FillNoise(frame, seed);
+		added = writer.AddFrame(frame.Info());
+	}
+	int closed = writer.Close();
+	setrlimit(RLIMIT_FSIZE, &saved);
+	signal(SIGXFSZ, previous);
+	EXPECT_TRUE(!added || closed != QE_OK);
+	EXPECT_EQ("old bytes", Bytes(fPath));
+	EXPECT_EQ(before, Names(fFolder));
+
+	// A movie closed whole takes the old file's place.
+	ASSERT_EQ(0, writer.Open(fPath.c_str(), 24.0f, 2, &fBuffer, GetParam(), nullptr, true));
+	for (int i = 0; i < 2; i++) {
+		FillNoise(frame, seed);
+		EXPECT_TRUE(writer.AddFrame(frame.Info()));
+	}
+	EXPECT_EQ(QE_OK, writer.Close());
+	EXPECT_EQ(before, Names(fFolder));
+	MovieReader reader;
+	ASSERT_TRUE(reader.Open(fPath.c_str()));
+	EXPECT_EQ(64, reader.Width());
+}
+
+// What is at the path and is no regular file is refused before anything is
+// written: a movie written into a device would be lost, and one renamed over
+// it would replace the device.
+TEST_P(MovieWriterTarget, PathThatIsNoRegularFileIsRefused)
+{
+	FakeAppServices services;
+	std::string device = fFolder + "/device";
+	std::string folder = fFolder + "/folder";
+	std::filesystem::remove(device);	// left by an earlier run
+	std::filesystem::create_directories(folder);
+	if (geteuid() != 0 || mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+		std::filesystem::create_symlink("/dev/null", device);
+	std::vector<std::string> before = Names(fFolder);
+	MovieWriter writer;
+	for (const std::string& path : {device, folder}) {
+		EXPECT_EQ(-1, writer.Open(path.c_str(), 24.0f, 1, &fBuffer, GetParam(), nullptr, true))
+			<< path;
+		EXPECT_FALSE(writer.IsOpen());
+	}
+	EXPECT_EQ(before, Names(fFolder));
+	EXPECT_EQ(std::filesystem::file_type::character, std::filesystem::status(device).type());
+	EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MovieWriterTarget, ::testing::Values(0, 1),
+	[](const ::testing::TestParamInfo<int>& info) {
+		return std::string(info.param == 0 ? "Avi" : "QuickTime");
+	});
 
 TEST(MovieReaderOpen, UnknownTypesAndClosedReaders)
 {

@@ -422,8 +422,30 @@ TEST(PsdWriterErrors, UncreatableFileAndBadSizes)
 	}
 	EXPECT_EQ(0, writer.AddLayer("x", "norm", 255));	// no header yet
 	writer.Finish();
-	writer.Close();
+	EXPECT_EQ(QE_OK, writer.Close());
 	EXPECT_TRUE(ReadFileBytes(path).empty());
+}
+
+// A disk that takes nothing: every write fails once the buffer is flushed,
+// which Finish does at the latest; the failure stays until Close tells it.
+TEST(PsdWriterErrors, FullDiskFailsFinishAndClose)
+{
+	PsdWriter writer;
+	ASSERT_EQ(QE_OK, writer.Open("/dev/full"));
+	ASSERT_EQ(QE_OK, writer.WriteHeader(64, 64));
+	writer.AddLayer("x", "norm", 255);
+	Bitmap32 pixels(64, 64, 0x80FF0000u);
+	writer.WriteLayerPixels(pixels.fInfo);
+	EXPECT_EQ(QE_WRITE_FAILED, writer.Finish(&pixels.fInfo));
+	EXPECT_TRUE(writer.WriteFailed());
+	EXPECT_EQ(QE_WRITE_FAILED, writer.Close());
+	EXPECT_FALSE(writer.WriteFailed());	// a new file starts afresh
+
+	std::string path = TestTempPath("whole.psd");
+	ASSERT_EQ(QE_OK, writer.Open(path.c_str()));
+	ASSERT_EQ(QE_OK, writer.WriteHeader(4, 4));
+	EXPECT_EQ(QE_OK, writer.Finish());
+	EXPECT_EQ(QE_OK, writer.Close());
 }
 
 }	// namespace

@@ -92,4 +92,18 @@ got=$("$tool" check "$scratch/old.vanu")
 printf 'application/x-vnd.qe_vanudoc\r\nversion 9\r\nlayer 1\r\ncMesh\r\nstray\r\n' > "$scratch/broken.vanu"
 got=$("$tool" check "$scratch/broken.vanu")
 [ "$got" = "This appears to be an older Vanu file, but it couldn't be opened." ] || fail "broken old file: $got"
+# Only a regular file is read: a pipe would wait for a writer for good, and a
+# folder is no document.
+rm -f "$scratch/pipe.vanu"
+mkfifo "$scratch/pipe.vanu"
+mkdir -p "$scratch/folder.vanu"
+for leaf in pipe.vanu folder.vanu; do
+	got=$(timeout 20 "$tool" check "$scratch/$leaf"); code=$?
+	[ "$got" = "File could not be opened: $scratch/$leaf" ] && [ $code -eq 1 ] \
+		|| fail "check of $leaf: $got ($code)"
+	got=$(timeout 20 "$tool" cat "$scratch/$leaf" 2>&1 >/dev/null); code=$?
+	[ "$got" = "File could not be opened: $scratch/$leaf" ] && [ $code -eq 1 ] \
+		|| fail "cat of $leaf: $got ($code)"
+done
+rm -f "$scratch/pipe.vanu"
 exit $status

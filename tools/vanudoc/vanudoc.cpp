@@ -23,6 +23,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/host_file.h"
 #include "platform/host_memory.h"
 #include "render/documentseams.h"
 
@@ -42,8 +43,10 @@ static bool
 Load(const char* path, VanuDoc& doc, QE_String& message)
 {
 	QE_FileStream stream;
-	if (stream.Open(path, true) != QE_OK) {
-		message = "Cannot open ";
+	// A pipe would block the open and a device never end; a folder opens
+	// but reads as nothing. The program itself refuses them all alike.
+	if (!HostIsRegularFile(path) || stream.Open(path, true) != QE_OK) {
+		message = "File could not be opened: ";
 		message.Append(path);
 		return false;
 	}
