@@ -9,6 +9,7 @@ import shutil
 
 import vanu_e2e as e2e
 from avi_compression import check_movie, confirm_compression, write_document
+from standin_opener import StandinOpener
 
 FILE_TITLE = (15, 7)
 EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
@@ -50,12 +51,16 @@ def main(t):
     os.makedirs(work)
     doc = os.path.join(work, "square.vanu")
     write_document(doc, FRAMES)
-    app = t.start([t.program, doc])
+    # A finished movie is opened in the player; without one the window would hold an alert
+    # that refuses the close box, depending on which comes first.
+    opener = StandinOpener(work)
+    app = t.start([t.program, doc], env={"PATH": opener.folder})
     win = t.wait_window("square.vanu - Vanu")
     for index, name in enumerate(["first.avi", "second.avi"]):
         movie = os.path.join(work, name)
         export_avi(t, win, movie, index == 0)
         check_movie(movie, FRAMES)
+        t.wait_for(lambda: movie in opener.opened(), "the player to be started with " + movie)
     t.key(win, "ctrl+q")
     t.expect_exit(app)
 
