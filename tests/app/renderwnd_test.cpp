@@ -220,8 +220,6 @@ protected:
 	host_thread_fault_handler fPreviousFault = nullptr;
 };
 
-}	// namespace
-
 // The layout for documents of every kind of size on a 1280 x 1024 work area.
 TEST(RenderWindowLayout, ClientSizeAndViewFrameFollowTheDocument)
 {
@@ -692,5 +690,7 @@ TEST_F(RenderWindow, MainWindowRendersAndForgetsTheWindow)
 	main->Destroy();
 	RemoveExportHost();
 }
+
+}	// namespace
 
 }	// namespace renderwnd_test

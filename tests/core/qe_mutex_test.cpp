@@ -93,8 +93,6 @@ protected:
 	qe_mutex_handle fMutex = NewMutex("test lock");
 };
 
-}	// namespace
-
 TEST_F(MutexTest, NewMutexIsFree)
 {
 	ASSERT_NE(nullptr, fMutex);
@@ -234,5 +232,7 @@ TEST(MutexLifetime, OwnerMayDeleteAHeldMutex)
 	}, &locked, QE_PRIORITY_NORMAL, "deleter"));
 	EXPECT_TRUE(locked);
 }
+
+}	// namespace
 
 }  // namespace qe_mutex_test
