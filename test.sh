@@ -15,6 +15,10 @@ if [ "${1:-}" = "--asan" ]; then
 	build=build-asan
 	options=(-DCMAKE_BUILD_TYPE=Debug -DVANU_SANITIZE=ON)
 fi
+# VANU_WERROR=1 (as CI sets it) makes every compiler warning an error.
+if [ "${VANU_WERROR:-0}" = 1 ]; then
+	options+=(-DVANU_WERROR=ON)
+fi
 
 if [ "${1:-}" = "--fuzz" ]; then
 	vanu_install_missing tools/packages-fuzz.txt

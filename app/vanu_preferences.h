@@ -24,6 +24,9 @@ struct VanuShellPrefs {
 	QE_String fInsertTextText{"Text"};
 	bool fInsertTextOneFill = true;
 	bool fInsertTextCenterH = true;
+	// The display name of the font chosen at the Insert Text dialog's last
+	// OK, empty before; for the run only: it has no key, so it is never stored.
+	QE_String fInsertTextChosenFont;
 	// New-document defaults.
 	int fProjWidth = 320;
 	int fProjHeight = 240;

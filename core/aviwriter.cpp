@@ -16,8 +16,10 @@
 #include "platform/host_file.h"
 #include "platform/host_movie.h"
 
+// The run's one remembered AVI compression choice, program-wide by design:
+// it lives from the first compression dialog to exit and is never saved.
 // Written by the dialog path on the window thread and read by a later Open on
-// a render worker, one after the other; never saved.
+// a render worker, one after the other.
 static AviOptions sRememberedOptions;
 static bool sHaveRememberedOptions = false;
 

@@ -198,6 +198,11 @@ DivideBy255Widest(__m512i x)
 	return _mm512_srli_epi16(_mm512_mulhi_epu16(x, _mm512_set1_epi16(short(0x8081))), 7);
 }
 
+// GCC 12's _mm512_andnot_si512 passes a self-initialised "undefined" vector
+// as the unused merge source of an unmasked operation, and its uninitialised-
+// use check reports that at every inlined call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <bool kMultiply, bool kAccumulate>
 __attribute__((target("avx512f,avx512bw"))) static inline __m512i
 MixEight(__m512i s, __m512i d)
@@ -241,6 +246,8 @@ WidestStep(const uint8_t* from, uint8_t* to, __mmask16 lanes)
 		_mm512_unpackhi_epi8(d, zero));
 	_mm512_mask_storeu_epi32(to, lanes, _mm512_packus_epi16(low, high));
 }
+
+#pragma GCC diagnostic pop
 
 template <bool kMultiply, bool kAccumulate>
 __attribute__((target("avx512f,avx512bw"))) static void

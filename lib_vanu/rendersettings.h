@@ -38,6 +38,10 @@ struct RenderSettings {
 	uint8_t fExtraSmooth = 0;
 	uint8_t fNTSCSafe = 0;
 	uint8_t fNoPremultiply = 0;
+	// On, every pass of a vector layer clears and composites through the whole
+	// work buffer as if no earlier pass had cleared it; the picture is the same
+	// either way, which is what the tests compare. Off in every real render.
+	uint8_t fFullFramePasses = 0;
 	int32_t fStartFrame = 0;
 	int32_t fEndFrame = 0;
 	QE_String fPath;

@@ -1,6 +1,7 @@
 #include "panels/panelhost.h"
 
 #include "app/vanu_panel_seams.h"
+#include "app/vanu_preferences.h"
 #include "gui/qe_dialog.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionwnd.h"
@@ -163,7 +164,7 @@ public:
 		bool oneFill, bool centre, int line, VanuProgressCallback progress) override
 	{
 		ListFonts();
-		const char* name = InsertTextFontName();
+		const char* name = ShellPreferences().fInsertTextChosenFont.CStr();
 		if (name[0] == '\0')
 			name = FontNameAt(font);
 		TextShapeBuilder builder(mesh, frame);

@@ -50,10 +50,6 @@ static const int kLineColorChannel = 10026;
 static const float kMinLineWidth = 0.25f;
 static const float kMaxLineWidth = 64.0f;
 
-// The first window of the run gives the defaults the preference colours and
-// checks the first swatch picture; later ones leave both as they are.
-static bool sConstructedBefore = false;
-
 M_Shape&
 DefaultNewShape()
 {
@@ -198,8 +194,10 @@ StyleWnd::StyleWnd(QE_Wnd* owner, VanuDoc* doc)
 	QE_Wnd(Str(STYLE_WND_TITLE, "Style").CStr(), QE_Rect(0, 0, 31, 31), false, WND_TOOL, owner),
 	fDocument(doc)
 {
-	bool first = !sConstructedBefore;
-	sConstructedBefore = true;
+	// The first window of the run (gDefaultShape is null until one was made)
+	// gives the defaults the preference colours and checks the first swatch
+	// picture; later ones leave both as they are.
+	bool first = gDefaultShape == nullptr;
 	fPanel = new StylePanel(this);
 	BuildLayout();
 	fPanel->Layout();
@@ -221,8 +219,7 @@ StyleWnd::StyleWnd(QE_Wnd* owner, VanuDoc* doc)
 	SetDocument(doc);
 	Dispatch(MSG_REFRESH_PANELS);
 	M_Shape& defaults = DefaultNewShape();
-	if (gDefaultShape == nullptr) {
-		// The process's first window: the defaults take the preference colours.
+	if (first) {
 		defaults.fMyStyle.fFillCol.value = VanuPreferences().fColFill;
 		defaults.fMyStyle.fFillCol.StoreValue();
 		defaults.fMyStyle.fLineCol.value = VanuPreferences().fColLine;

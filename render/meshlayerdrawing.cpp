@@ -1,7 +1,6 @@
 #include "render/meshlayerdrawing.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -839,7 +838,11 @@ thread_local CleanWork sClean;
 // The pixels of the work buffer the current pass painted.
 thread_local QE_PaintedRuns tPainted;
 
-std::atomic<bool> sFullFramePasses{false};
+bool
+FullFramePasses(const RenderSettings* settings)
+{
+	return settings != nullptr && settings->fFullFramePasses != 0;
+}
 
 // Pixels a pass may touch beyond its tracked bounds: the anti-aliased edge,
 // the pen's rounding and hairlines held onto the border.
@@ -857,9 +860,9 @@ CleanRecordFits(const XGraphics& g, const MeshLayer& layer, int index)
 // The work buffer made opaque black before a pass: only the dirty part when
 // the record says the rest already is.
 void
-ClearWork(XGraphics& g, const MeshLayer& layer, int index)
+ClearWork(XGraphics& g, const MeshLayer& layer, int index, bool fullFrame)
 {
-	if (!sFullFramePasses.load(std::memory_order_relaxed) && CleanRecordFits(g, layer, index)) {
+	if (!fullFrame && CleanRecordFits(g, layer, index)) {
 		QE_BitmapInfo dirty;
 		if (sClean.fAnyDirty && g.GetSubBitmap(&dirty, sClean.fDirty) == QE_OK)
 			FillBitmap(&dirty, rgb_color{0, 0, 0, 255});
@@ -1119,7 +1122,7 @@ FillsByCoverage(const PassFinish& finish, const ShapeLook& look, int index,
 	const M_Shape& shape, bool bounded, const QE_BitmapInfo* target)
 {
 	const MeshLayer& layer = *finish.fLayer;
-	if (sFullFramePasses.load(std::memory_order_relaxed) || !bounded || target == nullptr
+	if (FullFramePasses(finish.fSettings) || !bounded || target == nullptr
 			|| target->fData == nullptr || target->fBytesPerPixel != 4
 			|| !finish.fWork->GetAntialiasedFill() || layer.fGapFilling)
 		return false;
@@ -1143,7 +1146,7 @@ FinishPass(const PassFinish& finish, const ShapeLook& look, bool fillPass, bool 
 	// transparent and its composite changes nothing, so the region needs to
 	// reach only as far as the drawing can, not as far as the effects would.
 	// The whole-buffer reference takes the long way with every pass.
-	bool plain = !sFullFramePasses.load(std::memory_order_relaxed)
+	bool plain = !FullFramePasses(finish.fSettings)
 		&& (!finish.fEffects || (!HasPassEffect(look, fillPass) && texturePath.IsEmpty()));
 	int margin = PassMargin(finish);
 	if (plain && bounded && margin > kDirtyGuard)
@@ -1294,7 +1297,7 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 		} else {
 			// A coverage mask: white on opaque black, coloured afterwards
 			// where the fills say they painted.
-			ClearWork(g, fLayer, index);
+			ClearWork(g, fLayer, index, FullFramePasses(fSettings));
 			g.SetColor(255, 255, 255, 255);
 			tPainted.Reset(g.Height());
 			g.SetPaintedRuns(&tPainted);
@@ -1333,10 +1336,4 @@ MeshLayerDrawing::RenderItem(QE_BitmapInfo* target, QE_BitmapInfo* pass, int ind
 	if ((straight || passes == 0) && CleanRecordFits(*fTarget, fLayer, index))
 		sClean.fNextIndex = index + 1;
 	g.Pop();
-}
-
-void
-SetFullFramePasses(bool on)
-{
-	sFullFramePasses.store(on, std::memory_order_relaxed);
 }

@@ -45,8 +45,3 @@ private:
 	XGraphics* fTarget;			// not owned
 	RenderSettings* fSettings;	// not owned; may be null
 };
-
-// Off by default. On, every render pass clears and composites through the
-// whole work buffer as if no earlier pass had cleared it; the pictures are the
-// same either way, which is what the tests compare.
-void SetFullFramePasses(bool on);

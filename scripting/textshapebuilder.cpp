@@ -33,6 +33,9 @@ struct ListedFont {
 
 }  // namespace
 
+// The run's two font lists (file names and display names, here as pairs):
+// program-wide by design, shared by the Insert Text dialog, the scripts' font
+// list and the font preview, filled at the first use and kept until exit.
 static std::vector<ListedFont> sFonts;
 static bool sFontsListed = false;
 

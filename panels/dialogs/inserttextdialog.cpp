@@ -17,13 +17,6 @@
 #include "scripting/textshapebuilder.h"
 
 static const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
-static QE_String sChosenFont;
-
-const char*
-InsertTextFontName()
-{
-	return sChosenFont.CStr();
-}
 
 InsertTextDialog::InsertTextDialog(VanuDoc* document, QE_Wnd* owner)
 	:
@@ -103,7 +96,7 @@ InsertTextDialog::TransferValues(bool store)
 	prefs.fInsertTextCenterH = fCentre->Value();
 	prefs.fInsertTextFont = fFonts->SelItem();
 	const char* font = fFonts->SelItemLabel();
-	sChosenFont.Set(font != nullptr ? font : "");
+	prefs.fInsertTextChosenFont.Set(font != nullptr ? font : "");
 }
 
 void

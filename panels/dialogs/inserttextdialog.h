@@ -41,7 +41,3 @@ private:
 	QE_FontPreview* fPreview = nullptr;
 	QE_TextList* fFonts = nullptr;
 };
-
-// The display name of the font chosen at the last OK of the dialog; empty
-// before.
-const char* InsertTextFontName();

@@ -89,8 +89,9 @@ TEST_F(AboutLayerTest, CreditsNameEachLibraryWithItsAddressAndNotice)
 		EXPECT_STREQ(headings[found], line);
 		// The address follows the heading; an empty line ends every block but the last.
 		EXPECT_EQ(0, std::string(fLayer->LineAt(i + 1)).find("http")) << line;
-		if (found > 0)
+		if (found > 0) {
 			EXPECT_STREQ("", fLayer->LineAt(i - 1)) << line;
+		}
 		found++;
 	}
 	EXPECT_EQ(11, found);

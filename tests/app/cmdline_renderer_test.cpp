@@ -730,8 +730,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, CommandLineWorkers, ::testing::Values(
 	WorkerCase{"psd", {}},
 	WorkerCase{"qt", {}}));
 
-}	// namespace
-
 // Sixty groups nested in one another, each multiplying onto its parent, need
 // more off-screen buffers at 1000 x 1000 than the render allows: the frame
 // fails with its message, nothing is written, and the exit status is 1.
@@ -759,5 +757,7 @@ TEST_F(CommandLineRender, AFrameThatCannotBeRenderedExitsOneWithItsMessage)
 	EXPECT_FALSE(Exists("deep0002.png"));
 	EXPECT_FALSE(Exists("deep0003.png"));
 }
+
+}	// namespace
 
 }  // namespace cmdline_renderer_test

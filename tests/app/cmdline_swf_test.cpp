@@ -74,8 +74,6 @@ protected:
 	std::string fErrors;
 };
 
-}	// namespace
-
 // Frames 1 to 3 of a 64 x 48 document at 12 frames a second.
 struct SwfRangeCase {
 	const char* name;
@@ -202,5 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PrepareSwfLayers, ::testing::Values(
 	PrepareCase{2050, 1025, 1024, 512},		// 512.0 exactly
 	PrepareCase{3000, 1001, 1024, 342},		// 341.67 rounds up
 	PrepareCase{2048, 3, 1024, 2}));		// 1.5 rounds away from zero
+
+}	// namespace
 
 }  // namespace cmdline_swf_test

@@ -67,8 +67,6 @@ protected:
 	RenderSettings fSettings;
 };
 
-}	// namespace
-
 TEST_F(ExportFormats, IndexMapsToFormatId)
 {
 	struct Case {
@@ -246,5 +244,7 @@ TEST_F(ExportDialog, EntireAnimationThenCancelKeepsTheRememberedRange)
 	EXPECT_EQ(4, dialog->StartField()->IntValue());
 	EXPECT_EQ(6, dialog->EndField()->IntValue());
 }
+
+}	// namespace
 
 }  // namespace exportanimationdialog_test

@@ -188,8 +188,6 @@ protected:
 	std::string fDocPath;
 };
 
-}	// namespace
-
 // The export renders its own copy: the live document is edited and then
 // deleted while frames are still to come, and the files are those of the
 // command-line render of the same document and options.
@@ -571,5 +569,7 @@ TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)
 		EXPECT_EQ(c.y, position.y) << c.dragX << "," << c.dragY;
 	}
 }
+
+}	// namespace
 
 }  // namespace exportwnd_test

@@ -58,8 +58,6 @@ Items(const QE_PopupMenu* popup)
 	return items;
 }
 
-}	// namespace
-
 // Uncompressed frames come first; an encoder's size limit leaves it out at
 // sizes it refuses.
 TEST(MovieCompressionOffers, AviEncodersAtTheFramesSize)
@@ -156,8 +154,6 @@ TEST(MovieCompressionDialogTest, WithoutDepthsThereIsNoDepthRow)
 	EXPECT_STREQ("A", dialog->EncoderPopup()->Menu()->FirstCheckedLabel());	// 5 is clamped
 }
 
-namespace {
-
 // The dialogs run modally, answered by a key pushed to their window.
 class MovieCompressionRun : public ::testing::Test {
 protected:
@@ -209,8 +205,6 @@ Code(const char* fourCharacters)
 		code = code << 8 | uint8_t(fourCharacters[i]);
 	return int32_t(code);
 }
-
-}	// namespace
 
 // Accepted as it opens, the dialog gives back the choice it opened on, or,
 // when that codec is not offered for the frames, the codec that would have
@@ -266,5 +260,7 @@ TEST_F(MovieCompressionRun, AviOpensOnTheRememberedEncoderWhenItTakesTheFrames)
 		EXPECT_EQ(5000, options.fQuality);
 	}
 }
+
+}	// namespace
 
 }  // namespace moviecompressiondialog_test

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -38,6 +37,7 @@
 #include "platform/host_threadcheck.h"
 #include "platform/host_window.h"
 #include "tests/support/modal_display.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/temp_home.h"
 
@@ -219,8 +219,6 @@ protected:
 	bool fDisplay = false;
 	host_thread_fault_handler fPreviousFault = nullptr;
 };
-
-}	// namespace
 
 // The layout for documents of every kind of size on a 1280 x 1024 work area.
 TEST(RenderWindowLayout, ClientSizeAndViewFrameFollowTheDocument)
@@ -428,15 +426,19 @@ TEST_F(RenderWindow, FinishedRenderBeepsOnceRetitlesAndFreesTheOwner)
 		EXPECT_TRUE(window->IsFinished());
 		EXPECT_TRUE(window->Layer()->SaveAsPopup()->IsEnabled());
 		EXPECT_NE(0u, WindowIdByTitle(c.title));
-		// The one-shot timer goes by without a second beep.
-		for (int i = 0; i < 40; i++) {
-			DeliverPendingEvents();
-			SDL_Delay(5);
+		// Once the window has no timer left nothing can beep again: the tick
+		// that found the render done is gone, and so is the one-shot timer.
+		{
+			HangGuard guard("the window's timers to end");
+			while (window->CountTimers() != 0) {
+				DeliverPendingEvents();
+				SDL_Delay(1);
+			}
 		}
 		EXPECT_EQ(1u, sPlayedSounds.size());
-		if (!sPlayedSounds.empty())
+		if (!sPlayedSounds.empty()) {
 			EXPECT_EQ(HOST_SOUND_DEFAULT, sPlayedSounds[0]);
-		EXPECT_EQ(0, window->CountTimers());
+		}
 		EXPECT_FALSE(window->Layer()->View()->IsRendering());
 		EXPECT_EQ(nullptr, window->Layer()->View()->Copy());
 		window->Destroy();
@@ -482,18 +484,16 @@ TEST_F(RenderWindow, ClosingDuringTheRenderStopsItAndCloses)
 	QE_Wnd::DeletionWatch watch(window);
 	bool finishedAtClose = true;
 	bool renderingAfter = true;
-	auto started = std::chrono::steady_clock::now();
 	ASSERT_TRUE(RunModalHeld(window, [&] {
 		finishedAtClose = window->IsFinished();
-		started = std::chrono::steady_clock::now();
+		// The window's lock stays held meanwhile, as the window procedure
+		// holds it: the stop must not wait for the worker to get it.
+		HangGuard guard("closing during the render");
 		window->Closed();	// what the close box does
 		renderingAfter = window->Layer()->View()->IsRendering();
 	}));
-	double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now()
-		- started).count();
 	EXPECT_FALSE(finishedAtClose);
 	EXPECT_FALSE(renderingAfter);
-	EXPECT_LT(seconds, 2.0) << "the stop waited for the worker's last wait";
 	EXPECT_TRUE(watch.WindowDeleted());
 	EXPECT_TRUE(sPlayedSounds.empty());
 	EXPECT_TRUE(OwnerEnabled());
@@ -690,5 +690,7 @@ TEST_F(RenderWindow, MainWindowRendersAndForgetsTheWindow)
 	main->Destroy();
 	RemoveExportHost();
 }
+
+}	// namespace
 
 }	// namespace renderwnd_test

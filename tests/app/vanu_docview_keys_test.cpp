@@ -119,10 +119,12 @@ TEST_P(KeyMap, TurnsTheKeyIntoItsCommand)
 	EXPECT_EQ(c.toTimeline, fPanels.fTimeline.fReceived);
 	EXPECT_EQ(c.timelineKeys, fPanels.fTimelineKeys);
 	EXPECT_EQ(c.playingAfter, fDocView->IsPlaying());
-	if (c.frame >= 0)
+	if (c.frame >= 0) {
 		EXPECT_EQ(c.frameAfter >= 0 ? c.frameAfter : c.frame, fDoc.CurFrame());
-	if (c.toolAfter != nullptr)
+	}
+	if (c.toolAfter != nullptr) {
 		EXPECT_STREQ(c.toolAfter, CurrentToolName());
+	}
 	StopPlaying();
 }
 
@@ -456,8 +458,9 @@ TEST_P(Drops, DecideByTheKindOfFile)
 	if (c.what != 0)
 		expected.push_back(std::to_string(c.what) + " " + path);
 	EXPECT_EQ(expected, fWindow->fReceived);
-	if (c.document)
+	if (c.document) {
 		EXPECT_EQ(c.tracing, fDocView->CurrentView()->HasTracingImage());
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Drops, ::testing::Values(

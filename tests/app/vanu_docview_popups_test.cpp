@@ -154,8 +154,9 @@ TEST_P(QualityPresets, SetTheCurrentViewAndInOneViewThePreference)
 	EXPECT_EQ(c.preference, VanuPreferences().fQualityFlags);
 	EXPECT_EQ(c.viewFlags, fDocView->QualityDialog()->Flags());
 	EXPECT_EQ(c.viewFlags, BoxFlags());		// the boxes show the new state
-	if (VanuView* other = fDocView->EditingView(1))
+	if (VanuView* other = fDocView->EditingView(1)) {
 		EXPECT_EQ(95, other->QualityFlags());
+	}
 	EXPECT_EQ(std::vector<int>({1003}), Sent());
 	EXPECT_TRUE(Shown(fDocView->QualityDialog()));	// applied at once, still open
 }

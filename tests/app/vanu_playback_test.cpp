@@ -63,8 +63,9 @@ TEST_P(SpareTime, OverrunsBecomeFramesToSkip)
 {
 	const SpareCase& c = GetParam();
 	EXPECT_EQ(c.spare, SpareMilliseconds(c.fps, c.elapsed));
-	if (c.spare <= 0)
+	if (c.spare <= 0) {
 		EXPECT_EQ(c.skip, FramesToSkip(c.spare, c.fps));
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpareTime, ::testing::Values(

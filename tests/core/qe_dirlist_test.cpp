@@ -50,8 +50,6 @@ protected:
 	std::string fFolder;
 };
 
-}	// namespace
-
 TEST_P(DirListTest, YieldsEveryEntryOnceThenNull)
 {
 	std::vector<std::string> expected = GetParam().files;
@@ -101,5 +99,7 @@ TEST(DirList, AFileIsNotAFolder)
 	EXPECT_EQ(nullptr, list.NextEntry());
 	unlink(path.c_str());
 }
+
+}	// namespace
 
 }  // namespace qe_dirlist_test

@@ -8,6 +8,7 @@
 #include <future>
 
 #include "core/qe_thread.h"
+#include "tests/support/hang_guard.h"
 
 namespace qe_mutex_test {
 
@@ -63,7 +64,6 @@ private:
 
 struct TryResult {
 	bool locked = false;
-	long waitedMs = 0;
 };
 
 // Tries the lock from a fresh thread, which unlocks again when it got it.
@@ -77,10 +77,7 @@ TryFromOtherThread(qe_mutex_handle mutex, int timeoutMs)
 	} call{mutex, timeoutMs, {}};
 	auto body = [](void* data) -> int {
 		Call* c = static_cast<Call*>(data);
-		auto start = steady_clock::now();
 		c->result.locked = LockMutex(c->mutex, c->timeoutMs);
-		c->result.waitedMs = long(std::chrono::duration_cast<milliseconds>(
-			steady_clock::now() - start).count());
 		if (c->result.locked)
 			UnlockMutex(c->mutex);
 		return 0;
@@ -96,20 +93,19 @@ protected:
 	qe_mutex_handle fMutex = NewMutex("test lock");
 };
 
-}	// namespace
-
 TEST_F(MutexTest, NewMutexIsFree)
 {
 	ASSERT_NE(nullptr, fMutex);
 	EXPECT_TRUE(TryFromOtherThread(fMutex, 0).locked);
 }
 
-TEST_F(MutexTest, ZeroTimeOutFailsAtOnceWhileAnotherThreadHolds)
+// The holder keeps the lock until the test ends, so a zero time-out that
+// waited for it would never come back.
+TEST_F(MutexTest, ZeroTimeOutFailsWithoutWaitingWhileAnotherThreadHolds)
 {
 	Holder holder(fMutex);
-	TryResult result = TryFromOtherThread(fMutex, 0);
-	EXPECT_FALSE(result.locked);
-	EXPECT_LT(result.waitedMs, 1000);
+	HangGuard guard("a zero time-out on a held lock");
+	EXPECT_FALSE(TryFromOtherThread(fMutex, 0).locked);
 	EXPECT_FALSE(LockMutex(fMutex, 0));
 }
 
@@ -236,5 +232,7 @@ TEST(MutexLifetime, OwnerMayDeleteAHeldMutex)
 	}, &locked, QE_PRIORITY_NORMAL, "deleter"));
 	EXPECT_TRUE(locked);
 }
+
+}	// namespace
 
 }  // namespace qe_mutex_test

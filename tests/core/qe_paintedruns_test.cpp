@@ -36,8 +36,6 @@ struct AddCase {
 
 class PaintedRunsAdd : public ::testing::TestWithParam<AddCase> {};
 
-}	// namespace
-
 TEST_P(PaintedRunsAdd, KeepsOrderedRunsThatHoldEveryPixel)
 {
 	const AddCase& c = GetParam();
@@ -127,5 +125,7 @@ TEST(PaintedRuns, TheFillNotesEveryPixelItPaints)
 	EXPECT_FALSE(runs.IsComplete());
 	g.SetPaintedRuns(nullptr);
 }
+
+}	// namespace
 
 }	// namespace qe_paintedruns_test

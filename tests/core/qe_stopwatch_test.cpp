@@ -25,8 +25,6 @@ protected:
 	QE_Stopwatch fWatch;
 };
 
-}	// namespace
-
 TEST_F(StopwatchTest, NewStopwatchIsStoppedAtZero)
 {
 	sFakeTicks = 5000;
@@ -89,5 +87,7 @@ TEST(StopwatchHostClock, ReadsGrowWhileRunning)
 	}
 	EXPECT_EQ(stopped, watch.Seconds());
 }
+
+}	// namespace
 
 }  // namespace qe_stopwatch_test

@@ -35,8 +35,6 @@ protected:
 	void TearDown() override { HostSetSoundPlayer(nullptr); }
 };
 
-}	// namespace
-
 TEST_P(BeepTest, KindOneWarnsOthersBeep)
 {
 	Beep(GetParam().kind);
@@ -57,5 +55,7 @@ TEST(Snooze, SuspendsAtLeastTheTimeAsked)
 	EXPECT_GE(slept, 40);
 	EXPECT_LT(slept, 10000);
 }
+
+}	// namespace
 
 }  // namespace qe_system_test

@@ -51,8 +51,6 @@ struct PriorityCase {
 
 class SpawnThreadPriority : public ::testing::TestWithParam<PriorityCase> {};
 
-}	// namespace
-
 TEST_P(SpawnThreadPriority, ReachesTheHostOnTheWindowsScale)
 {
 	const PriorityCase& c = GetParam();
@@ -157,5 +155,7 @@ TEST(AvailableCores, CountsTheCoresTheThreadMayRunOn)
 	}
 	EXPECT_EQ(all, AvailableCores());
 }
+
+}	// namespace
 
 }  // namespace qe_thread_test

@@ -241,8 +241,6 @@ Near(uint32_t pixel, const rgb_color& color, int tolerance)
 	return true;
 }
 
-}	// namespace
-
 TEST_F(DialogTest, ReturnShowsOKPressedThenStoresAndEndsWithOK)
 {
 	bool deleted = false;
@@ -753,5 +751,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ValidateFloatTest, ::testing::Values(
 	FloatRangeCase{"-0.25", 0.0f, 1.0f, false, 0.0f},
 	FloatRangeCase{"0.5", 0.25f, 1.0f, true, 0.5f},
 	FloatRangeCase{"0.1", 0.25f, 1.0f, false, 0.25f}));
+
+}	// namespace
 
 }  // namespace qe_dialog_test

@@ -120,8 +120,9 @@ TEST_P(LegacyDamage, CutAtEveryHundredthIsRefusedOrWhole)
 		VanuDoc doc(&input);
 		if (doc.LoadFailed()) {
 			refused++;
-			if (size > versionEnd)
+			if (size > versionEnd) {
 				EXPECT_STREQ(kCannotOpen, input.ErrorMessage().CStr()) << "cut at " << size;
+			}
 			continue;
 		}
 		std::vector<std::string> kept = LayerBlocks(doc);

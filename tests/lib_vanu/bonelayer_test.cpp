@@ -84,8 +84,6 @@ WorldAngleOf(const M_Bone* bone)
 	return std::atan2(dir.y, dir.x);
 }
 
-}	// namespace
-
 // The channel rows.
 
 TEST(BoneLayer, Defaults)
@@ -97,8 +95,6 @@ TEST(BoneLayer, Defaults)
 	EXPECT_EQ(28, layer.CountChannels());
 	EXPECT_EQ(&layer.fSkeleton, layer.Skeleton());
 }
-
-namespace {
 
 struct RowCase {
 	int row;
@@ -125,8 +121,6 @@ protected:
 	ToolkitFake fToolkit;
 	BoneLayer fLayer;
 };
-
-}	// namespace
 
 TEST_P(BoneLayerRows, DescribeTheirChannels)
 {
@@ -246,8 +240,6 @@ TEST(BoneLayerBlock, ReadsBackWhatItWroteAndReplacesItsBones)
 	EXPECT_EQ(text, WrittenLayer(read));
 }
 
-namespace {
-
 struct BadBlockCase {
 	const char* label;
 	const char* block;
@@ -255,8 +247,6 @@ struct BadBlockCase {
 };
 
 class BoneLayerBadBlock : public ::testing::TestWithParam<BadBlockCase> {};
-
-}	// namespace
 
 TEST_P(BoneLayerBadBlock, FailsWithTheFirstMessage)
 {
@@ -279,16 +269,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoneLayerBadBlock, ::testing::Values(
 
 // The pose at a frame.
 
-namespace {
-
 struct ConstraintCase {
 	float keyed;
 	float shown;
 };
 
 class BoneLayerConstraints : public ::testing::TestWithParam<ConstraintCase> {};
-
-}	// namespace
 
 // Limits of +-1 radian around a rest angle of 0.5.
 TEST_P(BoneLayerConstraints, HoldTheAngleWithinTheLimits)
@@ -331,8 +317,6 @@ TEST(BoneLayer, ChannelsPoseTheBonesAndTheirMatrices)
 
 // Inverse-kinematics locks.
 
-namespace {
-
 // Bone 1 of the arm is locked at frame 1 in the arm's rest pose; bone 0 is
 // then keyed to swing away at frame 5.
 class BoneLayerLock : public ::testing::Test {
@@ -348,8 +332,6 @@ protected:
 	AutoLockKeysScope fKeys{false};
 	BoneLayer fLayer;
 };
-
-}	// namespace
 
 TEST_F(BoneLayerLock, HoldsTheLockedBaseAndWorldAngle)
 {
@@ -388,8 +370,6 @@ TEST_F(BoneLayerLock, LockedAngleEndsWithinOneTurn)
 	EXPECT_NEAR(0.0f, turned, 1e-3f);
 }
 
-namespace {
-
 struct LockKeyCase {
 	const char* label;
 	bool autoKeys;
@@ -399,8 +379,6 @@ struct LockKeyCase {
 };
 
 class BoneLayerLockKeys : public ::testing::TestWithParam<LockKeyCase> {};
-
-}	// namespace
 
 TEST_P(BoneLayerLockKeys, KeyTheChainWhereTheLockChanges)
 {
@@ -441,8 +419,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoneLayerLockKeys, ::testing::Values(
 
 // Dynamics.
 
-namespace {
-
 // One root bone 0.25 long with dynamics on, keyed straight up at frame 1 and
 // turned 0.5 further at frame 3, linearly; no document, so frames start at 1
 // and a step is 1/24 s.
@@ -460,8 +436,6 @@ protected:
 	BoneLayer fLayer;
 	M_Bone* fBone = nullptr;
 };
-
-}	// namespace
 
 // Spring 2, damping 1: frame 2 pulls with (0.25 * 2 * 150) = 75, giving a
 // velocity of 75 / 24 / 1.25 = 2.5 and an angle 2.5 / 24 further; frame 3
@@ -525,16 +499,12 @@ TEST_F(BoneLayerDynamics, SwitchingDynamicsOnResetsTheState)
 	EXPECT_NEAR(kHalfPi + 0.25f + 0.10416667f, fBone->fAngle, 1e-5f);
 }
 
-namespace {
-
 struct TorqueCase {
 	bool flipped;
 	float turn;	// of the bone's angle at frame 2
 };
 
 class BoneLayerTorque : public ::testing::TestWithParam<TorqueCase> {};
-
-}	// namespace
 
 // The layer moves 0.1 right between frames 1 and 2: the tip trails to
 // (-0.1, 0.25) from the base, 0.3805064 rad behind, a torque of 76.10128,
@@ -597,8 +567,6 @@ TEST(BoneLayer, DocumentGivesTheStartFrameAndTheStep)
 
 // A whole document.
 
-namespace {
-
 const QE_Vector2 kArmPoints[] = {{0.0f, 0.25f}, {0.0f, 0.75f}, {0.3f, 0.3f}};
 
 // A group "Rig" holding a vector layer "Plain" and a bone layer "Bones" whose
@@ -659,8 +627,6 @@ FixturePath()
 {
 	return std::string(VANU_TEST_DATA_DIR) + "/vanudoc/" + kFixture;
 }
-
-}	// namespace
 
 // The fixture is what the rig above saves as; reading and saving it again
 // gives the same bytes.
@@ -731,8 +697,6 @@ TEST(BoneLayer, SubLayerBoundToABoneFollowsIt)
 
 // Drawing.
 
-namespace {
-
 struct RegionCase {
 	int mode;
 	float length;
@@ -741,8 +705,6 @@ struct RegionCase {
 };
 
 class BoneLayerRegions : public ::testing::TestWithParam<RegionCase> {};
-
-}	// namespace
 
 TEST_P(BoneLayerRegions, RadiusFollowsTheBindingMode)
 {
@@ -758,8 +720,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, BoneLayerRegions, ::testing::Values(
 	RegionCase{FLEXI_BINDING, 1.0f, 1.0f, 0.2515f},
 	RegionCase{REGION_BINDING, 0.5f, 3.0f, 0.75f},
 	RegionCase{FLEXI_BINDING, 0.25f, 2.0f, 0.35566f}));
-
-namespace {
 
 // Counts the origin markers drawn, and where.
 class OriginRecorder : public LayerRenderer {
@@ -881,8 +841,6 @@ protected:
 	DrawProbe* fProbe = nullptr;	// owned by fLayer
 };
 
-}	// namespace
-
 TEST_F(BoneLayerDrawing, CurrentLayerDrawsItsBonesAndOrigin)
 {
 	fLayer->SetOrigin(0.25f, -0.5f);
@@ -970,5 +928,7 @@ TEST_F(BoneLayerDrawing, StrengthToolShowsTheRegions)
 	DrawnOnTheBone(fLayer);
 	EXPECT_EQ(kWhite, fPixels.At(37, 24));
 }
+
+}	// namespace
 
 }  // namespace bonelayer_test

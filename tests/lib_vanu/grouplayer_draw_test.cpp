@@ -65,8 +65,6 @@ protected:
 	GroupLayer fGroup;
 };
 
-}	// namespace
-
 TEST_F(GroupDraw, TheCurrentLayerSwitchesToModesOneAndThree)
 {
 	int mode = 0;
@@ -100,8 +98,6 @@ TEST_F(GroupDraw, ModeChangesReachThroughSubGroups)
 	EXPECT_EQ("a:0 x:0 y:0 b:3 c:3 ", DrawIn(mode, inner));	// a current group is not mode 1
 }
 
-namespace {
-
 struct ShownCase {
 	const char* name;
 	void (*prepare)(VanuLayer& b);
@@ -111,8 +107,6 @@ struct ShownCase {
 };
 
 class GroupDrawShown : public GroupDraw, public ::testing::WithParamInterface<ShownCase> {};
-
-}	// namespace
 
 TEST_P(GroupDrawShown, FlagsAndTheVisibilityChannel)
 {
@@ -201,8 +195,6 @@ TEST_F(GroupDraw, TheMatrixStackIsBalanced)
 	}
 }
 
-namespace {
-
 // Notes how many mask planes the drawing context holds when it is drawn.
 class PlaneCounter : public VanuLayer {
 public:
@@ -213,8 +205,6 @@ public:
 
 	int fPlanes = -1;
 };
-
-}	// namespace
 
 // The context holds eight planes: a ninth nested masked group gets none, and
 // must not pop the plane of the group around it when it ends.
@@ -242,8 +232,6 @@ TEST_F(GroupDraw, ANinthNestedMaskLeavesTheEnclosingPlanes)
 }
 
 // Render items.
-
-namespace {
 
 // Fills columns x0 .. x1 - 1 of its target with one word and notes the
 // drawing context it was given.
@@ -335,8 +323,6 @@ protected:
 	RenderSettings fSettings;
 	GroupLayer fGroup;
 };
-
-}	// namespace
 
 TEST_F(GroupRender, HiddenMaskShowsTheMaskedLayerOnlyWhereTheInvisibleOneAdded)
 {
@@ -531,5 +517,7 @@ TEST_P(NestedGroupRender, DepthBuffersGiveTheBytesOfBuffersOfTheirOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, NestedGroupRender, ::testing::Values(1, 2, 3, 6, 12));
+
+}	// namespace
 
 }  // namespace grouplayer_draw_test

@@ -71,8 +71,6 @@ DrawOrder(const GroupLayer& group)
 	return names;
 }
 
-}	// namespace
-
 TEST(GroupLayerList, AddAdoptsAtTheEndAndSetsTheFrame)
 {
 	GroupLayer group;
@@ -300,8 +298,6 @@ TEST(GroupLayerBlock, ReadsKeywordsInAnyOrder)
 	EXPECT_EQ(sub, sub->Layer(0)->Parent());
 }
 
-namespace {
-
 struct BadBlockCase {
 	const char* name;
 	const char* text;
@@ -310,8 +306,6 @@ struct BadBlockCase {
 };
 
 class GroupLayerBadBlock : public ::testing::TestWithParam<BadBlockCase> {};
-
-}	// namespace
 
 TEST_P(GroupLayerBadBlock, FailsWithTheFirstMessage)
 {
@@ -335,8 +329,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupLayerBadBlock, ::testing::Values(
 		"layer_type 1 {\nwhatever 1\n}\n}\n", "Unknown keyword: whatever at line 4", 1}),
 	[](const ::testing::TestParamInfo<BadBlockCase>& info) { return info.param.name; });
 
-namespace {
-
 std::string
 NestedGroups(int depth)
 {
@@ -347,8 +339,6 @@ NestedGroups(int depth)
 		text += "}\n";
 	return text;
 }
-
-}	// namespace
 
 TEST(GroupLayerBlock, NestingIsLimited)
 {
@@ -371,8 +361,6 @@ TEST(GroupLayerBlock, NestingIsLimited)
 
 // Depth sorting.
 
-namespace {
-
 VanuLayer*
 LayerAtZ(const char* name, float z, float x = 0.0f)
 {
@@ -380,8 +368,6 @@ LayerAtZ(const char* name, float z, float x = 0.0f)
 	layer->fTranslation.SetValue(0, QE_Vector3(x, 0.0f, z));
 	return layer;
 }
-
-}	// namespace
 
 TEST(GroupLayerSort, FartherLayersDrawFirst)
 {
@@ -469,5 +455,7 @@ TEST(GroupLayerSort, TheDocumentsCameraGivesTheEye)
 	doc.SetCurFrame(0);
 	EXPECT_EQ("ab", DrawOrder(*group));
 }
+
+}	// namespace
 
 }  // namespace grouplayer_test

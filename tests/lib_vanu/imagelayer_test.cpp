@@ -43,8 +43,6 @@ protected:
 	}
 };
 
-}	// namespace
-
 TEST(ImageLayer, Defaults)
 {
 	ImageLayer layer;
@@ -202,5 +200,7 @@ TEST(ImageLayerMovie, AnAviOpensAsAMovie)
 	EXPECT_FALSE(layer.fIsMovie);
 	EXPECT_EQ(8, layer.fMovie.Width());	// the closed reader's size
 }
+
+}	// namespace
 
 }  // namespace imagelayer_test

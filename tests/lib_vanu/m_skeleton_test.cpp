@@ -446,8 +446,6 @@ struct BadBlockCase { const char* text; const char* error; };
 
 class SkeletonReadErrors : public ::testing::TestWithParam<BadBlockCase> {};
 
-}	// namespace
-
 TEST_P(SkeletonReadErrors, KeepTheCountAndReport)
 {
 	M_Skeleton s;
@@ -597,5 +595,7 @@ TEST(M_Skeleton, DynamicsStateRoundTrip)
 	s.LoadDynamicsState(state);
 	EXPECT_FLOAT_EQ(4.0f, on->fDynAngle);
 }
+
+}	// namespace
 
 }  // namespace m_skeleton_test

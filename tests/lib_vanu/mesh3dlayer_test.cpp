@@ -54,8 +54,6 @@ protected:
 	std::string fDocument;
 };
 
-}	// namespace
-
 TEST(Mesh3DLayer, Defaults)
 {
 	Mesh3DLayer layer;
@@ -190,5 +188,7 @@ TEST_F(Mesh3DLayerFiles, TexturesLoadFromRegularFilesOnly)
 	for (int i = 1; i < 4; i++)
 		EXPECT_FALSE(layer.Mesh().Material(i)->fTexture.IsValid()) << i;
 }
+
+}	// namespace
 
 }  // namespace mesh3dlayer_test

@@ -55,8 +55,6 @@ OnePointMesh(float x, float y)
 	return MeshText({{x, y}, {0, 0}}, {{{0, 1}}});
 }
 
-}	// namespace
-
 TEST(MeshLayer, Defaults)
 {
 	MeshPrefsScope prefs(true, false);
@@ -145,13 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, MeshLayerGapFilling, ::testing::Values(
 	GapFillingCase{13, false, false}, GapFillingCase{13, true, true},
 	GapFillingCase{14, false, true}));
 
-namespace {
-
 struct BadBlockCase { const char* text; const char* message; };
 
 class MeshLayerBadBlock : public ::testing::TestWithParam<BadBlockCase> {};
-
-}	// namespace
 
 TEST_P(MeshLayerBadBlock, FailsWithTheFirstMessage)
 {
@@ -460,5 +454,7 @@ TEST(MeshLayer, NotFlatWhenScaledUnevenlyOrBoundPointByPoint)
 	bones.fScale.SetValue(8, QE_Vector3(1.0f, 3.0f, 1.0f));
 	EXPECT_FALSE(layer.IsFlat());
 }
+
+}	// namespace
 
 }  // namespace meshlayer_test

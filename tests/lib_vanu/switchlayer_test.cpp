@@ -68,8 +68,6 @@ protected:
 	MeshLayer* fC = nullptr;
 };
 
-}	// namespace
-
 TEST(SwitchLayer, Defaults)
 {
 	SwitchLayer layer;
@@ -294,8 +292,6 @@ TEST(SwitchLayerBlock, ReadsBackWhatItWrote)
 	EXPECT_EQ(text, WrittenLayer(read));
 }
 
-namespace {
-
 struct BadSwitchBlock {
 	const char* label;
 	const char* block;
@@ -303,8 +299,6 @@ struct BadSwitchBlock {
 };
 
 class SwitchLayerBadBlock : public ::testing::TestWithParam<BadSwitchBlock> {};
-
-}	// namespace
 
 TEST_P(SwitchLayerBadBlock, FailsWithTheFirstMessage)
 {
@@ -329,8 +323,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchLayerBadBlock, ::testing::Values(
 	[](const ::testing::TestParamInfo<BadSwitchBlock>& info) { return info.param.label; });
 
 // Switch data files.
-
-namespace {
 
 struct DataFileCase {
 	const char* label;
@@ -357,8 +349,6 @@ LongName(char c, size_t length)
 {
 	return std::string(length, c);
 }
-
-}	// namespace
 
 TEST_P(SwitchDataFile, LoadsTheKeys)
 {
@@ -468,8 +458,6 @@ TEST(SwitchDataFileLines, BlockLoadsTheFileBeforeItsKeys)
 
 // Drawing and rendering.
 
-namespace {
-
 // A sub-layer that records how it is drawn and rendered into a shared log.
 class SwitchProbe : public VanuLayer {
 public:
@@ -517,8 +505,6 @@ protected:
 	std::vector<SwitchProbe*> fProbes;	// owned by fSwitch
 };
 
-}	// namespace
-
 TEST_F(SwitchLayerDrawing, DrawsOnlyTheShownSubLayer)
 {
 	EXPECT_EQ("b4 ", Drawn(4, nullptr));
@@ -563,5 +549,7 @@ TEST_F(SwitchLayerDrawing, RenderShowsTheSwitchedSubLayerWhateverIsEdited)
 	fSwitch.RenderItem(&doc, &fGraphics, &target.fInfo, &aux.fInfo, 0, &settings);
 	EXPECT_EQ("", fLog);	// hidden, and nothing drawn in its place
 }
+
+}	// namespace
 
 }  // namespace switchlayer_test

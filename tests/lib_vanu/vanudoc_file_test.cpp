@@ -77,8 +77,6 @@ MemoryText(VanuDoc& doc, const char* creator = nullptr)
 	return RestOf(stream);
 }
 
-}	// namespace
-
 TEST(DocumentFile, FileRoundTripIsByteExact)
 {
 	for (const char* leaf : {"rich.vanu", "minimal.vanu"}) {
@@ -165,16 +163,12 @@ TEST(DocumentFile, NewDocumentTopLevelText)
 	EXPECT_EQ(text.size() - 12, text.find("\n### layers\n"));
 }
 
-namespace {
-
 struct ReadErrorCase {
 	const char* text;
 	const char* message;
 };
 
 class DocumentReadErrors : public ::testing::TestWithParam<ReadErrorCase> {};
-
-}	// namespace
 
 TEST_P(DocumentReadErrors, FailsWithMessage)
 {
@@ -231,8 +225,6 @@ TEST(DocumentFile, VersionsReadFromMemory)
 	EXPECT_EQ(-1, none.Version());
 }
 
-namespace {
-
 // Converts by writing the given text, or fails; records the path it was given.
 class FakeConverter : public LegacyConverter {
 public:
@@ -254,8 +246,6 @@ public:
 };
 
 const char* const kOlderMessage = "This appears to be an older Vanu file, but it couldn't be opened.";
-
-}	// namespace
 
 TEST(DocumentFile, OlderFileGoesThroughTheConverter)
 {
@@ -300,8 +290,6 @@ TEST(DocumentFile, OlderFileConverterFailures)
 	}
 }
 
-namespace {
-
 struct SelectionCase {
 	const char* visibility;	// of the three layers, 't' visible
 	int selected;			// -2: no "selected_layer" line
@@ -309,8 +297,6 @@ struct SelectionCase {
 };
 
 class DocumentSelection : public ::testing::TestWithParam<SelectionCase> {};
-
-}	// namespace
 
 TEST_P(DocumentSelection, ChoosesCurrentLayer)
 {
@@ -339,8 +325,6 @@ TEST(DocumentFile, NoLayersNoCurrentLayer)
 	EXPECT_EQ(nullptr, doc.CurrentLayer());
 }
 
-namespace {
-
 struct StaticCase {
 	const char* line;
 	int width;
@@ -350,8 +334,6 @@ struct StaticCase {
 };
 
 class DocumentStaticValues : public ::testing::TestWithParam<StaticCase> {};
-
-}	// namespace
 
 TEST_P(DocumentStaticValues, AreValidated)
 {
@@ -374,8 +356,6 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DocumentStaticValues, ::testing::Values(
 	StaticCase{"noise_grain -3", 320, 240, 24.0f, 0},
 	StaticCase{"noise_grain 7 dimensions 8 9 dimensions 10 11", 10, 11, 24.0f, 7}));
 
-namespace {
-
 // Counts how often the document sets it to a frame.
 class FrameCountingLayer : public MeshLayer {
 public:
@@ -387,8 +367,6 @@ public:
 
 	int fCalls = 0;
 };
-
-}	// namespace
 
 TEST(DocumentFile, WriteKeepsTheCurrentFrame)
 {
@@ -559,5 +537,7 @@ TEST(DocumentFile, HostileFixturesReadAsTheUserIsTold)
 		EXPECT_EQ(many.Layer(i), many.LayerByDepth(i));
 	}
 }
+
+}	// namespace
 
 }  // namespace vanudoc_file_test

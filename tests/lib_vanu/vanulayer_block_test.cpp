@@ -66,8 +66,6 @@ const char* const kEffectLines[] = {
 	"\t### motion blur", "\tmotion_blur_radius",
 };
 
-}	// namespace
-
 TEST(LayerBlock, FileLeavesOutDefaultEffectsMemoryKeepsThem)
 {
 	VanuLayer layer;
@@ -85,16 +83,12 @@ TEST(LayerBlock, FileLeavesOutDefaultEffectsMemoryKeepsThem)
 	EXPECT_NE(std::string::npos, file.find("\n}\n"));
 }
 
-namespace {
-
 struct AlphaCase {
 	float alpha;
 	bool written;
 };
 
 class LayerBlockAlpha : public ::testing::TestWithParam<AlphaCase> {};
-
-}	// namespace
 
 TEST_P(LayerBlockAlpha, WrittenToFileOnlyBelowOne)
 {
@@ -190,8 +184,6 @@ TEST(LayerBlock, EmptyBlockKeepsDefaultsAndDropsOldActions)
 	EXPECT_TRUE(layer.IsVisible());
 }
 
-namespace {
-
 struct ModeCase {
 	const char* text;
 	int masking;
@@ -199,8 +191,6 @@ struct ModeCase {
 };
 
 class LayerBlockModes : public ::testing::TestWithParam<ModeCase> {};
-
-}	// namespace
 
 // Modes index the mask and blend tables, so values outside them read as 0.
 TEST_P(LayerBlockModes, OutOfRangeReadsAsZero)
@@ -217,16 +207,12 @@ INSTANTIATE_TEST_SUITE_P(Ranges, LayerBlockModes, ::testing::Values(
 	ModeCase{"{ masking -1 blend_mode -1 }", 0, 0},
 	ModeCase{"{ masking 2147483647 blend_mode -2147483648 }", 0, 0}));
 
-namespace {
-
 struct BlockErrorCase {
 	const char* text;
 	const char* message;
 };
 
 class LayerBlockErrors : public ::testing::TestWithParam<BlockErrorCase> {};
-
-}	// namespace
 
 TEST_P(LayerBlockErrors, StopsWithMessage)
 {
@@ -267,8 +253,6 @@ TEST(LayerBlock, MemoryRoundTripIsExact)
 	EXPECT_EQ(first, MemoryText(copy));
 }
 
-namespace {
-
 // A layer that holds one nested block under "child", as the group kinds do.
 class NestingLayer : public VanuLayer {
 protected:
@@ -294,8 +278,6 @@ NestedText(int depth)
 		text += "}\n";
 	return text;
 }
-
-}	// namespace
 
 TEST(LayerBlock, NestsAtMost256Deep)
 {
@@ -326,5 +308,7 @@ TEST(LayerBlock, ChannelKeywordsNameTheirChannels)
 	EXPECT_EQ(&layer.fMotionBlurRadius, layer.ChannelByKeyword("motion_blur_radius"));
 	EXPECT_EQ(nullptr, layer.ChannelByKeyword("name"));
 }
+
+}	// namespace
 
 }  // namespace vanulayer_block_test

@@ -116,8 +116,6 @@ struct DecisionCase {
 
 class RenderDecision : public RenderFrame, public ::testing::WithParamInterface<DecisionCase> {};
 
-}	// namespace
-
 TEST_P(RenderDecision, OffscreenOnlyWhenAnEffectNeedsIt)
 {
 	const DecisionCase& c = GetParam();
@@ -189,8 +187,6 @@ TEST_F(RenderFrame, AnHsvImageIsLoadedOnceAndAsksForABuffer)
 
 // Motion blur.
 
-namespace {
-
 // Paints column fFrame of its target opaque white, so that each frame drawn
 // leaves its own mark, and notes the frames and drawing contexts it saw.
 class ColumnLayer : public VanuLayer {
@@ -222,8 +218,6 @@ struct BlurCase {
 };
 
 class MotionBlur : public RenderFrame, public ::testing::WithParamInterface<BlurCase> {};
-
-}	// namespace
 
 TEST_P(MotionBlur, DrawsTheEarlierFramesUnderTheCurrentOne)
 {
@@ -273,8 +267,6 @@ INSTANTIATE_TEST_SUITE_P(Table, MotionBlur, ::testing::Values(
 	BlurCase{"HugeSkip", 2, 2e9f, 10, {}, {}}),
 	[](const ::testing::TestParamInfo<BlurCase>& info) { return info.param.name; });
 
-namespace {
-
 // Makes a depth renderer while drawing, as a 3D layer's first render does.
 class DepthMakingLayer : public VanuLayer {
 public:
@@ -291,8 +283,6 @@ public:
 
 	int fMade = 0;
 };
-
-}	// namespace
 
 // The set-aside renderer comes back and the one made during the pass is
 // deleted (the sanitizer build reports it otherwise).
@@ -344,8 +334,6 @@ TEST_F(RenderFrame, MotionBlurOfALayerWithEffectsFinishesEachCopy)
 
 // Layer effects.
 
-namespace {
-
 void
 SetShadow(VanuLayer& layer, float blur)
 {
@@ -353,8 +341,6 @@ SetShadow(VanuLayer& layer, float blur)
 	layer.fShadowBlur.SetValue(0, blur);
 	layer.SetCurFrame(0);
 }
-
-}	// namespace
 
 TEST_F(RenderFrame, ShadowAtSevenQuartersPiFallsSixPixelsRightAndDown)
 {
@@ -510,8 +496,6 @@ TEST_F(RenderFrame, WithoutLayerEffectsTheEndOnlyStraightensTheBuffer)
 
 // Depth of field.
 
-namespace {
-
 struct DofCase {
 	const char* name;
 	float distance;		// from the camera to the layer's origin
@@ -519,8 +503,6 @@ struct DofCase {
 };
 
 class DepthOfField : public ::testing::TestWithParam<DofCase> {};
-
-}	// namespace
 
 TEST_P(DepthOfField, FocusTwoRangeOne)
 {
@@ -582,5 +564,7 @@ TEST_F(RenderFrame, DepthOfFieldBlurAsksForABuffer)
 	layer.SetCurFrame(0);
 	EXPECT_TRUE(Begin(layer));
 }
+
+}	// namespace
 
 }  // namespace vanulayer_render_test

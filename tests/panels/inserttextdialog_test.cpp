@@ -165,7 +165,7 @@ TEST_F(InsertTextDialogTest, TypingAndPickingFollowInThePreviewAndOkStoresAll)
 	EXPECT_FALSE(prefs.fInsertTextOneFill);
 	EXPECT_FALSE(prefs.fInsertTextCenterH);
 	EXPECT_EQ(list->SelItem(), prefs.fInsertTextFont);
-	EXPECT_STREQ(kSans, InsertTextFontName());
+	EXPECT_STREQ(kSans, prefs.fInsertTextChosenFont.CStr());
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ TEST_F(LayerWndTest, WindowBuildsItsButtonsListAndMenu)
 		EXPECT_EQ(5001 + i, buttons[i]->Message());
 		EXPECT_STREQ(tips[i], buttons[i]->Label());
 		EXPECT_EQ(0, buttons[i]->Frame().top);
-		if (i > 0)
+		if (i > 0) {
 			EXPECT_EQ(buttons[i - 1]->Frame().right + 2, buttons[i]->Frame().left);
+		}
 	}
 	EXPECT_EQ(25, buttons[0]->Picture()->fWidth);
 	EXPECT_EQ(18, buttons[0]->Picture()->fHeight);
@@ -182,8 +183,9 @@ TEST_P(NewLayerTable, NameAndPlace)
 		EXPECT_STREQ(c.expectedParent, parent->Name());
 		EXPECT_EQ(c.expectedIndex, static_cast<GroupLayer*>(parent)->LayerID(made));
 	}
-	if (made->IsGroupType())
+	if (made->IsGroupType()) {
 		EXPECT_TRUE(static_cast<GroupLayer*>(made)->IsExpanded());
+	}
 	EXPECT_TRUE(fDoc.IsDirty());
 	// Focus back to the view first, then the layer and the panels.
 	std::vector<int> expected = {MSG_FOCUS_VIEW, MSG_LAYER_CHANGED};
@@ -465,8 +467,9 @@ TEST_P(DeleteTable, SelectionAfterDelete)
 	Send(LAYER_WND_DELETE);
 	ASSERT_NE(nullptr, Current());
 	EXPECT_STREQ(c.selected, Current()->Name());
-	if (!c.groupAfter.empty())
+	if (!c.groupAfter.empty()) {
 		EXPECT_EQ(c.groupAfter, Names(group));
+	}
 	EXPECT_TRUE(fDoc.IsDirty());
 	std::vector<int> expected = {MSG_FOCUS_VIEW, MSG_LAYER_CHANGED};
 	EXPECT_EQ(expected, fOwner->fReceived);

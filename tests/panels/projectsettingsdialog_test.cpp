@@ -96,8 +96,9 @@ TEST_F(ProjectSettingsTest, TheRangeRules)
 		EXPECT_EQ(c.valid, d->OnValidate());
 		EXPECT_EQ(c.start2, d->StartField()->IntValue());
 		EXPECT_EQ(c.end2, d->EndField()->IntValue());
-		if (!c.valid)
+		if (!c.valid) {
 			EXPECT_TRUE(d->OnValidate()) << "the corrected fields pass";
+		}
 	}
 }
 

@@ -403,8 +403,9 @@ TEST(TimelineTypedTime, ReadsTimeCodesAndFrames)
 		SCOPED_TRACE(c.text);
 		int frame = -7;
 		EXPECT_EQ(c.read, TimelineView::ParseTypedTime(c.text, c.smpte, c.fps, frame));
-		if (c.read)
+		if (c.read) {
 			EXPECT_EQ(c.frame, frame);
+		}
 	}
 }
 

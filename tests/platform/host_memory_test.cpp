@@ -22,8 +22,9 @@ TEST(HostPixels, BlocksOfEverySizeHoldTheirBytes)
 			kLargePage + 1, size_t(8294400 + 17)}) {
 		uint8_t* block = HostAllocatePixels(bytes);
 		ASSERT_NE(nullptr, block) << bytes;
-		if (bytes >= kLargePage)
+		if (bytes >= kLargePage) {
 			EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(block) % kLargePage) << bytes;
+		}
 		if (bytes > 0) {
 			std::memset(block, 0x5A, bytes);
 			EXPECT_EQ(0x5A, block[0]);

@@ -93,8 +93,9 @@ TEST(HostOpenerTest, TellsHowTheOpenerEnded)
 		EXPECT_EQ(c.status, opener.ExitStatus()) << c.exitStatus;
 		EXPECT_EQ(c.startError, opener.StartError()) << c.exitStatus;
 		EXPECT_EQ("/tmp/movie one.mov", opener.Path());
-		if (c.started)
+		if (c.started) {
 			EXPECT_EQ("/tmp/movie one.mov\n", standIn.Opened()) << c.exitStatus;
+		}
 		EXPECT_FALSE(opener.Start("/tmp/again.mov")) << "started twice";
 	}
 }

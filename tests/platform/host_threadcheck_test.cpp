@@ -43,8 +43,6 @@ protected:
 	host_thread_fault_handler fPrevious = nullptr;
 };
 
-}	// namespace
-
 #ifndef NDEBUG
 // Each wrapper a worker could reach names itself when it runs on another
 // thread; on the window thread the same calls pass.
@@ -156,5 +154,7 @@ TEST_F(ThreadCheck, OffscreenDriverHasNoWayButASink)
 	HostSetClipboardPictureSink(nullptr);
 	EXPECT_FALSE(HostCanCopyPicture());
 }
+
+}	// namespace
 
 }	// namespace host_threadcheck_test

@@ -88,8 +88,9 @@ TEST(ShapeEffectRender, EveryEffectTakesTinyRastersAndAnyBounds)
 	for (int type = 0; type <= 8; type++) {
 		std::unique_ptr<ShapeEffect> effect(CreateShapeEffect(type));
 		ASSERT_NE(nullptr, effect);
-		if (type != SHAPE_EFFECT_GRADIENT)	// the one with animated values
+		if (type != SHAPE_EFFECT_GRADIENT) {	// the one with animated values
 			EXPECT_EQ(0, effect->Duration()) << type;
+		}
 		for (const auto& r : rasters) {
 			for (float scale : {1.0f, 0.0f, 1000.0f}) {
 				Bitmap32 dst(r.width, r.height, Word(200, 100, 50, 255));

@@ -640,8 +640,6 @@ TEST_F(ImageLayerAlphaMovie, FramesAreDrawnOverWhatLiesBeneath)
 	}
 }
 
-}	// namespace
-
 // ---- bones ----
 
 // One bone whose points move a quarter unit (6 pixels) to the right.
@@ -748,5 +746,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageLayerEditorModes, ::testing::Values(
 	EditorModeCase{"SwfDraftOfAFlatLayer", 4, false, true, false, false, true},
 	EditorModeCase{"SwfDraftOfABentLayer", 4, false, true, true, false, false}),
 	[](const ::testing::TestParamInfo<EditorModeCase>& info) { return info.param.name; });
+
+}	// namespace
 
 }  // namespace imagelayerdrawing_test

@@ -640,8 +640,9 @@ TEST_P(RenderJobRangeEnd, LeavesNothingInTheRecord)
 	std::unique_ptr<RenderJob> job(new RenderJob);
 	job->SetSettings(&fSettings);
 	ASSERT_TRUE(job->Step());	// frame 1 started, its first pass drawn
-	if (!c.psd)
+	if (!c.psd) {
 		ASSERT_NE(nullptr, fSettings.fGraphics);
+	}
 	ASSERT_NE(nullptr, fSettings.fDepthRasterizer);
 	ASSERT_EQ(c.psd, fSettings.fPsdWriter != nullptr);
 
@@ -670,8 +671,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, RenderJobRangeEnd, ::testing::Values(
 	RangeEndCase{"JobDeletedInAPsdFrame", kJobDeleted, true},
 	RangeEndCase{"OtherRecord", kOtherRecord, false}),
 	[](const ::testing::TestParamInfo<RangeEndCase>& info) { return std::string(info.param.name); });
-
-}	// namespace
 
 // Nested layers against the memory budget: a document of groups inside
 // groups, each compositing by a blend mode, needs one off-screen buffer per
@@ -771,5 +770,7 @@ TEST_F(RenderJobNesting, ABufferBeyondTheBudgetFailsTheFrameAndNothingIsWritten)
 	EXPECT_EQ(3, leaf->fItemsDrawn);
 	EXPECT_TRUE(std::filesystem::exists(File("nested0003.png")));
 }
+
+}	// namespace
 
 }  // namespace renderjob_test

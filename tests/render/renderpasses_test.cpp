@@ -184,14 +184,12 @@ protected:
 
 	void TearDown() override
 	{
-		SetFullFramePasses(false);
 		FreeImageCodecs();
 	}
 
 	// The frame's pixels as the job leaves them for the writer.
 	std::vector<uint8_t> Render(const PassCase& c, bool fullFrame)
 	{
-		SetFullFramePasses(fullFrame);
 		std::string text = c.document == nullptr ? GeneratedDocument()
 			: FileText(std::string(VANU_TEST_DATA_DIR) + "/../../" + c.document);
 		VanuDoc doc;
@@ -219,6 +217,7 @@ protected:
 		settings.fFormat = c.png ? gPngFormat : gTargaFormat;
 		settings.fShapeEffects = c.effects;
 		settings.fLayerEffects = c.effects;
+		settings.fFullFramePasses = fullFrame;
 		RenderJob job;
 		job.SetSettings(&settings);
 		while (job.Step()) {

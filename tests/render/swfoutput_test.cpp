@@ -134,8 +134,6 @@ Field(const std::vector<std::string>& line, size_t index)
 	return index < line.size() ? std::atoi(line[index].c_str()) : -999999;
 }
 
-}	// namespace
-
 TEST(SwfCoordinates, AreHeldToTheLimit)
 {
 	EXPECT_EQ(1638.0f, ClampSWFCoordinate(5000.0f));
@@ -398,5 +396,7 @@ TEST_F(SwfLayerOutput, ImageWithMovedOriginKeepsItsCentre)
 	EXPECT_NEAR(0, Field(places[0], 4), 2);	// a quarter turn
 	EXPECT_NEAR(-65536, Field(places[0], 5), 2);
 }
+
+}	// namespace
 
 }  // namespace swfoutput_test

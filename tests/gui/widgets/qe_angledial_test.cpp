@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "core/qe_font.h"
 #include "gui/qe_keys.h"
 #include "tests/gui/widgets/widget_fixture.h"
+#include "tests/support/hang_guard.h"
 
 namespace qe_angledial_test {
 
@@ -99,17 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleWrap, ::testing::Values(
 	WrapCase{-std::numeric_limits<float>::infinity(), 0.0f},
 	WrapCase{std::numeric_limits<float>::quiet_NaN(), 0.0f}));
 
-// A huge angle has no fractional turn left in float; it must still come back
-// at once with some angle in range instead of stepping by whole turns.
-TEST(AngleWrapHuge, ReturnsAtOnceInRange)
+// A huge angle has no fractional turn left in float, so taking whole turns
+// off it never ends; it must still come back with some angle in range.
+TEST(AngleWrapHuge, ComesBackInRange)
 {
-	auto start = std::chrono::steady_clock::now();
+	HangGuard guard("wrapping a huge angle");
 	for (float huge : {1e30f, -1e30f, 3.4e38f}) {
 		float wrapped = WrapAngle(huge);
 		EXPECT_GE(wrapped, 0.0f) << huge;
 		EXPECT_LT(wrapped, 6.2831855f) << huge;
 	}
-	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(AngleDial, SetAngleWrapsRedrawsAndSendsNothing)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "gui/widgets/qe_angledial.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "tests/gui/widgets/widget_fixture.h"
+#include "tests/support/hang_guard.h"
 
 namespace qe_anglewidget_test {
 
@@ -83,15 +83,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleWidgetSetValue, ::testing::Values(
 	SetValueCase{std::numeric_limits<float>::quiet_NaN(), 0.0f, "0"},
 	SetValueCase{3e38f, 0.0f, "0"}));		// finite, but not in degrees
 
-// Whole turns of 1e30 radians are beyond float precision; the value must
-// still come back at once, in range.
-TEST_F(AngleWidget, HugeValueReturnsAtOnce)
+// Whole turns of 1e30 radians are beyond float precision, so taking them off
+// one by one never ends; the value must still come back, in range.
+TEST_F(AngleWidget, HugeValueComesBackInRange)
 {
 	QE_AngleWidget* widget = AddWidget();
-	auto start = std::chrono::steady_clock::now();
-	widget->SetValue(1e30f);
-	widget->SetValue(-1e30f);
-	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+	{
+		HangGuard guard("setting a huge angle");
+		widget->SetValue(1e30f);
+		widget->SetValue(-1e30f);
+	}
 	EXPECT_GE(widget->Value(), 0.0f);
 	EXPECT_LT(widget->Value(), 6.2831855f);
 }
