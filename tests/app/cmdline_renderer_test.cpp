@@ -364,7 +364,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
 	MessageCase{"NoFolder", {"DOC", "-f", "png", "-o", "@none/x.png"},
 		"Error writing file: @none/x0001.png\n", 1},
 	MessageCase{"MovieOverInput", {"DOC", "-f", "qt", "-o", "@square.vanu"},
-		"The output would overwrite the document: @square.vanu\n", 2}),
+		"The output would overwrite the document: @square.vanu\n", 2},
+	MessageCase{"UnknownFormatAvi", {"DOC", "-f", "avi", "-o", "@x.avi"},
+		"Unknown output format: \"avi\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2},
+	MessageCase{"UnknownFormatGif", {"DOC", "-f", "gif"},
+		"Unknown output format: \"gif\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2},
+	MessageCase{"UnknownAfterKnown", {"DOC", "-f", "png", "-f", "GIF"},
+		"Unknown output format: \"GIF\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2}),
 	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 // A soundtrack the document names is only taken from a regular file: a pipe
@@ -492,8 +501,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRanges, ::testing::Values(
 	RangeCase{"EndBeforeStart", {"-start", "3", "-end", "2"}, {"square0003.bmp"}},
 	RangeCase{"HalfRate", {"-halffps", "YES"}, {"square0001.bmp", "square0002.bmp"}},
 	RangeCase{"NoExtension", {"-o", "@walk", "-end", "1"}, {"walk0001"}},
-	RangeCase{"OutputLastToken", {"-end", "1", "-o"}, {"square0001.bmp"}},
-	RangeCase{"UnknownFormatKept", {"-f", "gif", "-end", "1"}, {"square0001.bmp"}}),
+	RangeCase{"OutputLastToken", {"-end", "1", "-o"}, {"square0001.bmp"}}),
 	[](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineRender, DottedFolderKeepsItsDot)
