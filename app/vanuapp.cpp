@@ -127,7 +127,6 @@ VanuApp::RegisterDocumentType()
 void
 VanuApp::ReadyToRun(const QE_String& path)
 {
-	RegisterDocumentType();
 	ReadPreferences(UserSettings());
 	// No document exists yet for the new-shape template to link styles of.
 	if (gDefaultShape != nullptr)
@@ -135,6 +134,9 @@ VanuApp::ReadyToRun(const QE_String& path)
 
 	QE_String first = NextArgument();
 	if (first == "-r") {
+		// A render writes its output and nothing else: no settings, no
+		// file association, no folder it was not asked for.
+		KeepSettingsUnwritten();
 		fExitStatus = RenderFromCommandLine();
 		Quit();
 		return;
@@ -151,6 +153,7 @@ VanuApp::ReadyToRun(const QE_String& path)
 		return;
 	}
 
+	RegisterDocumentType();
 	LoadBrushes();
 	const char* folder = nullptr;
 	if (UserSettings().GetString("CurrentDirectory", folder))
