@@ -122,6 +122,7 @@ VanuApp::RegisterDocumentType()
 	type.appIconSvg = kProgramIconSvg;
 	type.docIconSvg = kDocumentIconSvg;
 	HostWriteFileAssociation(dataFolder, type);
+	HostUpdateAssociationDatabases(dataFolder, type.appId);
 }
 
 void
