@@ -246,7 +246,7 @@ VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		return false;
 	bool plain = blur <= kNoBlur && opacity >= 255.0f && !fLayerShadow.value
 		&& !fLayerShading.value && !fHsvRaster.IsValid() && fBlendMode == BM_NORMAL
-		&& LayerType() != LT_3D && settings->fPsdWriter == nullptr;
+		&& LayerType() != LT_3D;
 	if (plain)
 		return false;
 	if (offscreen->IsValid())
