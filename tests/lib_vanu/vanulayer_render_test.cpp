@@ -482,9 +482,8 @@ TEST_F(RenderFrame, OpacityGoesToThePsdRecordOnlyForTopLevelLayers)
 	}
 }
 
-// Without layer effects a layer is off-screen only for a PSD file: its end
-// step makes the premultiplied drawing straight alpha and applies nothing of
-// its effects, not even its opacity.
+// Without layer effects the end step makes the premultiplied drawing
+// straight alpha and applies nothing of the effects, not even the opacity.
 TEST_F(RenderFrame, WithoutLayerEffectsTheEndOnlyStraightensTheBuffer)
 {
 	VanuLayer parent;
