@@ -146,10 +146,32 @@ ReadFrameNumber(const QE_String& word, int32_t& frame)
 		frame = int32_t(value);
 }
 
-// The format word after "-f"; false after the QuickTime message.
-static bool
-ChooseFormat(const QE_String& word, int& format)
+// The words "-f" takes, as the option table lists them: "jpeg, bmp, ... and swf".
+static QE_String
+FormatWords()
 {
+	const CommandLineOption* option = FindCommandLineOption("-f");
+	QE_String words(option != nullptr && option->argument != nullptr ? option->argument : "");
+	int last = words.FindLast('|');
+	QE_String listed;
+	for (int i = 0; i < words.Length(); i++) {
+		char one[2] = {words.CStr()[i], '\0'};
+		if (one[0] != '|')
+			listed.Append(one);
+		else
+			listed.Append(i == last ? " and " : ", ");
+	}
+	return listed;
+}
+
+// The format word after "-f", in any case; RENDER_EXIT_OK, or the exit status
+// after the QuickTime message or the message of a word that names no format
+// (rendering anyway would write another format under the name the user gave).
+static int
+ChooseFormat(const QE_String& typed, int& format)
+{
+	QE_String word(typed);
+	word.ToLower();
 	if (word == "jpeg")
 		format = gJpegFormat;
 	else if (word == "bmp")
@@ -165,11 +187,15 @@ ChooseFormat(const QE_String& word, int& format)
 	else if (word == "qt") {
 		if (!QuickTimeAvailableHook()) {
 			printf("QuickTime output is not available on this system.\n");
-			return false;
+			return RENDER_EXIT_FAILED;
 		}
 		format = QuickTimeFormat();
+	} else {
+		printf("Unknown output format: \"%s\" (the formats are %s)\n", typed.CStr(),
+			FormatWords().CStr());
+		return RENDER_EXIT_USAGE;
 	}
-	return true;	// another word keeps the format
+	return RENDER_EXIT_OK;
 }
 
 // Reads every token; RENDER_EXIT_OK when the render can go on.
@@ -189,10 +215,9 @@ ParseCommandLine(VanuApp* app, CommandLine& line)
 		} else if (option == "-o") {
 			line.fOutput = app->NextArgument();
 		} else if (option == "-f") {
-			QE_String word = app->NextArgument();
-			word.ToLower();
-			if (!ChooseFormat(word, line.fFormat))
-				return RENDER_EXIT_FAILED;
+			int status = ChooseFormat(app->NextArgument(), line.fFormat);
+			if (status != RENDER_EXIT_OK)
+				return status;
 		} else if (option == "-start") {
 			ReadFrameNumber(app->NextArgument(), line.fSettings.fStartFrame);
 		} else if (option == "-end") {

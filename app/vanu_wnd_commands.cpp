@@ -14,6 +14,8 @@
 #include "core/qe_message.h"
 #include "core/qe_status.h"
 #include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_app.h"
 #include "gui/qe_screen.h"
 #include "lib_vanu/grouplayer.h"
@@ -467,16 +469,50 @@ VanuWnd::ImportDocument(const char* path)
 	Dispatch(MSG_DOCUMENT_CHANGED);
 }
 
-// An image or a movie becomes an image layer through the Layers window; a
-// file of another kind is passed over without a word.
+// "No shapes could be read from hand.eps; only Illustrator-style drawings are
+// read."
+void
+VanuWnd::WarnNothingImported(const char* path, const char* what, const char* why)
+{
+	QE_String leaf = QE_Path(path).LeafName();
+	if (leaf.IsEmpty())
+		leaf = path;	// a bare file name has no folder to strip
+	QE_String line = QE_String("No ") + what + " could be read from " + leaf + "; " + why;
+	ShowAlert(this, ALERT_WARNING, line.CStr(), nullptr, nullptr, "OK", nullptr, nullptr);
+}
+
+static const char* const kImageKinds = "only JPEG, BMP, GIF, Targa and PNG pictures are read.";
+
+// True when the codecs read the file as a picture.
+static bool
+IsReadablePicture(const char* path)
+{
+	QE_PixelBuffer probe;
+	return LoadImage(QE_Path(path), &probe, 0) == QE_OK;	// 0: at its own size
+}
+
+// An image or a movie becomes an image layer through the Layers window. A
+// file of another kind, or a picture the codecs cannot read, would give a
+// layer that shows nothing: the user is told instead.
 void
 VanuWnd::ImportToLayerWindow(const char* path, const char* family)
 {
 	VanuPanelHost* host = PanelHost();
 	if (host == nullptr || fPanels[PANEL_LAYERS] == nullptr)
 		return;
-	if (QE_Path(path).MimeFamily() != family)
+	bool picture = QE_String(family) == "image";
+	if (QE_Path(path).MimeFamily() != family) {
+		WarnNothingImported(path, picture ? "picture" : "movie", picture ? kImageKinds
+			: "only QuickTime and AVI movies are read.");
 		return;
+	}
+	if (picture && !IsReadablePicture(path)) {
+		if (!HostIsRegularFile(path))
+			WarnCouldNotOpen();
+		else
+			WarnNothingImported(path, "picture", kImageKinds);
+		return;
+	}
 	host->NewImageLayerFromPath(fPanels[PANEL_LAYERS], path);
 }
 
@@ -495,14 +531,24 @@ VanuWnd::ImportTracingImage(const char* path)
 void
 VanuWnd::ImportVectorFile(const char* path)
 {
+	if (!HostIsRegularFile(path)) {
+		WarnCouldNotOpen();
+		return;
+	}
 	QE_String title = AppString(1505, "Import Vector File");
 	ProgressLayer* progress = new ProgressLayer(title.CStr(), this);
 	if (fDocView != nullptr)
 		fDocView->Blit();
 	AddLayer(progress);
-	fDocument->ImportEPS(path, UpdateProgress);
+	bool imported = fDocument->ImportEPS(path, UpdateProgress);
 	if (CurrentProgressLayer() == progress)
 		progress->SetProgress(true, 1.0f);
+	if (!imported) {
+		// The reader takes only the one-letter operators of Illustrator's
+		// files, not PostScript drawn with moveto, lineto and the like.
+		WarnNothingImported(path, "shapes", "only Illustrator-style drawings are read.");
+		return;
+	}
 	fDocument->RefreshCurFrame();
 	Dispatch(MSG_REFRESH_PANELS);
 	Dispatch(MSG_LAYER_CHANGED);
@@ -513,8 +559,17 @@ VanuWnd::ImportVectorFile(const char* path)
 void
 VanuWnd::ImportModel(const char* path)
 {
-	Mesh3DLayer* layer = new Mesh3DLayer();
-	layer->SetSourceMesh(path);
+	if (!HostIsRegularFile(path)) {
+		WarnCouldNotOpen();
+		return;
+	}
+	std::unique_ptr<Mesh3DLayer> made(new Mesh3DLayer());
+	made->SetSourceMesh(path);
+	if (made->Mesh().CountFaces() == 0) {
+		WarnNothingImported(path, "faces", "only OBJ models of vertices and faces are read.");
+		return;
+	}
+	Mesh3DLayer* layer = made.release();	// the document or the group owns it below
 	layer->SetName(QE_Path(path).LeafName().CStr());
 	VanuLayer* current = fDocument->CurrentLayer();
 	VanuLayer* parent = current != nullptr ? current->Parent() : nullptr;

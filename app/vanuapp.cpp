@@ -122,12 +122,12 @@ VanuApp::RegisterDocumentType()
 	type.appIconSvg = kProgramIconSvg;
 	type.docIconSvg = kDocumentIconSvg;
 	HostWriteFileAssociation(dataFolder, type);
+	HostUpdateAssociationDatabases(dataFolder, type.appId);
 }
 
 void
 VanuApp::ReadyToRun(const QE_String& path)
 {
-	RegisterDocumentType();
 	ReadPreferences(UserSettings());
 	// No document exists yet for the new-shape template to link styles of.
 	if (gDefaultShape != nullptr)
@@ -135,6 +135,9 @@ VanuApp::ReadyToRun(const QE_String& path)
 
 	QE_String first = NextArgument();
 	if (first == "-r") {
+		// A render writes its output and nothing else: no settings, no
+		// file association, no folder it was not asked for.
+		KeepSettingsUnwritten();
 		fExitStatus = RenderFromCommandLine();
 		Quit();
 		return;
@@ -151,6 +154,7 @@ VanuApp::ReadyToRun(const QE_String& path)
 		return;
 	}
 
+	RegisterDocumentType();
 	LoadBrushes();
 	const char* folder = nullptr;
 	if (UserSettings().GetString("CurrentDirectory", folder))

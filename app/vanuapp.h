@@ -38,7 +38,8 @@ public:
 	QE_String NextArgument();
 	// The process exit status a command-line render asked for; 0 otherwise.
 	int ExitStatus() const { return fExitStatus; }
-	// Writes the desktop's association of ".vanu" documents with the program.
+	// Writes the desktop's association of ".vanu" documents with the program
+	// and brings the user's MIME and desktop databases up to date with it.
 	void RegisterDocumentType();
 
 private:

@@ -14,3 +14,9 @@ NextRandom()
 	tRandomState = tRandomState * 214013u + 2531011u;	// modulo 2^32
 	return int((tRandomState >> 16) & 0x7FFF);
 }
+
+uint32_t
+RandomState()
+{
+	return tRandomState;
+}

@@ -12,3 +12,7 @@ void SeedRandom(uint32_t seed);
 
 // The next value, 0 to QE_RANDOM_MAX, of the calling thread's generator.
 int NextRandom();
+
+// The calling thread's state, which SeedRandom takes back: for drawing the
+// same thing twice with the same numbers.
+uint32_t RandomState();

@@ -79,20 +79,28 @@ QE_App::AppFolder()
 	return QE_Path(program).Folder();
 }
 
-// The per-user folder, both levels created (an existing folder is no
-// failure); false when the system has no configuration folder.
+// The per-user folder, which may not exist yet; false when the system has no
+// configuration folder.
 static bool
-PerUserFolder(const QE_String& appName, QE_Path& folder)
+PerUserFolderPath(const QE_String& appName, QE_Path& folder)
 {
 	char base[kPathBufferSize];
 	if (!HostUserConfigFolder(base, sizeof(base)))
 		return false;
 	folder = base;
-	HostCreateFolders(folder.CStr());
 	folder.AddComponent(kMakerFolder);
-	HostCreateFolder(folder.CStr());
 	folder.AddComponent(appName);
-	HostCreateFolder(folder.CStr());
+	return true;
+}
+
+// The same, with every missing level created (an existing folder is no
+// failure).
+static bool
+PerUserFolder(const QE_String& appName, QE_Path& folder)
+{
+	if (!PerUserFolderPath(appName, folder))
+		return false;
+	HostCreateFolders(folder.CStr());
 	return true;
 }
 
@@ -194,7 +202,8 @@ QE_App::WriteColorScheme()
 }
 
 // The program folder's user settings first; the per-user file, when it
-// opens, replaces all of them.
+// opens, replaces all of them. Reading creates nothing: the folders come
+// with the first write.
 void
 QE_App::ReadSettings()
 {
@@ -203,7 +212,7 @@ QE_App::ReadSettings()
 	fUserSettings.ReadFile(programFile.CStr());
 
 	QE_Path folder;
-	if (PerUserFolder(fName, folder)) {
+	if (PerUserFolderPath(fName, folder)) {
 		fUserSettingsPath = folder;
 		fUserSettingsPath.AddComponent(fName + ".user.settings");
 		fUserSettings.ReadFile(fUserSettingsPath.CStr());
@@ -228,6 +237,9 @@ WriteSettingsFile(const QE_Message& store, const QE_Path& path)
 void
 QE_App::WriteSettings()
 {
+	if (!fWritesSettings)
+		return;
+	HostCreateFolders(fUserSettingsPath.Folder().CStr());
 	WriteSettingsFile(fUserSettings, fUserSettingsPath);
 	QE_Path appFile = AppFolder();
 	appFile.AddComponent(fName + ".app.settings");

@@ -86,6 +86,10 @@ public:
 	// AboutToQuit, store. Answers the exit status: 0, or 1 when the host's
 	// events could not be read (the settings are stored all the same).
 	int Run();
+	// Run then leaves both settings files (and their folders) as they were:
+	// for a run that must write nothing but what it was asked for.
+	void KeepSettingsUnwritten() { fWritesSettings = false; }
+	bool WritesSettings() const { return fWritesSettings; }
 	// Sets the quit flag, closes the script console and wakes the loop.
 	// The flag is never cleared.
 	void Quit();
@@ -105,6 +109,7 @@ private:
 	QE_String fVersion;				// its first three characters name the string table
 	bool fUseStringTable;
 	bool fQuitRequested = false;
+	bool fWritesSettings = true;
 	QE_Message fUserSettings;
 	QE_Message fAppSettings;
 	QE_Path fUserSettingsPath;

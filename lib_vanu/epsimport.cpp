@@ -590,7 +590,7 @@ LeafName(const char* path)
 	return leaf;
 }
 
-void
+bool
 VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 {
 	QE_FileStream stream;
@@ -600,7 +600,7 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 	if (layer == nullptr) {
 		if (progress != nullptr)
 			progress(true, 0.0f);
-		return;
+		return false;
 	}
 	// A document without height would make every width and noise size infinite.
 	float height = fHeight > 0 ? float(fHeight) : 1.0f;
@@ -615,7 +615,8 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 	EPSImporter importer(&mesh, height);
 	importer.ReadAll(stream, progress);
 	mesh.SetAutoCleanup(true);
-	if (mesh.GetNumPoints() > 0) {
+	bool imported = mesh.GetNumPoints() > 0;
+	if (imported) {
 		EPSImporter::FitToFrame(&mesh);
 		MeshLayer* added = layer.get();
 		// After the current layer, inside its group when it has one.
@@ -631,4 +632,5 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 	}
 	if (progress != nullptr)
 		progress(true, 1.0f);
+	return imported;
 }

@@ -143,8 +143,9 @@ public:
 	void SetCurrentLayer(VanuLayer* layer);
 
 	// Reads the path drawing of an Illustrator or EPS file into a new vector
-	// layer after the current one (epsimport.cpp). progress may be null.
-	void ImportEPS(const char* path, void (*progress)(bool finished, float fraction));
+	// layer after the current one (epsimport.cpp). progress may be null. False,
+	// with the document unchanged, when the file gave no points.
+	bool ImportEPS(const char* path, void (*progress)(bool finished, float fraction));
 
 	// Outside views; the view pointers only identify views and are never called.
 	void SelectOutsideView(const void* view);

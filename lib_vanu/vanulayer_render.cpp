@@ -246,7 +246,7 @@ VanuLayer::BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		return false;
 	bool plain = blur <= kNoBlur && opacity >= 255.0f && !fLayerShadow.value
 		&& !fLayerShading.value && !fHsvRaster.IsValid() && fBlendMode == BM_NORMAL
-		&& LayerType() != LT_3D && settings->fPsdWriter == nullptr;
+		&& LayerType() != LT_3D;
 	if (plain)
 		return false;
 	if (offscreen->IsValid())
@@ -381,9 +381,9 @@ VanuLayer::EndRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 	const QE_BitmapInfo* p = offscreen->Bitmap();
 	if (p->fBytesPerPixel != 4)
 		return;
-	// Without layer effects a layer draws off-screen only when the render
-	// job needs its pixels for a PSD file: they become straight alpha like
-	// every finished layer's, and nothing else changes.
+	// Without layer effects none of them applies, not even the opacity: a
+	// buffer handed in only becomes straight alpha like every finished
+	// layer's.
 	if (settings->fLayerEffects == 0) {
 		UnpremultiplyBitmap(p);
 		return;

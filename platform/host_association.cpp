@@ -1,11 +1,20 @@
 #include "platform/host_association.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/host_file.h"
 #include "platform/host_folders.h"
+
+extern char** environ;
 
 // Inside a quoted Exec argument these four keep their meaning only when
 // escaped with a backslash.
@@ -184,4 +193,65 @@ HostWriteFileAssociation(const char* dataFolder, const host_file_type& type)
 	if (!WriteIfChanged(icons + "/mimetypes", iconName + ".svg", type.docIconSvg))
 		failures++;
 	return failures;
+}
+
+// True when source exists and output is missing or was written before it.
+static bool
+IsBehind(const std::string& output, const std::string& source)
+{
+	struct stat sourceInfo;
+	if (stat(source.c_str(), &sourceInfo) != 0)
+		return false;
+	struct stat outputInfo;
+	if (stat(output.c_str(), &outputInfo) != 0)
+		return true;
+	const timespec& made = outputInfo.st_mtim;
+	const timespec& changed = sourceInfo.st_mtim;
+	return made.tv_sec < changed.tv_sec
+		|| (made.tv_sec == changed.tv_sec && made.tv_nsec < changed.tv_nsec);
+}
+
+// Starts the tool (looked up on PATH) on the folder with its output and
+// errors discarded, and waits for it; true when it ended with status 0.
+static bool
+RunQuietly(const char* tool, const std::string& folder)
+{
+	posix_spawn_file_actions_t actions;
+	if (posix_spawn_file_actions_init(&actions) != 0)
+		return false;
+	bool ok = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0)
+			== 0
+		&& posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0;
+	pid_t child = 0;
+	std::string program(tool);
+	std::string argument(folder);
+	char* arguments[] = {&program[0], &argument[0], nullptr};
+	ok = ok && posix_spawnp(&child, tool, &actions, nullptr, arguments, environ) == 0;
+	posix_spawn_file_actions_destroy(&actions);
+	if (!ok)
+		return false;	// not installed, most likely
+	int status = 0;
+	pid_t done;
+	do {
+		done = waitpid(child, &status, 0);
+	} while (done < 0 && errno == EINTR);
+	return done == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int
+HostUpdateAssociationDatabases(const char* dataFolder, const char* appId)
+{
+	if (dataFolder == nullptr || dataFolder[0] == '\0' || appId == nullptr)
+		return 0;
+	std::string base(dataFolder);
+	std::string mime = base + "/mime";
+	std::string applications = base + "/applications";
+	int updated = 0;
+	if (IsBehind(mime + "/globs2", mime + "/packages/" + appId + ".xml")
+			&& RunQuietly("update-mime-database", mime))
+		updated++;
+	if (IsBehind(applications + "/mimeinfo.cache", applications + "/" + appId + ".desktop")
+			&& RunQuietly("update-desktop-database", applications))
+		updated++;
+	return updated;
 }

@@ -25,6 +25,16 @@ struct host_file_type {
 // written; a file whose content is already right counts as written.
 int HostWriteFileAssociation(const char* dataFolder, const host_file_type& type);
 
+// Brings the user's databases below dataFolder up to date with the files
+// HostWriteFileAssociation wrote for appId, so that file managers see the
+// type: "update-mime-database" on mime/ when mime/globs2 is missing or older
+// than the package, "update-desktop-database" on applications/ when its
+// mimeinfo.cache is missing or older than the entry. Each is started with an
+// argument vector (no shell), quietly, and waited for; a tool that is not
+// installed is skipped without a word. Answers how many of them ran and
+// ended with status 0.
+int HostUpdateAssociationDatabases(const char* dataFolder, const char* appId);
+
 // The Exec value of a desktop entry that starts the program with one file:
 // the program path quoted by the desktop-entry rules and the %f field code,
 // so the file arrives as its own argument and no shell is involved. False

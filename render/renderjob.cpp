@@ -294,6 +294,7 @@ RenderJob::FailFrame()
 		fStereoState = 2;
 	}
 	fOffscreen = false;
+	fPsdCopy = false;
 	fLayerBuffer.Free();	// half drawn: the next layer must not find it ready
 	EndRange();
 	return false;
@@ -334,11 +335,10 @@ RenderJob::StartFrame()
 	fLayerBuffers.ClearRefusal();
 	if (settings.fFormat == gPngFormat)
 		settings.fNoPremultiply = 1;
-	if (settings.fFormat == kPsdFormatId) {
-		settings.fNoPremultiply = 1;
-		if (doc != nullptr)
-			doc->SetStereoSeparation(-1.0f);
-	}
+	// A PSD frame is drawn over the background like a BMP one: it becomes the
+	// merged image. Its layers' pixels come from their own buffers.
+	if (settings.fFormat == kPsdFormatId && doc != nullptr)
+		doc->SetStereoSeparation(-1.0f);
 	if (fFirstStep) {
 		fFirstStep = false;
 		DecideStereo();
@@ -352,6 +352,7 @@ RenderJob::StartFrame()
 	fLayerIndex = 0;
 	fPassIndex = 0;
 	fOffscreen = false;
+	fPsdCopy = false;
 	if (fStereoState >= 0)
 		SetEyeCamera();
 	if (settings.fFormat == kPsdFormatId)
@@ -617,20 +618,38 @@ RenderJob::RenderLayerPass()
 	}
 	if (fPassIndex == 0)
 		BeginLayer(layer);
-	if (fOffscreen) {
+	DrawItem(layer);
+	fPassIndex++;
+	if (fPassIndex >= layer->CountRenderItems()) {
+		if (fOffscreen)
+			FinishLayer(layer);
+		else if (fPsdCopy)
+			FinishPsdCopy();
+	}
+	return true;
+}
+
+// The pass's item, off-screen or into the output. A PSD copy is drawn first
+// and with the random numbers the output's drawing then gets again, so both
+// come out alike and the later layers draw as without a PSD file.
+void
+RenderJob::DrawItem(VanuLayer* layer)
+{
+	RenderSettings& settings = *fSettings;
+	VanuDoc* doc = settings.fDocument;
+	if (fOffscreen || fPsdCopy) {
+		uint32_t numbers = RandomState();
 		QE_Graphics* direct = settings.fGraphics;
 		settings.fGraphics = nullptr;
 		layer->RenderItem(doc, &fGraphics, fLayerBuffer.Bitmap(), fPassBuffer.Bitmap(),
 			fPassIndex, &settings);
 		settings.fGraphics = direct;
-	} else {
-		layer->RenderItem(doc, &fGraphics, settings.fOutput->Bitmap(), fPassBuffer.Bitmap(),
-			fPassIndex, &settings);
+		if (fOffscreen)
+			return;
+		SeedRandom(numbers);
 	}
-	fPassIndex++;
-	if (fPassIndex >= layer->CountRenderItems() && fOffscreen)
-		FinishLayer(layer);
-	return true;
+	layer->RenderItem(doc, &fGraphics, settings.fOutput->Bitmap(), fPassBuffer.Bitmap(),
+		fPassIndex, &settings);
 }
 
 // Moves to the next layer that qualifies and has a render item, at pass 0.
@@ -649,13 +668,15 @@ RenderJob::NextLayerWithItems()
 }
 
 // The layer's own begin-render step decides whether it draws off-screen. A
-// PSD file needs every layer's pixels, so with a PSD writer a layer that did
-// not ask for the layer buffer gets one anyway; its end-render step then
-// turns the drawn pixels into straight alpha like those of any other layer.
+// PSD file needs every layer's pixels, so with a PSD writer a layer that
+// draws straight into the output draws a copy into the layer buffer as well.
+// It is not composited from there: the frame, which becomes the PSD file's
+// merged image, is drawn exactly as in every other format.
 void
 RenderJob::BeginLayer(VanuLayer* layer)
 {
 	RenderSettings& settings = *fSettings;
+	fPsdCopy = false;
 	fOffscreen = layer->BeginRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
 		fPassBuffer.Bitmap(), &fLayerBuffer, &settings);
 	if (fOffscreen || settings.fPsdWriter == nullptr)
@@ -665,7 +686,32 @@ RenderJob::BeginLayer(VanuLayer* layer)
 		return;
 	}
 	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
-	fOffscreen = true;
+	fPsdCopy = true;
+}
+
+// The layer's PSD pixels, from the copy: straight alpha like those of every
+// finished layer. A layer that draws into the output has no effects, blend
+// mode or opacity to apply.
+void
+RenderJob::FinishPsdCopy()
+{
+	UnpremultiplyBitmap(fLayerBuffer.Bitmap());
+	WritePsdPixels();
+	FillBitmap(fLayerBuffer.Bitmap(), rgb_color{0, 0, 0, 0});
+	fPsdCopy = false;
+}
+
+// The frame's part of the layer buffer, into the PSD file.
+void
+RenderJob::WritePsdPixels()
+{
+	RenderSettings& settings = *fSettings;
+	int margin = settings.fMargin;
+	QE_Rect rect(margin, margin, settings.fOutput->Width() + margin - 1,
+		settings.fOutput->Height() + margin - 1);
+	QE_BitmapInfo visible;
+	if (fLayerBuffer.GetSubBitmap(&visible, rect) == QE_OK)
+		settings.fPsdWriter->WriteLayerPixels(visible);
 }
 
 // After the last pass of an off-screen layer: its effects, its PSD pixels,
@@ -677,13 +723,14 @@ RenderJob::FinishLayer(VanuLayer* layer)
 	layer->EndRender(settings.fDocument, &fGraphics, settings.fOutput->Bitmap(),
 		&fLayerBuffer, fPassBuffer.Bitmap(), &settings);
 	int margin = settings.fMargin;
-	int width = settings.fOutput->Width();
-	int height = settings.fOutput->Height();
 	if (settings.fPsdWriter != nullptr) {
-		QE_BitmapInfo visible;
-		QE_Rect rect(margin, margin, width + margin - 1, height + margin - 1);
-		if (fLayerBuffer.GetSubBitmap(&visible, rect) == QE_OK)
-			settings.fPsdWriter->WriteLayerPixels(visible);
+		WritePsdPixels();
+		// The file's layer keeps full alpha and names its opacity in its
+		// record; the frame, which becomes the merged image, needs it in the
+		// pixels, as every other output has it.
+		int opacity = PsdOpacity(layer->fAlpha.value);
+		if (settings.fLayerEffects != 0 && opacity < 255)
+			RemapBitmapAlpha(fLayerBuffer.Bitmap(), 0, 255, opacity);
 	}
 	CompositeByBlendMode(layer->BlendingMode(), fLayerBuffer.Bitmap(), settings.fOutput->Bitmap(),
 		-margin, -margin, true, UnderOutput());

@@ -131,6 +131,9 @@ private:
 	bool NextLayerWithItems();
 	void BeginLayer(VanuLayer* layer);
 	void FinishLayer(VanuLayer* layer);
+	void DrawItem(VanuLayer* layer);
+	void FinishPsdCopy();
+	void WritePsdPixels();
 	uint32_t UnderOutput() const;
 	const QE_BitmapInfo* FlattenedFrame();
 
@@ -141,6 +144,9 @@ private:
 	QE_PixelBuffer fPassBuffer;		// scratch of the work buffer's size
 	bool fNewFrame = true;
 	bool fOffscreen = false;
+	// The layer draws into the output, and a second time into fLayerBuffer
+	// for its PSD pixels, so that the frame is drawn as without a PSD file.
+	bool fPsdCopy = false;
 	bool fFirstStep = true;
 	bool fRangeOpen = false;		// a frame started and EndRange has not run since
 	int32_t fLayerIndex = 0;		// in the document's drawing order

@@ -264,6 +264,61 @@ TEST_F(CommandLineRender, PsdLayerPixelsAreStraightWithAndWithoutLayerEffects)
 	EXPECT_TRUE(Within(0x80E6331Au, middle, 3)) << std::hex << middle;
 }
 
+// The system's Python, which has the distribution's Pillow, before any other
+// on PATH.
+std::string
+Python()
+{
+	struct stat info;
+	return stat("/usr/bin/python3", &info) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+// Pillow's "pixels far-off worst" for two pictures of one size: how many
+// pixels have a channel more than 4 apart, and the largest difference.
+const char* const kPillowCompare =
+	"import sys\n"
+	"from PIL import Image, ImageChops\n"
+	"a = Image.open(sys.argv[1]).convert('RGB')\n"
+	"b = Image.open(sys.argv[2]).convert('RGB')\n"
+	"if a.size != b.size:\n"
+	"    sys.exit('sizes %s and %s' % (a.size, b.size))\n"
+	"d = list(ImageChops.difference(a, b).getdata())\n"
+	"print(len(d), sum(1 for p in d if max(p) > 4), max(max(p) for p in d))\n";
+
+// The merged image, what viewers and thumbnails show of a PSD file, is the
+// frame the BMP render gives, for layers of every blend mode at 60 %, a
+// picture layer in Overlay at 70 % and a layer with a shadow; each record
+// keeps its mode and opacity for the programs that compose the layers.
+TEST_F(CommandLineRender, PsdMergedImageIsTheFrameForEveryBlendMode)
+{
+	if (RunShell(Python() + " -c 'import PIL' 2>/dev/null && echo yes") != "yes\n")
+		GTEST_SKIP() << "Pillow is not installed";
+	std::string doc = Path("blend_modes.vanu");
+	std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/render/blend_modes.vanu", doc);
+	std::filesystem::create_directories(fHome.Root() + "/images");
+	std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/images/picture_320x240.png",
+		fHome.Root() + "/images/picture_320x240.png");
+	ASSERT_EQ(0, Render({doc, "-f", "bmp", "-o", Path("frame.bmp")})) << fOutput;
+	ASSERT_EQ(0, Render({doc, "-f", "psd", "-o", Path("frame.psd")})) << fOutput;
+
+	TempHome::WriteFile(Path("compare.py"), kPillowCompare);
+	std::string compared = RunShell(Python() + " '" + Path("compare.py") + "' '"
+		+ Path("frame0001.bmp") + "' '" + Path("frame0001.psd") + "' 2>&1");
+	EXPECT_EQ("19200 0", compared.substr(0, compared.rfind(' '))) << compared;
+
+	std::string error;
+	PsdReport report = ReadPsdReport(Path("frame0001.psd"), &error);
+	ASSERT_FALSE(report.empty()) << error;
+	std::vector<std::string> records;
+	for (const std::vector<std::string>& layer : PsdLinesOf(report, "layer"))
+		records.push_back(layer[2] + " " + layer[3] + " " + layer[4]);
+	std::vector<std::string> expected = {"Ground norm 255", "Multiply mul  153",
+		"Screen scrn 153", "Overlay over 153", "Add norm 153", "Difference diff 153",
+		"Hue hue  153", "Saturation sat  153", "Color colr 153", "Luminosity lum  153",
+		"Shadowed norm 255", "Picture over 179"};
+	EXPECT_EQ(expected, records);
+}
+
 // What a stepped render saw: the job's frame once frame 1 was finished.
 int sFrameAfterStop = 0;
 
@@ -365,7 +420,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineMessages, ::testing::Values(
 	MessageCase{"NoFolder", {"DOC", "-f", "png", "-o", "@none/x.png"},
 		"Error writing file: @none/x0001.png\n", 1},
 	MessageCase{"MovieOverInput", {"DOC", "-f", "qt", "-o", "@square.vanu"},
-		"The output would overwrite the document: @square.vanu\n", 2}),
+		"The output would overwrite the document: @square.vanu\n", 2},
+	MessageCase{"UnknownFormatAvi", {"DOC", "-f", "avi", "-o", "@x.avi"},
+		"Unknown output format: \"avi\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2},
+	MessageCase{"UnknownFormatGif", {"DOC", "-f", "gif"},
+		"Unknown output format: \"gif\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2},
+	MessageCase{"UnknownAfterKnown", {"DOC", "-f", "png", "-f", "GIF"},
+		"Unknown output format: \"GIF\" (the formats are jpeg, bmp, tga, png, psd, qt and swf)\n",
+		2}),
 	[](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 struct KeptOutputCase {
@@ -552,8 +616,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRanges, ::testing::Values(
 	RangeCase{"EndBeforeStart", {"-start", "3", "-end", "2"}, {"square0003.bmp"}},
 	RangeCase{"HalfRate", {"-halffps", "YES"}, {"square0001.bmp", "square0002.bmp"}},
 	RangeCase{"NoExtension", {"-o", "@walk", "-end", "1"}, {"walk0001"}},
-	RangeCase{"OutputLastToken", {"-end", "1", "-o"}, {"square0001.bmp"}},
-	RangeCase{"UnknownFormatKept", {"-f", "gif", "-end", "1"}, {"square0001.bmp"}}),
+	RangeCase{"OutputLastToken", {"-end", "1", "-o"}, {"square0001.bmp"}}),
 	[](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineRender, DottedFolderKeepsItsDot)

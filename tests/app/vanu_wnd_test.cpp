@@ -22,6 +22,7 @@
 #include "app/vanu_preferences.h"
 #include "app/vanu_render_seams.h"
 #include "app/vanuapp.h"
+#include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_app.h"
@@ -869,11 +870,81 @@ TEST_F(VanuWndTest, VectorImportShowsItsProgressAndLeavesNoBoxBehind)
 	EXPECT_EQ(nullptr, CurrentProgressLayer());
 	EXPECT_EQ(1, fWnd->CountLayers());		// the document view alone
 
-	SendPath(MSG_IMPORT_EPS, Folder() + "/missing.eps");
+	SendPath(MSG_IMPORT_EPS, Folder() + "/missing.eps", {Answer(SDLK_RETURN)});
 	EXPECT_EQ(layers + 1, doc->CountLayers());
 	EXPECT_EQ(nullptr, CurrentProgressLayer());
 	EXPECT_EQ(1, fWnd->CountLayers());
+	ASSERT_EQ(1u, fAlerts.size());
+	EXPECT_EQ("Could not open file.", fAlerts[0].at(0));
 }
+
+struct EmptyImportCase {
+	const char* name;
+	int what;
+	const char* file;		// written into the test's folder
+	const char* contents;
+	const char* alert;
+};
+
+// With the picture readers the program starts with.
+class VanuWndImports : public VanuWndTest {
+protected:
+	void SetUp() override
+	{
+		VanuWndTest::SetUp();
+		InitImageCodecs();
+	}
+
+	void TearDown() override
+	{
+		FreeImageCodecs();
+		VanuWndTest::TearDown();
+	}
+};
+
+class VanuWndEmptyImport : public VanuWndImports,
+	public ::testing::WithParamInterface<EmptyImportCase> {};
+
+// A file that brings in nothing is named with the reason, and the document
+// stays as it was: no layer, not dirty, nothing to undo.
+TEST_P(VanuWndEmptyImport, SaysWhyAndLeavesTheDocumentAlone)
+{
+	const EmptyImportCase& c = GetParam();
+	OpenMainWindow();
+	VanuDoc* doc = fWnd->Document();
+	int layers = doc->CountLayers();
+	fPanels.fCalls.clear();
+	std::string path = Folder() + "/" + c.file;
+	TempHome::WriteFile(path, c.contents);
+	SendPath(c.what, path, {Answer(SDLK_RETURN)});
+	ASSERT_EQ(1u, fAlerts.size());
+	EXPECT_EQ(std::vector<std::string>{c.alert}, fAlerts[0]);
+	EXPECT_EQ(layers, doc->CountLayers());
+	EXPECT_FALSE(doc->IsDirty());
+	EXPECT_FALSE(doc->CanUndo());
+	EXPECT_TRUE(fPanels.fCalls.empty());
+	EXPECT_EQ(nullptr, CurrentProgressLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VanuWndEmptyImport, ::testing::Values(
+	EmptyImportCase{"PlainPostScript", MSG_IMPORT_EPS, "hand.eps",
+		"%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\nnewpath\n10 10 moveto\n"
+		"90 10 lineto\n50 90 10 10 90 10 curveto\nclosepath\nfill\nshowpage\n",
+		"No shapes could be read from hand.eps; only Illustrator-style drawings are read."},
+	EmptyImportCase{"EmptyIllustrator", MSG_IMPORT_ILLUSTRATOR, "empty.ai", "%!PS-Adobe-3.0\n",
+		"No shapes could be read from empty.ai; only Illustrator-style drawings are read."},
+	EmptyImportCase{"ModelWithoutFaces", MSG_IMPORT_OBJ, "points.obj",
+		"v 0 0 0\nv 1 0 0\nv 0 1 0\n",
+		"No faces could be read from points.obj; only OBJ models of vertices and faces are read."},
+	EmptyImportCase{"UnreadablePicture", MSG_IMPORT_IMAGE, "photo.png", "not a picture",
+		"No picture could be read from photo.png; only JPEG, BMP, GIF, Targa and PNG pictures "
+		"are read."},
+	EmptyImportCase{"MovieAsPicture", MSG_IMPORT_IMAGE, "clip.avi", "",
+		"No picture could be read from clip.avi; only JPEG, BMP, GIF, Targa and PNG pictures "
+		"are read."},
+	EmptyImportCase{"PictureAsMovie", MSG_IMPORT_MOVIE, "photo.png", "",
+		"No movie could be read from photo.png; only QuickTime and AVI movies are read."}),
+	[](const ::testing::TestParamInfo<EmptyImportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(VanuWndTest, ModelImportGoesAfterTheCurrentLayerAndBecomesCurrent)
 {
@@ -924,30 +995,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ModelImportInGroup,
 struct MimeCase {
 	int what;
 	const char* file;
-	bool reachesLayers;
 };
 
-class VanuWndMediaImport : public VanuWndTest,
+class VanuWndMediaImport : public VanuWndImports,
 	public ::testing::WithParamInterface<MimeCase> {};
 
-TEST_P(VanuWndMediaImport, GoesToTheLayersWindowOnlyForItsKindOfFile)
+TEST_P(VanuWndMediaImport, GoesToTheLayersWindowForItsKindOfFile)
 {
 	const MimeCase& c = GetParam();
 	OpenMainWindow();
 	fPanels.fCalls.clear();
 	std::string path = Folder() + "/" + c.file;
+	std::filesystem::copy_file(VANU_TEST_DATA_DIR "/images/picture_320x240.png", path);
 	SendPath(c.what, path);
-	std::vector<std::string> expected;
-	if (c.reachesLayers)
-		expected.push_back("image " + path);
-	EXPECT_EQ(expected, fPanels.fCalls);
+	EXPECT_EQ(std::vector<std::string>{"image " + path}, fPanels.fCalls);
+	EXPECT_TRUE(fAlerts.empty());
 }
 
+// Only the name tells a movie: the Layers window's image layer reads it.
 INSTANTIATE_TEST_SUITE_P(Files, VanuWndMediaImport, ::testing::Values(
-	MimeCase{MSG_IMPORT_IMAGE, "photo.png", true},
-	MimeCase{MSG_IMPORT_IMAGE, "clip.avi", false},
-	MimeCase{MSG_IMPORT_MOVIE, "clip.avi", true},
-	MimeCase{MSG_IMPORT_MOVIE, "photo.png", false}));
+	MimeCase{MSG_IMPORT_IMAGE, "photo.png"},
+	MimeCase{MSG_IMPORT_MOVIE, "clip.avi"}));
 
 TEST_F(VanuWndTest, ToolMessagesMakeATheCurrentToolOrRunAButtonTool)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,23 @@ protected:
 	std::string fOutput;
 };
 
-TEST_F(VanuAppRun, RenderModeWithoutInputStoresEveryPreferenceAndTheScheme)
+// The editor, quitting at once: a quit request waiting in the queue ends the
+// loop before anything else happens. False without an offscreen video driver.
+bool
+StartOffscreenAndQueueQuit()
 {
-	EXPECT_EQ(2, RunProgram({"-r"}));
-	EXPECT_EQ("No input file specified.\n", fOutput);
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	if (!HostStartVideo())
+		return false;
+	HostPostQuit();
+	return true;
+}
+
+TEST_F(VanuAppRun, EditorStoresEveryPreferenceAndTheSchemeAndRegistersTheType)
+{
+	if (!StartOffscreenAndQueueQuit())
+		GTEST_SKIP() << "no offscreen video driver";
+	EXPECT_EQ(0, RunProgram({}));
 
 	std::string written = TempHome::ReadFile(UserFile());
 	for (const char* key : kPreferenceKeys)
@@ -64,24 +79,39 @@ TEST_F(VanuAppRun, RenderModeWithoutInputStoresEveryPreferenceAndTheScheme)
 
 TEST_F(VanuAppRun, StoredPreferencesGoThroughTheirRulesAndBackOut)
 {
+	if (!StartOffscreenAndQueueQuit())
+		GTEST_SKIP() << "no offscreen video driver";
 	TempHome::WriteFile(UserFile(),
 		"\"QualityFlags\"\t\"1023\"\n\"GapFilling\"\t\"TRUE\"\n\"Keep\"\t\"me\"\n");
-	EXPECT_EQ(2, RunProgram({"-r"}));
+	EXPECT_EQ(0, RunProgram({}));
 	std::string written = TempHome::ReadFile(UserFile());
 	EXPECT_NE(std::string::npos, written.find("\"QualityFlags\"\t\"254\""));
 	EXPECT_NE(std::string::npos, written.find("\"GapFilling\"\t\"FALSE\""));
 	EXPECT_NE(std::string::npos, written.find("\"Keep\"\t\"me\""));
 }
 
+// Everything below the folder, as paths relative to it.
+std::vector<std::string>
+Tree(const std::string& folder)
+{
+	std::vector<std::string> found;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+		found.push_back(std::filesystem::relative(entry.path(), folder).string());
+	std::sort(found.begin(), found.end());
+	return found;
+}
+
 struct ModeCase { std::vector<const char*> arguments; const char* output; int status; };
 
 class VanuAppModes : public VanuAppRun, public ::testing::WithParamInterface<ModeCase> {};
 
+// A render reads the settings but writes nothing of its own: no settings
+// file, no file association, not even their folders.
 TEST_P(VanuAppModes, FirstTokenChoosesTheRendererOnlyWhenExactlyDashR)
 {
 	EXPECT_EQ(GetParam().status, RunProgram(GetParam().arguments));
 	EXPECT_EQ(0u, fOutput.find(GetParam().output)) << fOutput;
-	EXPECT_TRUE(std::filesystem::exists(UserFile()));
+	EXPECT_EQ(std::vector<std::string>{"program"}, Tree(fHome.Root()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
@@ -90,6 +120,51 @@ INSTANTIATE_TEST_SUITE_P(Arguments, VanuAppModes, ::testing::Values(
 	ModeCase{{"-r", "picture.png"}, "Unrecognized argument: picture.png", 2},
 	ModeCase{{"-r", "-f", "QT"}, "No input file specified.", 2}));	// the movie service is built in
 
+class VanuAppRender : public VanuAppRun {
+protected:
+	void SetUp() override
+	{
+		fWork = fHome.Root() + "/work";
+		std::filesystem::create_directories(fWork);
+		std::filesystem::copy_file(std::string(VANU_TEST_DATA_DIR) + "/render/square.vanu",
+			fWork + "/square.vanu");
+	}
+
+	int Render()
+	{
+		std::string doc = fWork + "/square.vanu";
+		std::string out = fWork + "/out.png";
+		return RunProgram({"-r", doc.c_str(), "-f", "png", "-end", "1", "-o", out.c_str()});
+	}
+
+	std::string fWork;
+};
+
+TEST_F(VanuAppRender, WritesOnlyItsOutput)
+{
+	TempHome::WriteFile(UserFile(), "\"QualityFlags\"\t\"1023\"\n");
+	std::filesystem::file_time_type before = std::filesystem::last_write_time(UserFile());
+	ASSERT_EQ(0, Render()) << fOutput;
+	std::vector<std::string> expected = {"config", "config/Pale Cinder", "config/Pale Cinder/Vanu",
+		"config/Pale Cinder/Vanu/Vanu.user.settings", "program", "work", "work/out0001.png",
+		"work/square.vanu"};
+	EXPECT_EQ(expected, Tree(fHome.Root()));
+	EXPECT_EQ("\"QualityFlags\"\t\"1023\"\n", TempHome::ReadFile(UserFile()));
+	EXPECT_EQ(before, std::filesystem::last_write_time(UserFile()));
+}
+
+// As for a service account whose home folder does not exist.
+TEST_F(VanuAppRender, CreatesNoMissingHome)
+{
+	std::string missing = fHome.Root() + "/nonexistent";
+	setenv("HOME", missing.c_str(), 1);
+	unsetenv("XDG_CONFIG_HOME");
+	unsetenv("XDG_DATA_HOME");
+	ASSERT_EQ(0, Render()) << fOutput;
+	EXPECT_FALSE(std::filesystem::exists(missing));
+	EXPECT_TRUE(std::filesystem::exists(fWork + "/out0001.png"));
+}
+
 // Without "-r" the main window opens; a quit request waiting in the queue
 // ends the loop at once, and the window's placement is stored on the way out.
 class VanuAppInteractive : public VanuAppRun,
@@ -97,10 +172,8 @@ class VanuAppInteractive : public VanuAppRun,
 
 TEST_P(VanuAppInteractive, OpensTheMainWindowAndStoresItsPlacementAtExit)
 {
-	setenv("SDL_VIDEODRIVER", "offscreen", 1);
-	if (!HostStartVideo())
+	if (!StartOffscreenAndQueueQuit())
 		GTEST_SKIP() << "no offscreen video driver";
-	HostPostQuit();
 	EXPECT_EQ(0, RunProgram(GetParam()));
 	EXPECT_EQ("", fOutput);
 	std::string written = TempHome::ReadFile(UserFile());

@@ -147,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RenderDecision, ::testing::Values(
 		[](VanuLayer& l, RenderSettings&) { l.fBlur.SetValue(0, 1e-6f); }, false, false},
 	DecisionCase{"BlendMode",
 		[](VanuLayer& l, RenderSettings&) { l.SetBlendingMode(BM_MULTIPLY); }, false, true},
+	// For a PSD file too: the render job draws the copy that the file's layer
+	// needs, while the frame is drawn as in any other format.
 	DecisionCase{"PsdOutput",
-		[](VanuLayer&, RenderSettings& s) { s.fPsdWriter = SomePsdWriter(); }, false, true},
+		[](VanuLayer&, RenderSettings& s) { s.fPsdWriter = SomePsdWriter(); }, false, false},
 	DecisionCase{"ThreeDLayer", [](VanuLayer&, RenderSettings&) {}, true, true},
 	DecisionCase{"EffectsOffWithOpacity", [](VanuLayer& l, RenderSettings& s) {
 		l.fAlpha.SetValue(0, 0.5f);
@@ -466,9 +468,8 @@ TEST_F(RenderFrame, OpacityGoesToThePsdRecordOnlyForTopLevelLayers)
 	}
 }
 
-// Without layer effects a layer is off-screen only for a PSD file: its end
-// step makes the premultiplied drawing straight alpha and applies nothing of
-// its effects, not even its opacity.
+// Without layer effects the end step makes the premultiplied drawing
+// straight alpha and applies nothing of the effects, not even the opacity.
 TEST_F(RenderFrame, WithoutLayerEffectsTheEndOnlyStraightensTheBuffer)
 {
 	VanuLayer parent;

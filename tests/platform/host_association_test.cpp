@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/temp_home.h"
@@ -111,6 +113,47 @@ TEST_F(FileAssociation, UnwritableFolderCountsEveryFile)
 	EXPECT_EQ(4, HostWriteFileAssociation((fHome.Data() + "/blocker").c_str(),
 		Type("/usr/bin/vanu")));
 	EXPECT_EQ(4, HostWriteFileAssociation("", Type("/usr/bin/vanu")));
+}
+
+bool
+HaveTool(const char* name)
+{
+	std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+	return system(command.c_str()) == 0;
+}
+
+// What file managers read follows the package and the entry: a tool runs when
+// its database is missing or older than our file, not at every start.
+TEST_F(FileAssociation, BringsTheUsersDatabasesUpToDateWhenTheyAreBehind)
+{
+	if (!HaveTool("update-mime-database"))
+		GTEST_SKIP() << "update-mime-database (shared-mime-info) is not installed";
+	int tools = HaveTool("update-desktop-database") ? 2 : 1;
+	ASSERT_EQ(0, HostWriteFileAssociation(fHome.Data().c_str(), Type("/usr/bin/vanu")));
+	EXPECT_EQ(tools, HostUpdateAssociationDatabases(fHome.Data().c_str(), "vanu"));
+	std::string globs = fHome.Data() + "/mime/globs2";
+	EXPECT_NE(std::string::npos,
+		TempHome::ReadFile(globs).find(":application/x-vnd.qe_vanudoc:*.vanu\n"));
+
+	EXPECT_EQ(0, HostUpdateAssociationDatabases(fHome.Data().c_str(), "vanu"));
+	struct utimbuf old = {1000, 1000};
+	utime(globs.c_str(), &old);
+	EXPECT_EQ(1, HostUpdateAssociationDatabases(fHome.Data().c_str(), "vanu"));
+	EXPECT_NE(1000, ModifiedTime(globs));
+}
+
+TEST_F(FileAssociation, ToolsThatAreNotInstalledAreSkippedWithoutAWord)
+{
+	ASSERT_EQ(0, HostWriteFileAssociation(fHome.Data().c_str(), Type("/usr/bin/vanu")));
+	std::string path = getenv("PATH") != nullptr ? getenv("PATH") : "";
+	setenv("PATH", fHome.Root().c_str(), 1);
+	testing::internal::CaptureStderr();
+	int updated = HostUpdateAssociationDatabases(fHome.Data().c_str(), "vanu");
+	std::string said = testing::internal::GetCapturedStderr();
+	setenv("PATH", path.c_str(), 1);
+	EXPECT_EQ(0, updated);
+	EXPECT_EQ("", said);
+	EXPECT_FALSE(std::filesystem::exists(fHome.Data() + "/mime/globs2"));
 }
 
 }	// namespace

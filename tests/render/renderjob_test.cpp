@@ -474,7 +474,9 @@ TEST_P(RenderJobMono, RendersOneEye)
 		fSettings.fPath.Set(File("m.psd").c_str());
 	}
 	RunToEnd();
-	EXPECT_EQ(1, layer->fItemsDrawn);
+	// A PSD frame draws a plain layer's item into the frame and once more into
+	// the layer's own pixels; either way one eye only.
+	EXPECT_EQ(c.psd ? 2 : 1, layer->fItemsDrawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderJobMono, ::testing::Values(
