@@ -10,6 +10,7 @@
 #include "core/qe_scripthandles.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
@@ -73,8 +74,7 @@ VanuDoc::SetCurFrame(int frame)
 	fCameraPanTilt.SetWhen(frame);
 	for (int i = 0; i < fStyles.Count(); i++)
 		static_cast<M_Style*>(fStyles.GetItem(i))->SetWhen(frame);
-	for (int i = 0; i < fLayers.Count(); i++)
-		static_cast<VanuLayer*>(fLayers.GetItem(i))->SetCurFrame(frame);
+	SetLayersToFrame(fLayers, frame);
 	DepthSort();
 }
 

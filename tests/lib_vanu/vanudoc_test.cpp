@@ -2,6 +2,7 @@
 // its index errors, the current layer, depth and distance sorting with
 // camera-immune layers, and the outside-view slots.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -302,5 +303,88 @@ TEST(OutsideView, StaysOffWithout3D)
 	doc.EnableOutsideView(true);
 	EXPECT_FALSE(doc.IsOutsideViewEnabled());
 }
+
+// Stands in for a layer script run while its layer is set to a frame: it
+// changes the list its layer sits in, as placing a new layer behind its own
+// or taking out the next one does.
+class ListChangingLayer : public VanuLayer {
+public:
+	enum Change { kInsertBefore, kInsertAfter, kRemoveNext };
+
+	ListChangingLayer(Change change, VanuLayer* next) : fChange(change), fNext(next) {}
+
+	void SetCurFrame(int frame) override
+	{
+		VanuLayer::SetCurFrame(frame);
+		if (!fArmed)
+			return;	// adding it to its list sets it too
+		fSets++;
+		GroupLayer* group = static_cast<GroupLayer*>(Parent());
+		if (fChange == kRemoveNext) {
+			if (group != nullptr)
+				group->RemoveLayer(fNext);
+			else
+				Document()->RemoveLayer(fNext);
+			fRemoved.reset(fNext);
+			return;
+		}
+		VanuLayer* added = new VanuLayer;
+		bool after = fChange == kInsertAfter;
+		if (group != nullptr)
+			group->InsertLayer(added, this, after);
+		else
+			Document()->InsertLayer(added, this, after);
+	}
+
+	Change fChange;
+	VanuLayer* fNext;	// not owned until removed
+	std::unique_ptr<VanuLayer> fRemoved;
+	bool fArmed = false;
+	int fSets = 0;
+};
+
+struct ListChangeCase {
+	const char* name;
+	ListChangingLayer::Change change;
+	bool inGroup;
+	int layersAfter;	// in the changed list, after one frame set
+	int nextSets;		// how often the layer after the changing one was set
+};
+
+class ListChangesWhileSetting : public ::testing::TestWithParam<ListChangeCase> {};
+
+TEST_P(ListChangesWhileSetting, EachLayerIsSetOnce)
+{
+	const ListChangeCase& c = GetParam();
+	VanuDoc doc;
+	GroupLayer* group = nullptr;
+	if (c.inGroup) {
+		group = new GroupLayer;
+		doc.AddLayer(group);
+	}
+	ListChangingLayer* changing = new ListChangingLayer(c.change, nullptr);
+	ListChangingLayer* next = new ListChangingLayer(ListChangingLayer::kInsertAfter, nullptr);
+	changing->fNext = next;
+	for (VanuLayer* layer : {static_cast<VanuLayer*>(changing), static_cast<VanuLayer*>(next)}) {
+		if (group != nullptr)
+			group->AddLayer(layer);
+		else
+			doc.AddLayer(layer);
+	}
+	changing->fArmed = true;
+	next->fArmed = true;
+	doc.SetCurFrame(5);
+	EXPECT_EQ(1, changing->fSets);
+	EXPECT_EQ(c.nextSets, next->fSets);
+	EXPECT_EQ(c.layersAfter, group != nullptr ? group->CountSubLayers() : doc.CountLayers());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListChangesWhileSetting, ::testing::Values(
+	ListChangeCase{"InsertBeforeInDocument", ListChangingLayer::kInsertBefore, false, 4, 1},
+	ListChangeCase{"InsertBeforeInGroup", ListChangingLayer::kInsertBefore, true, 4, 1},
+	ListChangeCase{"InsertAfterInDocument", ListChangingLayer::kInsertAfter, false, 4, 1},
+	ListChangeCase{"RemoveNextInDocument", ListChangingLayer::kRemoveNext, false, 1, 0},
+	ListChangeCase{"RemoveNextInGroup", ListChangingLayer::kRemoveNext, true, 1, 0}),
+	[](const ::testing::TestParamInfo<ListChangeCase>& info) { return info.param.name; });
 
 }  // namespace vanudoc_test
