@@ -208,8 +208,8 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 		int32_t end = 0;
 		if (!stream.ReadInt(start) || !stream.ReadInt(end))
 			return false;
-		fStartFrame = start;
-		fEndFrame = end;
+		SetStartFrame(start);
+		SetEndFrame(end);
 	} else if (std::strcmp(word, "fps") == 0) {
 		if (!stream.ReadFloat(fFps))
 			return false;

@@ -18,6 +18,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/link_layouts.h"
+#include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
 namespace vanudoc_file_test {
@@ -389,6 +390,16 @@ public:
 };
 
 }	// namespace
+
+TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
+{
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, std::string(kHead) + "frame_range -2147483648 2147483647\n"));
+	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+}
 
 TEST(DocumentFile, WriteKeepsTheCurrentFrame)
 {

@@ -1,6 +1,7 @@
 // tests/lib_vanu/vanudoc_test.cpp: a new document's values, the layer list and
 // its index errors, the current layer, depth and distance sorting with
 // camera-immune layers, and the outside-view slots.
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/script_sink_capture.h"
@@ -302,6 +304,62 @@ TEST(OutsideView, StaysOffWithout3D)
 	doc.SetAllow3D(false);
 	doc.EnableOutsideView(true);
 	EXPECT_FALSE(doc.IsOutsideViewEnabled());
+}
+
+// Frames far from 0 are refused before any layer sees them: a particle layer
+// would replay every frame up to one near 2^31, or overflow on the way.
+struct FarFrameCase {
+	int frame;
+	bool taken;
+	bool particles;	// a particle layer in the document (not at the edges: it would
+					// replay a million frames there)
+};
+
+class FarFrames : public ::testing::TestWithParam<FarFrameCase> {};
+
+TEST_P(FarFrames, AreRefusedWithAReport)
+{
+	const FarFrameCase& c = GetParam();
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	VanuLayer* layer = c.particles ? new ParticleLayer : new VanuLayer;
+	doc.AddLayer(layer);
+	doc.SetCurFrame(3);
+	doc.SetCurFrame(c.frame);
+	EXPECT_EQ(c.taken ? c.frame : 3, doc.CurFrame());
+	EXPECT_EQ(c.taken ? c.frame : 3, layer->CurFrame());
+	EXPECT_EQ(!c.taken, reports.Contains("VanuDoc:SetCurFrame - frame beyond the limit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FarFrames, ::testing::Values(
+	FarFrameCase{2, true, true}, FarFrameCase{DOC_MAX_FRAME, true, false},
+	FarFrameCase{-DOC_MAX_FRAME, true, false}, FarFrameCase{DOC_MAX_FRAME + 1, false, true},
+	FarFrameCase{-DOC_MAX_FRAME - 1, false, true}, FarFrameCase{INT_MAX, false, true},
+	FarFrameCase{INT_MIN, false, true}));
+
+TEST(VanuDoc, FrameRangeIsHeldAtTheLimit)
+{
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	doc.SetEndFrame(INT_MAX);
+	doc.SetStartFrame(INT_MIN);
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
+	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+	doc.SetEndFrame(0);
+	doc.fCameraZoom.SetValue(INT_MAX, 2.0f);	// a key a script set
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+}
+
+TEST(VanuDoc, SimulatesWithAParticleLayerAtAnyDepth)
+{
+	VanuDoc doc;
+	GroupLayer* group = new GroupLayer;
+	doc.AddLayer(new VanuLayer);
+	doc.AddLayer(group);
+	EXPECT_FALSE(doc.Simulates());
+	group->AddLayer(new ParticleLayer);
+	EXPECT_TRUE(doc.Simulates());
 }
 
 // Stands in for a layer script run while its layer is set to a frame: it
