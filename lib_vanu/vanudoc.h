@@ -68,6 +68,10 @@ public:
 	// fields, so several threads may make copies from the same text at once.
 	// Caller owns; null when the text does not read.
 	VanuDoc* ReadRenderCopy(QE_Stream& text) const;
+	// For a copy read back from the original's text, whose every layer script
+	// now looks read from a file: each layer takes over whether the
+	// original's did (a script the user gave a layer in this run stays so).
+	void TakeScriptOrigins(const VanuDoc& original);
 
 	// Whether the layer scripts named by the file this document was read from
 	// are held back: set by Read; cleared when the user lets them run (they
