@@ -17,12 +17,12 @@
 // At most this many files are named in the question; the rest are counted.
 static const size_t kNamedInQuestion = 6;
 
-// A file as it was read: its size (-1 when it could not be read) and a 64-bit
-// FNV-1a digest of its bytes. It tells a replaced or edited file from the one
-// the user allowed; it is no defence against someone who forges a collision,
-// who could as well change the user's own files.
-// The target is the file the path resolves to through links, so that a link
-// pointed elsewhere is a changed file even when both hold the same bytes.
+// A file as it was read: the file its path reaches through links, its size
+// (-1 when it could not be read) and a 64-bit FNV-1a digest of its bytes. It
+// tells a replaced or edited file, or a link pointed elsewhere (even at the
+// same bytes), from the one the user allowed; it is no defence against
+// someone who forges a collision, who could as well change the user's own
+// files.
 struct FileState {
 	std::string path;
 	std::string target;
