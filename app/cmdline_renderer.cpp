@@ -128,8 +128,9 @@ SetSwitch(RenderSettings& settings, const QE_String& option, bool on)
 }
 
 // A word that begins with a number (an optional sign, then a digit) sets the
-// frame; any other word leaves it. A number beyond the int range is held at
-// the largest frame, or below 0 (the document's own) for a negative one.
+// frame; any other word leaves it. A negative number stands for the
+// document's own frame (-1); one beyond the last frame a document can have is
+// held there, with a message.
 static void
 ReadFrameNumber(const QE_String& word, int32_t& frame)
 {
@@ -138,12 +139,12 @@ ReadFrameNumber(const QE_String& word, int32_t& frame)
 	long long value = strtoll(text, &end, 10);
 	if (end == text)
 		return;
-	if (value > INT32_MAX)
-		frame = INT32_MAX;
-	else if (value < 0)
-		frame = -1;
-	else
-		frame = int32_t(value);
+	if (value > DOC_MAX_FRAME) {
+		printf("Frame %s is beyond the last frame a document can have: frame %d is used.\n",
+			text, DOC_MAX_FRAME);
+		value = DOC_MAX_FRAME;
+	}
+	frame = value < 0 ? -1 : int32_t(value);
 }
 
 // The words "-f" takes, as the option table lists them: "jpeg, bmp, ... and swf".

@@ -9,35 +9,53 @@
 #include "app/vanu_preferences.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_alerticons.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "platform/host_file.h"
 
 // At most this many files are named in the question; the rest are counted.
 static const size_t kNamedInQuestion = 6;
 
-// A file as it was read: its size (-1 when it could not be read) and a 64-bit
-// FNV-1a digest of its bytes. It tells a replaced or edited file from the one
-// the user allowed; it is no defence against someone who forges a collision,
-// who could as well change the user's own files.
+// A file as it was read: the file its path reaches through links, its size
+// (-1 when it could not be read) and a 64-bit FNV-1a digest of its bytes. It
+// tells a replaced or edited file, or a link pointed elsewhere (even at the
+// same bytes), from the one the user allowed; it is no defence against
+// someone who forges a collision, who could as well change the user's own
+// files.
 struct FileState {
 	std::string path;
+	std::string target;
 	int64_t size = -1;
 	uint64_t digest = 0;
 
 	bool operator==(const FileState& other) const
 	{
-		return path == other.path && size == other.size && digest == other.digest;
+		return path == other.path && target == other.target && size == other.size
+			&& digest == other.digest;
 	}
 };
 
 static const uint64_t kDigestStart = 14695981039346656037ull;
 static const uint64_t kDigestPrime = 1099511628211ull;
 
+// The file the path names once the links on the way are followed; the path
+// itself when it is no link or a link cannot be read.
+static std::string
+LinkTarget(const std::string& path)
+{
+	std::string target;
+	if (!HostFollowLinks(path.c_str(), target))
+		return path;
+	return target;
+}
+
 static FileState
 ReadFileState(const std::string& path)
 {
 	FileState state;
 	state.path = path;
+	state.target = LinkTarget(path);
 	std::ifstream file(path, std::ios::binary);
 	if (!file)
 		return state;
@@ -66,7 +84,8 @@ struct AllowedDocument {
 	std::vector<FileState> scripts;
 };
 
-// The batch window asks from its worker, so the list has a lock.
+// The batch window asks from its worker and render workers load scripts, so
+// the lists have a lock.
 static std::mutex sAllowedLock;
 
 static std::vector<AllowedDocument>&
@@ -76,19 +95,89 @@ AllowedDocuments()
 	return documents;
 }
 
+// Every script file allowed to run in this run of the program, as it was
+// then: those of the documents above, those of inserted layers, those asked
+// about again, and those the user gave to layers.
+static std::vector<FileState>&
+AllowedScripts()
+{
+	static std::vector<FileState> scripts;
+	return scripts;
+}
+
+static void
+AllowScript(const FileState& state)
+{
+	std::lock_guard<std::mutex> guard(sAllowedLock);
+	std::vector<FileState>& scripts = AllowedScripts();
+	for (const FileState& known : scripts) {
+		if (known == state)
+			return;
+	}
+	scripts.push_back(state);
+}
+
+static void
+AllowScripts(const std::vector<std::string>& files)
+{
+	for (const std::string& file : files)
+		AllowScript(ReadFileState(file));
+}
+
+// Whether the script file, as it is now, is one that was allowed to run.
+static bool
+ScriptAllowedNow(const std::string& path)
+{
+	if (ShellPreferences().fAutoRunLayerScripts)
+		return true;
+	FileState now = ReadFileState(path);
+	std::lock_guard<std::mutex> guard(sAllowedLock);
+	for (const FileState& known : AllowedScripts()) {
+		if (known == now)
+			return true;
+	}
+	return false;
+}
+
+// The file as the question and the console name it: a link with the file it
+// points to.
+static std::string
+Described(const std::string& path)
+{
+	std::string target = LinkTarget(path);
+	return target == path ? path : path + " (a link to " + target + ")";
+}
+
+static void
+AddOnce(std::vector<std::string>& files, const std::string& file)
+{
+	for (const std::string& known : files) {
+		if (known == file)
+			return;
+	}
+	files.push_back(file);
+}
+
 static void
 CollectHeld(const VanuLayer* layer, std::vector<std::string>& files)
 {
 	if (layer->fScriptFromFile && !layer->LayerScript().IsEmpty()) {
-		std::string file(layer->LayerScript().CStr());
-		bool seen = false;
-		for (const std::string& known : files)
-			seen = seen || known == file;
-		if (!seen)
-			files.push_back(file);
+		AddOnce(files, layer->LayerScript().CStr());
 	}
 	for (int i = 0; i < layer->CountSubLayers(); i++)
 		CollectHeld(layer->SubLayerAt(i), files);
+}
+
+// The script files from the document's file that are not, as they are now,
+// among those allowed to run.
+static void
+CollectChanged(const VanuLayer* layer, std::vector<std::string>& files)
+{
+	if (layer->fScriptFromFile && !layer->LayerScript().IsEmpty()
+			&& !ScriptAllowedNow(layer->LayerScript().CStr()))
+		AddOnce(files, layer->LayerScript().CStr());
+	for (int i = 0; i < layer->CountSubLayers(); i++)
+		CollectChanged(layer->SubLayerAt(i), files);
 }
 
 static std::vector<std::string>
@@ -109,7 +198,7 @@ JoinFiles(const std::vector<std::string>& files, size_t limit)
 	for (size_t i = 0; i < files.size() && i < limit; i++) {
 		if (i > 0)
 			list.Append(", ");
-		list.Append(files[i].c_str());
+		list.Append(Described(files[i]).c_str());
 	}
 	if (files.size() > limit) {
 		list.Append(" and ");
@@ -131,6 +220,7 @@ RunLayerScripts(VanuDoc* doc)
 {
 	if (doc == nullptr)
 		return;
+	AllowScripts(HeldFiles(doc));	// as they are now: a file changed later is asked about again
 	doc->HoldLayerScripts(false);
 	doc->RefreshCurFrame();
 }
@@ -229,8 +319,55 @@ ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner)
 		return true;
 	if (doc->LayerScriptsHeld())
 		return false;	// they wait with the document's own
-	if (ShellPreferences().fAutoRunLayerScripts || AskToRun(files, owner))
+	if (ShellPreferences().fAutoRunLayerScripts)
 		return true;
+	if (AskToRun(files, owner)) {
+		AllowScripts(files);
+		return true;
+	}
 	doc->HoldLayerScripts(true);
 	return false;
+}
+
+void
+ConfirmChangedLayerScripts(VanuDoc* doc, QE_Wnd* owner)
+{
+	if (doc == nullptr || doc->LayerScriptsHeld() || ShellPreferences().fAutoRunLayerScripts)
+		return;
+	std::vector<std::string> files;
+	for (int i = 0; i < doc->CountLayers(); i++)
+		CollectChanged(doc->Layer(i), files);
+	if (!files.empty() && AskToRun(files, owner))
+		AllowScripts(files);
+}
+
+namespace {
+
+// Loads of layer scripts, wherever they happen: a file from a document file
+// runs only as it was when allowed; a file the user gave a layer is allowed
+// as it is when first loaded, so that copies of the document load it too.
+class TrustGate : public LayerScriptGate {
+public:
+	bool MayRun(const char* path, bool fromFile) override
+	{
+		if (!fromFile) {
+			AllowScript(ReadFileState(path));
+			return true;
+		}
+		if (ScriptAllowedNow(path))
+			return true;
+		std::string line = "Layer script not run, as it changed since it was allowed to run: ";
+		line += Described(path);
+		ReportScriptError(line.c_str());
+		return false;
+	}
+};
+
+}	// namespace
+
+LayerScriptGate*
+InstallLayerScriptGate()
+{
+	static TrustGate gate;
+	return SetLayerScriptGate(&gate);
 }

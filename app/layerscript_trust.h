@@ -6,6 +6,7 @@
 
 #include "core/qe_string.h"
 
+class LayerScriptGate;
 class QE_Wnd;
 class VanuDoc;
 class VanuLayer;
@@ -15,8 +16,8 @@ class VanuLayer;
 // ", "; empty when nothing is held back.
 QE_String HeldLayerScriptList(VanuDoc* doc);
 
-// Lets the document's layer scripts run and sets it to its current frame,
-// which runs them.
+// Lets the document's layer scripts run, as their files are now, and sets it
+// to its current frame, which runs them.
 void RunLayerScripts(VanuDoc* doc);
 
 // Decides for a document just read: with nothing held back, with the setting
@@ -42,6 +43,22 @@ bool LayerScriptsTrusted(const char* path);
 // the document holds its layer scripts back from now on. True when they run
 // (also when the layer names no script from a file).
 bool ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner);
+
+// Before a copy of the document loads its layer scripts anew (the preview,
+// Export Animation, Render): the script files from its file that changed since
+// the user allowed them (a file replaced or edited, a link pointed elsewhere)
+// are asked about again with the same question. A yes allows them as they are
+// now; otherwise each is held back when a copy loads it, with a line on the
+// console. Nothing is asked when the document holds its scripts back or the
+// setting is on. Window thread.
+void ConfirmChangedLayerScripts(VanuDoc* doc, QE_Wnd* owner);
+
+// Makes every load of a layer script from a document file check the file, as
+// it is at that moment, against what the user allowed (RunLayerScripts,
+// ConfirmLayerScripts, ConfirmInsertedLayerScripts, ConfirmChangedLayerScripts
+// or the setting); a file that changed since is not run and the console says
+// so. Once, at start-up; answers the gate installed before.
+LayerScriptGate* InstallLayerScriptGate();
 
 // The buttons of the question, in their order. Return chooses the first and
 // Escape the last, so both keep the scripts off; only the middle one runs them.

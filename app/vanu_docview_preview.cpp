@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/layerscript_trust.h"
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_docview.h"
@@ -143,6 +144,9 @@ VanuDocView::PreviewMovie()
 	if (fPreviewing || fDocument == nullptr || !QuickTimeAvailableHook())
 		return;
 	fPreviewing = true;
+	// The copy loads the layer scripts anew: a file changed since the user
+	// allowed it is asked about again.
+	ConfirmChangedLayerScripts(fDocument, Window());
 	{
 		PreviewCompression compression;
 
@@ -156,6 +160,7 @@ VanuDocView::PreviewMovie()
 				// Relative files (the soundtrack) are found as from the
 				// original, and its layer scripts run only if it lets them.
 				copy->SetPath(fDocument->Path());
+				copy->TakeScriptOrigins(*fDocument);
 				copy->HoldLayerScripts(fDocument->LayerScriptsHeld());
 			} else {
 				copy.reset();

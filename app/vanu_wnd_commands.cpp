@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/aboutlayer.h"
+#include "app/layerscript_trust.h"
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
@@ -386,6 +387,7 @@ VanuWnd::RenderOrPreview(bool renderMode)
 	VanuRenderHost* host = RenderHost();
 	if (fDocument == nullptr || host == nullptr)
 		return;
+	ConfirmChangedLayerScripts(fDocument, this);	// its copy loads them anew
 	QE_Wnd* window = host->CreateRenderWnd(fDocument, renderMode, this);
 	if (window == nullptr)
 		return;
@@ -414,6 +416,7 @@ VanuWnd::ExportAnimation()
 	std::unique_ptr<RenderSettings> settings(new RenderSettings());
 	if (host->RunExportAnimationDialog(fDocument, settings.get(), this) != MSG_OK)
 		return;
+	ConfirmChangedLayerScripts(fDocument, this);	// its copy loads them anew
 
 	int areaWidth = 0;
 	int areaHeight = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/cmdline_renderer.h"
+#include "app/layerscript_trust.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_arguments.h"
 #include "app/vanu_brushes.h"
@@ -56,6 +57,7 @@ VanuApp::VanuApp()
 	// The document model makes its shape effects and draws its vector, image
 	// and 3D layers through the rendering library.
 	InstallDocumentSeams();
+	fPreviousGate = InstallLayerScriptGate();
 	ResetPreferences();
 	if (VanuScriptHost* host = ScriptHost())
 		fScriptManager = host->CreateScriptManager();
@@ -65,6 +67,7 @@ VanuApp::~VanuApp()
 {
 	SetAppServices(fPreviousServices);
 	SetToolkit(fPreviousToolkit);
+	SetLayerScriptGate(fPreviousGate);
 	fCrossCursor.Destroy();
 	fMoveCursor.Destroy();
 	fSplitHCursor.Destroy();

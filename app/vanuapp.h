@@ -10,6 +10,7 @@
 #include "gui/qe_app.h"
 #include "gui/qe_cursor.h"
 
+class LayerScriptGate;
 class ScriptManager;
 class VanuWnd;
 
@@ -56,6 +57,7 @@ private:
 	AppServicesAdapter fServices;
 	VanuToolkit* fPreviousToolkit = nullptr;		// not owned
 	QE_AppServices* fPreviousServices = nullptr;	// not owned
+	LayerScriptGate* fPreviousGate = nullptr;		// not owned
 };
 
 // The application object; null before it is constructed and while the

@@ -6,6 +6,7 @@
 
 #include "core/qe_stream.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_writer.h"
 #include "lib_vanu/vanu_seams.h"
@@ -144,8 +145,7 @@ GroupLayer::SetCurFrame(int frame)
 {
 	VanuLayer::SetCurFrame(frame);
 	RunLayerScript();
-	for (int i = 0; i < fLayers.Count(); i++)
-		static_cast<VanuLayer*>(fLayers.GetItem(i))->SetCurFrame(frame);
+	SetLayersToFrame(fLayers, frame);
 }
 
 bool

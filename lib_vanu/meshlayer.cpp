@@ -352,6 +352,47 @@ MeshLayer::CurvatureChannel(int k, bool selectedOnly) const
 	return nullptr;
 }
 
+// A point's curvature sub-channels, numbered as CurvatureChannel numbers them,
+// appended until the list holds end entries.
+static void
+AppendCurvatureChannels(const M_Point* point, int end, QE_PtrArray& channels)
+{
+	int m = point->GetNumCurves();
+	for (int j = 0; j < m && channels.Count() < end; j++) {
+		int position = 0;
+		M_Curve* curve = point->GetCurve(j == 0 ? 0 : m - j, &position);
+		channels.Add(curve != nullptr ? curve->GetCurvatureChannel(position) : nullptr);
+	}
+}
+
+// The rows of selected points and of curvature number their sub-channels
+// through the points, which Channel walks from the first point each time.
+void
+MeshLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
+{
+	bool curvature = row == 2 || row == 3;
+	bool selectedOnly = row == 1 || row == 3 || row == 9;
+	if (!curvature && !selectedOnly) {
+		VanuLayer::RowChannels(row, count, doc, channels);
+		return;
+	}
+	int end = channels.Count() + count;
+	for (int p = 0; p < fMesh.GetNumPoints() && channels.Count() < end; p++) {
+		M_Point* point = fMesh.PointAt(p);
+		if (selectedOnly && !point->fSelected)
+			continue;
+		if (curvature)
+			AppendCurvatureChannels(point, end, channels);
+		else
+			channels.Add(row == 1 ? static_cast<AnimChannel*>(&point->fAnimPos) : &point->fWidth);
+	}
+	// Nulls, as Channel answers past the last point; an Add that fails ends it.
+	for (int before = channels.Count(); before < end; before++) {
+		if (channels.Add(nullptr) == before)
+			break;
+	}
+}
+
 void
 MeshLayer::GetChannelInfo(int row, ChannelInfo& info)
 {

@@ -40,6 +40,7 @@ public:
 	int CountChannels() override { return kOwnRows + kBaseRows; }
 	void GetChannelInfo(int row, ChannelInfo& info) override;
 	AnimChannel* Channel(int row, int subChannel, VanuDoc* doc) override;
+	void RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels) override;
 
 	M_Mesh& Mesh() { return fMesh; }
 

@@ -3,6 +3,7 @@
 // forward steps, backward steps, and the depth order of the records.
 #include "lib_vanu/particlelayer.h"
 
+#include <cstdint>
 #include <cmath>
 #include <ctime>
 #include <new>
@@ -461,7 +462,11 @@ ParticleLayer::StepBackward(int slot, int frame, const QE_Vector2& accel)
 void
 ParticleLayer::JumpForward(int from, int to, const QE_Vector2& accel, const QE_Matrix& inverse)
 {
-	int frames = to - from + 1;	// transforms of the frames from .. to
+	// Transforms of the frames from .. to; 64 bits, as the span of two frames
+	// of the int range does not fit in one.
+	int64_t frames = int64_t(to) - from + 1;
+	if (frames <= 1)
+		return;
 	std::unique_ptr<QE_Matrix[]> transforms(new (std::nothrow) QE_Matrix[size_t(frames)]);
 	std::unique_ptr<bool[]> on(new (std::nothrow) bool[size_t(frames)]);
 	if (transforms != nullptr && on != nullptr) {
@@ -518,6 +523,10 @@ ParticleLayer::SetCurFrame(int frame)
 {
 	if (fReading)
 		return;
+	if (frame < -DOC_MAX_FRAME || frame > DOC_MAX_FRAME) {
+		ReportScriptError("ParticleLayer:SetCurFrame - frame beyond the limit");
+		return;	// the particles stay where they are
+	}
 	if (fDoc != nullptr && fDoc->Fps() > 0.0f)
 		fFps = fDoc->Fps();
 	StepContext context;

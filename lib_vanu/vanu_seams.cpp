@@ -134,3 +134,19 @@ NewLayerGraphics()
 		return sLayerRenderer->NewGraphics();
 	return new (std::nothrow) QE_Graphics();
 }
+
+static LayerScriptGate* sLayerScriptGate = nullptr;	// not owned
+
+LayerScriptGate*
+SetLayerScriptGate(LayerScriptGate* gate)
+{
+	LayerScriptGate* previous = sLayerScriptGate;
+	sLayerScriptGate = gate;
+	return previous;
+}
+
+LayerScriptGate*
+GetLayerScriptGate()
+{
+	return sLayerScriptGate;
+}

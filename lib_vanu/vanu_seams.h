@@ -121,6 +121,24 @@ public:
 LayerScriptRunner* SetLayerScriptRunner(LayerScriptRunner* runner);
 LayerScriptRunner* GetLayerScriptRunner();	// null when none is installed
 
+// Whether a layer's script file may run, asked at the moment it is about to be
+// loaded from disk (for the document, a render copy, a copy a worker reads).
+// The application installs one that compares the file with what the user
+// allowed; without one, a file runs whenever its document lets it.
+class LayerScriptGate {
+public:
+	virtual ~LayerScriptGate() = default;
+	// Any thread, with the runner's lock held. fromFile: the layer took the
+	// path from a document file, rather than from the user in this run.
+	// False keeps the file from running; the gate reports why.
+	virtual bool MayRun(const char* path, bool fromFile) = 0;
+};
+
+// Installs the gate (not owned; it must outlive its installation) and returns
+// the previous one. Null removes it.
+LayerScriptGate* SetLayerScriptGate(LayerScriptGate* gate);
+LayerScriptGate* GetLayerScriptGate();	// null when none is installed
+
 class M_Shape;
 class M_Style;
 

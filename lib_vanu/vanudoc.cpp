@@ -1,5 +1,6 @@
 #include "lib_vanu/vanudoc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/qe_memorystream.h"
 #include "core/qe_scripthandles.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
@@ -63,9 +65,63 @@ VanuDoc::SetPath(const char* path)
 	fName = cut >= 0 ? fPath.Substring(cut + 1, fPath.Length()) : QE_String();
 }
 
+// Reports a frame held at or refused beyond the limit; true when it is within.
+static bool
+FrameWithinLimit(int frame, const char* report)
+{
+	if (frame >= -DOC_MAX_FRAME && frame <= DOC_MAX_FRAME)
+		return true;
+	ReportScriptError(report);
+	return false;
+}
+
+static int
+HeldFrame(int frame, const char* report)
+{
+	if (FrameWithinLimit(frame, report))
+		return frame;
+	return frame < 0 ? -DOC_MAX_FRAME : DOC_MAX_FRAME;
+}
+
+void
+VanuDoc::SetStartFrame(int frame)
+{
+	fStartFrame = HeldFrame(frame, "VanuDoc:SetStartFrame - frame beyond the limit, held there");
+}
+
+void
+VanuDoc::SetEndFrame(int frame)
+{
+	fEndFrame = HeldFrame(frame, "VanuDoc:SetEndFrame - frame beyond the limit, held there");
+}
+
+static bool
+LayerSimulates(const VanuLayer* layer)
+{
+	if (layer->LayerType() == LT_PARTICLE)
+		return true;
+	for (int i = 0; i < layer->CountSubLayers(); i++) {
+		if (LayerSimulates(layer->SubLayerAt(i)))
+			return true;
+	}
+	return false;
+}
+
+bool
+VanuDoc::Simulates() const
+{
+	for (int i = 0; i < fLayers.Count(); i++) {
+		if (LayerSimulates(static_cast<const VanuLayer*>(fLayers.GetItem(i))))
+			return true;
+	}
+	return false;
+}
+
 void
 VanuDoc::SetCurFrame(int frame)
 {
+	if (!FrameWithinLimit(frame, "VanuDoc:SetCurFrame - frame beyond the limit"))
+		return;
 	fCurFrame = frame;
 	fCameraTrack.SetWhen(frame);
 	fCameraZoom.SetWhen(frame);
@@ -73,8 +129,7 @@ VanuDoc::SetCurFrame(int frame)
 	fCameraPanTilt.SetWhen(frame);
 	for (int i = 0; i < fStyles.Count(); i++)
 		static_cast<M_Style*>(fStyles.GetItem(i))->SetWhen(frame);
-	for (int i = 0; i < fLayers.Count(); i++)
-		static_cast<VanuLayer*>(fLayers.GetItem(i))->SetCurFrame(frame);
+	SetLayersToFrame(fLayers, frame);
 	DepthSort();
 }
 
@@ -127,7 +182,7 @@ VanuDoc::SetShape(int width, int height)
 int
 VanuDoc::EndFrame()
 {
-	return fEndFrame > 0 ? fEndFrame : AnimDuration();
+	return fEndFrame > 0 ? fEndFrame : std::min(AnimDuration(), DOC_MAX_FRAME);
 }
 
 void

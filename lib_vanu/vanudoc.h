@@ -22,6 +22,10 @@ class QE_MemoryStream;
 class VanuLayer;
 
 constexpr int DOC_UNDO_STEPS = 32;
+// No document is set to, or renders, a frame farther from 0 than this (over
+// nine hours at 30 frames a second), so that frame arithmetic cannot overflow
+// and a simulation never replays billions of frames.
+constexpr int DOC_MAX_FRAME = 1000000;
 
 class VanuDoc {
 public:
@@ -64,6 +68,10 @@ public:
 	// fields, so several threads may make copies from the same text at once.
 	// Caller owns; null when the text does not read.
 	VanuDoc* ReadRenderCopy(QE_Stream& text) const;
+	// For a copy read back from the original's text, whose every layer script
+	// now looks read from a file: each layer takes over whether the
+	// original's did (a script the user gave a layer in this run stays so).
+	void TakeScriptOrigins(const VanuDoc& original);
 
 	// Whether the layer scripts named by the file this document was read from
 	// are held back: set by Read; cleared when the user lets them run (they
@@ -74,7 +82,12 @@ public:
 	void HoldLayerScripts(bool on) { fLayerScriptsHeld = on; }
 
 	int CurFrame() const { return fCurFrame; }
+	// A frame farther from 0 than DOC_MAX_FRAME is refused with a report and
+	// leaves the document as it was.
 	void SetCurFrame(int frame);
+	// Whether a layer carries state from one frame to the next (particles),
+	// so that reaching a frame means going through every frame before it.
+	bool Simulates() const;
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
 	int AnimDuration();
 	void ClearAnimation();
@@ -89,10 +102,12 @@ public:
 	void SetShape(int width, int height);
 	float AspectRatio() const { return float(fWidth) / float(fHeight); }
 	int StartFrame() const { return fStartFrame; }
-	void SetStartFrame(int frame) { fStartFrame = frame; }
-	int EndFrame();	// the last key when the stored end frame is 0 or less
+	void SetStartFrame(int frame);	// held to -DOC_MAX_FRAME .. DOC_MAX_FRAME
+	// The last key when the stored end frame is 0 or less; never beyond
+	// DOC_MAX_FRAME.
+	int EndFrame();
 	int RawEndFrame() const { return fEndFrame; }
-	void SetEndFrame(int frame) { fEndFrame = frame; }
+	void SetEndFrame(int frame);	// held like SetStartFrame
 	float Fps() const { return fFps; }
 	void SetFps(float fps) { fFps = fps; }
 	void GetBackColor(rgb_color& color) const { color = fBackColor; }

@@ -4,6 +4,7 @@
 // reader as "vanudoc" with the number of the step.
 #include "lib_vanu/vanudoc.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -208,8 +209,8 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 		int32_t end = 0;
 		if (!stream.ReadInt(start) || !stream.ReadInt(end))
 			return false;
-		fStartFrame = start;
-		fEndFrame = end;
+		SetStartFrame(start);
+		SetEndFrame(end);
 	} else if (std::strcmp(word, "fps") == 0) {
 		if (!stream.ReadFloat(fFps))
 			return false;
@@ -418,6 +419,26 @@ VanuDoc::NewRenderCopy(const char* creator)
 	return ReadRenderCopy(stream);
 }
 
+// The two trees match layer for layer, as one was written from the other.
+static void
+TakeScriptOrigin(const VanuLayer* original, VanuLayer* copy)
+{
+	copy->fScriptFromFile = original->fScriptFromFile;
+	int count = std::min(original->CountSubLayers(), copy->CountSubLayers());
+	for (int i = 0; i < count; i++)
+		TakeScriptOrigin(original->SubLayerAt(i), copy->SubLayerAt(i));
+}
+
+void
+VanuDoc::TakeScriptOrigins(const VanuDoc& original)
+{
+	int count = std::min(original.fLayers.Count(), fLayers.Count());
+	for (int i = 0; i < count; i++) {
+		TakeScriptOrigin(static_cast<const VanuLayer*>(original.fLayers.GetItem(i)),
+			static_cast<VanuLayer*>(fLayers.GetItem(i)));
+	}
+}
+
 // Copies read from the same text number their channels' noise phases alike,
 // so that they render alike.
 VanuDoc*
@@ -430,6 +451,7 @@ VanuDoc::ReadRenderCopy(QE_Stream& text) const
 	copy->fPath = fPath;
 	copy->fName = fName;
 	// Read held the copy's scripts back; from here on they follow the original.
+	copy->TakeScriptOrigins(*this);
 	copy->fLayerScriptsHeld = fLayerScriptsHeld;
 	copy->SetCurFrame(fCurFrame);
 	return copy.release();

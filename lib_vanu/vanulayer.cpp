@@ -197,6 +197,13 @@ VanuLayer::GetChannelInfo(int row, ChannelInfo& info)
 	info.fAngle = r.angle;
 }
 
+void
+VanuLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
+{
+	for (int sub = 0; sub < count; sub++)
+		channels.Add(Channel(row, sub, doc));
+}
+
 AnimChannel*
 VanuLayer::Channel(int row, int subChannel, VanuDoc* doc)
 {

@@ -124,6 +124,10 @@ public:
 	// Null for a sub-channel outside 0..5 of a six-part row and for the
 	// camera rows without a document; still owned by the layer or document.
 	virtual AnimChannel* Channel(int row, int subChannel, VanuDoc* doc);
+	// Appends sub-channels 0 .. count - 1 of the row, as Channel gives them
+	// one by one (nulls included). A layer whose Channel walks its parts to
+	// find one sub-channel walks them once here.
+	virtual void RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels);
 
 	static VanuLayer* CreateLayer(int type);	// caller owns; null only without memory
 	// The type id after a "layer_type" keyword and the block that follows: a

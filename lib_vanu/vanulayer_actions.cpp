@@ -168,7 +168,9 @@ VanuLayer::RunLayerScript()
 		// Marked first, so a failing file is not run again until the path is set anew.
 		fScriptLoaded = true;
 		fScriptFunction.Set("");
-		if (runner->RunFile(fLayerScript.CStr()) == 0) {
+		LayerScriptGate* gate = GetLayerScriptGate();
+		bool allowed = gate == nullptr || gate->MayRun(fLayerScript.CStr(), fScriptFromFile);
+		if (allowed && runner->RunFile(fLayerScript.CStr()) == 0) {
 			char privateName[24];
 			std::snprintf(privateName, sizeof privateName, "LS_%u", ++sLayerScriptCount);
 			if (runner->CopyGlobal("LayerScript", privateName) == 0)

@@ -457,10 +457,20 @@ TimelineView::RebuildRows(bool keepSelection)
 	for (int r = 0; r < fRowCount; r++) {
 		fRows[r] = ChannelInfo();
 		layer->GetChannelInfo(r, fRows[r]);
-		for (int sub = 0; sub < fRows[r].fSubChannels; sub++)
-			ScanChannelKeys(r, layer->Channel(r, sub, fDocument));
+		ScanRowKeys(layer, r);
 	}
 	UpdateScrollBars();
+}
+
+// All sub-channels of a row in one walk: a vector layer of many points
+// finds each curvature channel only by walking its points.
+void
+TimelineView::ScanRowKeys(VanuLayer* layer, int row)
+{
+	QE_PtrArray channels;
+	layer->RowChannels(row, fRows[row].fSubChannels, fDocument, channels);
+	for (int sub = 0; sub < channels.Count(); sub++)
+		ScanChannelKeys(row, static_cast<AnimChannel*>(channels.GetItem(sub)));
 }
 
 void
@@ -478,8 +488,7 @@ TimelineView::RescanSelectionRows()
 			continue;
 		fRows[r] = ChannelInfo();
 		layer->GetChannelInfo(r, fRows[r]);
-		for (int sub = 0; sub < fRows[r].fSubChannels; sub++)
-			ScanChannelKeys(r, layer->Channel(r, sub, fDocument));
+		ScanRowKeys(layer, r);
 	}
 }
 

@@ -125,6 +125,7 @@ public:
 	void RebuildRows(bool keepSelection);
 	void RescanSelectionRows();
 	void ScanChannelKeys(int row, AnimChannel* channel);
+	void ScanRowKeys(VanuLayer* layer, int row);	// every sub-channel of the row
 	// Never shrinks; stops at TIMELINE_MAX_FRAMES. False when memory ran out
 	// (the arrays are then as they were).
 	bool GrowFrameArrays(int64_t length);

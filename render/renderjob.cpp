@@ -1,5 +1,6 @@
 #include "render/renderjob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,12 @@ RenderJob::~RenderJob()
 		EndRange();
 }
 
+static int32_t
+HeldFrame(int32_t frame)
+{
+	return std::max(-DOC_MAX_FRAME, std::min(DOC_MAX_FRAME, frame));
+}
+
 void
 RenderJob::SetSettings(RenderSettings* settings)
 {
@@ -61,6 +68,11 @@ RenderJob::SetSettings(RenderSettings* settings)
 	if (fRangeOpen)
 		EndRange();
 	fSettings = settings;
+	if (settings != nullptr) {
+		// No document has frames beyond the limit: the range is held there.
+		settings->fStartFrame = HeldFrame(settings->fStartFrame);
+		settings->fEndFrame = HeldFrame(settings->fEndFrame);
+	}
 	fNewFrame = true;
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
 	fWriteFailures = 0;
@@ -385,8 +397,9 @@ RenderJob::ClearOutput()
 		fSettings->fDepthRasterizer->ClearDepth();
 }
 
-// One frame at a time, so that simulations see every frame in between (also
-// those that half frame rate skips). The document never steps backwards.
+// One frame at a time when a layer simulates, so that the simulation sees
+// every frame in between (also those that half frame rate skips); any other
+// document goes to the frame at once. The document never steps backwards.
 void
 RenderJob::AdvanceDocument()
 {
@@ -394,7 +407,10 @@ RenderJob::AdvanceDocument()
 	if (doc == nullptr)
 		return;
 	// 64 bits, so that a frame at the end of the int range ends the loop.
-	for (int64_t frame = int64_t(doc->CurFrame()) + 1; frame <= fFrame; frame++)
+	int64_t frame = int64_t(doc->CurFrame()) + 1;
+	if (frame < fFrame && !doc->Simulates())
+		frame = fFrame;	// no layer keeps state between frames: straight there
+	for (; frame <= fFrame; frame++)
 		doc->SetCurFrame(int(frame));
 }
 

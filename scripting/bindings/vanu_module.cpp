@@ -1,6 +1,8 @@
 #include "scripting/bindings/vanu_module.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include <tolua++.h>
 
@@ -10,6 +12,7 @@ extern "C" {
 }
 
 #include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/vanu_bindings.h"
@@ -126,20 +129,66 @@ NewMadeByScript(lua_State* state)
 	return results;
 }
 
-// delete of a class of another module: the address is forgotten first.
+// Whether Lua's collector would delete the object when its handle goes.
+static bool
+IsCollectorOwned(lua_State* state, void* object)
+{
+	lua_getfield(state, LUA_REGISTRYINDEX, "tolua_gc");
+	bool owned = false;
+	if (lua_istable(state, -1) && object != nullptr) {
+		lua_pushlightuserdata(state, object);
+		lua_rawget(state, -2);
+		owned = !lua_isnil(state, -1);
+		lua_pop(state, 1);
+	}
+	lua_pop(state, 1);
+	return owned;
+}
+
+// "<class>:<operation> - <reason>" in red on the console.
+static void
+ReportRefusal(lua_State* state, const char* operation, const char* reason)
+{
+	std::string line = tolua_typename(state, 1);
+	lua_pop(state, 1);	// tolua_typename leaves the name on the stack
+	line += ":";
+	line += operation;
+	line += " - ";
+	line += reason;
+	ReportScriptError(line.c_str());
+}
+
+// delete of a class of another module: only what a script made or what
+// Lua's collector owns (a value returned by value) is freed, and it leaves
+// the collector and every handle first, so nothing frees it a second time.
 static int
 DeleteMadeByScript(lua_State* state)
 {
-	MarkScriptMade(state, HandleObject(state, 1), false);
-	return Wrapped(state)(state);
+	void* object = HandleObject(state, 1);
+	if (object != nullptr && !IsScriptMade(state, object) && !IsCollectorOwned(state, object)) {
+		ReportRefusal(state, "delete", "the program owns this object");
+		return 0;
+	}
+	int results = Wrapped(state)(state);	// raises before freeing on bad arguments
+	if (object != nullptr)
+		InvalidateHandles(state, object);
+	return results;
 }
 
-// A class collector, called by the runtime with the handle alone.
+// A class collector, called by the runtime with the handle alone, or by a
+// script that reached it through the metatable: it frees only an object the
+// collector still owns.
 static int
 CollectMadeByScript(lua_State* state)
 {
-	MarkScriptMade(state, HandleObject(state, 1), false);
-	return Wrapped(state)(state);
+	void* object = HandleObject(state, 1);
+	if (!IsCollectorOwned(state, object)) {
+		ReportRefusal(state, "collect", "Lua's collector does not own this object");
+		return 0;
+	}
+	int results = Wrapped(state)(state);
+	InvalidateHandles(state, object);
+	return results;
 }
 
 // The layer as the script gave it in position 1 of delete or of the collector.
@@ -202,6 +251,24 @@ PlaceLayer(lua_State* state)
 	if (layer != nullptr && IsLayerPlaced(layer))
 		EndLuaOwnership(state, layer);
 	return results;
+}
+
+// ScriptInterface:SetCurFrame: a frame that no document can have (beyond
+// DOC_MAX_FRAME, infinite or not a number) is refused while it is still a
+// Lua number; the plain conversion to int is undefined for such values.
+static int
+SetInterfaceFrame(lua_State* state)
+{
+	tolua_Error error;
+	if (tolua_isusertype(state, 1, "ScriptInterface", 0, &error)
+			&& tolua_isnumber(state, 2, 0, &error) && tolua_isnoobj(state, 3, &error)) {
+		double frame = tolua_tonumber(state, 2, 0);
+		if (!(std::fabs(frame) <= DOC_MAX_FRAME)) {	// not a number fails too
+			ReportScriptError("ScriptInterface:SetCurFrame - frame beyond the limit");
+			return 0;
+		}
+	}
+	return Wrapped(state)(state);
 }
 
 // tolua.takeownership: only for an object that a script made and that no
@@ -310,6 +377,7 @@ GuardOwnership(lua_State* state)
 		int table = lua_gettop(state);
 		WrapField(state, table, "PlaceLayerInGroup", PlaceLayer);
 		WrapField(state, table, "PlaceLayerBehindAnother", PlaceLayer);
+		WrapField(state, table, "SetCurFrame", SetInterfaceFrame);
 	}
 	lua_pop(state, 1);
 

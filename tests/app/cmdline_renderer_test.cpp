@@ -342,9 +342,9 @@ RenderFirstFrameOnly()
 class CommandLineLongRange : public CommandLineRender,
 	public ::testing::WithParamInterface<const char*> {};
 
-// A range up to the largest int: nothing is done per frame of the range
-// before the first frame renders, and the report counts the range in 64 bits.
-// A last frame beyond the int range is held at the largest int.
+// A range up to the largest int or beyond it: the last frame is held at the
+// last one a document can have, and nothing is done per frame of the range
+// before the first frame renders.
 TEST_P(CommandLineLongRange, StartsAtOnceAndCountsTheWholeRange)
 {
 	std::string doc = Path("ball_path.vanu");
@@ -359,12 +359,24 @@ TEST_P(CommandLineLongRange, StartsAtOnceAndCountsTheWholeRange)
 	fOutput = testing::internal::GetCapturedStdout();
 	ASSERT_EQ(0, status) << fOutput;
 	EXPECT_EQ(2, sFrameAfterStop);
-	EXPECT_EQ("Frame 1 (1/2147483647)\n", fOutput);
+	EXPECT_EQ(std::string("Frame ") + GetParam() + " is beyond the last frame a document can "
+		"have: frame 1000000 is used.\nFrame 1 (1/1000000)\n", fOutput);
 	EXPECT_EQ((std::vector<std::string>{"ball_path.vanu", "h0001.png", "square.vanu"}), Files());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, CommandLineLongRange, ::testing::Values("2147483647",
 	"99999999999"));
+
+// A document without simulation goes straight to a far frame instead of
+// through every frame before it.
+TEST_F(CommandLineRender, AFrameNearTheIntLimitRendersAtTheLastFrameADocumentCanHave)
+{
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-o", Path("far.png"), "-start", "2147483647",
+		"-end", "2147483647"})) << fOutput;
+	EXPECT_NE(std::string::npos, fOutput.find("Frame 2147483647 is beyond the last frame a "
+		"document can have: frame 1000000 is used.\n"));
+	EXPECT_TRUE(Exists("far1000000.png")) << fOutput;
+}
 
 TEST_F(CommandLineRender, MoviesDeclareTheFramesTheyGet)
 {

@@ -1,5 +1,6 @@
 """Layer scripts that misuse their interface, ask a question or print, rendered by the real
-program with `vanu -r ... -layerscripts yes`: the render ends by itself (no signal, no hang)
+program with `vanu -r ... -layerscripts yes`: the render ends by itself (no signal, no hang,
+not even for a script that adds a layer every time it runs)
 and what the scripts print and what the program refused are on standard error, one line each.
 Each case renders under SDL's offscreen driver and under the X server the test runs in.
 
@@ -43,6 +44,8 @@ CASES = [
      ["first shape: 0", "second shape: 0"]),
     ("output", "layer_output.lua", None, ["layerscript_marker.lua:5: layer script gave up"],
      ["layer script says hello", "M_Mesh:Point - out of range"]),
+    # Each run adds one layer before its own: no layer is set to a frame twice.
+    ("layer_behind", "layer_behind.lua", None, [], ["layers: 2", "layers: 3", "layers: 4"]),
 ]
 
 

@@ -269,6 +269,26 @@ TEST_F(MeshLayerChannels, CurvatureSubChannelsRunThroughEachPointsCurves)
 	EXPECT_EQ(nullptr, fLayer.Channel(3, 3, nullptr));
 }
 
+// RowChannels lists in one walk what Channel answers sub-channel by
+// sub-channel, one past the count included, selected points or not.
+TEST_F(MeshLayerChannels, RowChannelsListWhatChannelAnswers)
+{
+	for (bool selectSome : {false, true}) {
+		fLayer.fMesh.PointAt(0)->fSelected = selectSome;
+		fLayer.fMesh.PointAt(2)->fSelected = selectSome;
+		for (int row = 0; row < fLayer.CountChannels(); row++) {
+			int count = SubChannels(row) + 1;
+			QE_PtrArray channels;
+			fLayer.RowChannels(row, count, nullptr, channels);
+			ASSERT_EQ(count, channels.Count()) << row;
+			for (int sub = 0; sub < count; sub++) {
+				EXPECT_EQ(fLayer.Channel(row, sub, nullptr), channels.GetItem(sub))
+					<< "row " << row << " sub-channel " << sub << " selected " << selectSome;
+			}
+		}
+	}
+}
+
 TEST_F(MeshLayerChannels, PointAndShapeRows)
 {
 	M_Mesh& mesh = fLayer.fMesh;

@@ -4,6 +4,7 @@
 // writing without leaving the current frame, safe saving, and every cut of the
 // test documents.
 #include <csignal>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -11,6 +12,7 @@
 
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
@@ -18,6 +20,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/link_layouts.h"
+#include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
 namespace vanudoc_file_test {
@@ -367,6 +370,39 @@ public:
 
 	int fCalls = 0;
 };
+
+TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
+{
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	ASSERT_TRUE(ReadText(doc, std::string(kHead) + "frame_range -2147483648 2147483647\n"));
+	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+}
+
+// A copy read back from text sees every layer script as read from a file;
+// it takes over which of them the user gave a layer in this run.
+TEST(DocumentFile, RenderCopiesKeepWhereEachLayerScriptCameFrom)
+{
+	VanuDoc doc;
+	MeshLayer* fromFile = new MeshLayer;
+	fromFile->SetLayerScript("from_file.lua");
+	fromFile->fScriptFromFile = true;
+	GroupLayer* group = new GroupLayer;
+	MeshLayer* given = new MeshLayer;
+	given->SetLayerScript("given.lua");
+	doc.AddLayer(fromFile);
+	doc.AddLayer(group);
+	group->AddLayer(given);
+	std::unique_ptr<VanuDoc> copy(doc.NewRenderCopy());
+	ASSERT_NE(nullptr, copy);
+	ASSERT_EQ(2, copy->CountLayers());
+	EXPECT_TRUE(copy->Layer(0)->fScriptFromFile);
+	ASSERT_EQ(1, copy->Layer(1)->CountSubLayers());
+	EXPECT_STREQ("given.lua", copy->Layer(1)->SubLayerAt(0)->LayerScript().CStr());
+	EXPECT_FALSE(copy->Layer(1)->SubLayerAt(0)->fScriptFromFile);
+}
 
 TEST(DocumentFile, WriteKeepsTheCurrentFrame)
 {

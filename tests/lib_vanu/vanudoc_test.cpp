@@ -1,13 +1,16 @@
 // tests/lib_vanu/vanudoc_test.cpp: a new document's values, the layer list and
 // its index errors, the current layer, depth and distance sorting with
 // camera-immune layers, and the outside-view slots.
+#include <climits>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/script_sink_capture.h"
@@ -302,5 +305,144 @@ TEST(OutsideView, StaysOffWithout3D)
 	doc.EnableOutsideView(true);
 	EXPECT_FALSE(doc.IsOutsideViewEnabled());
 }
+
+// Frames far from 0 are refused before any layer sees them: a particle layer
+// would replay every frame up to one near 2^31, or overflow on the way.
+struct FarFrameCase {
+	int frame;
+	bool taken;
+	bool particles;	// a particle layer in the document (not at the edges: it would
+					// replay a million frames there)
+};
+
+class FarFrames : public ::testing::TestWithParam<FarFrameCase> {};
+
+TEST_P(FarFrames, AreRefusedWithAReport)
+{
+	const FarFrameCase& c = GetParam();
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	VanuLayer* layer = c.particles ? new ParticleLayer : new VanuLayer;
+	doc.AddLayer(layer);
+	doc.SetCurFrame(3);
+	doc.SetCurFrame(c.frame);
+	EXPECT_EQ(c.taken ? c.frame : 3, doc.CurFrame());
+	EXPECT_EQ(c.taken ? c.frame : 3, layer->CurFrame());
+	EXPECT_EQ(!c.taken, reports.Contains("VanuDoc:SetCurFrame - frame beyond the limit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FarFrames, ::testing::Values(
+	FarFrameCase{2, true, true}, FarFrameCase{DOC_MAX_FRAME, true, false},
+	FarFrameCase{-DOC_MAX_FRAME, true, false}, FarFrameCase{DOC_MAX_FRAME + 1, false, true},
+	FarFrameCase{-DOC_MAX_FRAME - 1, false, true}, FarFrameCase{INT_MAX, false, true},
+	FarFrameCase{INT_MIN, false, true}));
+
+TEST(VanuDoc, FrameRangeIsHeldAtTheLimit)
+{
+	ScriptSinkCapture reports;
+	VanuDoc doc;
+	doc.SetEndFrame(INT_MAX);
+	doc.SetStartFrame(INT_MIN);
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
+	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+	doc.SetEndFrame(0);
+	doc.fCameraZoom.SetValue(INT_MAX, 2.0f);	// a key a script set
+	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
+}
+
+TEST(VanuDoc, SimulatesWithAParticleLayerAtAnyDepth)
+{
+	VanuDoc doc;
+	GroupLayer* group = new GroupLayer;
+	doc.AddLayer(new VanuLayer);
+	doc.AddLayer(group);
+	EXPECT_FALSE(doc.Simulates());
+	group->AddLayer(new ParticleLayer);
+	EXPECT_TRUE(doc.Simulates());
+}
+
+// Stands in for a layer script run while its layer is set to a frame: it
+// changes the list its layer sits in, as placing a new layer behind its own
+// or taking out the next one does.
+class ListChangingLayer : public VanuLayer {
+public:
+	enum Change { kInsertBefore, kInsertAfter, kRemoveNext };
+
+	ListChangingLayer(Change change, VanuLayer* next) : fChange(change), fNext(next) {}
+
+	void SetCurFrame(int frame) override
+	{
+		VanuLayer::SetCurFrame(frame);
+		if (!fArmed)
+			return;	// adding it to its list sets it too
+		fSets++;
+		GroupLayer* group = static_cast<GroupLayer*>(Parent());
+		if (fChange == kRemoveNext) {
+			if (group != nullptr)
+				group->RemoveLayer(fNext);
+			else
+				Document()->RemoveLayer(fNext);
+			fRemoved.reset(fNext);
+			return;
+		}
+		VanuLayer* added = new VanuLayer;
+		bool after = fChange == kInsertAfter;
+		if (group != nullptr)
+			group->InsertLayer(added, this, after);
+		else
+			Document()->InsertLayer(added, this, after);
+	}
+
+	Change fChange;
+	VanuLayer* fNext;	// not owned until removed
+	std::unique_ptr<VanuLayer> fRemoved;
+	bool fArmed = false;
+	int fSets = 0;
+};
+
+struct ListChangeCase {
+	const char* name;
+	ListChangingLayer::Change change;
+	bool inGroup;
+	int layersAfter;	// in the changed list, after one frame set
+	int nextSets;		// how often the layer after the changing one was set
+};
+
+class ListChangesWhileSetting : public ::testing::TestWithParam<ListChangeCase> {};
+
+TEST_P(ListChangesWhileSetting, EachLayerIsSetOnce)
+{
+	const ListChangeCase& c = GetParam();
+	VanuDoc doc;
+	GroupLayer* group = nullptr;
+	if (c.inGroup) {
+		group = new GroupLayer;
+		doc.AddLayer(group);
+	}
+	ListChangingLayer* changing = new ListChangingLayer(c.change, nullptr);
+	ListChangingLayer* next = new ListChangingLayer(ListChangingLayer::kInsertAfter, nullptr);
+	changing->fNext = next;
+	for (VanuLayer* layer : {static_cast<VanuLayer*>(changing), static_cast<VanuLayer*>(next)}) {
+		if (group != nullptr)
+			group->AddLayer(layer);
+		else
+			doc.AddLayer(layer);
+	}
+	changing->fArmed = true;
+	next->fArmed = true;
+	doc.SetCurFrame(5);
+	EXPECT_EQ(1, changing->fSets);
+	EXPECT_EQ(c.nextSets, next->fSets);
+	EXPECT_EQ(c.layersAfter, group != nullptr ? group->CountSubLayers() : doc.CountLayers());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListChangesWhileSetting, ::testing::Values(
+	ListChangeCase{"InsertBeforeInDocument", ListChangingLayer::kInsertBefore, false, 4, 1},
+	ListChangeCase{"InsertBeforeInGroup", ListChangingLayer::kInsertBefore, true, 4, 1},
+	ListChangeCase{"InsertAfterInDocument", ListChangingLayer::kInsertAfter, false, 4, 1},
+	ListChangeCase{"RemoveNextInDocument", ListChangingLayer::kRemoveNext, false, 1, 0},
+	ListChangeCase{"RemoveNextInGroup", ListChangingLayer::kRemoveNext, true, 1, 0}),
+	[](const ::testing::TestParamInfo<ListChangeCase>& info) { return info.param.name; });
 
 }  // namespace vanudoc_test

@@ -24,6 +24,7 @@
 #include "core/qe_status.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/layerbuffers.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -217,6 +218,7 @@ struct RangeCase {
 	std::vector<int> drawn;		// frames rendered
 	std::vector<int> numbers;	// file numbers written
 	int lastVisited;
+	bool simulates = false;		// a particle layer in the document
 };
 
 void
@@ -231,6 +233,8 @@ TEST_P(RenderJobRange, RendersAndNumbersTheFramesOfTheRange)
 {
 	const RangeCase& c = GetParam();
 	PaintLayer* layer = AddPaintLayer(rgb_color{200, 100, 50, 255}, PaintLayer::kAll);
+	if (c.simulates)
+		fDoc.AddLayer(new ParticleLayer);
 	fSettings.fStartFrame = c.start;
 	fSettings.fEndFrame = c.end;
 	fSettings.fHalfFrameRate = c.half;
@@ -247,11 +251,15 @@ TEST_P(RenderJobRange, RendersAndNumbersTheFramesOfTheRange)
 	EXPECT_EQ(c.numbers.size(), size_t(std::distance(std::filesystem::directory_iterator(fFolder),
 		std::filesystem::directory_iterator())));
 	EXPECT_EQ(c.lastVisited, fDoc.CurFrame());
-	// Every frame on the way was visited, in order, none twice.
+	// With a simulation every frame on the way was visited, in order, none
+	// twice; without one only the frames rendered.
 	std::vector<int> visited(layer->fFramesVisited.begin() + 1, layer->fFramesVisited.end());
-	std::vector<int> expected;
-	for (int f = 1; f <= c.lastVisited; f++)
-		expected.push_back(f);
+	std::vector<int> expected = c.drawn;
+	if (c.simulates) {
+		expected.clear();
+		for (int f = 1; f <= c.lastVisited; f++)
+			expected.push_back(f);
+	}
 	EXPECT_EQ(expected, visited);
 	EXPECT_EQ(0, fJob.CountWriteFailures());
 }
@@ -260,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RenderJobRange, ::testing::Values(
 	RangeCase{1, 1, false, {1}, {1}, 1},
 	RangeCase{3, 2, false, {3}, {3}, 3},
 	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4},
-	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9}));
+	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9},
+	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9, true},
+	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4, true}));
 
 struct IntLimitCase {
 	const char* name;
@@ -273,8 +283,8 @@ struct IntLimitCase {
 class RenderJobIntLimit : public RenderJobTest,
 	public ::testing::WithParamInterface<IntLimitCase> {};
 
-// A range that ends at the largest int ends there: the next frame is never
-// formed by an int overflow, nor does the document step past the limit.
+// A range that ends at the largest int ends at the last frame a document can
+// have, where the job holds it.
 TEST_P(RenderJobIntLimit, RangeEndingAtTheLargestIntEnds)
 {
 	const IntLimitCase& c = GetParam();
@@ -297,11 +307,12 @@ TEST_P(RenderJobIntLimit, RangeEndingAtTheLargestIntEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RenderJobIntLimit, ::testing::Values(
-	IntLimitCase{"EveryFrame", INT_MAX - 1, false, {INT_MAX - 1, INT_MAX},
-		{"f2147483646.bmp", "f2147483647.bmp"}},
-	IntLimitCase{"HalfRateStopsShort", INT_MAX - 1, true, {INT_MAX - 1}, {"f2147483646.bmp"}},
-	IntLimitCase{"HalfRateReachesTheEnd", INT_MAX - 2, true, {INT_MAX - 2, INT_MAX},
-		{"f2147483645.bmp", "f2147483646.bmp"}}),
+	IntLimitCase{"EveryFrame", DOC_MAX_FRAME - 1, false, {DOC_MAX_FRAME - 1, DOC_MAX_FRAME},
+		{"f1000000.bmp", "f999999.bmp"}},
+	IntLimitCase{"HalfRateStopsShort", DOC_MAX_FRAME - 1, true, {DOC_MAX_FRAME - 1},
+		{"f999999.bmp"}},
+	IntLimitCase{"HalfRateReachesTheEnd", DOC_MAX_FRAME - 2, true,
+		{DOC_MAX_FRAME - 2, DOC_MAX_FRAME}, {"f999998.bmp", "f999999.bmp"}}),
 	[](const ::testing::TestParamInfo<IntLimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RenderJobTest, EachStepDrawsOnePassOfOneLayer)

@@ -127,6 +127,7 @@ protected:
 		LuaFixture::SetUp();
 		ResetPreferences();
 		fRunner.reset(new LuaLayerRunner(*fHost));
+		fPreviousGate = InstallLayerScriptGate();	// as the program starts
 		fPreviousAnswerer = SetAlertAnswerer(AnswerQuestion);
 		sQuestion = Question();
 		fMarker = std::string(VANU_TEST_TMP_DIR) + "/layerscript_marker_" +
@@ -141,6 +142,7 @@ protected:
 	{
 		fDoc.reset();
 		SetAlertAnswerer(fPreviousAnswerer);
+		SetLayerScriptGate(fPreviousGate);
 		fRunner.reset();
 		std::filesystem::remove(fMarker);
 		ResetPreferences();
@@ -163,6 +165,7 @@ protected:
 	std::unique_ptr<LuaLayerRunner> fRunner;
 	std::unique_ptr<VanuDoc> fDoc;
 	QE_AlertAnswerer fPreviousAnswerer = nullptr;
+	LayerScriptGate* fPreviousGate = nullptr;	// not owned
 	std::string fMarker;
 };
 
@@ -471,6 +474,115 @@ TEST_F(LayerScriptRender, ARangeWithRunningScriptsRendersOnOneWorker)
 		EXPECT_EQ(1u, Count(marks, frame)) << marks;
 	EXPECT_LT(marks.find("frame 2\n"), marks.find("frame 3\n"));
 	EXPECT_LT(marks.find("frame 3\n"), marks.find("frame 4\n"));
+}
+
+// A layer script named through a link: the link pointed at another file after
+// the user allowed it. Render copies, which load the scripts anew, hold the
+// new file back until the user allows it in turn.
+class LayerScriptSwapped : public LayerScriptTrust {
+protected:
+	void SetUp() override
+	{
+		LayerScriptTrust::SetUp();
+		fFolder = std::string(VANU_TEST_TMP_DIR) + "/layerscript_swapped";
+		std::filesystem::remove_all(fFolder);
+		std::filesystem::create_directories(fFolder);
+		for (const char* name : {"a", "b"}) {
+			std::ofstream(fFolder + "/" + name + ".lua")
+				<< "local file = io.open(marker_path, 'a') file:write('" << name
+				<< " ran\\n') file:close()\nfunction LayerScript(si) end\n";
+		}
+		fLink = fFolder + "/link.lua";
+		std::filesystem::create_symlink(fFolder + "/a.lua", fLink);
+		std::string text = ReadText(kFixture);
+		size_t at = text.find("layerscript_marker.lua");
+		ASSERT_NE(std::string::npos, at);
+		text.replace(at, std::string("layerscript_marker.lua").size(), "link.lua");
+		fDocPath = fFolder + "/swapped.vanu";
+		std::ofstream(fDocPath) << text;
+	}
+
+	void TearDown() override
+	{
+		std::filesystem::remove_all(fFolder);
+		LayerScriptTrust::TearDown();
+	}
+
+	void PointLinkAt(const char* name)
+	{
+		std::filesystem::remove(fLink);
+		std::filesystem::create_symlink(fFolder + "/" + name, fLink);
+	}
+
+	// A render copy of the document set to a frame, which loads its scripts.
+	void RenderCopy()
+	{
+		std::unique_ptr<VanuDoc> copy(fDoc->NewRenderCopy());
+		ASSERT_NE(nullptr, copy);
+		copy->SetCurFrame(3);
+	}
+
+	bool ConsoleHas(const std::string& part)
+	{
+		for (const ShownLine& line : ConsoleLines()) {
+			if (line.text.find(part) != std::string::npos)
+				return true;
+		}
+		return false;
+	}
+
+	std::string fFolder;
+	std::string fLink;
+	std::string fDocPath;
+};
+
+TEST_F(LayerScriptSwapped, ANewTargetIsHeldBackUntilAllowedAgain)
+{
+	sQuestion.answer = TRUST_RUN;
+	Open(fDocPath)->SetPath(fDocPath.c_str());
+	ASSERT_TRUE(ConfirmLayerScripts(fDoc.get(), nullptr));
+	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(fLink + " (a link to " + fFolder
+		+ "/a.lua)"));
+	EXPECT_EQ("a ran\n", Marker());
+	RenderCopy();
+	EXPECT_EQ("a ran\na ran\n", Marker());	// unchanged: the copy runs it without a question
+
+	PointLinkAt("b.lua");
+	RenderCopy();
+	EXPECT_EQ("a ran\na ran\n", Marker());
+	EXPECT_TRUE(ConsoleHas("Layer script not run, as it changed since it was allowed to run: "
+		+ fLink + " (a link to " + fFolder + "/b.lua)"));
+
+	sQuestion.answer = TRUST_KEEP_OFF;
+	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
+	ASSERT_EQ(2, sQuestion.shown);
+	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(fLink + " (a link to " + fFolder
+		+ "/b.lua)"));
+	RenderCopy();
+	EXPECT_EQ("a ran\na ran\n", Marker());
+
+	sQuestion.answer = TRUST_RUN;
+	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
+	EXPECT_EQ(3, sQuestion.shown);
+	RenderCopy();
+	EXPECT_EQ("a ran\na ran\nb ran\n", Marker());
+	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
+	EXPECT_EQ(3, sQuestion.shown);	// allowed as it is now: nothing to ask
+}
+
+TEST_F(LayerScriptSwapped, AScriptTheUserGaveALayerRunsInCopiesAfterEdits)
+{
+	fDoc.reset(new VanuDoc);
+	MeshLayer* layer = new MeshLayer;
+	fDoc->AddLayer(layer);
+	layer->SetLayerScript((fFolder + "/a.lua").c_str());
+	fDoc->SetCurFrame(1);
+	EXPECT_EQ("a ran\n", Marker());
+	std::ofstream(fFolder + "/a.lua", std::ios::app) << "-- edited by its author\n";
+	RenderCopy();
+	EXPECT_EQ("a ran\na ran\n", Marker());
+	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
+	EXPECT_EQ(0, sQuestion.shown);
 }
 
 }	// namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/vanuscript.h"
@@ -93,6 +94,26 @@ INSTANTIATE_TEST_SUITE_P(MenuScripts, ScriptFaults, ::testing::Values(
 	FaultCase{"deleted_layer.lua", 1, {"layer after delete: nil", "mesh after delete: nil"}},
 	FaultCase{"kept_interface.lua", 2, {
 		"kept_interface.lua:6: invalid 'self' in accessing variable 'fFrame'"}}));
+
+// Frames near and beyond the int range, and numbers that are no frame, given
+// to SetCurFrame in a document that simulates: each is refused at once.
+TEST_F(ScriptFaults, FarFramesAreRefusedAtOnce)
+{
+	ParticleLayer* particles = new ParticleLayer();
+	fDoc.AddLayer(particles);
+	fDoc.SetCurFrame(3);
+	MenuScript* script = fManager->LoadMenuScript((kFaults + "far_frames.lua").c_str());
+	ASSERT_NE(nullptr, script);
+	fManager->fMenuScripts.Add(script);
+	ScriptInterface si(&fDoc, nullptr);
+	script->Run(si);
+	EXPECT_TRUE(OnConsole("far frames: done at 3"));
+	std::vector<std::string> lines = ConsoleTexts();
+	EXPECT_EQ(4, std::count(lines.begin(), lines.end(),
+		"ScriptInterface:SetCurFrame - frame beyond the limit"));
+	EXPECT_EQ(3, fDoc.CurFrame());
+	EXPECT_EQ(3, particles->CurFrame());
+}
 
 // The interface forgets the document and the layer it names when they are
 // destroyed while it lives.

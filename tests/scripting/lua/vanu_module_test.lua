@@ -71,3 +71,48 @@ raises(function() VANU.VanuLayer.delete(nil) end, "invalid 'self' in function 'd
 local owned = VANU.VanuLayer:new_local()
 owned = nil
 collectgarbage("collect")
+
+-- The value types of QE: delete and the collector free an object once. A
+-- value the collector owns leaves it on delete; the collector called by
+-- hand frees only what it still owns; the program's own values are refused.
+local function last_console_line()
+	local lines = console_lines()
+	return lines[#lines] and lines[#lines].text
+end
+cases({{"Vector2", "QE_Vector2"}, {"Vector3", "QE_Vector3"}, {"Matrix", "QE_Matrix"},
+		{"ColorVector", "QE_ColorVector"}, {"Point", "QE_Point"}, {"Rect", "QE_Rect"},
+		{"rgb_color", "rgb_color"}}, function(row)
+	local class, type = QE[row[1]], row[2]
+	local deleted = class:new_local()
+	deleted:delete()
+	collectgarbage("collect")
+	raises(function() deleted:delete() end, "invalid 'self' in function 'delete'",
+		type .. " deleted twice")
+
+	local collected = class:new_local()
+	local collector = getmetatable(collected)[".collector"]
+	collector(collected)
+	collector(collected)
+	eq(last_console_line(), type .. ":collect - Lua's collector does not own this object",
+		type .. " collector called twice")
+	collected = nil
+	collectgarbage("collect")
+
+	local made = class:new()
+	collector(made)
+	eq(last_console_line(), type .. ":collect - Lua's collector does not own this object",
+		type .. " collector of an object made with new")
+	made:delete()
+end)
+
+local sum = QE.Vector2:new_local() + QE.Vector2:new_local()
+sum:delete()	-- a result handed to the collector
+collectgarbage("collect")
+
+local programs = VANU.VanuLayer:new_local()
+programs.fTranslation.value:delete()
+eq(last_console_line(), "QE_Vector3:delete - the program owns this object",
+	"delete of a layer's member")
+eq(programs.fTranslation.value.x, 0, "the member is still there")
+programs = nil
+collectgarbage("collect")
