@@ -487,8 +487,9 @@ TEST_P(CommandLineKeptOutput, MovieThatCannotBeMadeLeavesThePathAlone)
 	EXPECT_EQ(RENDER_EXIT_FAILED, Render({fDoc, "-f", c.format, "-o", out}));
 	EXPECT_EQ(std::regex_replace(c.said, std::regex("@"), out), fOutput);
 	EXPECT_EQ(kind, std::filesystem::symlink_status(out).type());
-	if (target == "file")
+	if (target == "file") {
 		EXPECT_EQ("old bytes", TempHome::ReadFile(out));
+	}
 	EXPECT_EQ((std::vector<std::string>{"out", "square.vanu"}), Files());
 }
 
