@@ -45,6 +45,7 @@ function QE_CreateShape:OnMouseUp(si, event)
 		ToolUtil.UpdateBox(self, mesh, event)
 	end
 	ToolUtil.EndBox(self)
+	ToolUtil.Redraw(event)
 end
 
 function QE_CreateShape:DrawMe(si, view)

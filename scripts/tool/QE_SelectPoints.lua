@@ -46,6 +46,7 @@ function QE_SelectPoints:OnMouseUp(si, event)
 		si:UpdateSelectedChannels()
 	end
 	ToolUtil.EndBox(self)
+	ToolUtil.Redraw(event)
 end
 
 function QE_SelectPoints:OnKeyDown(si, event)
