@@ -3,6 +3,7 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_status.h"
 #include "gui/qe_app.h"
@@ -196,6 +197,12 @@ void
 LayerSettingsDialog::Store()
 {
 	LayerSettingsContext context = Context();
+	// The layer as it was: the undo step of the change, and no step (nor a
+	// changed document) when OK changed nothing.
+	QE_MemoryStream before;
+	bool held = fDoc != nullptr && before.Open(0) == QE_OK;
+	if (held)
+		fDoc->WriteLayerState(before, fLayer);
 	fGeneral.Store(context);
 	fShadows.Store(context);
 	fMotionBlur.Store(context);
@@ -222,8 +229,8 @@ LayerSettingsDialog::Store()
 	fLayer->SetCurFrame(context.fFrame);
 	if (fDoc != nullptr) {
 		fDoc->FullDepthSort();
-		fDoc->SetDirty();
-		fDoc->PrepUndo(nullptr);
+		if (!held || fDoc->PrepUndoAfterChange(fLayer, before))
+			fDoc->SetDirty();
 	}
 	if (OwnerWindow() != nullptr)
 		OwnerWindow()->Dispatch(MSG_LS_REDRAW_VIEWS);

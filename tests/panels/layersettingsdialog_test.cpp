@@ -117,18 +117,32 @@ KeyFixture(VanuLayer& layer)
 	layer.fMotionBlurAlphaStart.SetValue(20, 0.333f);
 }
 
-TEST_P(LayerSettingsUntouched, AddsNoKeyChangesNothingAndEmptiesTheUndoHistory)
+// The document as its file holds it.
+std::string
+WrittenDocument(VanuDoc& doc)
+{
+	QE_MemoryStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(0));
+	doc.Write(stream, "test");
+	stream.Rewind();
+	return RestOf(stream);
+}
+
+TEST_P(LayerSettingsUntouched, AddsNoKeyAndLeavesTheDocumentAndItsHistoryAsTheyWere)
 {
 	VanuLayer* layer = Add(GetParam().type);
 	KeyFixture(*layer);
-	std::string before = WrittenLayer(*layer);
+	fDoc.SetCurFrame(GetParam().frame);
+	std::string before = WrittenDocument(fDoc);
 	fDoc.PrepUndo(layer);
-	ASSERT_TRUE(fDoc.CanUndo());
 	Open(layer, GetParam().frame);
 	ASSERT_TRUE(OK());
-	EXPECT_EQ(before, WrittenLayer(*layer));
+	EXPECT_EQ(before, WrittenDocument(fDoc));
+	EXPECT_FALSE(fDoc.IsDirty());
+	// The step recorded before the dialog is still the only one.
+	ASSERT_TRUE(fDoc.CanUndo());
+	fDoc.Undo();
 	EXPECT_FALSE(fDoc.CanUndo());
-	EXPECT_TRUE(fDoc.IsDirty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesAndFrames, LayerSettingsUntouched, ::testing::Values(
@@ -139,6 +153,31 @@ INSTANTIATE_TEST_SUITE_P(TypesAndFrames, LayerSettingsUntouched, ::testing::Valu
 	UntouchedCase{"ParticleAt10", LT_PARTICLE, 10}, UntouchedCase{"NoteAt35", LT_NOTE, 35},
 	UntouchedCase{"ThreeDAt20", LT_3D, 20}),
 	[](const ::testing::TestParamInfo<UntouchedCase>& info) { return info.param.name; });
+
+// A change is one undo step of the layer, after the steps recorded before.
+TEST_F(LayerSettingsTest, ChangeIsOneUndoStepAndTheHistoryBeforeItStays)
+{
+	VanuLayer* layer = Add(LT_GROUP);
+	layer->SetName("first");
+	fDoc.PrepUndo(layer);
+	layer->SetName("second");
+	std::string second = WrittenLayer(*layer);
+	LayerSettingsDialog* dialog = Open(layer, 5);
+	dialog->fGeneral.fName->SetValue("third");
+	dialog->fGeneral.fOpacity->SetValue("50");
+	ASSERT_TRUE(OK());
+	std::string third = WrittenLayer(*layer);
+	EXPECT_TRUE(fDoc.IsDirty());
+	fDoc.Undo();
+	EXPECT_EQ(second, WrittenLayer(*layer));
+	ASSERT_TRUE(fDoc.CanUndo());
+	fDoc.Undo();
+	EXPECT_STREQ("first", layer->Name());
+	EXPECT_FALSE(fDoc.CanUndo());
+	fDoc.Redo();
+	fDoc.Redo();
+	EXPECT_EQ(third, WrittenLayer(*layer));
+}
 
 // ---- General page
 
@@ -424,7 +463,10 @@ TEST_F(LayerSettingsModal, RefusedOKBeepsKeepsTheDialogOpenAndASecondOKStores)
 	EXPECT_FLOAT_EQ(256.0f / 240.0f, fLayer->fBlur.GetValue(6));
 	// 100 percent is what the opacity was: it is not keyed.
 	EXPECT_EQ(std::vector<int>{0}, KeyFrames(fLayer->fAlpha));
-	EXPECT_FALSE(fDoc.CanUndo());
+	// One undo takes the blur back; the step recorded before stays.
+	fDoc.Undo();
+	EXPECT_FALSE(fLayer->fBlur.HasKey(6));
+	EXPECT_TRUE(fDoc.CanUndo());
 }
 
 TEST_F(LayerSettingsModal, CancelLeavesTheLayerAndTheUndoHistory)
