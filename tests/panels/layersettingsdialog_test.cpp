@@ -179,6 +179,29 @@ TEST_F(LayerSettingsTest, ChangeIsOneUndoStepAndTheHistoryBeforeItStays)
 	EXPECT_EQ(third, WrittenLayer(*layer));
 }
 
+// Whole pixels shown for a value that is not one are not stored back while
+// the field keeps them; a field changed is stored.
+TEST_F(LayerSettingsTest, NoiseFieldsLeftAsShownKeepTheirValues)
+{
+	fDoc.SetShape(320, 200);
+	MeshLayer* layer = AddTyped<MeshLayer>(LT_VECTOR);
+	layer->fNoiseAmp = 0.033333f;
+	layer->fNoiseScale = 0.133333f;
+	LayerSettingsDialog* dialog = Open(layer, 0);
+	EXPECT_STREQ("7", dialog->fVectors.fOffset->Value());
+	EXPECT_STREQ("27", dialog->fVectors.fScale->Value());
+	dialog->fVectors.fNoisyLines->SetValue(true);
+	ASSERT_TRUE(OK());
+	EXPECT_TRUE(layer->fNoisyLines);
+	EXPECT_EQ(0.033333f, layer->fNoiseAmp);
+	EXPECT_EQ(0.133333f, layer->fNoiseScale);
+	dialog = Open(layer, 0);
+	dialog->fVectors.fOffset->SetValue("10");
+	ASSERT_TRUE(OK());
+	EXPECT_FLOAT_EQ(0.05f, layer->fNoiseAmp);
+	EXPECT_EQ(0.133333f, layer->fNoiseScale);
+}
+
 // ---- General page
 
 TEST_F(LayerSettingsTest, ChangedOpacityIsKeyedAtTheCurrentFrameOnly)
