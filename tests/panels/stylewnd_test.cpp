@@ -36,7 +36,10 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/stylepanel.h"
 #include "platform/host_clock.h"
+#include "render/shadedeffect.h"
+#include "render/shapeeffectdialog.h"
 #include "render/shapeeffectfactory.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/temp_home.h"
 
@@ -611,6 +614,78 @@ TEST_F(StyleWndTest, ChoosingAnEffectFillsTheSlotAndPlainEmptiesIt)
 	EXPECT_FALSE(fWindow->EffectButton(1)->IsEnabled());
 }
 
+// The settings dialog of a shape's effect, answered in its loop: the field
+// set (when given) and the key pressed.
+void
+AnswerShading(StyleWnd* window, ModalDriver& driver, const char* offset, SDL_Keycode key)
+{
+	driver.Start(std::vector<std::function<bool()>>{
+		[] {
+			Uint32 id = WindowIdByTitle("Shaded");
+			if (id == 0)
+				return false;
+			PushHostKey(id, SDLK_TAB);	// the focus goes into the dialog's first field
+			return true;
+		},
+		[offset, key] {
+			QE_View* focus = FocusedView();
+			ShadedEffectDialog* dialog = focus != nullptr
+				? dynamic_cast<ShadedEffectDialog*>(focus->Layer()) : nullptr;
+			if (dialog == nullptr || dialog->Window() == nullptr)
+				return false;
+			if (offset != nullptr) {
+				dialog->fOffset->SetValue(offset);
+				dialog->MessageReceived(QE_Message(MSG_EFFECT_CHANGED));
+			}
+			dialog->Window()->KeyDown(key == SDLK_RETURN ? KEY_RETURN : KEY_ESCAPE, 0);
+			return true;
+		}});
+	window->Dispatch(STYLE_MSG_EFFECT1_EDIT);
+	driver.Stop();
+}
+
+// Cancel, and OK with nothing changed, leave the document unmarked and the
+// undo history as it was; OK with a change is one undo step of the layer,
+// after the step recorded before the dialogs.
+TEST_F(StyleWndTest, EffectSettingsChangeIsOneUndoStepAndNothingElseIsRecorded)
+{
+	// A shape with edges, which the layer's undo state keeps.
+	M_Mesh& mesh = fLayer->Mesh();
+	mesh.Empty();
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+		{{{0, 1, 2, 3}, true}}, {ShapeText{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}}})));
+	ASSERT_EQ(1, mesh.GetNumShapes());
+	Open();
+	ShapeAt(0)->fMyStyle.SetShading(0.5f, 0.05f, 0.02f, rgb_color{0, 0, 0, 255});
+	Select({0});
+	auto shading = [this] {
+		return static_cast<ShadedEffect*>(ShapeAt(0)->fMyStyle.GetEffect(0));
+	};
+	ASSERT_NE(nullptr, shading());
+	float offset = shading()->fOffset;
+	fDoc->PrepUndo(fLayer);
+	ASSERT_FALSE(fDoc->IsDirty());
+	ModalDriver driver(fOwner);
+	AnswerShading(fWindow, driver, "20", SDLK_ESCAPE);
+	EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
+	EXPECT_FALSE(fDoc->IsDirty()) << "cancel";
+	AnswerShading(fWindow, driver, nullptr, SDLK_RETURN);
+	EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
+	EXPECT_FALSE(fDoc->IsDirty()) << "OK with nothing changed";
+
+	AnswerShading(fWindow, driver, "20", SDLK_RETURN);
+	EXPECT_TRUE(fDoc->IsDirty());
+	EXPECT_FLOAT_EQ(20.0f / 240.0f, shading()->fOffset);
+	fDoc->Undo();
+	Select({0});	// the shape read back by the undo
+	ASSERT_NE(nullptr, shading());
+	EXPECT_EQ(offset, shading()->fOffset);
+	ASSERT_TRUE(fDoc->CanUndo());
+	fDoc->Undo();
+	Select({0});
+	EXPECT_FALSE(fDoc->CanUndo()) << "more than one step was recorded";
+}
+
 // A tool deletes the edited shape between two messages; the next swatch
 // click must find the target again instead of writing into the freed shape.
 TEST_F(StyleWndTest, ADeletedShapeIsNeverWrittenTo)
@@ -877,7 +952,9 @@ TEST_F(StyleWndTest, TheBrushBoxOpensOnlyOnAReleaseInsideIt)
 	panel->MouseUp(box.left + 8, box.top + 8, MOUSE_LEFT, 0, none);
 	driver.Stop();
 	EXPECT_EQ(1, opened);
-	EXPECT_TRUE(fDoc->CanUndo());
+	// Cancelled: no undo step, and the document is not marked as changed.
+	EXPECT_FALSE(fDoc->CanUndo());
+	EXPECT_FALSE(fDoc->IsDirty());
 }
 
 }	// namespace
