@@ -202,6 +202,29 @@ TEST_F(LayerSettingsTest, NoiseFieldsLeftAsShownKeepTheirValues)
 	EXPECT_EQ(0.133333f, layer->fNoiseScale);
 }
 
+// Fields that show a value rounded (to four decimals, or in degrees) keep it
+// while they are left as shown.
+TEST_F(LayerSettingsTest, FloatFieldsLeftAsShownKeepTheirValues)
+{
+	ParticleLayer* particles = AddTyped<ParticleLayer>(LT_PARTICLE);
+	particles->SetSourceDimensions(QE_Vector3(0.123456f, 0.234567f, 0.345678f));
+	particles->SetVelocity(0.333333f, 0.111111f);
+	particles->SetDamping(0.0123456f);
+	particles->SetDirection(0.5f, 0.0123456f);
+	particles->SetAcceleration(1.0f, 0.0123456f);
+	Mesh3DLayer* solid = AddTyped<Mesh3DLayer>(LT_3D);
+	solid->SetEdgeOffset(0.123456f);
+	VanuLayer* const layers[] = {particles, solid};
+	for (VanuLayer* layer : layers) {
+		SCOPED_TRACE(layer->LayerType());
+		std::string before = WrittenLayer(*layer);
+		Open(layer, 0);
+		ASSERT_TRUE(OK());
+		EXPECT_EQ(before, WrittenLayer(*layer));
+	}
+	EXPECT_FALSE(fDoc.CanUndo());
+}
+
 // ---- General page
 
 TEST_F(LayerSettingsTest, ChangedOpacityIsKeyedAtTheCurrentFrameOnly)
