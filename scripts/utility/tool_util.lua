@@ -314,12 +314,15 @@ function ToolUtil.DeleteSelectedPoints(si, event)
 	local list, count = ToolUtil.SelectedPoints(mesh)
 	if count == 0 then return true end
 	si.document:PrepUndo(si.layer)
-	-- A deletion renumbers the points and may take others with it (the last
-	-- point of a curve left with one), so the selection is read again each
-	-- time and its highest point deleted.
-	while count > 0 do
-		mesh:DeletePoint(list[count])
-		list, count = ToolUtil.SelectedPoints(mesh)
+	-- From the last point down: a deletion moves the points above it down one
+	-- and may take others with it (the last point of a curve left with one),
+	-- but the points below keep their order, so one pass finds them all.
+	local i = mesh:CountPoints() - 1
+	while i >= 0 do
+		if mesh:Point(i).fSelected then
+			mesh:DeletePoint(i)
+		end
+		i = math.min(i, mesh:CountPoints()) - 1
 	end
 	ToolUtil.FinishDeletion(si)
 	return true
