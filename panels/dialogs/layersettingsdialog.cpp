@@ -198,11 +198,15 @@ LayerSettingsDialog::Store()
 {
 	LayerSettingsContext context = Context();
 	// The layer as it was: the undo step of the change, and no step (nor a
-	// changed document) when OK changed nothing.
+	// changed document) when OK changed nothing. A new name renames the keys
+	// of a switch around the layer, so the switch, which holds the layer, is
+	// the one kept.
+	VanuLayer* parent = fLayer->Parent();
+	VanuLayer* kept = parent != nullptr && parent->LayerType() == LT_SWITCH ? parent : fLayer;
 	QE_MemoryStream before;
 	bool held = fDoc != nullptr && before.Open(0) == QE_OK;
 	if (held)
-		fDoc->WriteLayerState(before, fLayer);
+		fDoc->WriteLayerState(before, kept);
 	fGeneral.Store(context);
 	fShadows.Store(context);
 	fMotionBlur.Store(context);
@@ -229,7 +233,7 @@ LayerSettingsDialog::Store()
 	fLayer->SetCurFrame(context.fFrame);
 	if (fDoc != nullptr) {
 		fDoc->FullDepthSort();
-		if (!held || fDoc->PrepUndoAfterChange(fLayer, before))
+		if (!held || fDoc->PrepUndoAfterChange(kept, before))
 			fDoc->SetDirty();
 	}
 	if (OwnerWindow() != nullptr)

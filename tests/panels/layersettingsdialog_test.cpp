@@ -179,6 +179,24 @@ TEST_F(LayerSettingsTest, ChangeIsOneUndoStepAndTheHistoryBeforeItStays)
 	EXPECT_EQ(third, WrittenLayer(*layer));
 }
 
+// A layer inside a switch: renaming it renames the switch's keys, and one
+// undo brings back both.
+TEST_F(LayerSettingsTest, RenamingInsideASwitchIsUndoneWithTheSwitchsKeys)
+{
+	SwitchLayer* switcher = AddTyped<SwitchLayer>(LT_SWITCH);
+	switcher->fSwitchValues.SetValue(0, QE_String("s1"));
+	VanuLayer* inside = switcher->Layer(1);
+	ASSERT_STREQ("s1", inside->Name());
+	LayerSettingsDialog* dialog = Open(inside, 0);
+	dialog->fGeneral.fName->SetValue("renamed");
+	ASSERT_TRUE(OK());
+	EXPECT_STREQ("renamed", switcher->fSwitchValues.GetValue(0));
+	fDoc.Undo();
+	EXPECT_STREQ("s1", switcher->Layer(1)->Name());
+	EXPECT_STREQ("s1", switcher->fSwitchValues.GetValue(0));
+	EXPECT_FALSE(fDoc.CanUndo());
+}
+
 // Whole pixels shown for a value that is not one are not stored back while
 // the field keeps them; a field changed is stored.
 TEST_F(LayerSettingsTest, NoiseFieldsLeftAsShownKeepTheirValues)
