@@ -188,6 +188,14 @@ public:
 	// The step just recorded is undone and redone together with the one
 	// before it, as one command.
 	void JoinUndoSteps();
+	// For a change known only afterwards to have changed anything (a settings
+	// dialog's OK): WriteLayerState writes the layer's state, as a step holds
+	// it, into a stream the caller opened, before the change; after it,
+	// PrepUndoAfterChange records that state as the change's undo step when the
+	// layer's state now differs from it, and leaves the history as it was when
+	// it does not. True when it differs.
+	void WriteLayerState(QE_MemoryStream& stream, VanuLayer* layer);
+	bool PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before);
 	// Takes a layer that a command took out of the tree (DetachLayer) after
 	// PrepLayerPlace; it is deleted once no step can bring it back.
 	void KeepRemovedLayer(VanuLayer* layer);
@@ -225,6 +233,7 @@ private:
 	bool ReadUndoState(QE_MemoryStream& stream, VanuLayer* layer);
 	bool RestoreStep(int step, VanuLayer* layer);
 	void DropOldestUndoStep();
+	int RecordLayerStep(VanuLayer* layer, QE_MemoryStream* state);
 	void UndoOneStep();
 	void RedoOneStep();
 	bool SwapLayerPlace(int step);

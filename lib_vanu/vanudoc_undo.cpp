@@ -7,7 +7,9 @@
 // that only a step can bring back stay here until no step needs them.
 #include "lib_vanu/vanudoc.h"
 
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -18,6 +20,45 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanulayer.h"
+
+// Whether the two streams hold the same bytes; both are read from their start.
+static bool
+SameBytes(QE_MemoryStream& a, QE_MemoryStream& b)
+{
+	if (a.Size() != b.Size())
+		return false;
+	a.Rewind();
+	b.Rewind();
+	char left[4096];
+	char right[4096];
+	for (;;) {
+		int32_t count = a.ReadBytes(left, sizeof(left));
+		if (count != b.ReadBytes(right, sizeof(right)))
+			return false;
+		if (count <= 0)
+			return true;
+		if (std::memcmp(left, right, size_t(count)) != 0)
+			return false;
+	}
+}
+
+// The target holds the source's bytes alone afterwards; a target that cannot
+// get the memory is left empty, so that its step does not read.
+static void
+CopyStream(QE_MemoryStream& source, QE_MemoryStream& target)
+{
+	if (target.Open(0) != 0)
+		return;
+	target.ClearError();
+	target.SetVersion(kCurrentFileVersion);
+	source.Rewind();
+	char buffer[4096];
+	for (;;) {
+		int32_t count = source.ReadBytes(buffer, sizeof(buffer));
+		if (count <= 0 || target.WriteBytes(buffer, count) != count)
+			break;
+	}
+}
 
 QE_MemoryStream*
 VanuDoc::NewUndoStream()
@@ -308,6 +349,14 @@ VanuDoc::PrepUndo(VanuLayer* layer)
 		DeleteUnneededLayers();
 		return 0;
 	}
+	return RecordLayerStep(layer, nullptr);
+}
+
+// A new step restoring the layer, holding the state given (its state now for
+// null); the redo steps go.
+int
+VanuDoc::RecordLayerStep(VanuLayer* layer, QE_MemoryStream* state)
+{
 	if (fUndoCount == DOC_UNDO_STEPS)
 		DropOldestUndoStep();
 	int index = fUndoCount;
@@ -324,10 +373,35 @@ VanuDoc::PrepUndo(VanuLayer* layer)
 		return fUndoCount;	// no memory for the step: nothing recorded
 	}
 	fUndoLayers[index] = layer;
-	WriteUndoState(*fUndoStreams[index], layer);
+	if (state == nullptr)
+		WriteUndoState(*fUndoStreams[index], layer);
+	else
+		CopyStream(*state, *fUndoStreams[index]);
 	++fUndoCount;
 	DeleteUnneededLayers();
 	return fUndoCount;
+}
+
+void
+VanuDoc::WriteLayerState(QE_MemoryStream& stream, VanuLayer* layer)
+{
+	if (layer != nullptr)
+		WriteUndoState(stream, layer);
+}
+
+bool
+VanuDoc::PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before)
+{
+	if (layer == nullptr)
+		return false;
+	std::unique_ptr<QE_MemoryStream> now(NewUndoStream());
+	if (now == nullptr)
+		return true;	// no memory to compare with: taken as changed, without a step
+	WriteUndoState(*now, layer);
+	if (SameBytes(before, *now))
+		return false;
+	RecordLayerStep(layer, &before);
+	return true;
 }
 
 void

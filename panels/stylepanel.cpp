@@ -1,5 +1,6 @@
 #include "panels/stylepanel.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "app/vanu_brushes.h"
@@ -112,14 +113,27 @@ PlaceSwatch(const QE_Rect& area, int width, int height, float* scale)
 	return QE_Rect(left, area.top, left + shownWidth - 1, area.bottom);
 }
 
+// A picture that does not fit is drawn smaller by the filtered stretch of
+// BlitBitmapScaled, whose 16.16 steps this follows: each column mixes the
+// picture's columns on either side of dx * (width - 1) / shown width and so
+// shows the nearer one most, and each row is the picture's row at
+// dy * height / shown height. The point divided by the scale and rounded
+// instead lands on the next row or column near a cell's edge, which on a
+// grid of swatches is its line.
 bool
-SwatchPixelAt(const QE_Rect& placement, float scale, int width, int height, int x, int y,
-	int* px, int* py)
+SwatchPixelAt(const QE_Rect& placement, int width, int height, int x, int y, int* px, int* py)
 {
-	if (!placement.Contains(QE_Point(x, y)) || width <= 0 || height <= 0 || scale <= 0.0f)
+	int shownWidth = placement.Width();
+	int shownHeight = placement.Height();
+	if (!placement.Contains(QE_Point(x, y)) || width <= 0 || height <= 0)
 		return false;
-	int mx = RoundToInt(float(x - placement.left) / scale);
-	int my = RoundToInt(float(y - placement.top) / scale);
+	int mx = x - placement.left;
+	int my = y - placement.top;
+	if (shownWidth != width || shownHeight != height) {
+		int64_t u = int64_t(double(width - 1) / shownWidth * 65536.0) * mx;
+		mx = int(u >> 16) + (((u >> 8) & 255) >= 128 ? 1 : 0);
+		my = int((int64_t(double(height) / shownHeight * 65536.0) * my) >> 16);
+	}
 	*px = mx < 0 ? 0 : (mx >= width ? width - 1 : mx);
 	*py = my < 0 ? 0 : (my >= height ? height - 1 : my);
 	return true;
@@ -210,8 +224,7 @@ StylePanel::MouseDown(int x, int y, int button, int modifiers, const QE_Message&
 		return;
 	QE_Rect placement = SwatchRect();
 	int px = 0, py = 0;
-	if (!SwatchPixelAt(placement, fStyleWnd->SwatchScale(), picture.Width(), picture.Height(),
-			x, y, &px, &py))
+	if (!SwatchPixelAt(placement, picture.Width(), picture.Height(), x, y, &px, &py))
 		return;
 	rgb_color colour = OpaquePixel(picture, px, py);
 	QE_ColorSwatch* fill = fStyleWnd->FillSwatch();

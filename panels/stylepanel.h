@@ -34,10 +34,11 @@ QE_Menu* BuildSwatchMenu(const QE_Path& folder);
 // top when it fits, else scaled to fit keeping its aspect and centred along
 // the other axis. *scale gets the scale.
 QE_Rect PlaceSwatch(const QE_Rect& area, int width, int height, float* scale);
-// The picture pixel under the point of the placement: rounded and held to the
-// picture. False when the point lies outside the placement.
-bool SwatchPixelAt(const QE_Rect& placement, float scale, int width, int height, int x, int y,
-	int* px, int* py);
+// The pixel of the width x height picture that the placement shows at the
+// point, as DrawSwatches draws it there. False when the point lies outside
+// the placement.
+bool SwatchPixelAt(const QE_Rect& placement, int width, int height, int x, int y, int* px,
+	int* py);
 // The colour of the picture's pixel, always opaque.
 rgb_color OpaquePixel(const QE_PixelBuffer& picture, int x, int y);
 

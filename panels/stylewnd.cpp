@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "app/vanu_messages.h"
 #include "app/vanu_wnd.h"
@@ -968,6 +969,56 @@ StyleWnd::WidthChanged()
 	Dispatch(MSG_DOCUMENT_CHANGED);
 }
 
+// What BeginDialogEdit keeps: the style's text and, for a shape's own style,
+// the state of the layer holding it.
+struct StyleWnd::DialogEdit {
+	std::string style;
+	VanuLayer* layer = nullptr;	// not owned; null when no step can restore the style
+	QE_MemoryStream layerState;
+};
+
+// The style as its file holds it; empty without the memory for it.
+static std::string
+StyleText(M_Style& style)
+{
+	QE_MemoryStream stream;
+	if (stream.Open(256) != QE_OK)
+		return std::string();
+	stream.SetVersion(kCurrentFileVersion);
+	style.Write(stream);
+	std::string text;
+	stream.Rewind();
+	char buffer[4096];
+	for (int32_t count; (count = stream.ReadBytes(buffer, sizeof(buffer))) > 0;)
+		text.append(buffer, size_t(count));
+	return text;
+}
+
+void
+StyleWnd::BeginDialogEdit(DialogEdit& edit)
+{
+	edit.style = StyleText(*fStyle);
+	// Only a shape's own style lies in the current layer, whose step can bring it back.
+	if (fShape != nullptr && fShape != &DefaultNewShape())
+		edit.layer = fDocument->CurrentLayer();
+	if (edit.layer != nullptr && edit.layerState.Open(0) == QE_OK)
+		fDocument->WriteLayerState(edit.layerState, edit.layer);
+	else
+		edit.layer = nullptr;
+}
+
+// A dialog cancelled, or closed with OK and nothing changed, leaves the
+// document unmarked and records no undo step.
+void
+StyleWnd::EndDialogEdit(DialogEdit& edit)
+{
+	if (fStyle == nullptr || StyleText(*fStyle) == edit.style)
+		return;
+	fDocument->SetDirty();
+	if (edit.layer != nullptr)
+		fDocument->PrepUndoAfterChange(edit.layer, edit.layerState);
+}
+
 void
 StyleWnd::EditEffect(int slot)
 {
@@ -976,13 +1027,17 @@ StyleWnd::EditEffect(int slot)
 	ShapeEffect* effect = fStyle->GetEffect(slot);
 	if (effect == nullptr)
 		return;
-	PrepareEdit(true);
+	DialogEdit edit;
+	BeginDialogEdit(edit);
 	rgb_color background;
 	fDocument->GetBackColor(background);
 	bool line = slot == 2;
 	float size = line ? float(fDocument->Height()) * fStyle->fLineWidth : 0.0f;
+	DeletionWatch watch(this);
 	effect->Edit(line ? fStyle->fLineCol.value : fStyle->fFillCol.value, background, size, this,
 		fDocument);
+	if (!watch.WindowDeleted())
+		EndDialogEdit(edit);
 }
 
 void
@@ -990,8 +1045,9 @@ StyleWnd::RunBrushSettings()
 {
 	if (fStyle == nullptr || BrushBoxDisabled())
 		return;
+	DialogEdit edit;
 	if (fDocument != nullptr)
-		PrepareEdit(true);
+		BeginDialogEdit(edit);
 	fStyle->fBrushMask = nullptr;
 	fStyle->fBrushWork = nullptr;
 	// The dialog is deleted with its window; only the result is read after.
@@ -1007,6 +1063,8 @@ StyleWnd::RunBrushSettings()
 			fStyle->fBrushWork = &fBrush->fBrushWork;
 		}
 	}
+	if (fDocument != nullptr)
+		EndDialogEdit(edit);
 	FindTarget();
 	Refresh();
 }

@@ -149,6 +149,12 @@ private:
 	bool EffectMessage(int what);
 	// The undo step of the current layer and the dirty flag, as an edit needs.
 	void PrepareEdit(bool undo);
+	// Around a settings dialog of the edited style (an effect's, the brush's):
+	// the state before it, then the dirty flag and the undo step only when the
+	// dialog changed the style.
+	struct DialogEdit;
+	void BeginDialogEdit(DialogEdit& edit);
+	void EndDialogEdit(DialogEdit& edit);
 	void Panels();		// 1006 to the owner
 	void Refresh();		// UpdateControls, then 1001
 	void Rename(const char* text);

@@ -96,6 +96,6 @@ void
 AngledPenEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new AngledPenEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new AngledPenEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

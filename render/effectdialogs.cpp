@@ -87,8 +87,8 @@ ShadedEffectDialog::TransferValues(bool store)
 {
 	if (store) {
 		fCopy->fLightAngle = fAngle->Value();
-		fCopy->fOffset = PixelsToValue(fOffset);
-		fCopy->fBlur = PixelsToValue(fBlur);
+		fCopy->fOffset = PixelsAtLeast1ToValue(fOffset, fCopy->fOffset);
+		fCopy->fBlur = PixelsToValue(fBlur, fCopy->fBlur);
 		fCopy->fShadowColor = fColor->Value();
 		fCopy->fShadowOnly = fShadowOnly->Value();
 	} else {
@@ -148,7 +148,7 @@ SplotchyEffectDialog::TransferValues(bool store)
 {
 	if (store) {
 		fCopy->fMagnitude = int32_t(fMagnitude->IntValue());
-		fCopy->fScale = PixelsToValue(fScale);
+		fCopy->fScale = PixelsAtLeast1ToValue(fScale, fCopy->fScale);
 		fCopy->fMonochrome = fMonochrome->Value();
 	} else {
 		fMagnitude->SetValue(static_cast<long>(fCopy->fMagnitude));
@@ -198,7 +198,7 @@ void
 SoftEdgeEffectDialog::TransferValues(bool store)
 {
 	if (store)
-		fCopy->fRadius = PixelsToValue(fRadius);
+		fCopy->fRadius = PixelsAtLeast1ToValue(fRadius, fCopy->fRadius);
 	else
 		ShowPixelsAtLeast1(fRadius, fCopy->fRadius);
 }
@@ -249,10 +249,10 @@ void
 SpotsEffectDialog::TransferValues(bool store)
 {
 	if (store) {
-		fCopy->fSpotLength = PixelsToValue(fLength);
-		fCopy->fSpotWidth = PixelsToValue(fWidth);
-		fCopy->fLengthSpacing = PixelsToValue(fLengthSpacing);
-		fCopy->fWidthSpacing = PixelsToValue(fWidthSpacing);
+		fCopy->fSpotLength = PixelsToValue(fLength, fCopy->fSpotLength);
+		fCopy->fSpotWidth = PixelsToValue(fWidth, fCopy->fSpotWidth);
+		fCopy->fLengthSpacing = PixelsToValue(fLengthSpacing, fCopy->fLengthSpacing);
+		fCopy->fWidthSpacing = PixelsToValue(fWidthSpacing, fCopy->fWidthSpacing);
 		fCopy->fAngle = fAngle->Value();
 		fCopy->fSpotColor = fColor->Value();
 	} else {
@@ -316,8 +316,8 @@ void
 HaloEffectDialog::TransferValues(bool store)
 {
 	if (store) {
-		fCopy->fInsetRadius = PixelsToValue(fInset);
-		fCopy->fBlurRadius = PixelsToValue(fBlur);
+		fCopy->fInsetRadius = PixelsToValue(fInset, fCopy->fInsetRadius);
+		fCopy->fBlurRadius = PixelsToValue(fBlur, fCopy->fBlurRadius);
 		fCopy->fHaloColor = fColor->Value();
 		fCopy->fHaloOnly = fHaloOnly->Value();
 	} else {
@@ -505,7 +505,7 @@ void
 SketchyEffectDialog::TransferValues(bool store)
 {
 	if (store)
-		fCopy->fRadius = PixelsToValue(fRadius);
+		fCopy->fRadius = PixelsAtLeast1ToValue(fRadius, fCopy->fRadius);
 	else
 		ShowPixelsAtLeast1(fRadius, fCopy->fRadius);
 }
@@ -549,7 +549,7 @@ void
 AngledPenEffectDialog::TransferValues(bool store)
 {
 	if (store) {
-		fCopy->fRadius = PixelsToValue(fRadius);
+		fCopy->fRadius = PixelsAtLeast1ToValue(fRadius, fCopy->fRadius);
 		fCopy->fPenAngle = fAngle->Value();
 	} else {
 		ShowPixelsAtLeast1(fRadius, fCopy->fRadius);

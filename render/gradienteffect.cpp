@@ -208,8 +208,8 @@ void
 GradientEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new GradientEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new GradientEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }
 
 int

@@ -184,6 +184,6 @@ void
 HaloEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new HaloEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new HaloEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

@@ -115,6 +115,6 @@ void
 ShadedEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new ShadedEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new ShadedEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

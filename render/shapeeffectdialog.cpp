@@ -227,9 +227,19 @@ ShapeEffectDialog::Height() const
 }
 
 float
-ShapeEffectDialog::PixelsToValue(const QE_TextControl* field) const
+ShapeEffectDialog::PixelsToValue(const QE_TextControl* field, float kept) const
 {
+	if (field->IntValue() == RoundToInt(kept * Height()))
+		return kept;
 	return field->FloatValue() / Height();
+}
+
+float
+ShapeEffectDialog::PixelsAtLeast1ToValue(const QE_TextControl* field, float kept) const
+{
+	if (kept * Height() < 1.0f && field->IntValue() == 1)
+		return kept;
+	return PixelsToValue(field, kept);
 }
 
 void
@@ -277,12 +287,7 @@ ShapeEffectDialog::NewCheckBox(const char* label)
 }
 
 int
-RunShapeEffectDialog(ShapeEffectDialog* dialog, VanuDoc* document)
+RunShapeEffectDialog(ShapeEffectDialog* dialog)
 {
-	int result = dialog->DoModal();		// the dialog is gone afterwards
-	if (result == MSG_OK && document != nullptr) {
-		document->PrepUndo(nullptr);
-		document->SetDirty();
-	}
-	return result;
+	return dialog->DoModal();		// the dialog is gone afterwards
 }

@@ -75,9 +75,13 @@ protected:
 	// Conversions between stored lengths (fractions of the document height)
 	// and the whole pixels the fields show.
 	float Height() const;
-	float PixelsToValue(const QE_TextControl* field) const;
 	void ShowPixels(QE_TextControl* field, float value) const;			// plain rounding
 	void ShowPixelsAtLeast1(QE_TextControl* field, float value) const;	// below 1 shows 1
+	// The field's pixels as a value, or kept itself while the field shows what
+	// ShowPixels (or ShowPixelsAtLeast1) shows for it: a value left alone is
+	// not stored back rounded to whole pixels.
+	float PixelsToValue(const QE_TextControl* field, float kept) const;
+	float PixelsAtLeast1ToValue(const QE_TextControl* field, float kept) const;
 	// A label, then the widget, both at the left.
 	static void AddLabelled(QE_LayoutView* layout, const char* label, QE_View* widget);
 	static QE_TextControl* NewField();
@@ -96,10 +100,10 @@ private:
 	QE_PixelBuffer fWork;
 };
 
-// Runs the dialog modally (it deletes itself when its window closes); after
-// OK the document's undo history is emptied and the document marked dirty.
-// Answers MSG_OK or MSG_CANCEL.
-int RunShapeEffectDialog(ShapeEffectDialog* dialog, VanuDoc* document);
+// Runs the dialog modally (it deletes itself when its window closes) and
+// answers MSG_OK or MSG_CANCEL. The caller marks the document and records the
+// undo step, when OK changed the effect.
+int RunShapeEffectDialog(ShapeEffectDialog* dialog);
 
 class ShadedEffectDialog : public ShapeEffectDialog {
 public:

@@ -68,6 +68,6 @@ void
 SketchyEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new SketchyEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new SketchyEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

@@ -54,6 +54,6 @@ void
 SoftEdgeEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new SoftEdgeEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new SoftEdgeEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

@@ -148,6 +148,6 @@ void
 SplotchyEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new SplotchyEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new SplotchyEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

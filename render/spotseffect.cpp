@@ -202,6 +202,6 @@ void
 SpotsEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new SpotsEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new SpotsEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

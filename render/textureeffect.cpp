@@ -108,6 +108,6 @@ void
 TextureEffect::Edit(rgb_color fill, rgb_color background, float lineWidth, QE_Wnd* owner,
 	VanuDoc* document)
 {
-	RunShapeEffectDialog(new TextureEffectDialog(owner, document, fill, background, lineWidth, this),
-		document);
+	RunShapeEffectDialog(new TextureEffectDialog(owner, document, fill, background, lineWidth,
+		this));
 }

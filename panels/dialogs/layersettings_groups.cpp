@@ -342,6 +342,14 @@ LayerSettingsParticles::Load(const LayerSettingsContext& context)
 	layer->GetAcceleration(angle, rate);
 	fAcceleration->SetValue(angle);
 	fRate->SetValue(rate);
+	fShownWidth = fWidth->Value();
+	fShownHeight = fHeight->Value();
+	fShownDepth = fDepth->Value();
+	fShownVelocity = fVelocity->Value();
+	fShownVelocitySpread = fVelocitySpread->Value();
+	fShownDamping = fDamping->Value();
+	fShownSpread = fSpread->Value();
+	fShownRate = fRate->Value();
 }
 
 void
@@ -352,10 +360,15 @@ LayerSettingsParticles::Store(const LayerSettingsContext& context)
 		return;
 	layer->SetNumParticles(int32_t(fCount->IntValue()), int32_t(fPreview->IntValue()));
 	layer->SetLifetime(int32_t(fLifetime->IntValue()));
-	layer->SetSourceDimensions(QE_Vector3(fWidth->FloatValue(), fHeight->FloatValue(),
-		fDepth->FloatValue()));
-	layer->SetVelocity(fVelocity->FloatValue(), fVelocitySpread->FloatValue());
-	layer->SetDamping(fDamping->FloatValue());
+	QE_Vector3 size = layer->SourceDimensions();
+	layer->SetSourceDimensions(QE_Vector3(LsKeptFloat(fWidth, fShownWidth, size.x),
+		LsKeptFloat(fHeight, fShownHeight, size.y), LsKeptFloat(fDepth, fShownDepth, size.z)));
+	float velocity = 0.0f;
+	float velocitySpread = 0.0f;
+	layer->GetVelocity(velocity, velocitySpread);
+	layer->SetVelocity(LsKeptFloat(fVelocity, fShownVelocity, velocity),
+		LsKeptFloat(fVelocitySpread, fShownVelocitySpread, velocitySpread));
+	layer->SetDamping(LsKeptFloat(fDamping, fShownDamping, layer->Damping()));
 	// Emission is whether the layer starts on: always the key at frame 0.
 	layer->RunningTrack().SetValue(0, fOnAtStart->Value());
 	layer->SetFullSpeedStart(fFullSpeedStart->Value());
@@ -363,8 +376,17 @@ LayerSettingsParticles::Store(const LayerSettingsContext& context)
 	layer->SetFreeFloating(fFreeFloating->Value());
 	layer->SetEvenlySpaced(fEvenlySpaced->Value());
 	layer->SetRandomStartTime(fRandomStart->Value());
-	layer->SetDirection(fDirection->Value(), fSpread->FloatValue() * 0.5f * kLsRadiansPerDegree);
-	layer->SetAcceleration(fAcceleration->Value(), fRate->FloatValue());
+	float direction = 0.0f;
+	float halfSpread = 0.0f;
+	layer->GetDirection(direction, halfSpread);
+	// The field shows the whole spread in degrees.
+	if (!(fShownSpread == fSpread->Value()))
+		halfSpread = fSpread->FloatValue() * 0.5f * kLsRadiansPerDegree;
+	layer->SetDirection(fDirection->Value(), halfSpread);
+	float angle = 0.0f;
+	float rate = 0.0f;
+	layer->GetAcceleration(angle, rate);
+	layer->SetAcceleration(fAcceleration->Value(), LsKeptFloat(fRate, fShownRate, rate));
 	layer->FinalizeSettings();
 }
 

@@ -101,4 +101,13 @@ public:
 	QE_TextControl* fSpread = nullptr;		// the whole spread, degrees
 	QE_AngleWidget* fAcceleration = nullptr;
 	QE_TextControl* fRate = nullptr;
+	// The float fields' texts as loaded (LsKeptFloat).
+	QE_String fShownWidth;
+	QE_String fShownHeight;
+	QE_String fShownDepth;
+	QE_String fShownVelocity;
+	QE_String fShownVelocitySpread;
+	QE_String fShownDamping;
+	QE_String fShownSpread;
+	QE_String fShownRate;
 };

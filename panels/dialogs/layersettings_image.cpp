@@ -169,6 +169,7 @@ LayerSettings3D::Load(const LayerSettingsContext& context)
 	fClockwise->SetValue(mesh.Clockwise());
 	fCounterClockwise->SetValue(!mesh.Clockwise());
 	fEdgeOffset->SetValue(layer->EdgeOffset());
+	fShownEdgeOffset = fEdgeOffset->Value();
 	LsLoadWarp(fWarp, *layer);
 	fResetZ->SetValue(layer->ResetZ());
 }
@@ -183,7 +184,7 @@ LayerSettings3D::Store(const LayerSettingsContext& context)
 	mesh.SetDefaultColor(fDefaultColor->Value());
 	mesh.SetEdgeColor(fEdgeColor->Value());
 	mesh.SetClockwise(fClockwise->Value());
-	layer->SetEdgeOffset(fEdgeOffset->FloatValue());
+	layer->SetEdgeOffset(LsKeptFloat(fEdgeOffset, fShownEdgeOffset, layer->EdgeOffset()));
 	LsStoreWarp(fWarp, *layer);
 	layer->SetResetZ(fResetZ->Value());
 }

@@ -57,4 +57,5 @@ public:
 	QE_TextControl* fEdgeOffset = nullptr;
 	QE_CheckBox* fWarp = nullptr;
 	QE_CheckBox* fResetZ = nullptr;
+	QE_String fShownEdgeOffset;	// the field's text as loaded (LsKeptFloat)
 };

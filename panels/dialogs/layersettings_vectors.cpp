@@ -162,8 +162,10 @@ LayerSettingsVectors::Load(const LayerSettingsContext& context)
 	fNoisyLines->SetValue(layer->fNoisyLines);
 	fNoisyShapes->SetValue(layer->fNoisyShapes);
 	fAnimatedNoise->SetValue(layer->fAnimatedNoise);
-	fOffset->SetValue(LsRound(layer->fNoiseAmp, context.fHeight));
-	fScale->SetValue(LsRound(layer->fNoiseScale, context.fHeight));
+	fLoadedOffset = LsRound(layer->fNoiseAmp, context.fHeight);
+	fLoadedScale = LsRound(layer->fNoiseScale, context.fHeight);
+	fOffset->SetValue(long(fLoadedOffset));
+	fScale->SetValue(long(fLoadedScale));
 	fExtraLines->SetValue(long(layer->fExtraLines));
 	fGapFilling->SetValue(layer->fGapFilling);
 }
@@ -177,8 +179,11 @@ LayerSettingsVectors::Store(const LayerSettingsContext& context)
 	layer->fNoisyLines = fNoisyLines->Value();
 	layer->fNoisyShapes = fNoisyShapes->Value();
 	layer->fAnimatedNoise = fAnimatedNoise->Value();
-	layer->fNoiseAmp = fOffset->FloatValue() / context.fHeight;
-	layer->fNoiseScale = fScale->FloatValue() / context.fHeight;
+	// The fields show whole pixels: one left as it was keeps the exact value.
+	if (fOffset->IntValue() != fLoadedOffset)
+		layer->fNoiseAmp = fOffset->FloatValue() / context.fHeight;
+	if (fScale->IntValue() != fLoadedScale)
+		layer->fNoiseScale = fScale->FloatValue() / context.fHeight;
 	layer->fExtraLines = int32_t(fExtraLines->IntValue());
 	layer->fGapFilling = fGapFilling->Value();
 	fPreview->StopAnimation();

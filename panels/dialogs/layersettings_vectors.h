@@ -69,4 +69,6 @@ public:
 	QE_TextControl* fExtraLines = nullptr;
 	QE_CheckBox* fGapFilling = nullptr;
 	NoisePreview* fPreview = nullptr;
+	int fLoadedOffset = 0;		// the two fields' pixels as loaded
+	int fLoadedScale = 0;
 };

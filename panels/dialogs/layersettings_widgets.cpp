@@ -17,6 +17,12 @@ LsText(int id, const char* defaultText)
 	return app != nullptr ? app->GetString(id, defaultText) : QE_String(defaultText);
 }
 
+float
+LsKeptFloat(const QE_TextControl* field, const QE_String& shown, float kept)
+{
+	return shown == field->Value() ? kept : field->FloatValue();
+}
+
 int
 LsRound(float value, float factor)
 {

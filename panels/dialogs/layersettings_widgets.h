@@ -40,6 +40,9 @@ QE_String LsText(int id, const char* defaultText);
 
 // A stored value times the factor, rounded half away from zero.
 int LsRound(float value, float factor);
+// The number field's value, or kept while the field shows the text it showed
+// at loading: a value it shows rounded is not stored back rounded.
+float LsKeptFloat(const QE_TextControl* field, const QE_String& shown, float kept);
 // The same, held inside min..max.
 int LsRoundLimited(float value, float factor, int min, int max);
 

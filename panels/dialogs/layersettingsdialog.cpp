@@ -3,6 +3,7 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_status.h"
 #include "gui/qe_app.h"
@@ -196,6 +197,16 @@ void
 LayerSettingsDialog::Store()
 {
 	LayerSettingsContext context = Context();
+	// The layer as it was: the undo step of the change, and no step (nor a
+	// changed document) when OK changed nothing. A new name renames the keys
+	// of a switch around the layer, so the switch, which holds the layer, is
+	// the one kept.
+	VanuLayer* parent = fLayer->Parent();
+	VanuLayer* kept = parent != nullptr && parent->LayerType() == LT_SWITCH ? parent : fLayer;
+	QE_MemoryStream before;
+	bool held = fDoc != nullptr && before.Open(0) == QE_OK;
+	if (held)
+		fDoc->WriteLayerState(before, kept);
 	fGeneral.Store(context);
 	fShadows.Store(context);
 	fMotionBlur.Store(context);
@@ -222,8 +233,8 @@ LayerSettingsDialog::Store()
 	fLayer->SetCurFrame(context.fFrame);
 	if (fDoc != nullptr) {
 		fDoc->FullDepthSort();
-		fDoc->SetDirty();
-		fDoc->PrepUndo(nullptr);
+		if (!held || fDoc->PrepUndoAfterChange(kept, before))
+			fDoc->SetDirty();
 	}
 	if (OwnerWindow() != nullptr)
 		OwnerWindow()->Dispatch(MSG_LS_REDRAW_VIEWS);

@@ -1,9 +1,12 @@
 #include "panels/dialogs/projectsettingsdialog.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "app/dialogbuttons.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
@@ -64,6 +67,46 @@ int
 RoundedBlur(float pixels)
 {
 	return int(std::lround(pixels));
+}
+
+// The field's value, or value itself while the field shows what it showed at
+// loading.
+float
+KeptFloat(const QE_TextControl* field, const QE_String& shown, float value)
+{
+	return shown == field->Value() ? value : field->FloatValue();
+}
+
+// The document as its file holds it, without the creator lines; false without
+// the memory for it.
+bool
+WrittenDocument(VanuDoc& doc, QE_MemoryStream& stream)
+{
+	if (stream.Open(0) != 0)
+		return false;
+	doc.Write(stream, nullptr);
+	return stream.ErrorMessage().IsEmpty();
+}
+
+// Whether the two streams hold the same bytes; both are read from their start.
+bool
+SameBytes(QE_MemoryStream& a, QE_MemoryStream& b)
+{
+	if (a.Size() != b.Size())
+		return false;
+	a.Rewind();
+	b.Rewind();
+	char left[4096];
+	char right[4096];
+	for (;;) {
+		int32_t count = a.ReadBytes(left, sizeof(left));
+		if (count != b.ReadBytes(right, sizeof(right)))
+			return false;
+		if (count <= 0)
+			return true;
+		if (std::memcmp(left, right, size_t(count)) != 0)
+			return false;
+	}
 }
 
 }	// namespace
@@ -303,63 +346,97 @@ ProjectSettingsDialog::TransferValues(bool store)
 {
 	if (fDoc == nullptr || fWidth == nullptr)
 		return;
-	if (!store) {
-		int width = 0;
-		int height = 0;
-		fDoc->GetDimensions(width, height);
-		fWidth->SetValue(width);
-		fHeight->SetValue(height);
-		fFps->SetValue(fDoc->Fps());
-		fStart->SetValue(fDoc->StartFrame());
-		fEnd->SetValue(fDoc->RawEndFrame());
-		rgb_color back;
-		fDoc->GetBackColor(back);
-		fBackground->SetValue(back);
-		float distance = 0.0f;
-		float range = 0.0f;
-		float blur = 0.0f;
-		fDof->SetValue(fDoc->GetDepthOfField(distance, range, blur));
-		fFocusDistance->SetValue(distance);
-		fFocusRange->SetValue(range);
-		fBlur->SetValue(RoundedBlur(float(height) * blur));
-		fAllow3D->SetValue(fDoc->Is3DAllowed());
-		fDepthSort->SetValue(fDoc->DoesDepthSort());
-		fDistanceSort->SetValue(fDoc->DoesDistanceSort());
-		fDistanceSort->Enable(fDoc->DoesDepthSort());
-		fNoise->SetValue(fDoc->NoiseGrain());
-		bool stereo = fDoc->StereoSeparation() > 0.0f && fDoc->Is3DAllowed();
-		fStereo->SetValue(stereo);
-		fStereo->Enable(fDoc->Is3DAllowed());
-		fSeparation->Enable(stereo);
-		if (stereo)
-			fSeparation->SetValue(fDoc->StereoSeparation());
-		else
-			fSeparation->SetValue("");
-		fExtraSwf->SetValue(fDoc->HasExtraSwfFrame());
-		Dispatch(PROJECT_MSG_DEPTH_OF_FIELD);
-		// The window took its initial focus already when the dialog joined it.
-		SetInitialFocus(fWidth);
-		fWidth->SetFocus(true);
-		fWidth->SelectAll();
-		return;
-	}
+	if (store)
+		Store();
+	else
+		Load();
+}
+
+void
+ProjectSettingsDialog::Load()
+{
+	int width = 0;
+	int height = 0;
+	fDoc->GetDimensions(width, height);
+	fWidth->SetValue(width);
+	fHeight->SetValue(height);
+	fFps->SetValue(fDoc->Fps());
+	fStart->SetValue(fDoc->StartFrame());
+	fEnd->SetValue(fDoc->RawEndFrame());
+	rgb_color back;
+	fDoc->GetBackColor(back);
+	fBackground->SetValue(back);
+	float distance = 0.0f;
+	float range = 0.0f;
+	float blur = 0.0f;
+	fDof->SetValue(fDoc->GetDepthOfField(distance, range, blur));
+	fFocusDistance->SetValue(distance);
+	fFocusRange->SetValue(range);
+	fBlur->SetValue(RoundedBlur(float(height) * blur));
+	fAllow3D->SetValue(fDoc->Is3DAllowed());
+	fDepthSort->SetValue(fDoc->DoesDepthSort());
+	fDistanceSort->SetValue(fDoc->DoesDistanceSort());
+	fDistanceSort->Enable(fDoc->DoesDepthSort());
+	fNoise->SetValue(fDoc->NoiseGrain());
+	bool stereo = fDoc->StereoSeparation() > 0.0f && fDoc->Is3DAllowed();
+	fStereo->SetValue(stereo);
+	fStereo->Enable(fDoc->Is3DAllowed());
+	fSeparation->Enable(stereo);
+	if (stereo)
+		fSeparation->SetValue(fDoc->StereoSeparation());
+	else
+		fSeparation->SetValue("");
+	fExtraSwf->SetValue(fDoc->HasExtraSwfFrame());
+	fShownFps = fFps->Value();
+	fShownDistance = fFocusDistance->Value();
+	fShownRange = fFocusRange->Value();
+	fShownSeparation = fSeparation->Value();
+	fShownBlur = fBlur->IntValue();
+	Dispatch(PROJECT_MSG_DEPTH_OF_FIELD);
+	// The window took its initial focus already when the dialog joined it.
+	SetInitialFocus(fWidth);
+	fWidth->SetFocus(true);
+	fWidth->SelectAll();
+}
+
+void
+ProjectSettingsDialog::Store()
+{
+	QE_MemoryStream before;
+	bool held = WrittenDocument(*fDoc, before);
+	int oldWidth = 0;
+	int oldHeight = 0;
+	fDoc->GetDimensions(oldWidth, oldHeight);
+	float oldDistance = 0.0f;
+	float oldRange = 0.0f;
+	float oldBlur = 0.0f;
+	fDoc->GetDepthOfField(oldDistance, oldRange, oldBlur);
+	float oldSeparation = fDoc->StereoSeparation();
+
 	int width = int(fWidth->IntValue());
 	int height = int(fHeight->IntValue());
 	fDoc->SetShape(width, height);
-	fDoc->SetFps(fFps->FloatValue());
+	fDoc->SetFps(KeptFloat(fFps, fShownFps, fDoc->Fps()));
 	fDoc->SetStartFrame(int(fStart->IntValue()));
 	fDoc->SetEndFrame(int(fEnd->IntValue()));
-	fDoc->SetDepthOfField(fDof->Value(), fFocusDistance->FloatValue(),
-		fFocusRange->FloatValue(), float(fBlur->IntValue()) / float(height));
+	// The blur is shown in whole pixels of the height.
+	float blur = fBlur->IntValue() == fShownBlur && height == oldHeight ? oldBlur
+		: float(fBlur->IntValue()) / float(height);
+	fDoc->SetDepthOfField(fDof->Value(), KeptFloat(fFocusDistance, fShownDistance, oldDistance),
+		KeptFloat(fFocusRange, fShownRange, oldRange), blur);
 	fDoc->SetBackColor(fBackground->Value());
 	fDoc->SetAllow3D(fAllow3D->Value());
 	fDoc->SetDepthSort(fDepthSort->Value());
 	fDoc->SetDistanceSort(fDistanceSort->Value());
 	fDoc->SetNoiseGrain(int(fNoise->IntValue()));
 	fDoc->FullDepthSort();
-	fDoc->SetStereoSeparation(fStereo->Value() ? fSeparation->FloatValue() : -1.0f);
+	fDoc->SetStereoSeparation(fStereo->Value()
+		? KeptFloat(fSeparation, fShownSeparation, oldSeparation) : -1.0f);
 	fDoc->SetExtraSwfFrame(fExtraSwf->Value());
-	fDoc->SetDirty();
+	// OK with nothing changed leaves the document as it was, not marked as changed.
+	QE_MemoryStream after;
+	if (!held || !WrittenDocument(*fDoc, after) || !SameBytes(before, after))
+		fDoc->SetDirty();
 }
 
 bool

@@ -6,6 +6,7 @@
 // defaults back to the built-in ones.
 #pragma once
 
+#include "core/qe_string.h"
 #include "gui/qe_dialog.h"
 
 class QE_CheckBox;
@@ -61,6 +62,8 @@ private:
 	void SetStereo(bool on);
 	void SaveDefaults();
 	void RestoreDefaults();
+	void Load();
+	void Store();
 
 	VanuDoc* fDoc;	// not owned
 	QE_PopupMenu* fPresets = nullptr;	// the widgets are child views
@@ -82,4 +85,11 @@ private:
 	QE_CheckBox* fStereo = nullptr;
 	QE_TextControl* fSeparation = nullptr;
 	QE_CheckBox* fExtraSwf = nullptr;
+	// What the number fields showed at loading: a field left so keeps the
+	// document's value, which it may show rounded.
+	QE_String fShownFps;
+	QE_String fShownDistance;
+	QE_String fShownRange;
+	QE_String fShownSeparation;
+	long fShownBlur = 0;	// pixels
 };

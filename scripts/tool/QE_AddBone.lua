@@ -3,6 +3,7 @@
 -- becomes the selected bone, so the next drag continues the chain. Shift
 -- turns it in 45 degree steps. Bones are built in their rest pose: their
 -- keys sit at frame 0, placed where the parent is shown at the current frame.
+-- Delete or Backspace deletes the selected bone with the bones below it.
 
 ScriptName = "QE_AddBone"
 
@@ -108,4 +109,8 @@ function QE_AddBone:Place(si, event)
 	bone.fAnimAngle:SetValue(0, wrap(angle))
 	si.layer:UpdateCurFrame()
 	VANU.Redraw()
+end
+
+function QE_AddBone:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedBones(si, event) then self.id = nil end
 end

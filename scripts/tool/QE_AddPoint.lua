@@ -2,6 +2,7 @@
 -- or branches from it, on a segment inserts a point into it; dragging places
 -- the new point. A point dropped on another point is welded to it while
 -- "Auto-weld" is on; Space welds the selected point to the nearest one.
+-- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_AddPoint"
 QE_AddPoint = {}
@@ -79,6 +80,10 @@ function QE_AddPoint:OnMouseUp(si, event)
 end
 
 function QE_AddPoint:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then
+		self.moving = nil
+		return
+	end
 	ToolUtil.WeldOnSpace(self, si, event)
 end
 

@@ -2,7 +2,8 @@
 -- it together with the points bound to it, or drag a box to select points
 -- (Shift adds to the selection). Space binds the selected points to the
 -- selected bone; with no bone selected it hands them back to the whole
--- skeleton (flexible binding).
+-- skeleton (flexible binding). Delete or Backspace deletes the selected
+-- points.
 
 ScriptName = "QE_BindPoints"
 
@@ -93,6 +94,10 @@ function QE_BindPoints:Select(si, event)
 end
 
 function QE_BindPoints:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then
+		self.box = nil
+		return
+	end
 	if event.keyCode ~= 32 then return end
 	local mesh = si:Mesh()
 	local skel = si:ParentSkeleton()

@@ -1,6 +1,7 @@
 -- Bone Strength: drag right on a bone to widen its reach over the points it
 -- moves, left to narrow it; the bones' regions show the reach at frame 0.
--- Every 100 pixels double or halve the strength.
+-- Every 100 pixels double or halve the strength. Delete or Backspace deletes
+-- the selected bone with the bones below it.
 
 ScriptName = "QE_BoneStrength"
 
@@ -48,4 +49,8 @@ function QE_BoneStrength:Change(si, event)
 	bone.fStrength = self.strength * math.pow(2, pixels / 100)
 	si.layer:UpdateCurFrame()
 	VANU.Redraw()
+end
+
+function QE_BoneStrength:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedBones(si, event) then self.id = nil end
 end

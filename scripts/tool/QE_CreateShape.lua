@@ -2,6 +2,7 @@
 -- (Shift adds or removes) or dragging a box round them (Shift adds, Ctrl
 -- removes); then Space makes a filled shape of the selected segments, and
 -- Shift+Space an outline only. The shape appears at the current frame.
+-- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_CreateShape"
 QE_CreateShape = {}
@@ -44,6 +45,7 @@ function QE_CreateShape:OnMouseUp(si, event)
 		ToolUtil.UpdateBox(self, mesh, event)
 	end
 	ToolUtil.EndBox(self)
+	ToolUtil.Redraw(event)
 end
 
 function QE_CreateShape:DrawMe(si, view)
@@ -51,6 +53,10 @@ function QE_CreateShape:DrawMe(si, view)
 end
 
 function QE_CreateShape:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then
+		ToolUtil.EndBox(self)
+		return
+	end
 	local mesh = si:Mesh()
 	if mesh == nil or event.keyCode ~= 32 then return end
 	-- A fill needs three segments at least, an outline one.

@@ -1,7 +1,8 @@
 -- Curvature: dragging right rounds the selected points' curves, dragging
 -- left sharpens them towards a peak; the curvature is keyed at the current
 -- frame on every curve through each point. A press on a point that is not
--- selected selects it first (Shift adds it to the selection).
+-- selected selects it first (Shift adds it to the selection). Delete or
+-- Backspace deletes the selected points.
 
 ScriptName = "QE_Curvature"
 QE_Curvature = {}
@@ -88,4 +89,8 @@ function QE_Curvature:OnMouseUp(si, event)
 	if self.moved then
 		ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_CURVATURE)
 	end
+end
+
+function QE_Curvature:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then self.entries = nil end
 end

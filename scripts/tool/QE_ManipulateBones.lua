@@ -5,7 +5,8 @@
 -- Past frame 0 every bone that changed during the drag is keyed at the
 -- current frame. At
 -- frame 0 the pose is only tried out: nothing is keyed and the rest pose
--- stays as it is.
+-- stays as it is. Delete or Backspace deletes the selected bone with the
+-- bones below it.
 
 ScriptName = "QE_ManipulateBones"
 
@@ -154,4 +155,8 @@ function QE_ManipulateBones:Pose(si, event)
 		if moved then si:NewKeyframe(ToolUtil.CH_BONE_POSITION) end
 	end
 	VANU.Redraw()
+end
+
+function QE_ManipulateBones:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedBones(si, event) then self.id = nil end
 end

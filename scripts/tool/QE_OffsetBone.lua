@@ -1,6 +1,7 @@
 -- Offset Bone: drag a bone to shift it, together with everything bound to
 -- it, by an offset that holds at every frame (the bone's keys stay as they
--- are). Shift keeps the shift horizontal or vertical.
+-- are). Shift keeps the shift horizontal or vertical. Delete or Backspace
+-- deletes the selected bone with the bones below it.
 
 ScriptName = "QE_OffsetBone"
 
@@ -72,4 +73,8 @@ function QE_OffsetBone:Shift(si, event)
 	bone.fOffset:Set(self.offset.x + to.x - from.x, self.offset.y + to.y - from.y)
 	skel:UpdateBoneMatrix(-1)
 	VANU.Redraw()
+end
+
+function QE_OffsetBone:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedBones(si, event) then self.id = nil end
 end

@@ -1,5 +1,6 @@
 -- Rotate Points: dragging round the centre of the selected points turns them
 -- about it, keyed at the current frame; Shift turns in steps of 15 degrees.
+-- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_RotatePoints"
 QE_RotatePoints = {}
@@ -57,4 +58,8 @@ function QE_RotatePoints:OnMouseUp(si, event)
 	if self.moved then
 		ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
 	end
+end
+
+function QE_RotatePoints:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then self.dragging = false end
 end

@@ -1,6 +1,7 @@
 -- Scale Points: dragging away from or towards the centre of the selected
 -- points scales them about that centre, keyed at the current frame; with
 -- Shift the horizontal and vertical factors follow the pointer separately.
+-- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_ScalePoints"
 QE_ScalePoints = {}
@@ -68,4 +69,8 @@ function QE_ScalePoints:OnMouseUp(si, event)
 	if self.moved then
 		ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
 	end
+end
+
+function QE_ScalePoints:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then self.dragging = false end
 end

@@ -1,6 +1,7 @@
 -- Select Points: a click on a point selects it (Shift adds or removes it); a
 -- drag selects the points inside the box (Shift adds them to the selection,
 -- Ctrl takes them out of it); a click on empty canvas selects nothing.
+-- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_SelectPoints"
 QE_SelectPoints = {}
@@ -45,6 +46,11 @@ function QE_SelectPoints:OnMouseUp(si, event)
 		si:UpdateSelectedChannels()
 	end
 	ToolUtil.EndBox(self)
+	ToolUtil.Redraw(event)
+end
+
+function QE_SelectPoints:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then ToolUtil.EndBox(self) end
 end
 
 function QE_SelectPoints:DrawMe(si, view)

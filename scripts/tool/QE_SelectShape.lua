@@ -1,7 +1,8 @@
 -- Select Shape: a click selects the shape under the pointer and nothing else
 -- (Shift adds it to the selection or takes it out); clicking the selected
 -- shape again selects the one beneath it, and after the lowest the topmost
--- again. A click outside every shape selects none.
+-- again. A click outside every shape selects none. Delete or Backspace
+-- deletes the selected shapes and keeps their points.
 
 ScriptName = "QE_SelectShape"
 QE_SelectShape = {}
@@ -52,4 +53,8 @@ function QE_SelectShape:OnMouseDown(si, event)
 	si:UpdateUI()
 	si:UpdateSelectedChannels()
 	ToolUtil.Redraw(event)
+end
+
+function QE_SelectShape:OnKeyDown(si, event)
+	ToolUtil.DeleteSelectedShapes(si, event)
 end

@@ -3,7 +3,7 @@
 -- (Shift adds it to the selection). Shift while dragging keeps the move
 -- horizontal or vertical. One point dropped on another is welded to it
 -- while "Auto-weld" is on; Space welds the one selected point to the
--- nearest other point.
+-- nearest other point. Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_TranslatePoints"
 QE_TranslatePoints = {}
@@ -87,6 +87,10 @@ function QE_TranslatePoints:OnMouseUp(si, event)
 end
 
 function QE_TranslatePoints:OnKeyDown(si, event)
+	if ToolUtil.DeleteSelectedPoints(si, event) then
+		self.dragging = false
+		return
+	end
 	ToolUtil.WeldOnSpace(self, si, event)
 end
 

@@ -295,6 +295,94 @@ function ToolUtil.WeldOnSpace(tool, si, event)
 	VANU.Redraw()
 end
 
+-- Whether the key event is Delete or Backspace without Ctrl or Alt: the
+-- keys that delete what a tool has selected (Edit > Clear and Edit > Cut
+-- hand the tool a plain Delete).
+function ToolUtil.IsDeleteKey(event)
+	if event.ctrlKey or event.altKey then return false end
+	return event.keyCode == QE.GUI.KEY_DELETE or event.keyCode == QE.GUI.KEY_BACKSPACE
+end
+
+-- Delete or Backspace in a point tool: the selected points are deleted, as
+-- one undo step, together with the curves and shapes that no longer have
+-- enough points. True when the key was one of those, so that the tool can
+-- forget a drag that named the points.
+function ToolUtil.DeleteSelectedPoints(si, event)
+	if not ToolUtil.IsDeleteKey(event) then return false end
+	local mesh = si:Mesh()
+	if mesh == nil then return true end
+	local list, count = ToolUtil.SelectedPoints(mesh)
+	if count == 0 then return true end
+	si.document:PrepUndo(si.layer)
+	-- From the last point down: a deletion moves the points above it down one
+	-- and may take others with it (the last point of a curve left with one),
+	-- but the points below keep their order, so one pass finds them all.
+	local i = mesh:CountPoints() - 1
+	while i >= 0 do
+		if mesh:Point(i).fSelected then
+			mesh:DeletePoint(i)
+		end
+		i = math.min(i, mesh:CountPoints()) - 1
+	end
+	ToolUtil.FinishDeletion(si)
+	return true
+end
+
+-- Delete or Backspace in Select Shape: the selected shapes are deleted, as
+-- one undo step; their points and curves stay.
+function ToolUtil.DeleteSelectedShapes(si, event)
+	if not ToolUtil.IsDeleteKey(event) then return false end
+	local mesh = si:Mesh()
+	if mesh == nil then return true end
+	local prepared = false
+	for i = mesh:CountShapes() - 1, 0, -1 do
+		if mesh:Shape(i).fSelected then
+			if not prepared then
+				si.document:PrepUndo(si.layer)
+				prepared = true
+			end
+			mesh:DeleteShape(i)
+		end
+	end
+	if prepared then ToolUtil.FinishDeletion(si) end
+	return true
+end
+
+-- Delete or Backspace in a bone tool: the selected bones are deleted with
+-- the bones below them, as one undo step. The layers inside the bone layer
+-- keep following the bones that stay: what followed a deleted bone follows
+-- the nearest ancestor left, or nothing.
+function ToolUtil.DeleteSelectedBones(si, event)
+	if not ToolUtil.IsDeleteKey(event) then return false end
+	local skel = si:Skeleton()
+	if skel == nil or skel:SelectedBoneID() < 0 then return true end
+	si.document:PrepUndo(si.layer)
+	local group = si:LayerAsGroup(si.layer)
+	local id = skel:SelectedBoneID()
+	while id >= 0 do
+		if group ~= nil then
+			for i = 0, group:CountLayers() - 1 do
+				group:Layer(i):DeleteParentBone(id)
+			end
+		end
+		skel:DeleteBone(id)
+		id = skel:SelectedBoneID()
+	end
+	skel:UpdateBoneMatrix(-1)
+	ToolUtil.FinishDeletion(si)
+	return true
+end
+
+-- After a deletion: the layer shows the frame again, the document is
+-- changed, and the panels and views show what is left.
+function ToolUtil.FinishDeletion(si)
+	si.layer:UpdateCurFrame()
+	ToolUtil.FinishEdit(si, nil)
+	si:UpdateSelectedChannels()
+	si:UpdateUI()
+	VANU.Redraw()
+end
+
 -- The "Auto-weld" box of a point tool's options bar: it shows and sets the
 -- tool's autoWeld field and sends the tool's MSG_AUTOWELD.
 function ToolUtil.AutoWeldLayout(tool, layout)

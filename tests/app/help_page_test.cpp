@@ -78,6 +78,7 @@ TEST(HelpPageKeys, NamesEveryKeyOfTheDocumentView)
 			"<tr><td><kbd>Shift</kbd>+<kbd>Left</kbd>, <kbd>Shift</kbd>+<kbd>Right</kbd></td>",
 			"<tr><td><kbd>Escape</kbd></td>", "<kbd>Shift</kbd>+<kbd>Escape</kbd>",
 			"<tr><td><kbd>Home</kbd></td>", "<tr><td><kbd>Return</kbd></td>",
+			"<tr><td><kbd>Delete</kbd>, <kbd>Backspace</kbd></td>",
 			"<tr><td><kbd>Tab</kbd></td>", "<tr><td><kbd>F5</kbd></td>",
 			"<tr><td><kbd>Ctrl</kbd>+<kbd>F5</kbd></td>",
 			"<tr><td><kbd>End</kbd>, <kbd>PageUp</kbd>, <kbd>PageDown</kbd></td>",

@@ -3,7 +3,8 @@
 // its defaults, is edited in turn through its Edit as the Style window does
 // it (the two line-only effects with a 6-pixel line, the others as fills).
 // Prints "edit T" before each dialog opens and, when it has closed,
-// "record T <the effect's record>" and "dirty 0|1".
+// "record T <the effect's record>" and "dirty 0|1" (whether the dialog itself
+// marked the document).
 #include <cstdio>
 #include <memory>
 #include <string>

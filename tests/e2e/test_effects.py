@@ -44,7 +44,9 @@ def main(t):
         raise e2e.Failure("offset %s is not 20 pixels of 240" % values[1])
     if abs(angle - 2.356194) < 0.2:
         raise e2e.Failure("light angle %s did not follow the dial" % values[0])
-    t.expect_line(app, r"^dirty 1$")
+    # The dialog leaves the document to its caller: the Style window marks it and records the
+    # undo step when the style changed.
+    t.expect_line(app, r"^dirty 0$")
     t.wait_window_gone("Shaded")
 
     # The other eight, looked at and cancelled.

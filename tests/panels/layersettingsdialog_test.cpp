@@ -117,18 +117,32 @@ KeyFixture(VanuLayer& layer)
 	layer.fMotionBlurAlphaStart.SetValue(20, 0.333f);
 }
 
-TEST_P(LayerSettingsUntouched, AddsNoKeyChangesNothingAndEmptiesTheUndoHistory)
+// The document as its file holds it.
+std::string
+WrittenDocument(VanuDoc& doc)
+{
+	QE_MemoryStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(0));
+	doc.Write(stream, "test");
+	stream.Rewind();
+	return RestOf(stream);
+}
+
+TEST_P(LayerSettingsUntouched, AddsNoKeyAndLeavesTheDocumentAndItsHistoryAsTheyWere)
 {
 	VanuLayer* layer = Add(GetParam().type);
 	KeyFixture(*layer);
-	std::string before = WrittenLayer(*layer);
+	fDoc.SetCurFrame(GetParam().frame);
+	std::string before = WrittenDocument(fDoc);
 	fDoc.PrepUndo(layer);
-	ASSERT_TRUE(fDoc.CanUndo());
 	Open(layer, GetParam().frame);
 	ASSERT_TRUE(OK());
-	EXPECT_EQ(before, WrittenLayer(*layer));
+	EXPECT_EQ(before, WrittenDocument(fDoc));
+	EXPECT_FALSE(fDoc.IsDirty());
+	// The step recorded before the dialog is still the only one.
+	ASSERT_TRUE(fDoc.CanUndo());
+	fDoc.Undo();
 	EXPECT_FALSE(fDoc.CanUndo());
-	EXPECT_TRUE(fDoc.IsDirty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesAndFrames, LayerSettingsUntouched, ::testing::Values(
@@ -139,6 +153,95 @@ INSTANTIATE_TEST_SUITE_P(TypesAndFrames, LayerSettingsUntouched, ::testing::Valu
 	UntouchedCase{"ParticleAt10", LT_PARTICLE, 10}, UntouchedCase{"NoteAt35", LT_NOTE, 35},
 	UntouchedCase{"ThreeDAt20", LT_3D, 20}),
 	[](const ::testing::TestParamInfo<UntouchedCase>& info) { return info.param.name; });
+
+// A change is one undo step of the layer, after the steps recorded before.
+TEST_F(LayerSettingsTest, ChangeIsOneUndoStepAndTheHistoryBeforeItStays)
+{
+	VanuLayer* layer = Add(LT_GROUP);
+	layer->SetName("first");
+	fDoc.PrepUndo(layer);
+	layer->SetName("second");
+	std::string second = WrittenLayer(*layer);
+	LayerSettingsDialog* dialog = Open(layer, 5);
+	dialog->fGeneral.fName->SetValue("third");
+	dialog->fGeneral.fOpacity->SetValue("50");
+	ASSERT_TRUE(OK());
+	std::string third = WrittenLayer(*layer);
+	EXPECT_TRUE(fDoc.IsDirty());
+	fDoc.Undo();
+	EXPECT_EQ(second, WrittenLayer(*layer));
+	ASSERT_TRUE(fDoc.CanUndo());
+	fDoc.Undo();
+	EXPECT_STREQ("first", layer->Name());
+	EXPECT_FALSE(fDoc.CanUndo());
+	fDoc.Redo();
+	fDoc.Redo();
+	EXPECT_EQ(third, WrittenLayer(*layer));
+}
+
+// A layer inside a switch: renaming it renames the switch's keys, and one
+// undo brings back both.
+TEST_F(LayerSettingsTest, RenamingInsideASwitchIsUndoneWithTheSwitchsKeys)
+{
+	SwitchLayer* switcher = AddTyped<SwitchLayer>(LT_SWITCH);
+	switcher->fSwitchValues.SetValue(0, QE_String("s1"));
+	VanuLayer* inside = switcher->Layer(1);
+	ASSERT_STREQ("s1", inside->Name());
+	LayerSettingsDialog* dialog = Open(inside, 0);
+	dialog->fGeneral.fName->SetValue("renamed");
+	ASSERT_TRUE(OK());
+	EXPECT_STREQ("renamed", switcher->fSwitchValues.GetValue(0));
+	fDoc.Undo();
+	EXPECT_STREQ("s1", switcher->Layer(1)->Name());
+	EXPECT_STREQ("s1", switcher->fSwitchValues.GetValue(0));
+	EXPECT_FALSE(fDoc.CanUndo());
+}
+
+// Whole pixels shown for a value that is not one are not stored back while
+// the field keeps them; a field changed is stored.
+TEST_F(LayerSettingsTest, NoiseFieldsLeftAsShownKeepTheirValues)
+{
+	fDoc.SetShape(320, 200);
+	MeshLayer* layer = AddTyped<MeshLayer>(LT_VECTOR);
+	layer->fNoiseAmp = 0.033333f;
+	layer->fNoiseScale = 0.133333f;
+	LayerSettingsDialog* dialog = Open(layer, 0);
+	EXPECT_STREQ("7", dialog->fVectors.fOffset->Value());
+	EXPECT_STREQ("27", dialog->fVectors.fScale->Value());
+	dialog->fVectors.fNoisyLines->SetValue(true);
+	ASSERT_TRUE(OK());
+	EXPECT_TRUE(layer->fNoisyLines);
+	EXPECT_EQ(0.033333f, layer->fNoiseAmp);
+	EXPECT_EQ(0.133333f, layer->fNoiseScale);
+	dialog = Open(layer, 0);
+	dialog->fVectors.fOffset->SetValue("10");
+	ASSERT_TRUE(OK());
+	EXPECT_FLOAT_EQ(0.05f, layer->fNoiseAmp);
+	EXPECT_EQ(0.133333f, layer->fNoiseScale);
+}
+
+// Fields that show a value rounded (to four decimals, or in degrees) keep it
+// while they are left as shown.
+TEST_F(LayerSettingsTest, FloatFieldsLeftAsShownKeepTheirValues)
+{
+	ParticleLayer* particles = AddTyped<ParticleLayer>(LT_PARTICLE);
+	particles->SetSourceDimensions(QE_Vector3(0.123456f, 0.234567f, 0.345678f));
+	particles->SetVelocity(0.333333f, 0.111111f);
+	particles->SetDamping(0.0123456f);
+	particles->SetDirection(0.5f, 0.0123456f);
+	particles->SetAcceleration(1.0f, 0.0123456f);
+	Mesh3DLayer* solid = AddTyped<Mesh3DLayer>(LT_3D);
+	solid->SetEdgeOffset(0.123456f);
+	VanuLayer* const layers[] = {particles, solid};
+	for (VanuLayer* layer : layers) {
+		SCOPED_TRACE(layer->LayerType());
+		std::string before = WrittenLayer(*layer);
+		Open(layer, 0);
+		ASSERT_TRUE(OK());
+		EXPECT_EQ(before, WrittenLayer(*layer));
+	}
+	EXPECT_FALSE(fDoc.CanUndo());
+}
 
 // ---- General page
 
@@ -424,7 +527,10 @@ TEST_F(LayerSettingsModal, RefusedOKBeepsKeepsTheDialogOpenAndASecondOKStores)
 	EXPECT_FLOAT_EQ(256.0f / 240.0f, fLayer->fBlur.GetValue(6));
 	// 100 percent is what the opacity was: it is not keyed.
 	EXPECT_EQ(std::vector<int>{0}, KeyFrames(fLayer->fAlpha));
-	EXPECT_FALSE(fDoc.CanUndo());
+	// One undo takes the blur back; the step recorded before stays.
+	fDoc.Undo();
+	EXPECT_FALSE(fLayer->fBlur.HasKey(6));
+	EXPECT_TRUE(fDoc.CanUndo());
 }
 
 TEST_F(LayerSettingsModal, CancelLeavesTheLayerAndTheUndoHistory)

@@ -1,15 +1,19 @@
 #include "panels/dialogs/projectsettingsdialog.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "app/vanu_preferences.h"
+#include "core/qe_memorystream.h"
+#include "core/qe_status.h"
 #include "gui/qe_fonts.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_colorswatch.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/stream_helpers.h"
 
 namespace vanu_projectsettingsdialog_test {
 namespace {
@@ -148,6 +152,47 @@ TEST_F(ProjectSettingsTest, OkStoresTheFieldsWithTheBlurAsAFractionOfTheHeight)
 	EXPECT_TRUE(fDoc.HasExtraSwfFrame());
 	EXPECT_TRUE(fDoc.IsDirty());
 	EXPECT_FLOAT_EQ(-1.0f, fDoc.StereoSeparation());
+}
+
+// The document as its file holds it.
+std::string
+Written(VanuDoc& doc)
+{
+	QE_MemoryStream stream;
+	EXPECT_EQ(QE_OK, stream.Open(0));
+	doc.Write(stream, nullptr);
+	stream.Rewind();
+	return RestOf(stream);
+}
+
+// OK with nothing changed leaves the document as its file holds it and not
+// marked as changed, also where the fields show values rounded; a field
+// changed is stored, and the ones left alone still keep their values.
+TEST_F(ProjectSettingsTest, FieldsLeftAsShownKeepTheDocumentsValues)
+{
+	fDoc.SetShape(320, 200);
+	fDoc.SetFps(29.97003f);
+	fDoc.SetDepthOfField(true, 2.123456f, 1.000001f, 0.033333f);
+	fDoc.SetAllow3D(true);
+	fDoc.SetStereoSeparation(0.123456f);
+	std::string before = Written(fDoc);
+	Open();
+	ASSERT_TRUE(PressOK());
+	EXPECT_EQ(before, Written(fDoc));
+	EXPECT_FALSE(fDoc.IsDirty());
+
+	Open()->NoiseField()->SetValue(3);
+	ASSERT_TRUE(PressOK());
+	EXPECT_TRUE(fDoc.IsDirty());
+	EXPECT_EQ(3, fDoc.NoiseGrain());
+	EXPECT_EQ(29.97003f, fDoc.Fps());
+	float distance = 0.0f;
+	float range = 0.0f;
+	float blur = 0.0f;
+	EXPECT_TRUE(fDoc.GetDepthOfField(distance, range, blur));
+	EXPECT_EQ(2.123456f, distance);
+	EXPECT_EQ(0.033333f, blur);
+	EXPECT_EQ(0.123456f, fDoc.StereoSeparation());
 }
 
 TEST_F(ProjectSettingsTest, StereoFollowsTheCameraAndItsBox)

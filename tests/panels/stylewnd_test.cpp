@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/stylepanel.h"
 #include "platform/host_clock.h"
+#include "render/shadedeffect.h"
+#include "render/shapeeffectdialog.h"
 #include "render/shapeeffectfactory.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/temp_home.h"
 
@@ -610,6 +614,78 @@ TEST_F(StyleWndTest, ChoosingAnEffectFillsTheSlotAndPlainEmptiesIt)
 	EXPECT_FALSE(fWindow->EffectButton(1)->IsEnabled());
 }
 
+// The settings dialog of a shape's effect, answered in its loop: the field
+// set (when given) and the key pressed.
+void
+AnswerShading(StyleWnd* window, ModalDriver& driver, const char* offset, SDL_Keycode key)
+{
+	driver.Start(std::vector<std::function<bool()>>{
+		[] {
+			Uint32 id = WindowIdByTitle("Shaded");
+			if (id == 0)
+				return false;
+			PushHostKey(id, SDLK_TAB);	// the focus goes into the dialog's first field
+			return true;
+		},
+		[offset, key] {
+			QE_View* focus = FocusedView();
+			ShadedEffectDialog* dialog = focus != nullptr
+				? dynamic_cast<ShadedEffectDialog*>(focus->Layer()) : nullptr;
+			if (dialog == nullptr || dialog->Window() == nullptr)
+				return false;
+			if (offset != nullptr) {
+				dialog->fOffset->SetValue(offset);
+				dialog->MessageReceived(QE_Message(MSG_EFFECT_CHANGED));
+			}
+			dialog->Window()->KeyDown(key == SDLK_RETURN ? KEY_RETURN : KEY_ESCAPE, 0);
+			return true;
+		}});
+	window->Dispatch(STYLE_MSG_EFFECT1_EDIT);
+	driver.Stop();
+}
+
+// Cancel, and OK with nothing changed, leave the document unmarked and the
+// undo history as it was; OK with a change is one undo step of the layer,
+// after the step recorded before the dialogs.
+TEST_F(StyleWndTest, EffectSettingsChangeIsOneUndoStepAndNothingElseIsRecorded)
+{
+	// A shape with edges, which the layer's undo state keeps.
+	M_Mesh& mesh = fLayer->Mesh();
+	mesh.Empty();
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+		{{{0, 1, 2, 3}, true}}, {ShapeText{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}}})));
+	ASSERT_EQ(1, mesh.GetNumShapes());
+	Open();
+	ShapeAt(0)->fMyStyle.SetShading(0.5f, 0.05f, 0.02f, rgb_color{0, 0, 0, 255});
+	Select({0});
+	auto shading = [this] {
+		return static_cast<ShadedEffect*>(ShapeAt(0)->fMyStyle.GetEffect(0));
+	};
+	ASSERT_NE(nullptr, shading());
+	float offset = shading()->fOffset;
+	fDoc->PrepUndo(fLayer);
+	ASSERT_FALSE(fDoc->IsDirty());
+	ModalDriver driver(fOwner);
+	AnswerShading(fWindow, driver, "20", SDLK_ESCAPE);
+	EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
+	EXPECT_FALSE(fDoc->IsDirty()) << "cancel";
+	AnswerShading(fWindow, driver, nullptr, SDLK_RETURN);
+	EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
+	EXPECT_FALSE(fDoc->IsDirty()) << "OK with nothing changed";
+
+	AnswerShading(fWindow, driver, "20", SDLK_RETURN);
+	EXPECT_TRUE(fDoc->IsDirty());
+	EXPECT_FLOAT_EQ(20.0f / 240.0f, shading()->fOffset);
+	fDoc->Undo();
+	Select({0});	// the shape read back by the undo
+	ASSERT_NE(nullptr, shading());
+	EXPECT_EQ(offset, shading()->fOffset);
+	ASSERT_TRUE(fDoc->CanUndo());
+	fDoc->Undo();
+	Select({0});
+	EXPECT_FALSE(fDoc->CanUndo()) << "more than one step was recorded";
+}
+
 // A tool deletes the edited shape between two messages; the next swatch
 // click must find the target again instead of writing into the freed shape.
 TEST_F(StyleWndTest, ADeletedShapeIsNeverWrittenTo)
@@ -679,19 +755,91 @@ TEST(SwatchPlacement, PointsMapIntoThePictureAndStayInIt)
 {
 	const QE_Rect placed(10, 51, 209, 100);	// a 400 x 100 picture at scale 0.5
 	int px = -1, py = -1;
-	ASSERT_TRUE(SwatchPixelAt(placed, 0.5f, 400, 100, 10, 51, &px, &py));
+	ASSERT_TRUE(SwatchPixelAt(placed, 400, 100, 10, 51, &px, &py));
 	EXPECT_EQ(0, px);
 	EXPECT_EQ(0, py);
-	ASSERT_TRUE(SwatchPixelAt(placed, 0.5f, 400, 100, 109, 76, &px, &py));
+	ASSERT_TRUE(SwatchPixelAt(placed, 400, 100, 109, 76, &px, &py));
 	EXPECT_EQ(198, px);
 	EXPECT_EQ(50, py);
-	EXPECT_FALSE(SwatchPixelAt(placed, 0.5f, 400, 100, 9, 60, &px, &py));
-	EXPECT_FALSE(SwatchPixelAt(placed, 0.5f, 400, 100, 100, 101, &px, &py));
-	// The last column of the placement maps one pixel past a 398-wide
-	// picture: its last column is picked.
-	ASSERT_TRUE(SwatchPixelAt(placed, 0.5f, 398, 100, 209, 100, &px, &py));
-	EXPECT_EQ(397, px);
+	EXPECT_FALSE(SwatchPixelAt(placed, 400, 100, 9, 60, &px, &py));
+	EXPECT_FALSE(SwatchPixelAt(placed, 400, 100, 100, 101, &px, &py));
+	// A 398-wide picture stretched over 200 columns: the last shows its
+	// column 395 (the stretch mixes towards 396 by a 256th).
+	ASSERT_TRUE(SwatchPixelAt(placed, 398, 100, 209, 100, &px, &py));
+	EXPECT_EQ(395, px);
 	EXPECT_EQ(98, py);
+}
+
+// A picture laid out as the shipped swatches are (20 x 9 cells of 11 pixels
+// between grid lines of 1), in colours that no mix of a cell and the grid
+// line beside it resembles.
+void
+GridSwatchImage()
+{
+	const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu,
+		0xFFFF00FFu, 0xFFFFFFFFu};
+	QE_PixelBuffer& picture = SwatchImage();
+	picture.Free();
+	ASSERT_EQ(0, picture.Allocate(240, 108, 32));
+	for (int y = 0; y < 108; y++) {
+		for (int x = 0; x < 240; x++) {
+			bool line = x % 12 == 11 || y % 12 == 11;
+			StorePixel32(picture.PixelAddress(x, y),
+				line ? 0xFF404040u : colours[(x / 12 + y / 12) % 7]);
+		}
+	}
+}
+
+// The colour of the list within 3 of each channel of colour; 0 for none.
+uint32_t
+NearColour(const std::set<uint32_t>& colours, uint32_t colour)
+{
+	for (uint32_t near : colours) {
+		bool close = true;
+		for (int shift = 0; shift < 24; shift += 8) {
+			int a = int((near >> shift) & 255);
+			int b = int((colour >> shift) & 255);
+			close = close && std::abs(a - b) <= 3;
+		}
+		if (close)
+			return near;
+	}
+	return 0;
+}
+
+// The swatches drawn smaller than the picture, as the Style window shows them
+// by default: every pixel shown in a cell's colour, also those beside the
+// grid lines, picks that colour when clicked.
+TEST_F(StyleWndTest, EveryPixelOfAScaledSwatchPicksTheColourItShows)
+{
+	Open();
+	GridSwatchImage();
+	StylePanel* panel = fWindow->Panel();
+	panel->Draw();
+	QE_Rect placed = panel->SwatchRect();
+	ASSERT_LT(placed.Width(), SwatchImage().Width()) << "the picture is shown at its own size";
+	const std::set<uint32_t> cells = {0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFFFF00u, 0x00FFFFu,
+		0xFF00FFu, 0xFFFFFFu};
+	int shownInACell = 0;
+	int wrong = 0;
+	for (int y = placed.top; y <= placed.bottom; y++) {
+		for (int x = placed.left; x <= placed.right; x++) {
+			uint32_t shown = NearColour(cells,
+				LoadPixel32(panel->Buffer()->PixelAddress(x, y)) & 0xFFFFFFu);
+			if (shown == 0)
+				continue;	// mostly grid line
+			shownInACell++;
+			panel->MouseDown(x, y, MOUSE_LEFT, 0, QE_Message());
+			panel->MouseUp(x, y, MOUSE_LEFT, 0, QE_Message());
+			rgb_color picked = fWindow->FillSwatch()->Value();
+			uint32_t colour = uint32_t(picked.r) << 16 | uint32_t(picked.g) << 8 | picked.b;
+			if (colour != shown && wrong++ == 0)
+				ADD_FAILURE() << "the pixel (" << x - placed.left << ", " << y - placed.top
+					<< ") of the picture shows " << std::hex << shown << " and picks " << colour;
+		}
+	}
+	EXPECT_EQ(0, wrong) << "of " << shownInACell << " pixels shown in a cell's colour";
+	EXPECT_GT(shownInACell, placed.Width() * placed.Height() * 2 / 3);
 }
 
 TEST(SwatchMenu, ListsThePicturesByNameAndLoadsTheFirstThatReads)
@@ -804,7 +952,9 @@ TEST_F(StyleWndTest, TheBrushBoxOpensOnlyOnAReleaseInsideIt)
 	panel->MouseUp(box.left + 8, box.top + 8, MOUSE_LEFT, 0, none);
 	driver.Stop();
 	EXPECT_EQ(1, opened);
-	EXPECT_TRUE(fDoc->CanUndo());
+	// Cancelled: no undo step, and the document is not marked as changed.
+	EXPECT_FALSE(fDoc->CanUndo());
+	EXPECT_FALSE(fDoc->IsDirty());
 }
 
 }	// namespace

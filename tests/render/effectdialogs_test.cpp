@@ -538,7 +538,8 @@ TEST_F(EffectEdit, CancelLeavesTheEffectAndTheUndoHistory)
 	EXPECT_FALSE(fDoc.IsDirty());
 }
 
-TEST_F(EffectEdit, OKWritesBackClearsTheUndoHistoryAndDirtiesTheDocument)
+// The Style window records the change and marks the document.
+TEST_F(EffectEdit, OKWritesBackAndLeavesTheDocumentToTheCaller)
 {
 	sTitle = "Angled Pen";
 	AngledPenEffect effect;
@@ -551,8 +552,24 @@ TEST_F(EffectEdit, OKWritesBackClearsTheUndoHistoryAndDirtiesTheDocument)
 	EXPECT_FALSE(fDriver->Overran()) << "the dialog did not close";
 	EXPECT_FLOAT_EQ(7.0f / 240.0f, effect.fRadius);
 	EXPECT_NEAR(1.0f, effect.fPenAngle, 1e-5f);
-	EXPECT_FALSE(fDoc.CanUndo());
-	EXPECT_TRUE(fDoc.IsDirty());
+	EXPECT_TRUE(fDoc.CanUndo());
+	EXPECT_FALSE(fDoc.IsDirty());
+}
+
+// Fields show whole pixels: those left alone keep their values exactly, also
+// one shown as 1 because it is below a pixel.
+TEST_F(EffectEdit, OKKeepsTheValuesOfFieldsLeftAsShown)
+{
+	sTitle = "Shaded";
+	ShadedEffect effect;
+	effect.fOffset = 0.3f / 240.0f;
+	effect.fBlur = 4.8f / 240.0f;
+	Edit(effect, [](ShapeEffectDialog* dialog) {
+		dialog->Window()->KeyDown(KEY_RETURN, 0);
+	});
+	EXPECT_FALSE(fDriver->Overran()) << "the dialog did not close";
+	EXPECT_EQ(0.3f / 240.0f, effect.fOffset);
+	EXPECT_EQ(4.8f / 240.0f, effect.fBlur);
 }
 
 }	// namespace

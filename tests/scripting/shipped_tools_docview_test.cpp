@@ -116,6 +116,59 @@ TEST_F(ShippedToolsDocView, PasteMakesTheTranslateToolCurrent)
 	EXPECT_EQ("QE_TranslatePoints", CurrentToolName());
 }
 
+// Edit > Clear, Edit > Cut and the Delete and Backspace keys delete the
+// selected points of an open four-point curve through the current tool; one
+// Edit > Undo brings them back.
+struct DeleteCase {
+	const char* name;
+	int command;		// a menu command, or 0 for the key
+	SDL_Keycode key;
+};
+
+class ShippedToolsDelete : public ShippedToolsDocView,
+	public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(ShippedToolsDelete, DeletesTheSelectedPointsAsOneUndoStep)
+{
+	M_Mesh& mesh = fLayer->Mesh();
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.6f, 0}},
+		{{{0, 1, 2, 3}}})));
+	mesh.PointAt(2)->fSelected = true;
+	mesh.PointAt(3)->fSelected = true;
+	std::string before = WrittenMesh(mesh);
+	fDocView->SelectToolByName("QE_SelectPoints");
+	ASSERT_EQ("QE_SelectPoints", CurrentToolName());
+	if (GetParam().command != 0) {
+		fDocView->HandleMessage(QE_Message(GetParam().command));
+	} else {
+		PushKey(GetParam().key);
+	}
+	EXPECT_EQ(2, mesh.GetNumPoints());
+	EXPECT_TRUE(fDoc.IsDirty());
+	fDocView->HandleMessage(QE_Message(3130));
+	EXPECT_EQ(before, WrittenMesh(mesh));
+	EXPECT_FALSE(fDoc.CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShippedToolsDelete, ::testing::Values(
+	DeleteCase{"Clear", 3135, 0}, DeleteCase{"Cut", 3132, 0},
+	DeleteCase{"Delete", 0, SDLK_DELETE}, DeleteCase{"Backspace", 0, SDLK_BACKSPACE}),
+	[](const auto& info) { return std::string(info.param.name); });
+
+// What Cut took, Paste puts back: the points are there once, not twice.
+TEST_F(ShippedToolsDocView, CutThenPasteKeepsThePointsOnce)
+{
+	M_Mesh& mesh = fLayer->Mesh();
+	ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {0.2f, 0}, {0.4f, 0}, {0.6f, 0}},
+		{{{0, 1, 2, 3}}})));
+	mesh.PointAt(2)->fSelected = true;
+	mesh.PointAt(3)->fSelected = true;
+	fDocView->SelectToolByName("QE_SelectPoints");
+	fDocView->HandleMessage(QE_Message(3132));
+	ASSERT_EQ(2, mesh.GetNumPoints());
+	fDocView->HandleMessage(QE_Message(3134));
+	EXPECT_EQ(4, mesh.GetNumPoints());
+}
 
 // The first check box anywhere below the view; null without one.
 QE_CheckBox*
