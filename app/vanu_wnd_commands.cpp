@@ -361,10 +361,16 @@ VanuWnd::OpenHelp()
 void
 VanuWnd::SaveAs(const char* path)
 {
+	// Paths inside the file are written relative to its folder, so the new path
+	// is set first; a save that fails gives the document back its own file.
 	QE_String chosen = SaveAsPath(path);
+	QE_String oldPath(fDocument->Path());
+	QE_String oldName(fDocument->Name());
 	fDocument->SetPath(chosen.CStr());
-	if (!WriteDocument())
-		fDocument->SetPath("");
+	if (!WriteDocument()) {
+		fDocument->SetPath(oldPath.CStr());
+		fDocument->SetName(oldName.CStr());
+	}
 }
 
 void
