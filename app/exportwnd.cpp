@@ -110,6 +110,20 @@ NumberedFile(const RenderSettings& settings, int n)
 
 }	// namespace
 
+QE_String
+ExportWrittenFiles(const RenderSettings& settings)
+{
+	if (ExportFormatIsMovie(settings.fFormat) || ExportFormatIsSwf(settings.fFormat))
+		return QE_Path(settings.fPath).LeafName();
+	QE_String files = NumberedFile(settings, 0).LeafName();
+	int count = ExportFrameCount(settings);
+	if (count > 1) {
+		files.Append(AppString(6515, " to ").CStr());
+		files.Append(NumberedFile(settings, count - 1).LeafName().CStr());
+	}
+	return files;
+}
+
 bool
 ExportFormatIsMovie(int format)
 {
@@ -372,18 +386,7 @@ ExportWnd::AddStatusLines(int width, int top)
 	}
 	const RenderSettings& settings = *fSettings;
 	QE_Path output(settings.fPath);
-	QE_String files;
-	if (ExportFormatIsMovie(settings.fFormat) || ExportFormatIsSwf(settings.fFormat)) {
-		files = output.LeafName();
-	} else {
-		files = NumberedFile(settings, 0).LeafName();
-		int count = ExportFrameCount(settings);
-		if (count > 1) {
-			files.Append(AppString(6515, " to ").CStr());
-			files.Append(NumberedFile(settings, count - 1).LeafName().CStr());
-		}
-	}
-	fFiles->SetValue(files.CStr());
+	fFiles->SetValue(ExportWrittenFiles(settings).CStr());
 	QE_String folder = AppString(6516, "in ");
 	folder.Append(output.Folder().CStr());
 	fFolder->SetValue(folder.CStr());
