@@ -450,7 +450,7 @@ ExportWnd::OpenOutput()
 	if (!fOpenOutput || fQuitting || fSettings->fPath.IsEmpty())
 		return;
 	fOpenOutput = false;
-	fPlayer.Open(this, fSettings->fPath.CStr());
+	fAwaitingPlayer = fPlayer.Open(this, fSettings->fPath.CStr());
 }
 
 void
@@ -616,6 +616,14 @@ ExportWnd::MessageReceived(const QE_Message& message)
 		}
 		ShowDone();
 		OpenOutput();
+	}
+	// The opener ends once the player has the file: the status stops saying
+	// it is being opened.
+	if (fAwaitingPlayer && !fPlayer.IsWatching() && !fPlayer.Failed() && fStatus != nullptr) {
+		fAwaitingPlayer = false;
+		QE_String text = fDoneText;
+		text.Append(AppString(6525, " It opened in the player.").CStr());
+		fStatus->SetValue(text.CStr());
 	}
 	if (fPlayer.Failed() && !fToldPlayerFailed && fStatus != nullptr) {
 		fToldPlayerFailed = true;

@@ -181,5 +181,6 @@ private:
 	bool fQuitting = false;
 	bool fShowsDone = false;
 	bool fToldPlayerFailed = false;
+	bool fAwaitingPlayer = false;	// the player's opener was started and is watched
 	PlayerOpener fPlayer;			// the finished movie's player
 };
