@@ -184,7 +184,7 @@ QE_FileDialog::EntryOpened()
 		if (outcome == QE_FileChooser::NAVIGATED)
 			FillEntries();
 		else
-			Refuse(fChooser.EntryName(index).CStr(), outcome);
+			Refuse(fChooser.EntryName(index).CStr(), outcome, false);
 		return;
 	}
 	EntryPicked();
@@ -211,7 +211,7 @@ QE_FileDialog::Accept()
 		case QE_FileChooser::NOT_A_FOLDER:
 		case QE_FileChooser::EXISTS: {
 			QE_String typed(fNameField->Value());	// the alert may redraw the field
-			Refuse(typed.CStr(), outcome);
+			Refuse(typed.CStr(), outcome, fChooser.GetMode() == QE_FileChooser::SAVE);
 			return false;
 		}
 		case QE_FileChooser::ASK_OVERWRITE:
@@ -229,14 +229,13 @@ QE_FileDialog::Accept()
 
 // Why the name cannot be used, in an alert over the dialog.
 void
-QE_FileDialog::Refuse(const char* name, QE_FileChooser::Outcome outcome)
+QE_FileDialog::Refuse(const char* name, QE_FileChooser::Outcome outcome, bool writing)
 {
-	bool open = fChooser.GetMode() == QE_FileChooser::OPEN;
 	QE_String reason;
 	switch (outcome) {
 		case QE_FileChooser::NO_PERMISSION:
-			reason = open ? Text(9114, "You have no permission to read it.")
-				: Text(9115, "You have no permission to write in this folder.");
+			reason = writing ? Text(9115, "You have no permission to write in this folder.")
+				: Text(9114, "You have no permission to read it.");
 			break;
 		case QE_FileChooser::NOT_A_FOLDER:
 			reason = Text(9116, "A part of the path is a file, not a folder.");
@@ -245,8 +244,8 @@ QE_FileDialog::Refuse(const char* name, QE_FileChooser::Outcome outcome)
 			reason = Text(9120, "Something of that name is there already.");
 			break;
 		default:
-			reason = open ? Text(9108, "The file was not found.")
-				: Text(9109, "The folder was not found.");
+			reason = writing ? Text(9109, "The folder was not found.")
+				: Text(9108, "The file was not found.");
 			break;
 	}
 	ShowAlert(Window(), ALERT_WARNING, name, reason.CStr(), nullptr, Text(9110, "OK").CStr(),
@@ -266,7 +265,7 @@ QE_FileDialog::NewFolder()
 	if (outcome == QE_FileChooser::NAVIGATED)
 		FillEntries();
 	else if (outcome != QE_FileChooser::EMPTY)
-		Refuse(name.CStr(), outcome);
+		Refuse(name.CStr(), outcome, true);
 	fNameField->SetFocus(true);	// the name to save under comes next
 }
 

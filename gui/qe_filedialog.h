@@ -52,7 +52,8 @@ private:
 	void FillEntries();
 	void EntryPicked();
 	void EntryOpened();
-	void Refuse(const char* name, QE_FileChooser::Outcome outcome);
+	// writing: the name was to be written (saved, or made a folder), not read.
+	void Refuse(const char* name, QE_FileChooser::Outcome outcome, bool writing);
 	void NewFolder();
 
 	QE_FileChooser fChooser;
