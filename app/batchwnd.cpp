@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/cmdline_renderer.h"
 #include "app/exportanimationdialog.h"
@@ -18,6 +19,7 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "core/qe_status.h"
+#include "core/qe_utf8.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_fonts.h"
@@ -26,6 +28,7 @@
 #include "gui/qe_menu.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_checkbox.h"
+#include "gui/widgets/qe_dynamictext.h"
 #include "gui/widgets/qe_groupbox.h"
 #include "gui/widgets/qe_popupmenu.h"
 #include "gui/widgets/qe_statictext.h"
@@ -196,6 +199,11 @@ BatchWnd::BuildLayout()
 		kFollow);
 	fStartButton->Enable(false);
 	layout->AddChild(fStartButton, ALIGN_CENTER, 0);
+
+	fStatus = new QE_DynamicText("", width + 4, TEXT_ALIGN_CENTER, kFollow);
+	layout->AddChild(fStatus, ALIGN_CENTER, 0);
+	fFiles = new QE_DynamicText("", width + 4, TEXT_ALIGN_CENTER, kFollow);
+	layout->AddChild(fFiles, ALIGN_CENTER, 0);
 
 	fFileList = new QE_TextList(MSG_BATCH_SELECTION, kFollowAll);
 	fFileList->SetPreferredSize(128, 200);
@@ -420,6 +428,7 @@ BatchWnd::MessageReceived(const QE_Message& message)
 			fStartButton->Redraw(true);
 			return;
 		case MSG_BATCH_COMPLETE:
+			ShowDone();
 			fState.store(BATCH_IDLE);
 			TransferValues(false);
 			fStartButton->SetLabel(AppString(5425, "Start").CStr());
@@ -467,6 +476,15 @@ BatchWnd::Start()
 	fBatchFormat = format;
 	fNewsLabelWanted = false;
 	fNewsDone = 0;
+	fNewsWritten = "";
+	fNewsFailed = 0;
+	fNewsFrames = 0;
+	fDoneWritten = "";
+	fDoneCount = 0;
+	fDoneFailed = 0;
+	fDoneFrames = 0;
+	fStatus->SetValue("");
+	fFiles->SetValue("");
 	fCompleteWanted.store(false);
 	fState.store(BATCH_RUNNING);
 	fStartButton->SetLabel(AppString(5426, "Pause").CStr());
@@ -501,6 +519,17 @@ BatchWnd::DeliverNews()
 	}
 	int done = fNewsDone;
 	fNewsDone = 0;
+	if (!fNewsWritten.IsEmpty()) {
+		if (!fDoneWritten.IsEmpty())
+			fDoneWritten.Append(", ");
+		fDoneWritten.Append(fNewsWritten);
+		fNewsWritten = "";
+	}
+	fDoneFailed += fNewsFailed;
+	fNewsFailed = 0;
+	fDoneFrames += fNewsFrames;
+	fNewsFrames = 0;
+	fDoneCount += done;
 	Unlock();
 	for (int i = 0; i < done; i++)
 		RemoveFirstEntry();
@@ -515,6 +544,60 @@ BatchWnd::DeliverNews()
 		fTimer = 0;
 	}
 	Dispatch(MSG_BATCH_COMPLETE);
+}
+
+// text with every "{key}" replaced by value; translations keep the keys.
+static QE_String
+Filled(const QE_String& text, const char* key, const std::string& value)
+{
+	std::string result(text.CStr());
+	std::string marker = std::string("{") + key + "}";
+	for (size_t at = result.find(marker); at != std::string::npos;
+			at = result.find(marker, at + value.size()))
+		result.replace(at, marker.size(), value);
+	return QE_String(result.c_str());
+}
+
+// The text as its line shows it: what does not fit is cut, "..." marking it.
+static QE_String
+FittedText(const QE_String& text, const QE_DynamicText& line)
+{
+	static const char kCut[] = "...";
+	const QE_Font* font = line.Font();
+	int room = line.Size().x - 4;
+	if (font == nullptr || font->StringWidth(text.CStr()) <= room)
+		return text;
+	QE_String shown = text;
+	while (shown.Length() > 0 && font->StringWidth((shown + kCut).CStr()) > room)
+		shown = shown.Left(QE_Utf8::PreviousBoundary(shown.CStr(), shown.Length(),
+			shown.Length()));
+	return shown + kCut;
+}
+
+// The end of the batch, said as the export window says it: how many frames
+// were written, how many documents could not be rendered, and the files, cut
+// to "..." where they are more than the line holds.
+void
+BatchWnd::ShowDone()
+{
+	int written = fDoneCount - fDoneFailed;
+	QE_String text;
+	if (fDoneFailed > 0) {
+		text = AppString(5433, "Done, but {failed} of {count} documents could not be rendered.");
+		text = Filled(Filled(text, "failed", std::to_string(fDoneFailed)), "count",
+			std::to_string(fDoneCount));
+	} else if (written == 1 && fDoneFrames == 1) {
+		text = AppString(6519, "Done: 1 frame written.");
+	} else if (written == 1) {
+		text = Filled(AppString(6513, "Done: {count} frames written."), "count",
+			std::to_string(fDoneFrames));
+	} else {
+		text = AppString(5432, "Done: {frames} frames of {documents} documents written.");
+		text = Filled(Filled(text, "frames", std::to_string(fDoneFrames)), "documents",
+			std::to_string(written));
+	}
+	fStatus->SetValue(text.CStr());
+	fFiles->SetValue(FittedText(fDoneWritten, *fFiles).CStr());
 }
 
 bool
@@ -582,14 +665,19 @@ BatchWnd::Render()
 				complete = true;
 				break;
 			}
-			if (taken == TAKE_TAKEN && !BeginDocument(entry))
+			if (taken == TAKE_TAKEN && !BeginDocument(entry)) {
+				fWritten = "";
+				fWrittenFrames = 0;
 				fDonePending = true;
+			}
 			continue;
 		}
 		if (fJob->Step()) {
 			PostProgress();
 			continue;
 		}
+		fWritten = ExportWrittenFiles(fWork);
+		fWrittenFrames = ExportFrameCount(fWork);
 		FinishDocument();
 		fDonePending = true;
 	}
@@ -697,6 +785,16 @@ BatchWnd::PostEntryDone(int timeoutMs)
 	if (!Lock(timeoutMs))
 		return false;
 	fNewsDone++;
+	if (fWritten.IsEmpty()) {
+		fNewsFailed++;
+	} else {
+		if (!fNewsWritten.IsEmpty())
+			fNewsWritten.Append(", ");
+		fNewsWritten.Append(fWritten);
+		fNewsFrames += fWrittenFrames;
+	}
+	fWritten = "";
+	fWrittenFrames = 0;
 	fDonePending = false;
 	Unlock();
 	return true;

@@ -30,6 +30,7 @@
 class MovieWriter;
 class QE_Button;
 class QE_CheckBox;
+class QE_DynamicText;
 class QE_Menu;
 class QE_PopupMenu;
 class QE_TextControl;
@@ -103,6 +104,9 @@ public:
 	const RenderSettings& Defaults() const { return fSettings; }
 	QE_Button* StartButton() const { return fStartButton; }
 	QE_TextList* FileList() const { return fFileList; }
+	// What the last batch did, and the files it wrote.
+	QE_DynamicText* StatusLine() const { return fStatus; }
+	QE_DynamicText* FilesLine() const { return fFiles; }
 	QE_TextControl* StartField() const { return fStartField; }
 	QE_TextControl* EndField() const { return fEndField; }
 	QE_PopupMenu* FormatPopup() const { return fFormatPopup; }
@@ -127,6 +131,7 @@ private:
 	void Start();
 	void ChooseFormat();
 	void DeliverNews();	// the timer, on the window thread
+	void ShowDone();
 	RenderSettings* Target();
 	bool SelectedIsWorkers() const;
 
@@ -153,6 +158,8 @@ private:
 	BatchLayer* fLayer = nullptr;
 	QE_Button* fStartButton = nullptr;
 	QE_TextList* fFileList = nullptr;
+	QE_DynamicText* fStatus = nullptr;
+	QE_DynamicText* fFiles = nullptr;
 	QE_TextControl* fStartField = nullptr;
 	QE_TextControl* fEndField = nullptr;
 	QE_PopupMenu* fFormatPopup = nullptr;
@@ -162,6 +169,15 @@ private:
 	QE_String fNewsLabel;
 	bool fNewsLabelWanted = false;
 	int fNewsDone = 0;				// finished entries the window has not removed yet
+	QE_String fNewsWritten;			// of those, what they wrote, ", " between documents
+	int fNewsFailed = 0;			// of those, the documents that could not be rendered
+	int fNewsFrames = 0;			// the frames the others wrote
+
+	// What the batch running or just ended wrote, on the window thread.
+	QE_String fDoneWritten;
+	int fDoneCount = 0;
+	int fDoneFailed = 0;
+	int fDoneFrames = 0;
 	std::atomic<bool> fCompleteWanted{false};
 
 	// The worker's own.
@@ -173,4 +189,6 @@ private:
 	QE_PixelBuffer fScratch;
 	SWFSoundStreamData* fSoundStream = nullptr;
 	bool fDonePending = false;		// a finished entry still to be reported
+	QE_String fWritten;				// what it wrote; empty when it could not be rendered
+	int fWrittenFrames = 0;
 };

@@ -112,6 +112,20 @@ NumberedFile(const RenderSettings& settings, int n)
 
 }	// namespace
 
+QE_String
+ExportWrittenFiles(const RenderSettings& settings)
+{
+	if (ExportFormatIsMovie(settings.fFormat) || ExportFormatIsSwf(settings.fFormat))
+		return QE_Path(settings.fPath).LeafName();
+	QE_String files = NumberedFile(settings, 0).LeafName();
+	int count = ExportFrameCount(settings);
+	if (count > 1) {
+		files.Append(AppString(6515, " to ").CStr());
+		files.Append(NumberedFile(settings, count - 1).LeafName().CStr());
+	}
+	return files;
+}
+
 bool
 ExportFormatIsMovie(int format)
 {
@@ -386,18 +400,7 @@ ExportWnd::AddStatusLines(int width, int top)
 	}
 	const RenderSettings& settings = *fSettings;
 	QE_Path output(settings.fPath);
-	QE_String files;
-	if (ExportFormatIsMovie(settings.fFormat) || ExportFormatIsSwf(settings.fFormat)) {
-		files = output.LeafName();
-	} else {
-		files = NumberedFile(settings, 0).LeafName();
-		int count = ExportFrameCount(settings);
-		if (count > 1) {
-			files.Append(AppString(6515, " to ").CStr());
-			files.Append(NumberedFile(settings, count - 1).LeafName().CStr());
-		}
-	}
-	fFiles->SetValue(files.CStr());
+	fFiles->SetValue(ExportWrittenFiles(settings).CStr());
 	QE_String folder = AppString(6516, "in ");
 	folder.Append(output.Folder().CStr());
 	fFolder->SetValue(folder.CStr());
@@ -461,7 +464,7 @@ ExportWnd::OpenOutput()
 	if (!fOpenOutput || fQuitting || fSettings->fPath.IsEmpty())
 		return;
 	fOpenOutput = false;
-	fPlayer.Open(this, fSettings->fPath.CStr());
+	fAwaitingPlayer = fPlayer.Open(this, fSettings->fPath.CStr());
 }
 
 void
@@ -632,6 +635,14 @@ ExportWnd::MessageReceived(const QE_Message& message)
 		}
 		ShowDone();
 		OpenOutput();
+	}
+	// The opener ends once the player has the file: the status stops saying
+	// it is being opened.
+	if (fAwaitingPlayer && !fPlayer.IsWatching() && !fPlayer.Failed() && fStatus != nullptr) {
+		fAwaitingPlayer = false;
+		QE_String text = fDoneText;
+		text.Append(AppString(6525, " It opened in the player.").CStr());
+		fStatus->SetValue(text.CStr());
 	}
 	if (fPlayer.Failed() && !fToldPlayerFailed && fStatus != nullptr) {
 		fToldPlayerFailed = true;

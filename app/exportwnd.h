@@ -47,6 +47,9 @@ bool ExportFormatIsSwf(int format);
 // The frames a render of the settings writes (every other one at half frame
 // rate, the first included) and their rate for settings' document.
 int ExportFrameCount(const RenderSettings& settings);
+// What a render of the settings writes, as the user is told: the movie's
+// name, or the first and last numbered file of an image sequence.
+QE_String ExportWrittenFiles(const RenderSettings& settings);
 float ExportFrameRate(const VanuDoc* doc, const RenderSettings& settings);
 // The SWF movie of settings' document: rate and count of the render, the size
 // of settings' output, the document's background and, when the render starts
@@ -180,5 +183,6 @@ private:
 	bool fQuitting = false;
 	bool fShowsDone = false;
 	bool fToldPlayerFailed = false;
+	bool fAwaitingPlayer = false;	// the player's opener was started and is watched
 	PlayerOpener fPlayer;			// the finished movie's player
 };

@@ -8,6 +8,7 @@
 #include "app/exportwnd.h"
 #include "app/vanu_wnd.h"
 #include "core/qe_bitmapops.h"
+#include "core/qe_font.h"
 #include "core/qe_depthrasterizer.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
@@ -16,6 +17,7 @@
 #include "core/qe_system.h"
 #include "gui/qe_app.h"
 #include "gui/qe_colorscheme.h"
+#include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_screen.h"
@@ -42,6 +44,9 @@ const int kFollowAll = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM;
 const int kLimitNoteLeft = 7 + 128 + 8;	// right of the Save As popup
 const int kLimitNoteRightMargin = 8;
 const int kScreenMarginX = 32;				// as ClientSize keeps from the work area's sides
+// What a window manager's title bar takes beside the title: the window's
+// icon, three buttons and their spacing.
+const int kTitleBarExtra = 144;
 
 // Copies the rows of one 32-bit picture into another of the same size.
 void
@@ -350,6 +355,12 @@ RenderLayer::KeyDown(int key, int modifiers)
 
 // RenderWnd
 
+static QE_String
+DoneTitle(bool renderMode)
+{
+	return renderMode ? AppString(4802, "Render...done!") : AppString(4803, "Preview...done!");
+}
+
 QE_Point
 RenderWnd::ClientSize(int docWidth, int docHeight, int areaWidth, int areaHeight)
 {
@@ -405,6 +416,13 @@ RenderWnd::RenderWnd(VanuDoc* doc, bool renderMode, QE_Wnd* owner)
 		int wanted = kLimitNoteLeft + note.Size().x + kLimitNoteRightMargin;
 		size.x = std::max(size.x, std::min(wanted, area.Width() - kScreenMarginX));
 	}
+	// The title the window ends with must read whole in its title bar; the
+	// interface's bold font stands in for the window manager's.
+	QE_String doneTitle = DoneTitle(renderMode);
+	if (gBoldFont != nullptr) {
+		int wanted = gBoldFont->StringWidth(doneTitle.CStr()) + kTitleBarExtra;
+		size.x = std::max(size.x, std::min(wanted, area.Width() - kScreenMarginX));
+	}
 	ResizeTo(size.x, size.y);
 	QE_Rect bounds(0, 0, size.x - 1, size.y - 1);
 	fLayer = new RenderLayer(bounds, ViewFrame(size, doc->Width(), doc->Height()), doc,
@@ -445,8 +463,7 @@ RenderWnd::MessageReceived(const QE_Message& message)
 		fLayer->View()->Dispatch(MSG_RENDER_DONE);
 		if (watch.WindowDeleted())
 			return;
-		SetTitle(fRenderMode ? AppString(4802, "Render...done!").CStr()
-			: AppString(4803, "Preview...done!").CStr());
+		SetTitle(DoneTitle(fRenderMode).CStr());
 		return;
 	}
 	if (what == MSG_RENDER_DONE) {

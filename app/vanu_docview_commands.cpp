@@ -674,8 +674,9 @@ VanuDocView::SelectSoundtrack(const QE_Message& message)
 		if (app == nullptr)
 			return;
 		QE_String title = AppString(3213, "Select Sound File");
+		QE_Path folder = fDocument != nullptr ? QE_Path(fDocument->Path()).Folder() : QE_Path();
 		app->OpenFileDialog(Window(), title.CStr(), this, CMD_SELECT_SOUNDTRACK, "Audio Files",
-			"*.wav;*.aif;*.aiff;*.au;*.snd", nullptr);
+			"*.wav;*.aif;*.aiff;*.au;*.snd", folder.CStr());
 		return;
 	}
 	if (fSoundPlayer != nullptr) {

@@ -98,16 +98,19 @@ VanuWnd::AskFile(int what)
 		return;
 	QE_String title = command->titleId != 0 ? AppString(command->titleId, command->title)
 		: QE_String(command->title);
+	// The dialogs start in the document's folder; without one, where the last
+	// file was chosen.
+	QE_Path folder = fDocument != nullptr ? QE_Path(fDocument->Path()).Folder() : QE_Path();
+	const char* initialFolder = folder.IsEmpty() ? nullptr : folder.CStr();
 	if (command->save) {
-		QE_Path folder = QE_Path(fDocument->Path()).Folder();
 		app->SaveFileDialog(this, title.CStr(), this, command->sentBack, fDocument->Name(),
-			folder.IsEmpty() ? nullptr : folder.CStr());
+			initialFolder);
 		return;
 	}
 	const char* pattern = command->pattern == kImagePattern ? gImageFilter.CStr()
 		: command->pattern;
 	app->OpenFileDialog(this, title.CStr(), this, command->sentBack, command->filterName,
-		pattern, nullptr);
+		pattern, initialFolder);
 }
 
 void
@@ -361,10 +364,16 @@ VanuWnd::OpenHelp()
 void
 VanuWnd::SaveAs(const char* path)
 {
+	// Paths inside the file are written relative to its folder, so the new path
+	// is set first; a save that fails gives the document back its own file.
 	QE_String chosen = SaveAsPath(path);
+	QE_String oldPath(fDocument->Path());
+	QE_String oldName(fDocument->Name());
 	fDocument->SetPath(chosen.CStr());
-	if (!WriteDocument())
-		fDocument->SetPath("");
+	if (!WriteDocument()) {
+		fDocument->SetPath(oldPath.CStr());
+		fDocument->SetName(oldName.CStr());
+	}
 }
 
 void

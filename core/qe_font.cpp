@@ -5,9 +5,11 @@
 #include FT_BITMAP_H
 
 #include <climits>
+#include <cstring>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_bitmapops.h"
@@ -19,12 +21,42 @@
 #include "core/qe_pixelaccess.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "core/qe_utf8.h"
 
 static const int kTab = 9;
 static const int kSpace = 32;
 static const int kFailedCellWidth = 8;	// an empty cell for a glyph that does not render
+static const int kLastBitmapCode = 255;	// bitmap fonts hold the Latin-1 letters only
+static const int kStandInSample = '0';	// a stand-in box is as wide as this glyph
 
 namespace {
+
+// The characters of UTF-8 text one by one (a stray byte as its Latin-1 letter).
+class CodeReader {
+public:
+	explicit CodeReader(const uint8_t* text)
+		:
+		fText(reinterpret_cast<const char*>(text)),
+		fLength(int(strlen(fText)))
+	{
+	}
+
+	// False at the end of the text.
+	bool Next(int* code)
+	{
+		if (fAt >= fLength)
+			return false;
+		int bytes = 1;
+		*code = QE_Utf8::Decode(fText, fLength, fAt, &bytes);
+		fAt += bytes;
+		return true;
+	}
+
+private:
+	const char* fText;	// not owned
+	int fLength;
+	int fAt = 0;
+};
 
 // Holds a font's mutex for a scope; every FreeType call on a face runs under it.
 class FaceLock {
@@ -396,8 +428,10 @@ int
 QE_Font::BitmapStringWidth(const uint8_t* text) const
 {
 	int width = 0;
-	for (; *text != 0; text++)
-		width += *text == kTab ? 4 * fAdvances[kSpace] : fAdvances[*text];
+	CodeReader reader(text);
+	int code = 0;
+	while (reader.Next(&code))
+		width += code == kTab ? 4 * fAdvances[kSpace] : BitmapAdvance(code);
 	return width;
 }
 
@@ -410,8 +444,10 @@ QE_Font::FaceStringWidth(const uint8_t* text) const
 	bool kerning = FT_HAS_KERNING(fFace);
 	FT_UInt previous = 0;
 	int width = 0;
-	for (; *text != 0; text++) {
-		FT_UInt glyphIndex = FT_Get_Char_Index(fFace, *text);
+	CodeReader reader(text);
+	int code = 0;
+	while (reader.Next(&code)) {
+		FT_UInt glyphIndex = FT_Get_Char_Index(fFace, FT_ULong(code));
 		FT_Vector delta;
 		if (kerning && previous != 0 && glyphIndex != 0
 			&& FT_Get_Kerning(fFace, previous, glyphIndex, FT_KERNING_DEFAULT, &delta) == 0)
@@ -492,10 +528,16 @@ QE_Font::DrawBitmapString(QE_BitmapInfo& dst, const uint8_t* text, int x, int y,
 	cell.fDepth = 8;
 	cell.fBytesPerPixel = 1;
 	cell.fRowBytes = fAtlasWidth;
-	for (; *text != 0; text++) {
-		int k = *text;
+	CodeReader reader(text);
+	int k = 0;
+	while (reader.Next(&k)) {
 		if (k == kTab) {
 			x += 4 * fAdvances[kSpace];
+			continue;
+		}
+		if (k > kLastBitmapCode) {
+			DrawStandIn(dst, x, y, color);
+			x += BitmapAdvance(k);
 			continue;
 		}
 		// The atlas is only read; QE_BitmapInfo simply has no read-only form.
@@ -515,8 +557,10 @@ QE_Font::DrawFaceString(QE_BitmapInfo& dst, const uint8_t* text, int x, int y,
 		return;
 	bool kerning = FT_HAS_KERNING(fFace);
 	FT_UInt previous = 0;
-	for (; *text != 0; text++) {
-		FT_UInt glyphIndex = FT_Get_Char_Index(fFace, *text);
+	CodeReader reader(text);
+	int code = 0;
+	while (reader.Next(&code)) {
+		FT_UInt glyphIndex = FT_Get_Char_Index(fFace, FT_ULong(code));
 		FT_Vector delta;
 		if (kerning && previous != 0 && glyphIndex != 0
 			&& FT_Get_Kerning(fFace, previous, glyphIndex, FT_KERNING_DEFAULT, &delta) == 0)
@@ -524,7 +568,7 @@ QE_Font::DrawFaceString(QE_BitmapInfo& dst, const uint8_t* text, int x, int y,
 		if (FT_Load_Glyph(fFace, glyphIndex, FT_LOAD_RENDER) != 0)
 			continue;
 		const FT_GlyphSlot slot = fFace->glyph;
-		if (*text != kSpace) {
+		if (code != kSpace) {
 			GlyphCoverage coverage(slot);
 			if (coverage.IsDrawable())
 				BlendGlyph(coverage.Bitmap(), dst, x + slot->bitmap_left, y - slot->bitmap_top,
@@ -533,6 +577,40 @@ QE_Font::DrawFaceString(QE_BitmapInfo& dst, const uint8_t* text, int x, int y,
 		x += int(slot->advance.x >> 6);
 		previous = glyphIndex;
 	}
+}
+
+int
+QE_Font::BitmapAdvance(int code) const
+{
+	return code <= kLastBitmapCode ? fAdvances[code] : fAdvances[kStandInSample];
+}
+
+// A character the bitmap font has no glyph for shows as an outlined box from
+// the baseline up to the height of the capitals, as wide as a digit.
+void
+QE_Font::DrawStandIn(QE_BitmapInfo& dst, int x, int y, const rgb_color& color) const
+{
+	int width = fAdvances[kStandInSample] - 2;
+	int height = fAscent - fAscent / 4;
+	if (width < 3 || height < 3)
+		return;
+	std::vector<uint8_t> box(size_t(width) * size_t(height), 0);
+	for (int column = 0; column < width; column++) {
+		box[size_t(column)] = 255;
+		box[size_t(height - 1) * size_t(width) + size_t(column)] = 255;
+	}
+	for (int row = 0; row < height; row++) {
+		box[size_t(row) * size_t(width)] = 255;
+		box[size_t(row) * size_t(width) + size_t(width - 1)] = 255;
+	}
+	QE_BitmapInfo glyph;
+	glyph.fData = box.data();
+	glyph.fWidth = width;
+	glyph.fHeight = height;
+	glyph.fDepth = 8;
+	glyph.fBytesPerPixel = 1;
+	glyph.fRowBytes = width;
+	BlendGlyph(glyph, dst, x + 1, y - height, color);
 }
 
 void

@@ -19,8 +19,10 @@ enum {
 	FONT_FREETYPE = 2
 };
 
-// Text is ISO 8859-1: every byte is a character code 0..255. A TAB (9) stands for
-// four spaces in bitmap fonts.
+// Text is UTF-8; a byte that starts no valid sequence is its Latin-1 letter, as
+// text stored by older versions has it. Bitmap fonts hold the codes 0..255 and
+// show a box for any other character. A TAB (9) stands for four spaces in
+// bitmap fonts.
 class QE_Font {
 public:
 	QE_Font();	// of no kind: measures 1 and draws nothing
@@ -60,6 +62,8 @@ public:
 
 private:
 	int BitmapStringWidth(const uint8_t* text) const;
+	int BitmapAdvance(int code) const;
+	void DrawStandIn(QE_BitmapInfo& dst, int x, int y, const rgb_color& color) const;
 	int FaceStringWidth(const uint8_t* text) const;
 	void DrawBitmapString(QE_BitmapInfo& dst, const uint8_t* text, int x, int y,
 		const rgb_color& color) const;

@@ -140,6 +140,11 @@ RunFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 {
 	if (target == nullptr)
 		return;
+	QE_App* app = Application();
+	if (initialFolder != nullptr && initialFolder[0] == '\0')
+		initialFolder = nullptr;	// a document never saved has no folder
+	if (initialFolder == nullptr && app != nullptr && !app->LastDialogFolder().IsEmpty())
+		initialFolder = app->LastDialogFolder().CStr();
 	QE_Path chosen;
 	if (sFileDialogAnswerer != nullptr) {
 		if (!sFileDialogAnswerer(owner, title, mode == QE_FileChooser::SAVE, filterName,
@@ -156,6 +161,8 @@ RunFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 	}
 	if (chosen.IsEmpty())
 		return;
+	if (app != nullptr)
+		app->SetLastDialogFolder(chosen.Folder());
 	QE_Message answer(what);
 	answer.SetString("path", chosen.CStr());
 	target->HandleMessage(answer);

@@ -67,6 +67,10 @@ public:
 	// extension for typed names without one, and replacing a file is asked.
 	static void SaveFileDialog(QE_Wnd* owner, const char* title, QE_Handler* target, int what,
 		const char* defaultName, const char* initialFolder);
+	// The folder of the file chosen last in a file dialog: where a dialog
+	// given no initial folder starts. Empty before the first choice.
+	const QE_Path& LastDialogFolder() const { return fLastDialogFolder; }
+	void SetLastDialogFolder(const QE_Path& folder) { fLastDialogFolder = folder; }
 
 	// The table's text of the id; an id not yet there is added with the
 	// default, which is then the answer. Safe from any thread.
@@ -113,6 +117,7 @@ private:
 	QE_Message fUserSettings;
 	QE_Message fAppSettings;
 	QE_Path fUserSettingsPath;
+	QE_Path fLastDialogFolder;
 	qe_mutex_handle fAppLock = nullptr;		// owned: "App Lock"
 	qe_mutex_handle fStringLock = nullptr;	// owned: guards the four string fields
 	int fStringCount = 0;

@@ -158,6 +158,41 @@ QE_FileChooser::GoUp()
 	return SetFolder(parent.IsEmpty() ? "/" : parent.CStr());
 }
 
+static QE_FileChooser::Outcome
+OutcomeOf(host_path_problem problem)
+{
+	switch (problem) {
+		case HOST_PATH_OK: return QE_FileChooser::CHOSEN;
+		case HOST_PATH_NO_PERMISSION: return QE_FileChooser::NO_PERMISSION;
+		case HOST_PATH_NOT_A_FOLDER: return QE_FileChooser::NOT_A_FOLDER;
+		case HOST_PATH_EXISTS: return QE_FileChooser::EXISTS;
+		default: return QE_FileChooser::NOT_FOUND;
+	}
+}
+
+QE_FileChooser::Outcome
+QE_FileChooser::EnterFolder(const char* folder)
+{
+	QE_Path full = MakeFullPath(folder);
+	Outcome outcome = OutcomeOf(HostListProblem(full.CStr()));
+	if (outcome != CHOSEN)
+		return outcome;
+	return SetFolder(full.CStr()) ? NAVIGATED : NOT_FOUND;
+}
+
+QE_FileChooser::Outcome
+QE_FileChooser::MakeFolder(const char* name)
+{
+	QE_String text(name);
+	text.TrimLeading();
+	text.TrimTrailing();
+	if (text.IsEmpty())
+		return EMPTY;
+	QE_Path full = MakeFullPath(text.CStr());
+	Outcome outcome = OutcomeOf(HostMakeFolder(full.CStr()));
+	return outcome == CHOSEN ? EnterFolder(full.CStr()) : outcome;
+}
+
 static bool
 LessNoCase(const std::string& a, const std::string& b)
 {
@@ -215,13 +250,13 @@ QE_FileChooser::Resolve(const char* typed, QE_Path* path)
 
 	QE_Path full = MakeFullPath(text.CStr());
 	if (HostIsFolder(full.CStr()))
-		return SetFolder(full.CStr()) ? NAVIGATED : NOT_FOUND;
+		return EnterFolder(full.CStr());
 
 	if (fMode == OPEN) {
-		if (!HostIsRegularFile(full.CStr()))
-			return NOT_FOUND;
-		*path = full;
-		return CHOSEN;
+		Outcome outcome = OutcomeOf(HostReadProblem(full.CStr()));
+		if (outcome == CHOSEN)
+			*path = full;
+		return outcome;
 	}
 
 	// A typed name without an extension gets the default one, in its case.
@@ -230,8 +265,9 @@ QE_FileChooser::Resolve(const char* typed, QE_Path* path)
 		full.Append(fDefaultExtension);
 	}
 	QE_Path folder = full.Folder();
-	if (!HostIsFolder(folder.IsEmpty() ? "/" : folder.CStr()))
-		return NOT_FOUND;
+	Outcome outcome = OutcomeOf(HostWriteProblem(folder.IsEmpty() ? "/" : folder.CStr()));
+	if (outcome != CHOSEN)
+		return outcome;
 	*path = full;
 	return HostPathExists(full.CStr()) ? ASK_OVERWRITE : CHOSEN;
 }

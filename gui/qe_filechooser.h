@@ -24,6 +24,9 @@ public:
 		CHOSEN,			// the path is the answer
 		NAVIGATED,		// the name was a folder, which is now shown
 		NOT_FOUND,		// open: no such file; save: no such folder
+		NO_PERMISSION,	// the file or folder may not be read, or the folder written
+		NOT_A_FOLDER,	// a part of the path is a file
+		EXISTS,			// a new folder: something has that name already
 		ASK_OVERWRITE,	// save: the path exists; ask before replacing it
 		EMPTY			// nothing was typed
 	};
@@ -46,6 +49,12 @@ public:
 	const QE_Path& Folder() const { return fFolder; }
 	// False, keeping the folder, when the path is no folder.
 	bool SetFolder(const char* folder);
+	// Shows the folder (a name or a path, relative to the folder shown):
+	// NAVIGATED, or why it cannot be listed, the folder shown staying.
+	Outcome EnterFolder(const char* folder);
+	// Makes a new folder of that name (or path) and shows it: NAVIGATED, or
+	// why it could not be made.
+	Outcome MakeFolder(const char* name);
 	bool GoUp();	// false at the root
 	// Sub-folders first, then the files the selected filter matches, each
 	// group sorted without regard to case; hidden entries are left out.

@@ -1,8 +1,10 @@
 #include "gui/qe_filedialog.h"
 
+#include "core/qe_font.h"
 #include "core/qe_message.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_app.h"
+#include "gui/qe_foldernamedialog.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
@@ -67,10 +69,12 @@ QE_FileDialog::CreateWidgets()
 
 	root->PushH2(ALIGN_LEFT, 8);
 	root->AddChild(Label(Text(9101, "Folder:")), ALIGN_CENTER, 0);
-	fFolderText = new QE_DynamicText(fChooser.Folder().CStr(), kListWidth - kLabelWidth - 64,
+	fFolderText = new QE_DynamicText(fChooser.Folder().CStr(), kListWidth - kLabelWidth - 160,
 		TEXT_ALIGN_LEFT, FOLLOW_LEFT | FOLLOW_TOP);
 	root->AddChild(fFolderText, ALIGN_CENTER, 0);
 	root->AddChild(new QE_Button(Text(9102, "Up").CStr(), MSG_FOLDER_UP, 48, false,
+		FOLLOW_LEFT | FOLLOW_TOP), ALIGN_CENTER, 0);
+	root->AddChild(new QE_Button(Text(9117, "New Folder").CStr(), MSG_NEW_FOLDER, 48, false,
 		FOLLOW_LEFT | FOLLOW_TOP), ALIGN_CENTER, 0);
 	root->Pop();
 
@@ -116,6 +120,28 @@ QE_FileDialog::CreateWidgets()
 	FillEntries();
 }
 
+// The folder's path as its line can show it: a path too long loses its first
+// folders to "...", so that the folder shown is always named.
+static QE_String
+FittedFolder(const QE_String& path, const QE_DynamicText& line)
+{
+	static const char kCut[] = "...";
+	const QE_Font* font = line.Font();
+	int room = line.Size().x - 4;
+	QE_String shown = path;
+	int start = 0;
+	while (font != nullptr && font->StringWidth(shown.CStr()) > room) {
+		int slash = start + 1;
+		while (slash < path.Length() && path.CharAt(slash) != '/')
+			slash++;
+		if (slash >= path.Length())
+			break;	// the last folder alone is longer than the line
+		start = slash;
+		shown = QE_String(kCut) + path.Substring(start, path.Length());
+	}
+	return shown;
+}
+
 void
 QE_FileDialog::FillEntries()
 {
@@ -130,7 +156,7 @@ QE_FileDialog::FillEntries()
 		fEntries->AddItem(label.CStr());
 	}
 	fEntries->SetSelItem(0);
-	fFolderText->SetValue(fChooser.Folder().CStr());
+	fFolderText->SetValue(FittedFolder(fChooser.Folder(), *fFolderText).CStr());
 	fEntries->Redraw(true);
 }
 
@@ -154,8 +180,11 @@ QE_FileDialog::EntryOpened()
 	if (fChooser.EntryIsFolder(index)) {
 		QE_Path folder = fChooser.Folder();
 		folder.AddComponent(fChooser.EntryName(index));
-		if (fChooser.SetFolder(folder.CStr()))
+		QE_FileChooser::Outcome outcome = fChooser.EnterFolder(folder.CStr());
+		if (outcome == QE_FileChooser::NAVIGATED)
 			FillEntries();
+		else
+			Refuse(fChooser.EntryName(index).CStr(), outcome, false);
 		return;
 	}
 	EntryPicked();
@@ -167,7 +196,8 @@ bool
 QE_FileDialog::Accept()
 {
 	QE_Path path;
-	switch (fChooser.Resolve(fNameField->Value(), &path)) {
+	QE_FileChooser::Outcome outcome = fChooser.Resolve(fNameField->Value(), &path);
+	switch (outcome) {
 		case QE_FileChooser::EMPTY:
 			return false;
 		case QE_FileChooser::NAVIGATED:
@@ -177,12 +207,13 @@ QE_FileDialog::Accept()
 			FillEntries();
 			return false;
 		case QE_FileChooser::NOT_FOUND:
-			ShowAlert(Window(), ALERT_WARNING, fNameField->Value(),
-				fChooser.GetMode() == QE_FileChooser::OPEN
-					? Text(9108, "The file was not found.").CStr()
-					: Text(9109, "The folder was not found.").CStr(),
-				nullptr, Text(9110, "OK").CStr(), nullptr, nullptr);
+		case QE_FileChooser::NO_PERMISSION:
+		case QE_FileChooser::NOT_A_FOLDER:
+		case QE_FileChooser::EXISTS: {
+			QE_String typed(fNameField->Value());	// the alert may redraw the field
+			Refuse(typed.CStr(), outcome, fChooser.GetMode() == QE_FileChooser::SAVE);
 			return false;
+		}
 		case QE_FileChooser::ASK_OVERWRITE:
 			if (ShowAlert(Window(), ALERT_QUESTION, path.LeafName().CStr(),
 					Text(9111, "already exists. Do you want to replace it?").CStr(), nullptr,
@@ -194,6 +225,48 @@ QE_FileDialog::Accept()
 	}
 	fChosen = path;
 	return true;
+}
+
+// Why the name cannot be used, in an alert over the dialog.
+void
+QE_FileDialog::Refuse(const char* name, QE_FileChooser::Outcome outcome, bool writing)
+{
+	QE_String reason;
+	switch (outcome) {
+		case QE_FileChooser::NO_PERMISSION:
+			reason = writing ? Text(9115, "You have no permission to write in this folder.")
+				: Text(9114, "You have no permission to read it.");
+			break;
+		case QE_FileChooser::NOT_A_FOLDER:
+			reason = Text(9116, "A part of the path is a file, not a folder.");
+			break;
+		case QE_FileChooser::EXISTS:
+			reason = Text(9120, "Something of that name is there already.");
+			break;
+		default:
+			reason = writing ? Text(9109, "The folder was not found.")
+				: Text(9108, "The file was not found.");
+			break;
+	}
+	ShowAlert(Window(), ALERT_WARNING, name, reason.CStr(), nullptr, Text(9110, "OK").CStr(),
+		nullptr, nullptr);
+}
+
+// The folder's name is asked for; the new folder is shown, and the name
+// field, keeping what was typed in it, takes the keys again.
+void
+QE_FileDialog::NewFolder()
+{
+	QE_String name;
+	QE_FolderNameDialog* ask = new QE_FolderNameDialog(Window(), &name);
+	if (ask->DoModal() != MSG_OK)
+		return;
+	QE_FileChooser::Outcome outcome = fChooser.MakeFolder(name.CStr());
+	if (outcome == QE_FileChooser::NAVIGATED)
+		FillEntries();
+	else if (outcome != QE_FileChooser::EMPTY)
+		Refuse(name.CStr(), outcome, true);
+	fNameField->SetFocus(true);	// the name to save under comes next
 }
 
 void
@@ -213,6 +286,9 @@ QE_FileDialog::MessageReceived(const QE_Message& message)
 		case MSG_FOLDER_UP:
 			if (fChooser.GoUp())
 				FillEntries();
+			return;
+		case MSG_NEW_FOLDER:
+			NewFolder();
 			return;
 		case MSG_FILE_TYPE:
 			if (fTypes != nullptr) {

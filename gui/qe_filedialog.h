@@ -1,9 +1,10 @@
 // gui/qe_filedialog.h: QE_FileDialog, the open and save file dialog, built
-// from the toolkit's own widgets: the folder shown with a button to go up,
-// its entries (sub-folders first), the file types to choose from when there
-// are several, the name field, and the confirming and Cancel buttons.
+// from the toolkit's own widgets: the folder shown with buttons to go up and
+// to make a new folder, its entries (sub-folders first), the file types to
+// choose from when there are several, the name field, and the confirming and
+// Cancel buttons.
 // Double-clicking a folder opens it, a file chooses it. Saving over an
-// existing file asks first.
+// existing file asks first; a name that cannot be used says why.
 #pragma once
 
 #include "core/qe_path.h"
@@ -19,7 +20,8 @@ enum {
 	MSG_FILE_PICKED = -1020,	// an entry of the list was selected
 	MSG_FILE_OPENED = -1021,	// an entry was double-clicked
 	MSG_FOLDER_UP = -1022,
-	MSG_FILE_TYPE = -1023		// another file type was chosen
+	MSG_FILE_TYPE = -1023,		// another file type was chosen
+	MSG_NEW_FOLDER = -1024
 };
 
 class QE_FileDialog : public QE_Dialog {
@@ -50,6 +52,9 @@ private:
 	void FillEntries();
 	void EntryPicked();
 	void EntryOpened();
+	// writing: the name was to be written (saved, or made a folder), not read.
+	void Refuse(const char* name, QE_FileChooser::Outcome outcome, bool writing);
+	void NewFolder();
 
 	QE_FileChooser fChooser;
 	QE_Path fChosen;

@@ -18,6 +18,7 @@
 #include "core/qe_font.h"
 #include "core/qe_message.h"
 #include "core/qe_pngcodec.h"
+#include "core/qe_utf8.h"
 #include "gui/qe_app.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
@@ -173,7 +174,7 @@ QE_Wnd::CreateSystemWindow(const char* title, const QE_Rect& clientRect)
 		fType = WND_TOOL;
 
 	HostWindow* ownerHandle = fOwner != nullptr ? fOwner->fHandle : nullptr;
-	fHandle = HostCreateWindow(title != nullptr ? title : "", clientRect.left, clientRect.top,
+	fHandle = HostCreateWindow(QE_Utf8::Repaired(title).CStr(), clientRect.left, clientRect.top,
 		clientRect.Width(), clientRect.Height(), style.style, fResizable, style.closeBox,
 		ownerHandle);
 	if (fHandle == nullptr)
@@ -328,8 +329,9 @@ QE_Wnd::ClientSizeChanged(int width, int height)
 void
 QE_Wnd::SetTitle(const char* title)
 {
+	// The desktop reads titles as UTF-8; text of older documents may hold Latin-1.
 	if (fHandle != nullptr)
-		HostSetWindowTitle(fHandle, title != nullptr ? title : "");
+		HostSetWindowTitle(fHandle, QE_Utf8::Repaired(title).CStr());
 }
 
 // The last bounds are left to ClientSizeChanged: the host reports a new
@@ -584,7 +586,7 @@ QE_Wnd::EndModal(int result, bool destroy)
 void
 QE_Wnd::CopyText(const char* text)
 {
-	HostSetClipboardText(text != nullptr ? text : "");
+	HostSetClipboardText(QE_Utf8::Repaired(text).CStr());	// UTF-8, as other programs read it
 }
 
 // The header alone, with no colour table or masks after it, suits buffers

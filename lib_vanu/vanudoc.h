@@ -40,6 +40,7 @@ public:
 	const char* Name() const { return fName.CStr(); }
 	const char* Path() const { return fPath.CStr(); }
 	void SetPath(const char* path);	// the name becomes the part after the last "\"
+	void SetName(const char* name) { fName = name; }
 	bool IsDirty() const { return fDirty; }
 	void SetDirty() { fDirty = true; }
 	bool LoadFailed() const { return fLoadFailed; }

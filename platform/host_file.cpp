@@ -44,6 +44,64 @@ HostPathExists(const char* path)
 	return path != nullptr && lstat(path, &status) == 0;
 }
 
+static host_path_problem
+ProblemOf(int error)
+{
+	switch (error) {
+		case 0: return HOST_PATH_OK;
+		case ENOENT: return HOST_PATH_NOT_FOUND;
+		case EACCES:
+		case EPERM:
+		case EROFS: return HOST_PATH_NO_PERMISSION;
+		case ENOTDIR: return HOST_PATH_NOT_A_FOLDER;
+		case EEXIST: return HOST_PATH_EXISTS;
+		default: return HOST_PATH_OTHER;
+	}
+}
+
+// What stat and access say of the path: kind is S_IFREG or S_IFDIR, mode
+// the access wanted.
+static host_path_problem
+AccessProblem(const char* path, mode_t kind, int mode)
+{
+	struct stat status;
+	if (path == nullptr || path[0] == '\0')
+		return HOST_PATH_NOT_FOUND;
+	if (stat(path, &status) != 0)
+		return ProblemOf(errno);
+	if (kind == S_IFDIR && !S_ISDIR(status.st_mode))
+		return HOST_PATH_NOT_A_FOLDER;
+	if (kind == S_IFREG && S_ISDIR(status.st_mode))
+		return HOST_PATH_OTHER;
+	return access(path, mode) == 0 ? HOST_PATH_OK : ProblemOf(errno);
+}
+
+host_path_problem
+HostReadProblem(const char* path)
+{
+	return AccessProblem(path, S_IFREG, R_OK);
+}
+
+host_path_problem
+HostListProblem(const char* path)
+{
+	return AccessProblem(path, S_IFDIR, R_OK | X_OK);
+}
+
+host_path_problem
+HostWriteProblem(const char* folder)
+{
+	return AccessProblem(folder, S_IFDIR, W_OK | X_OK);
+}
+
+host_path_problem
+HostMakeFolder(const char* path)
+{
+	if (path == nullptr || path[0] == '\0')
+		return HOST_PATH_NOT_FOUND;
+	return mkdir(path, 0777) == 0 ? HOST_PATH_OK : ProblemOf(errno);
+}
+
 bool
 HostSameFile(const char* a, const char* b)
 {

@@ -17,6 +17,25 @@ bool HostIsFolder(const char* path);
 // True when something exists at the path (a dangling link counts).
 bool HostPathExists(const char* path);
 
+// Why a path cannot be used, as the system tells it.
+enum host_path_problem {
+	HOST_PATH_OK = 0,
+	HOST_PATH_NOT_FOUND,
+	HOST_PATH_NO_PERMISSION,
+	HOST_PATH_NOT_A_FOLDER,	// a folder was wanted, or a part of the path is a file
+	HOST_PATH_EXISTS,		// something is there already
+	HOST_PATH_OTHER
+};
+
+// What keeps the file at the path from being opened for reading.
+host_path_problem HostReadProblem(const char* path);
+// What keeps the folder at the path from being listed.
+host_path_problem HostListProblem(const char* path);
+// What keeps a new file from being made in the folder at the path.
+host_path_problem HostWriteProblem(const char* folder);
+// Makes a new folder at the path (the mode a new folder gets).
+host_path_problem HostMakeFolder(const char* path);
+
 // True when both paths name one existing file, whatever their spelling.
 bool HostSameFile(const char* a, const char* b);
 

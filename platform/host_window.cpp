@@ -110,6 +110,7 @@ HostCreateWindow(const char* title, int x, int y, int width, int height,
 	window->fOwner = owner;
 	HostX11DescribeWindow(window->fSdl, style, resizable, closeBox,
 		owner != nullptr ? owner->fSdl : nullptr);
+	HostX11SetTitle(window->fSdl, title);
 	Sdl().SDL_SetWindowData(window->fSdl, kWindowDataKey, window);
 	{
 		std::lock_guard<std::mutex> lock(window->fStoreLock);
@@ -229,8 +230,10 @@ void
 HostSetWindowTitle(HostWindow* window, const char* title)
 {
 	HOST_WINDOW_THREAD_ONLY("HostSetWindowTitle");
-	if (window != nullptr)
-		Sdl().SDL_SetWindowTitle(window->fSdl, title != nullptr ? title : "");
+	if (window == nullptr)
+		return;
+	Sdl().SDL_SetWindowTitle(window->fSdl, title != nullptr ? title : "");
+	HostX11SetTitle(window->fSdl, title != nullptr ? title : "");
 }
 
 void

@@ -3,6 +3,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/host_sdl.h"
@@ -51,6 +53,43 @@ X11WindowOf(SDL_Window* window, Display** display, Window* xwindow)
 	*display = info.info.x11.display;
 	*xwindow = info.info.x11.window;
 	return *display != nullptr && *xwindow != 0;
+}
+
+// The title's Latin-1 bytes; false when it is no valid UTF-8 or holds a
+// character beyond Latin-1.
+static bool
+Latin1Of(const char* utf8, std::string* latin1)
+{
+	const unsigned char* at = reinterpret_cast<const unsigned char*>(utf8);
+	for (; *at != 0; at++) {
+		if (*at < 0x80) {
+			latin1->push_back(char(*at));
+		} else if ((*at == 0xC2 || *at == 0xC3) && (at[1] & 0xC0) == 0x80) {
+			latin1->push_back(char((*at & 0x03) << 6 | (at[1] & 0x3F)));
+			at++;
+		} else {
+			return false;
+		}
+	}
+	return true;
+}
+
+void
+HostX11SetTitle(SDL_Window* window, const char* title)
+{
+	Display* display = nullptr;
+	Window xwindow = 0;
+	if (title == nullptr || !X11WindowOf(window, &display, &xwindow))
+		return;
+	std::string bytes;
+	Atom type = XA_STRING;
+	if (!Latin1Of(title, &bytes)) {
+		bytes = title;
+		type = Xlib().XInternAtom(display, "UTF8_STRING", False);
+	}
+	Xlib().XChangeProperty(display, xwindow, XA_WM_NAME, type, 8, PropModeReplace,
+		reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+	Xlib().XFlush(display);
 }
 
 static const char*

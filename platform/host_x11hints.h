@@ -21,6 +21,11 @@ void HostX11DescribeWindow(SDL_Window* window, host_window_style style, bool res
 // window the keyboard: the program then gives it itself.
 bool HostX11WithoutManager(SDL_Window* window);
 
+// The title in WM_NAME as the ICCCM has it, which SDL fills with the UTF-8
+// bytes typed as Latin-1: Latin-1 (STRING) when the title holds only Latin-1
+// letters, else UTF8_STRING. SDL's _NET_WM_NAME stays as it is.
+void HostX11SetTitle(SDL_Window* window, const char* title);
+
 // The window manager's modal state (_NET_WM_STATE_MODAL): written into the
 // window's state while it is unmapped, asked of the manager once it shows.
 void HostX11SetModal(SDL_Window* window, bool modal);

@@ -11,6 +11,7 @@
 #include "core/qe_graphics.h"
 #include "core/qe_rect.h"
 #include "core/qe_system.h"
+#include "core/qe_utf8.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_focus.h"
 #include "gui/qe_startup.h"
@@ -23,8 +24,7 @@ static const int kCaretShownFrames = 12;	// at its start
 static const int kScrollMargin = 8;		// the caret keeps this far from either edge
 static const int kDragStep = 8;			// right-drag pixels per wheel notch
 static const int kSizePadding = 16;		// beside the text when fitting it
-static const int kFirstLatin1Sign = 160;	// no-break space, after the C1 controls
-static const int kLastLatin1Sign = 255;
+static const int kFirstSign = 160;	// no-break space, after the C1 controls
 
 static bool
 IsKnownKind(int kind)
@@ -101,13 +101,13 @@ QE_TextControl::~QE_TextControl()
 		gFocusedTextControl = nullptr;
 }
 
-// The printable ASCII codes and the Latin-1 letters and signs (160..255):
-// the interface fonts hold a glyph for each, and a text field stores one byte
-// per character, so accented letters can be typed.
+// The printable ASCII codes and every character from the no-break space on,
+// stored in UTF-8; the C0 and C1 controls are no text.
 static bool
 IsTypedCharacter(int c)
 {
-	return (c >= 32 && c <= 127) || (c >= kFirstLatin1Sign && c <= kLastLatin1Sign);
+	char encoded[QE_Utf8::kMaxBytes];
+	return (c >= 32 && c <= 127) || (c >= kFirstSign && QE_Utf8::Encode(c, encoded) > 0);
 }
 
 bool
@@ -213,6 +213,18 @@ QE_TextControl::ClampCaret()
 		fCaret = Length();
 }
 
+int
+QE_TextControl::NextBoundary(int index) const
+{
+	return QE_Utf8::NextBoundary(fText.CStr(), Length(), index);
+}
+
+int
+QE_TextControl::PreviousBoundary(int index) const
+{
+	return QE_Utf8::PreviousBoundary(fText.CStr(), Length(), index);
+}
+
 void
 QE_TextControl::ReplaceSelection()
 {
@@ -257,10 +269,11 @@ QE_TextControl::DeleteBackOrForward(bool forward)
 		ReplaceSelection();
 	} else if (forward) {
 		if (fCaret < Length())
-			fText.DeleteChar(fCaret);
+			fAnchor = NextBoundary(fCaret);
+		ReplaceSelection();
 	} else if (fCaret > 0) {
-		fText.DeleteChar(fCaret - 1);
-		fCaret--;
+		fAnchor = PreviousBoundary(fCaret);
+		ReplaceSelection();
 	}
 	ClampCaret();
 	fAnchor = fCaret;
@@ -319,7 +332,8 @@ QE_TextControl::KeyDown(int key, int modifiers)
 			Beep(0);
 		} else {
 			ReplaceSelection();
-			char typed[2] = {char(key), '\0'};
+			char typed[QE_Utf8::kMaxBytes + 1] = {};
+			QE_Utf8::Encode(key, typed);
 			InsertAt(typed);
 			Redraw(true);
 		}
@@ -327,9 +341,9 @@ QE_TextControl::KeyDown(int key, int modifiers)
 		DeleteBackOrForward(key == KEY_DELETE);
 	} else if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_HOME || key == KEY_END) {
 		if (key == KEY_LEFT)
-			fCaret--;
+			fCaret = PreviousBoundary(fCaret);
 		else if (key == KEY_RIGHT)
-			fCaret++;
+			fCaret = NextBoundary(fCaret);
 		else if (key == KEY_HOME)
 			fCaret = 0;
 		else
@@ -351,13 +365,13 @@ QE_TextControl::HitTest(int x) const
 {
 	int running = Bounds().left + WidgetCornerRadius() - fScrollOffset;
 	int result = 0;
-	char one[2] = {'\0', '\0'};
-	for (int i = 0; i < Length(); i++) {
-		one[0] = fText.CharAt(i);
-		int width = TextWidth(one);
+	for (int i = 0; i < Length();) {
+		int next = NextBoundary(i);
+		int width = TextWidth(fText.Substring(i, next).CStr());
 		if (running + width / 2 < x)
-			result = i + 1;
+			result = next;
 		running += width;
+		i = next;
 	}
 	if (result > Length())
 		result = Length();

@@ -12,12 +12,12 @@
 
 // Field kinds; the values are shared with the scripting constants.
 enum {
-	FIELD_TEXT = 0,		// any character 32..127
+	FIELD_TEXT = 0,		// any character but the controls
 	FIELD_INT = 1,		// digits and "-"
 	FIELD_FLOAT = 2,	// digits, "." and "-"
 	FIELD_UINT = 3,		// digits only
 	FIELD_UFLOAT = 4,	// digits and "."
-	FIELD_NODIGITS = 5	// any character 32..127 but digits
+	FIELD_NODIGITS = 5	// any character but the controls and digits
 };
 
 // Typed numbers are read back within these bounds.
@@ -82,6 +82,8 @@ public:
 
 private:
 	int Length() const { return fText.Length(); }
+	int NextBoundary(int index) const;		// of the characters of fText
+	int PreviousBoundary(int index) const;
 	void ClampCaret();
 	void ReplaceSelection();		// removes the selected characters
 	void InsertAt(const char* text);	// at the caret, which moves past it
@@ -94,12 +96,12 @@ private:
 
 	int fBlink = 0;			// 0..19, one per frame; caret shown below 12
 	int fScrollOffset = 0;	// pixels the text is shifted left; never negative
-	int fCaret = 0;			// character index, the selection's moving end
-	int fAnchor = 0;		// the selection's fixed end
+	int fCaret = 0;			// byte offset, the selection's moving end
+	int fAnchor = 0;		// the selection's fixed end; both at a character's start
 	QE_Point fLastPointer;	// the last press or right-drag step
 	int fKind;
 	float fWheelStep;		// value change per wheel notch
 	int fMessage;
 	bool fConstantMessages = false;
-	QE_String fText;
+	QE_String fText;		// UTF-8
 };

@@ -27,6 +27,7 @@
 #include "gui/qe_menu.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_checkbox.h"
+#include "gui/widgets/qe_dynamictext.h"
 #include "gui/widgets/qe_popupmenu.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
@@ -404,7 +405,8 @@ TEST(BatchOutputs, ProgressLabels)
 }
 
 // Three dropped documents render in list order into their own folders; the
-// list empties as they finish and the button returns to a disabled Start.
+// list empties as they finish and the button returns to a disabled Start, the
+// window saying what was written.
 // The movie compression is chosen once for the batch.
 TEST_F(BatchWindow, ThreeDocumentsRenderIntoTheirFolders)
 {
@@ -432,6 +434,10 @@ TEST_F(BatchWindow, ThreeDocumentsRenderIntoTheirFolders)
 		EXPECT_STREQ("Start", fWindow->StartButton()->Label());
 		EXPECT_FALSE(fWindow->StartButton()->IsEnabled());
 		EXPECT_TRUE(fWindow->IsFinished());
+		EXPECT_STREQ("Done: 12 frames of 3 documents written.", fWindow->StatusLine()->Value());
+		EXPECT_STREQ(movie ? "walk.avi, run.avi, jump.avi"
+			: "walk0001.png to walk0003.png, run0001.png to run0004.png, ju...",
+			fWindow->FilesLine()->Value());
 		for (int i = 0; i < 3; i++) {
 			std::string folder = fHome.Root() + "/" + set + std::to_string(i);
 			std::string stem = folder + "/" + names[i];
@@ -454,7 +460,7 @@ TEST_F(BatchWindow, ThreeDocumentsRenderIntoTheirFolders)
 }
 
 // A document deleted after its drop leaves the list at its turn without a
-// word, and the others still render.
+// word, and the others still render; the end says one could not be.
 TEST_F(BatchWindow, DeletedDocumentIsSkipped)
 {
 	SKIP_WITHOUT_DISPLAY();
@@ -472,6 +478,10 @@ TEST_F(BatchWindow, DeletedDocumentIsSkipped)
 	ASSERT_TRUE(BatchEnded());
 	EXPECT_EQ(0, fWindow->CountEntries());
 	EXPECT_EQ(0, sAlerts);
+	EXPECT_STREQ("Done, but 1 of 3 documents could not be rendered.",
+		fWindow->StatusLine()->Value());
+	EXPECT_STREQ("first0001.png to first0002.png, last0001.png to last0002.png",
+		fWindow->FilesLine()->Value());
 	EXPECT_TRUE(std::filesystem::exists(fHome.Root() + "/a/first0002.png"));
 	EXPECT_EQ(0, CountFiles(fHome.Root() + "/b", ".png"));
 	EXPECT_TRUE(std::filesystem::exists(fHome.Root() + "/c/last0002.png"));

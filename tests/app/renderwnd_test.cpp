@@ -257,10 +257,14 @@ TEST_F(RenderWindow, WindowTakesItsSizeTitleAndPopupFromTheDocument)
 {
 	if (!fDisplay)
 		GTEST_SKIP() << "no offscreen video driver";
+	// A small document's window is as wide as its finished title needs in a
+	// title bar: the title in the bold font (94 and 100 pixels) and 144 more.
 	struct Case {
 		bool render;
 		const char* title;
-	} cases[] = {{true, "Render..."}, {false, "Preview..."}};
+		int width;
+		int viewLeft;
+	} cases[] = {{true, "Render...", 238, 69}, {false, "Preview...", 244, 72}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.title);
 		std::unique_ptr<VanuDoc> doc = Load();
@@ -269,11 +273,11 @@ TEST_F(RenderWindow, WindowTakesItsSizeTitleAndPopupFromTheDocument)
 		RenderWnd* window = new RenderWnd(doc.get(), c.render, fOwner);
 		EXPECT_EQ(WND_TOOL, window->Type());
 		EXPECT_FALSE(window->IsResizable());
-		EXPECT_EQ(200, window->Bounds().Width());
+		EXPECT_EQ(c.width, window->Bounds().Width());
 		EXPECT_EQ(128, window->Bounds().Height());
 		EXPECT_EQ(fFolder, std::string(window->Folder().CStr()));
 		RenderView* view = window->Layer()->View();
-		EXPECT_EQ(XY(50, 23), XY(view->Position()));
+		EXPECT_EQ(XY(c.viewLeft, 23), XY(view->Position()));
 		EXPECT_EQ(XY(100, 50), XY(view->Size()));
 		EXPECT_EQ(100, view->Image().Width());
 		EXPECT_EQ(50, view->Image().Height());

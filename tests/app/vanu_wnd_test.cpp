@@ -687,15 +687,38 @@ TEST_F(VanuWndTest, SaveOntoAFullDiskSaysTheDiskIsFull)
 	EXPECT_TRUE(fWnd->Document()->IsDirty());
 }
 
-TEST_F(VanuWndTest, FailedSaveAsClearsThePathSoTheNextSaveAsksForAName)
+// Save As onto a path that cannot be written (a folder stands there): the
+// document keeps its own file, name, title and dirty state, untitled or not,
+// and the next Save writes the old file again.
+TEST_F(VanuWndTest, FailedSaveAsKeepsTheDocumentsOwnFile)
 {
 	OpenMainWindow();
-	std::string folder = Folder() + "/taken.vanu";
-	TempHome::WriteFile(folder + "/inside", "a folder that is not empty");
-	SendPath(MSG_SAVE_AS, folder, {Answer(SDLK_RETURN)});
+	std::string taken = Folder() + "/taken.vanu";
+	TempHome::WriteFile(taken + "/inside", "a folder that is not empty");
+	fWnd->Document()->SetDirty();
+	SendPath(MSG_SAVE_AS, taken, {Answer(SDLK_RETURN)});
 	EXPECT_EQ(1u, fAlerts.size());
 	EXPECT_STREQ("", fWnd->Document()->Path());
+	EXPECT_STREQ("Untitled.vanu", fWnd->Document()->Name());
 	EXPECT_NE(0u, WindowIdByTitle(kUntitled));
+	EXPECT_TRUE(fWnd->Document()->IsDirty());
+
+	std::string own = Folder() + "/own.vanu";
+	SendPath(MSG_SAVE_AS, own);
+	ASSERT_STREQ(own.c_str(), fWnd->Document()->Path());
+	fWnd->Document()->SetDirty();
+	SendPath(MSG_SAVE_AS, taken, {Answer(SDLK_RETURN)});
+	EXPECT_EQ(2u, fAlerts.size());
+	EXPECT_STREQ(own.c_str(), fWnd->Document()->Path());
+	EXPECT_STREQ("own.vanu", fWnd->Document()->Name());
+	EXPECT_NE(0u, WindowIdByTitle("own.vanu - Vanu"));
+	EXPECT_TRUE(fWnd->Document()->IsDirty());
+
+	std::filesystem::remove(own);
+	Send(QE_Message(MSG_SAVE));
+	EXPECT_EQ(2u, fAlerts.size());
+	EXPECT_TRUE(std::filesystem::is_regular_file(own));
+	EXPECT_FALSE(fWnd->Document()->IsDirty());
 }
 
 // --- Tool windows ---------------------------------------------------------------

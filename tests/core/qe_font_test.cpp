@@ -178,6 +178,30 @@ TEST(BuiltInFont, DrawsHighCodesFromTheirOwnCells)
 	EXPECT_LT(span.last, 5 + face.fBearings[233] + face.fCellWidths[233]);
 }
 
+TEST(BuiltInFont, ReadsUtf8AndShowsABoxBeyondLatin1)
+{
+	const QE_BuiltInFace& face = gBuiltInFaces[0];
+	std::unique_ptr<QE_Font> font(QE_Font::CreateBuiltIn(0));
+	// "\xC3\xA9" is the UTF-8 of the Latin-1 letter 233; a Greek letter has no cell.
+	EXPECT_EQ(face.fAdvances[233], font->StringWidth("\xC3\xA9"));
+	EXPECT_EQ(face.fAdvances[int('0')], font->StringWidth("\xCE\xBB"));
+
+	QE_PixelBuffer utf8;
+	QE_PixelBuffer latin1;
+	AllocateWhite(utf8, 20, 15);
+	AllocateWhite(latin1, 20, 15);
+	font->DrawString(*utf8.Bitmap(), "\xC3\xA9", 5, 11, kBlack);
+	font->DrawString(*latin1.Bitmap(), "\xE9", 5, 11, kBlack);
+	EXPECT_TRUE(SamePixels(utf8, latin1));
+
+	QE_PixelBuffer box;
+	AllocateWhite(box, 20, 15);
+	font->DrawString(*box.Bitmap(), "\xCE\xBB", 5, 11, kBlack);
+	InkSpan span = InkedColumns(box);
+	EXPECT_EQ(6, span.first);
+	EXPECT_EQ(5 + face.fAdvances[int('0')] - 2, span.last);
+}
+
 TEST(BuiltInFont, DrawsACellAtItsBearing)
 {
 	// 'i' of face 0: a cell one pixel wide, one pixel right of the pen.

@@ -1,7 +1,7 @@
 """A movie export that ends by opening the player, three times in one session: File, Export
 Animation, AVI Movie, OK, the compression dialog confirmed, the save dialog answered. The
-finished window says the movie is being opened in the player, and the stand-in player
-(an xdg-open first on PATH) gets the movie's absolute path. Then the stand-in exits with an
+stand-in player (an xdg-open first on PATH) gets the movie's absolute path, and the finished
+window then says the movie opened in the player. Then the stand-in exits with an
 error, and then there is none at all: each time an alert names the movie and what failed,
 and the export window says the player could not be opened. With
 VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
@@ -86,12 +86,13 @@ def main(t):
     app = t.start([t.program, doc], env={"PATH": opener.folder})
     win = t.wait_window("square.vanu - Vanu")
 
-    # A player that starts: the window says it is opening the movie, the player has its path.
+    # A player that starts: the player has the movie's path, and once it has it the window
+    # says the movie opened there instead of still saying it is being opened.
     movie = os.path.join(work, "first.avi")
     done = export_movie(t, win, movie, True)
-    t.compare(done, "export_player_opening", crop=STATUS_CROP)
     t.wait_for(lambda: opener.opened() == [movie], "the player to be started with %s (it got %s)"
                % (movie, opener.opened()))
+    t.compare(done, "export_player_opened", crop=STATUS_CROP)
     if frame_count(movie) != str(LAST_FRAME):
         raise e2e.Failure("the movie holds %r frames, not %d" % (frame_count(movie), LAST_FRAME))
     t.close_box(done)

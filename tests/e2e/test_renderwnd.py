@@ -11,8 +11,9 @@ import vanu_e2e as e2e
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
-# Where the 150 x 101 frame sits in the window's 200 x 149 client area.
-VIEW = (25, 8, 150, 101)
+# Where the 150 x 101 frame sits in the window's 238 x 149 client area (as wide as its title
+# "Render...done!" needs).
+VIEW = (44, 8, 150, 101)
 
 
 def clipboard(target):

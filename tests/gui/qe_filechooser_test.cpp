@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +175,58 @@ TEST_F(FileChooserFolder, SaveIntoMissingFolderIsNotFound)
 	EXPECT_STREQ("Untitled", QE_FileChooser(QE_FileChooser::SAVE, nullptr, nullptr, nullptr,
 		nullptr).InitialName().CStr());
 	EXPECT_STREQ("a.png", chooser.InitialName().CStr());
+}
+
+// Why a name cannot be used: a file where a folder is wanted, and a folder
+// or file the user may not read (only a user without every right can meet it).
+struct ProblemCase {
+	QE_FileChooser::Mode mode;
+	const char* typed;
+	QE_FileChooser::Outcome outcome;
+	bool needsLimitedUser;
+};
+
+class FileChooserProblem : public FileChooserFolder,
+	public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(FileChooserProblem, NamesTheReason)
+{
+	const ProblemCase& c = GetParam();
+	if (c.needsLimitedUser && geteuid() == 0)
+		GTEST_SKIP() << "the superuser may read and write every folder";
+	std::filesystem::create_directories(fRoot + "/closed");
+	std::ofstream(fRoot + "/closed/inside.png") << "x";
+	std::filesystem::permissions(fRoot + "/closed", std::filesystem::perms::none);
+	QE_FileChooser chooser(c.mode, nullptr, nullptr, "a.png", fRoot.c_str());
+	QE_Path path;
+	EXPECT_EQ(c.outcome, chooser.Resolve(c.typed, &path)) << c.typed;
+	EXPECT_EQ(fRoot, chooser.Folder().CStr());
+	std::filesystem::permissions(fRoot + "/closed", std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileChooserProblem, ::testing::Values(
+	ProblemCase{QE_FileChooser::OPEN, "b.png/x.png", QE_FileChooser::NOT_A_FOLDER, false},
+	ProblemCase{QE_FileChooser::SAVE, "b.png/x.png", QE_FileChooser::NOT_A_FOLDER, false},
+	ProblemCase{QE_FileChooser::OPEN, "nowhere/x.png", QE_FileChooser::NOT_FOUND, false},
+	ProblemCase{QE_FileChooser::OPEN, "closed/inside.png", QE_FileChooser::NO_PERMISSION, true},
+	ProblemCase{QE_FileChooser::OPEN, "closed", QE_FileChooser::NO_PERMISSION, true},
+	ProblemCase{QE_FileChooser::SAVE, "closed/new.png", QE_FileChooser::NO_PERMISSION, true}));
+
+TEST_F(FileChooserFolder, MakesANewFolderAndShowsIt)
+{
+	QE_FileChooser chooser(QE_FileChooser::SAVE, nullptr, nullptr, "a.vanu", fRoot.c_str());
+	EXPECT_EQ(QE_FileChooser::EMPTY, chooser.MakeFolder(" "));
+	EXPECT_EQ(QE_FileChooser::EXISTS, chooser.MakeFolder("sub"));
+	EXPECT_EQ(QE_FileChooser::NOT_A_FOLDER, chooser.MakeFolder("b.png/inner"));
+	EXPECT_EQ(fRoot, chooser.Folder().CStr());
+
+	ASSERT_EQ(QE_FileChooser::NAVIGATED, chooser.MakeFolder("Sc\xC3\xA8nes"));
+	EXPECT_EQ(fRoot + "/Sc\xC3\xA8nes", chooser.Folder().CStr());
+	EXPECT_TRUE(std::filesystem::is_directory(fRoot + "/Sc\xC3\xA8nes"));
+	EXPECT_EQ(0, chooser.CountEntries());
+	QE_Path path;
+	ASSERT_EQ(QE_FileChooser::CHOSEN, chooser.Resolve("shot", &path));
+	EXPECT_EQ(fRoot + "/Sc\xC3\xA8nes/shot.vanu", path.CStr());
 }
 
 }	// namespace

@@ -219,9 +219,9 @@ TEST_F(TextControl, TypedCharactersAreFilteredByKind)
 		{FIELD_UINT, "-1.2x", "12", 3},
 		{FIELD_UFLOAT, "1-2.5", "12.5", 1},
 		{FIELD_NODIGITS, "a1b2 9", "ab ", 3},
-		// Latin-1 letters are text, one byte each, and never part of a number.
-		{FIELD_TEXT, "Vanu \xE9\xA0\xFF", "Vanu \xE9\xA0\xFF", 0},
-		{FIELD_NODIGITS, "\xE9" "1", "\xE9", 1},
+		// Letters from 160 up are text, stored in UTF-8, and never part of a number.
+		{FIELD_TEXT, "Vanu \xE9\xA0\xFF", "Vanu \xC3\xA9\xC2\xA0\xC3\xBF", 0},
+		{FIELD_NODIGITS, "\xE9" "1", "\xC3\xA9", 1},
 		{FIELD_INT, "1\xE9", "1", 1},
 		{FIELD_UFLOAT, "\xB2.5", ".5", 1},
 	};
@@ -239,9 +239,9 @@ TEST_F(TextControl, TypedCharactersAreFilteredByKind)
 
 TEST_F(TextControl, KeysOutsideThePrintableRangeChangeNothing)
 {
-	// 128..159 are the C1 controls; above 255 the interface fonts have no glyph.
-	const int keys[] = {31, 128, 159, 256, 0x20AC, KEY_RETURN, KEY_ESCAPE, KEY_TAB, KEY_UP, KEY_DOWN,
-		KEY_PAGEUP, KEY_F1};
+	// 128..159 are the C1 controls; surrogates and codes past U+10FFFF are no characters.
+	const int keys[] = {31, 128, 159, 0xD800, 0xDFFF, 0x110000, KEY_RETURN, KEY_ESCAPE, KEY_TAB,
+		KEY_UP, KEY_DOWN, KEY_PAGEUP, KEY_F1};
 	QE_TextControl* control = Add("ab");
 	control->KeyDown(KEY_LEFT, 0);
 	for (int key : keys) {
@@ -250,6 +250,48 @@ TEST_F(TextControl, KeysOutsideThePrintableRangeChangeNothing)
 		EXPECT_EQ(1, control->Caret()) << "key " << key;
 	}
 	EXPECT_EQ(0, sBeeps);
+}
+
+// Characters beyond ASCII take several bytes: the caret steps, deletes and
+// selects whole characters, so the text stays valid UTF-8.
+struct WideEditCase {
+	const char* what;
+	std::vector<int> keys;	// after typing "\u0395\u03BB\u52D5" (E, lambda, a Han letter)
+	const char* text;
+	int caret;
+};
+
+TEST_F(TextControl, EditsWholeCharactersOfUtf8)
+{
+	const WideEditCase cases[] = {
+		{"typed", {}, "\xCE\x95\xCE\xBB\xE5\x8B\x95", 7},
+		{"left", {KEY_LEFT}, "\xCE\x95\xCE\xBB\xE5\x8B\x95", 4},
+		{"backspace", {KEY_BACKSPACE}, "\xCE\x95\xCE\xBB", 4},
+		{"left, backspace", {KEY_LEFT, KEY_BACKSPACE}, "\xCE\x95\xE5\x8B\x95", 2},
+		{"home, delete", {KEY_HOME, KEY_DELETE}, "\xCE\xBB\xE5\x8B\x95", 0},
+		{"home, right, right", {KEY_HOME, KEY_RIGHT, KEY_RIGHT}, "\xCE\x95\xCE\xBB\xE5\x8B\x95",
+			4},
+		{"home, right, typed", {KEY_HOME, KEY_RIGHT, 'a'}, "\xCE\x95" "a\xCE\xBB\xE5\x8B\x95", 3},
+	};
+	for (const WideEditCase& c : cases) {
+		QE_TextControl* control = Add("");
+		for (int key : {0x395, 0x3BB, 0x52D5})
+			control->KeyDown(key, 0);
+		for (int key : c.keys)
+			control->KeyDown(key, 0);
+		EXPECT_STREQ(c.text, control->Value()) << c.what;
+		EXPECT_EQ(c.caret, control->Caret()) << c.what;
+		Discard(control);
+	}
+}
+
+TEST_F(TextControl, SelectionByShiftCoversWholeCharacters)
+{
+	QE_TextControl* control = Add("\xC3\xA9t\xC3\xA9");	// "ete" with two accents
+	control->KeyDown(KEY_END, 0);
+	control->KeyDown(KEY_LEFT, MOD_SHIFT);
+	Type(control, "e");
+	EXPECT_STREQ("\xC3\xA9te", control->Value());
 }
 
 TEST_F(TextControl, TypingReplacesTheSelection)
