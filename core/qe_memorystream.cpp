@@ -133,6 +133,14 @@ QE_MemoryStream::Size() const
 	return fData != nullptr ? fLength : 0;
 }
 
+bool
+QE_MemoryStream::HoldsSameBytesAs(const QE_MemoryStream& other) const
+{
+	int64_t length = Size();
+	return length == other.Size()
+		&& (length == 0 || std::memcmp(fData, other.fData, size_t(length)) == 0);
+}
+
 int64_t
 QE_MemoryStream::Position() const
 {

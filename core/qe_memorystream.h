@@ -43,6 +43,9 @@ public:
 	bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength) override;
 	int32_t WriteBytes(const void* buffer, int32_t count) override;
 
+	// Whether both hold the same bytes; neither position moves.
+	bool HoldsSameBytesAs(const QE_MemoryStream& other) const;
+
 	using QE_Stream::ReadQuoted;
 	using QE_Stream::ReadWord;
 

@@ -21,27 +21,6 @@
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanulayer.h"
 
-// Whether the two streams hold the same bytes; both are read from their start.
-static bool
-SameBytes(QE_MemoryStream& a, QE_MemoryStream& b)
-{
-	if (a.Size() != b.Size())
-		return false;
-	a.Rewind();
-	b.Rewind();
-	char left[4096];
-	char right[4096];
-	for (;;) {
-		int32_t count = a.ReadBytes(left, sizeof(left));
-		if (count != b.ReadBytes(right, sizeof(right)))
-			return false;
-		if (count <= 0)
-			return true;
-		if (std::memcmp(left, right, size_t(count)) != 0)
-			return false;
-	}
-}
-
 // The target holds the source's bytes alone afterwards; a target that cannot
 // get the memory is left empty, so that its step does not read.
 static void
@@ -398,7 +377,7 @@ VanuDoc::PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before)
 	if (now == nullptr)
 		return true;	// no memory to compare with: taken as changed, without a step
 	WriteUndoState(*now, layer);
-	if (SameBytes(before, *now))
+	if (before.HoldsSameBytesAs(*now))
 		return false;
 	RecordLayerStep(layer, &before);
 	return true;

@@ -13,6 +13,7 @@
 
 #include "core/qe_font.h"
 #include "core/qe_message.h"
+#include "core/qe_utf8.h"
 #include "gui/qe_app.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -142,43 +143,16 @@ OpenFontByName(const char* name)
 	return nullptr;
 }
 
-// The code points of UTF-8 text. A byte that does not start a complete,
-// shortest-form sequence of a valid code point stands for itself (Latin-1).
+// The code points of UTF-8 text; a stray byte stands for its Latin-1 letter.
 static std::vector<uint32_t>
 DecodeText(const char* text)
 {
 	std::vector<uint32_t> codes;
-	const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-	size_t length = std::strlen(text);
-	size_t i = 0;
-	while (i < length) {
-		unsigned char lead = s[i];
-		int extra = 0;
-		uint32_t code = lead;
-		uint32_t least = 0;
-		if (lead >= 0xC2 && lead <= 0xDF) {
-			extra = 1; code = lead & 0x1F; least = 0x80;
-		} else if (lead >= 0xE0 && lead <= 0xEF) {
-			extra = 2; code = lead & 0x0F; least = 0x800;
-		} else if (lead >= 0xF0 && lead <= 0xF4) {
-			extra = 3; code = lead & 0x07; least = 0x10000;
-		}
-		bool valid = extra > 0;
-		for (int k = 1; valid && k <= extra; k++) {
-			if (i + size_t(k) >= length || (s[i + size_t(k)] & 0xC0) != 0x80)
-				valid = false;
-			else
-				code = (code << 6) | (s[i + size_t(k)] & 0x3F);
-		}
-		if (valid && (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-			valid = false;
-		if (valid) {
-			codes.push_back(code);
-			i += size_t(extra) + 1;
-		} else {
-			codes.push_back(lead);
-			i++;
-		}
+	int length = int(std::strlen(text));
+	for (int i = 0; i < length;) {
+		int bytes = 1;
+		codes.push_back(uint32_t(QE_Utf8::Decode(text, length, i, &bytes)));
+		i += bytes;
 	}
 	return codes;
 }

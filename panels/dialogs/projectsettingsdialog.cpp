@@ -88,27 +88,6 @@ WrittenDocument(VanuDoc& doc, QE_MemoryStream& stream)
 	return stream.ErrorMessage().IsEmpty();
 }
 
-// Whether the two streams hold the same bytes; both are read from their start.
-bool
-SameBytes(QE_MemoryStream& a, QE_MemoryStream& b)
-{
-	if (a.Size() != b.Size())
-		return false;
-	a.Rewind();
-	b.Rewind();
-	char left[4096];
-	char right[4096];
-	for (;;) {
-		int32_t count = a.ReadBytes(left, sizeof(left));
-		if (count != b.ReadBytes(right, sizeof(right)))
-			return false;
-		if (count <= 0)
-			return true;
-		if (std::memcmp(left, right, size_t(count)) != 0)
-			return false;
-	}
-}
-
 }	// namespace
 
 ProjectSettingsDialog::ProjectSettingsDialog(VanuDoc* doc, QE_Wnd* owner)
@@ -435,7 +414,7 @@ ProjectSettingsDialog::Store()
 	fDoc->SetExtraSwfFrame(fExtraSwf->Value());
 	// OK with nothing changed leaves the document as it was, not marked as changed.
 	QE_MemoryStream after;
-	if (!held || !WrittenDocument(*fDoc, after) || !SameBytes(before, after))
+	if (!held || !WrittenDocument(*fDoc, after) || !before.HoldsSameBytesAs(after))
 		fDoc->SetDirty();
 }
 

@@ -10,25 +10,9 @@ import os
 
 import vanu_e2e as e2e
 from layers_rows import highlighted_band
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Other"
-}
-layer_type 1
-{
-	name "Drawing"
-}
-"""
+DOCUMENT = vector_layers("Other", "Drawing")
 # The curve's points, in window pixels from the window's centre.
 POINTS = [(-120, 0), (-40, 0), (40, 0), (120, 0)]
 # How far, in layer units, a pasted point may lie from where it was cut.

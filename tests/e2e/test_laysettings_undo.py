@@ -10,21 +10,9 @@ import re
 
 import vanu_e2e as e2e
 from layers_rows import highlighted_band
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Shape"
-}
-"""
+DOCUMENT = vector_layers("Shape")
 MOVE = (60, -40)    # the drag, in window pixels
 
 

@@ -11,21 +11,9 @@ import re
 import subprocess
 
 import vanu_e2e as e2e
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Drawing"
-}
-"""
+DOCUMENT = vector_layers("Drawing")
 # Half the side of the drawn square, in window pixels about the window's centre.
 HALF_W = 60
 HALF_H = 45

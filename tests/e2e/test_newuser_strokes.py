@@ -12,21 +12,9 @@ import os
 import re
 
 import vanu_e2e as e2e
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Drawing"
-}
-"""
+DOCUMENT = vector_layers("Drawing")
 # The drags, in window pixels from the window's centre: none touches another.
 STROKES = [((-120, -90), (40, -90)), ((-60, 0), (120, 40)), ((-140, 90), (-20, 60))]
 # The triangle closed by Add Point, and where Translate Points takes the third stroke's end.

@@ -9,21 +9,9 @@ the saved document holds both strokes)."""
 import os
 
 import vanu_e2e as e2e
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Drawing"
-}
-"""
+DOCUMENT = vector_layers("Drawing")
 # The drags, in window pixels from the window's centre.
 STROKES = [((-120, -60), (40, -60)), ((-60, 40), (120, 60))]
 TITLE = "questions.vanu - Vanu"

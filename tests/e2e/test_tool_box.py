@@ -6,21 +6,9 @@ showed before the drag, without the box. Each tool drags twice."""
 import os
 
 import vanu_e2e as e2e
+from vector_documents import vector_layers
 
-DOCUMENT = """application/x-vnd.qe_vanudoc
-version 14
-
-### static values
-dimensions 320 240
-frame_range 1 24
-fps 24
-
-### layers
-layer_type 1
-{
-	name "Drawing"
-}
-"""
+DOCUMENT = vector_layers("Drawing")
 # Pixels that may differ between two pictures of the same view (none are expected).
 ALLOWED = 0
 
