@@ -14,6 +14,7 @@
 #include "gui/widgets/qe_anglewidget.h"
 #include "gui/widgets/qe_colorswatch.h"
 #include "platform/host_events.h"
+#include "tests/e2e/e2e_hostwindow.h"
 
 namespace {
 
@@ -59,23 +60,12 @@ private:
 int
 main()
 {
-	if (!HostStartVideo()) {
-		std::printf("no video\n");
+	if (!e2e_hostwindow::StartToolkit())
 		return 1;
-	}
-	CreateToolkitFonts();
-	ResetColorScheme();
 	QE_App app("E2E Colour", "1.0", false);
 
-	QE_Wnd* window = new QE_Wnd("E2E Colour", QE_Rect(100, 100, 299, 199), false,
-		WND_APPLICATION, nullptr);
-	QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
-	layer->ResizeTo(200, 100);
 	ReportView* view = new ReportView;
-	view->ResizeTo(200, 100);
-	layer->AddView(view);
-	window->AddLayer(layer);
-	window->Show();
+	e2e_hostwindow::ShowHostWindow("E2E Colour", QE_Rect(100, 100, 299, 199), view);
 	std::printf("ready\n");
 	std::fflush(stdout);
 	app.RunEventLoop(nullptr);

@@ -24,6 +24,7 @@
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_popupmenu.h"
 #include "platform/host_events.h"
+#include "tests/e2e/e2e_hostwindow.h"
 
 namespace {
 
@@ -151,19 +152,10 @@ private:
 int
 main()
 {
-	if (!HostStartVideo()) {
-		std::printf("no video\n");
+	if (!e2e_hostwindow::StartToolkit())
 		return 1;
-	}
-	CreateToolkitFonts();
-	ResetColorScheme();
 	QE_App app("E2E Compression", "1.0", false);
-	QE_Wnd* window = new QE_Wnd("E2E Compression", QE_Rect(40, 40, 239, 139), false,
-		WND_APPLICATION, nullptr);
-	QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
-	layer->ResizeTo(200, 100);
-	window->AddLayer(layer);
-	window->Show();
+	QE_Wnd* window = e2e_hostwindow::ShowHostWindow("E2E Compression", QE_Rect(40, 40, 239, 139));
 
 	CompressionEncoders encoders = [](int) {
 		std::vector<QE_String> shown(1, QE_String("Uncompressed"));

@@ -21,6 +21,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "platform/host_events.h"
 #include "render/shapeeffectfactory.h"
+#include "tests/e2e/e2e_hostwindow.h"
 
 namespace {
 
@@ -48,21 +49,12 @@ Record(ShapeEffect& effect)
 int
 main()
 {
-	if (!HostStartVideo()) {
-		std::printf("no video\n");
+	if (!e2e_hostwindow::StartToolkit())
 		return 1;
-	}
-	CreateToolkitFonts();
-	ResetColorScheme();
 	QE_App app("E2E Effects", "1.0", false);
 	InstallShapeEffects();
 
-	QE_Wnd* window = new QE_Wnd("E2E Effects", QE_Rect(40, 40, 239, 139), false,
-		WND_APPLICATION, nullptr);
-	QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
-	layer->ResizeTo(200, 100);
-	window->AddLayer(layer);
-	window->Show();
+	QE_Wnd* window = e2e_hostwindow::ShowHostWindow("E2E Effects", QE_Rect(40, 40, 239, 139));
 
 	VanuDoc doc;
 	doc.SetShape(320, 240);

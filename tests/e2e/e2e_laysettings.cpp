@@ -42,6 +42,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/dialogs/layersettingsdialog.h"
 #include "platform/host_events.h"
+#include "tests/e2e/e2e_hostwindow.h"
 
 namespace {
 
@@ -230,20 +231,12 @@ main(int argc, char** argv)
 {
 	if (argc < 2)
 		return 2;
-	if (!HostStartVideo()) {
-		std::printf("no video\n");
+	if (!e2e_hostwindow::StartToolkit())
 		return 1;
-	}
-	CreateToolkitFonts();
-	ResetColorScheme();
 	QE_App app("E2E Layer Settings", "1.0", false);
 
-	QE_Wnd* window = new QE_Wnd("E2E Layer Settings", QE_Rect(40, 40, 239, 139), false,
-		WND_APPLICATION, nullptr);
-	QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
-	layer->ResizeTo(200, 100);
-	window->AddLayer(layer);
-	window->Show();
+	QE_Wnd* window = e2e_hostwindow::ShowHostWindow("E2E Layer Settings",
+		QE_Rect(40, 40, 239, 139));
 
 	VanuDoc doc;
 	doc.SetShape(320, 240);
