@@ -22,3 +22,22 @@ def highlighted_band(t, win, x):
         raise e2e.Failure("no highlighted row in the Layers window")
     # The row's outline lies one pixel outside the fill on either side.
     return rows[0] - 1, rows[-1] - rows[0] + 3
+
+
+def open_with_top_row_current(t, document, text):
+    """Writes text to document and opens it in the program; the top row of the Layers window,
+    clicked, is the current layer. Answers the main window, the Layers window, the rows' x,
+    and the top and height of that row."""
+    with open(document, "w") as stream:
+        stream.write(text)
+    t.start([t.program, document])
+    win = t.wait_window("%s - Vanu" % os.path.basename(document))
+    layers = t.wait_window("Layers")
+    t.wait_window("Tools")
+    t.settle(layers)
+    _, _, layers_width, _ = layers.geometry()
+    name_x = layers_width // 2
+    t.click(layers, name_x, 22)
+    t.settle(layers)
+    top, row = highlighted_band(t, layers, name_x)
+    return win, layers, name_x, top, row

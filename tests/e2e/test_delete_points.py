@@ -9,7 +9,7 @@ VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
 import os
 
 import vanu_e2e as e2e
-from layers_rows import highlighted_band
+from layers_rows import open_with_top_row_current
 from vector_documents import vector_layers
 
 DOCUMENT = vector_layers("Other", "Drawing")
@@ -33,19 +33,8 @@ def expect_counts(t, path, drawing, other, what):
 
 def main(t):
     document = os.path.join(t.out, "delete.vanu")
-    with open(document, "w") as stream:
-        stream.write(DOCUMENT)
-    t.start([t.program, document])
-    win = t.wait_window("delete.vanu - Vanu")
-    layers = t.wait_window("Layers")
-    t.wait_window("Tools")
-    t.settle(layers)
-    _, _, layers_width, _ = layers.geometry()
-    name_x = layers_width // 2
     # "Drawing" is the top row; a click makes it current and shows the rows' geometry.
-    t.click(layers, name_x, 22)
-    t.settle(layers)
-    top, row = highlighted_band(t, layers, name_x)
+    win, layers, name_x, top, row = open_with_top_row_current(t, document, DOCUMENT)
 
     t.settle(win)
     _, _, width, height = win.geometry()

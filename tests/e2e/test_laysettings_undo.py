@@ -9,7 +9,7 @@ import os
 import re
 
 import vanu_e2e as e2e
-from layers_rows import highlighted_band
+from layers_rows import open_with_top_row_current
 from vector_documents import vector_layers
 
 DOCUMENT = vector_layers("Shape")
@@ -31,18 +31,7 @@ def layer_state(text):
 
 def main(t):
     document = os.path.join(t.out, "undo.vanu")
-    with open(document, "w") as stream:
-        stream.write(DOCUMENT)
-    t.start([t.program, document])
-    win = t.wait_window("undo.vanu - Vanu")
-    layers = t.wait_window("Layers")
-    t.wait_window("Tools")
-    t.settle(layers)
-    _, _, layers_width, _ = layers.geometry()
-    name_x = layers_width // 2
-    t.click(layers, name_x, 22)
-    t.settle(layers)
-    top, row = highlighted_band(t, layers, name_x)
+    win, layers, name_x, top, row = open_with_top_row_current(t, document, DOCUMENT)
     row_y = top + row // 2
 
     def expect(name, moved, what):
