@@ -420,7 +420,7 @@ TEST_F(ExportWindow, ThePlayerOfAFinishedMovieIsToldAbout)
 	std::unique_ptr<VanuDoc> doc(Load());
 	ASSERT_NE(nullptr, doc);
 	SetAlertAnswerer(CountingAnswerer);
-	const std::string opening = "Done: 3 frames written. Opening it in the player...";
+	const std::string opened = "Done: 3 frames written. It opened in the player.";
 	const std::string failed = "Done: 3 frames written. The player could not be opened.";
 	struct Case {
 		int exitStatus;
@@ -439,10 +439,12 @@ TEST_F(ExportWindow, ThePlayerOfAFinishedMovieIsToldAbout)
 		QE_Wnd::DeletionWatch watch(window);
 		ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); })) << c.exitStatus;
 		if (c.reason == nullptr) {
-			ASSERT_TRUE(PumpUntil([&] { return !window->Player().IsWatching(); }));
+			// The status changes on the window's tick after the opener has ended.
+			ASSERT_TRUE(PumpUntil([&] {
+				return !window->Player().IsWatching() && window->StatusText() == opened;
+			})) << window->StatusText();
 			EXPECT_EQ(path + "\n", standIn.Opened());
 			EXPECT_EQ(0, sAlerts);
-			EXPECT_EQ(opening, std::string(window->StatusText()));
 		} else {
 			ASSERT_TRUE(PumpUntil([&] { return sAlerts > 0 && window->StatusText() == failed; }))
 				<< c.exitStatus << ": " << window->StatusText();
