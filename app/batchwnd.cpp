@@ -8,6 +8,7 @@
 #include "app/exportanimationdialog.h"
 #include "app/exportwnd.h"
 #include "app/layerscript_trust.h"
+#include "app/outputfailure.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
@@ -478,10 +479,12 @@ BatchWnd::Start()
 	fNewsDone = 0;
 	fNewsWritten = "";
 	fNewsFailed = 0;
+	fNewsFailure = BatchFailure();
 	fNewsFrames = 0;
 	fDoneWritten = "";
 	fDoneCount = 0;
 	fDoneFailed = 0;
+	fDoneFailure = BatchFailure();
 	fDoneFrames = 0;
 	fStatus->SetValue("");
 	fFiles->SetValue("");
@@ -526,6 +529,9 @@ BatchWnd::DeliverNews()
 		fNewsWritten = "";
 	}
 	fDoneFailed += fNewsFailed;
+	if (!fNewsFailure.fFile.IsEmpty())
+		fDoneFailure = fNewsFailure;
+	fNewsFailure = BatchFailure();
 	fNewsFailed = 0;
 	fDoneFrames += fNewsFrames;
 	fNewsFrames = 0;
@@ -598,6 +604,20 @@ BatchWnd::ShowDone()
 	}
 	fStatus->SetValue(text.CStr());
 	fFiles->SetValue(FittedText(fDoneWritten, *fFiles).CStr());
+	if (!fDoneFailure.fFile.IsEmpty())
+		AlertFailure(fDoneFailure);
+}
+
+// A document whose output could not be created, written or closed (the
+// last, when there were several): which, the file and why, over the window.
+// A document that could not be read is only counted, as it is skipped.
+void
+BatchWnd::AlertFailure(const BatchFailure& failure)
+{
+	QE_String first = Filled(AppString(5434, "{document} could not be rendered:"), "document",
+		failure.fDocument.CStr());
+	ShowAlert(this, ALERT_WARNING, first.CStr(), failure.fFile.CStr(), failure.fWhy.CStr(),
+		AppString(100, "OK").CStr(), nullptr, nullptr);
 }
 
 bool
@@ -678,7 +698,10 @@ BatchWnd::Render()
 		}
 		fWritten = ExportWrittenFiles(fWork);
 		fWrittenFrames = ExportFrameCount(fWork);
-		FinishDocument();
+		if (!FinishDocument()) {
+			fWritten = "";
+			fWrittenFrames = 0;
+		}
 		fDonePending = true;
 	}
 	if (fCurrentDoc != nullptr)
@@ -717,6 +740,8 @@ BatchWnd::TakeFirstEntry(BatchEntry& entry)
 bool
 BatchWnd::BeginDocument(const BatchEntry& entry)
 {
+	fFailure = BatchFailure();
+	fFailure.fDocument = entry.fPath.LeafName();
 	std::unique_ptr<VanuDoc> doc = ReadDocument(entry.fPath.CStr());
 	if (doc == nullptr)
 		return false;
@@ -744,10 +769,15 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 	FillBitmap(fCurrentImage.Bitmap(), background);
 	if (ExportFormatIsMovie(fBatchFormat)) {
 		std::unique_ptr<MovieWriter> writer(new MovieWriter);
-		if (writer->Open(fWork.fPath.CStr(), ExportFrameRate(doc.get(), fWork),
-				ExportFrameCount(fWork), &fCurrentImage,
-				fBatchFormat - CountImageWriteFormats(), this, true) != 0)
+		int opened = writer->Open(fWork.fPath.CStr(), ExportFrameRate(doc.get(), fWork),
+			ExportFrameCount(fWork), &fCurrentImage, fBatchFormat - CountImageWriteFormats(),
+			this, true);
+		if (opened != 0) {
+			NoteFailure(fWork.fPath.CStr(), opened == QE_OPEN_FAILED
+				? OutputFailureCause(QE_OPEN_FAILED)
+				: AppString(5437, "The movie could not be made with the compression chosen."));
 			return false;
+		}
 		fMovieWriter = std::move(writer);
 		fWork.fMovieWriter = fMovieWriter.get();
 	} else if (ExportFormatIsSwf(fBatchFormat)) {
@@ -765,18 +795,35 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 // A document rendered to its end, or stopped on the way: the movie gets its
 // soundtrack when the render began at the document's first frame and is
 // closed, an SWF movie is saved; after a frame that failed neither is, and
-// the output path keeps what it had.
-void
+// the output path keeps what it had. False, with the failure noted, when a
+// frame or the movie could not be written.
+bool
 BatchWnd::FinishDocument()
 {
 	bool withSound = fCurrentDoc->StartFrame() == fWork.fStartFrame;
 	bool keep = fJob->CountWriteFailures() == 0 && !fJob->Failed();
-	FinishExportOutput(fWork, keep, withSound, fSoundStream);
+	int closed = QE_OK;
+	FinishExportOutput(fWork, keep, withSound, fSoundStream, &closed);
+	if (fJob->CountWriteFailures() > 0)
+		NoteFailure(fJob->FailedPath().CStr(), OutputFailureCause(fJob->FailedStatus()));
+	else if (fJob->Failed())
+		NoteFailure(fWork.fPath.CStr(), fJob->FailureMessage());
+	else if (closed != QE_OK)
+		NoteFailure(fWork.fPath.CStr(), OutputFailureCause(closed));
+	bool written = keep && closed == QE_OK;
 	fJob.reset();
 	fMovieWriter.reset();
 	fWork.fMovieWriter = nullptr;
 	fWork.fDocument = nullptr;
 	fCurrentDoc.reset();
+	return written;
+}
+
+void
+BatchWnd::NoteFailure(const char* file, const QE_String& why)
+{
+	fFailure.fFile.Set(file);
+	fFailure.fWhy = why;
 }
 
 bool
@@ -787,6 +834,8 @@ BatchWnd::PostEntryDone(int timeoutMs)
 	fNewsDone++;
 	if (fWritten.IsEmpty()) {
 		fNewsFailed++;
+		if (!fFailure.fFile.IsEmpty())
+			fNewsFailure = fFailure;
 	} else {
 		if (!fNewsWritten.IsEmpty())
 			fNewsWritten.Append(", ");

@@ -55,6 +55,14 @@ enum {
 	BATCH_PAUSED = 2
 };
 
+// A document whose output could not be written: the file that failed and
+// what went wrong, as the user is told; fFile is empty when there was none.
+struct BatchFailure {
+	QE_String fDocument;
+	QE_String fFile;
+	QE_String fWhy;
+};
+
 // One listed document.
 struct BatchEntry {
 	QE_Path fPath;				// the document file as dropped
@@ -132,6 +140,7 @@ private:
 	void ChooseFormat();
 	void DeliverNews();	// the timer, on the window thread
 	void ShowDone();
+	void AlertFailure(const BatchFailure& failure);
 	RenderSettings* Target();
 	bool SelectedIsWorkers() const;
 
@@ -139,7 +148,8 @@ private:
 	void Render();
 	TakeResult TakeFirstEntry(BatchEntry& entry);
 	bool BeginDocument(const BatchEntry& entry);
-	void FinishDocument();
+	bool FinishDocument();
+	void NoteFailure(const char* file, const QE_String& why);
 	bool PostEntryDone(int timeoutMs);
 	void PostProgress();
 
@@ -171,12 +181,14 @@ private:
 	int fNewsDone = 0;				// finished entries the window has not removed yet
 	QE_String fNewsWritten;			// of those, what they wrote, ", " between documents
 	int fNewsFailed = 0;			// of those, the documents that could not be rendered
+	BatchFailure fNewsFailure;		// the last of them whose output failed, and why
 	int fNewsFrames = 0;			// the frames the others wrote
 
 	// What the batch running or just ended wrote, on the window thread.
 	QE_String fDoneWritten;
 	int fDoneCount = 0;
 	int fDoneFailed = 0;
+	BatchFailure fDoneFailure;
 	int fDoneFrames = 0;
 	std::atomic<bool> fCompleteWanted{false};
 
@@ -190,5 +202,6 @@ private:
 	SWFSoundStreamData* fSoundStream = nullptr;
 	bool fDonePending = false;		// a finished entry still to be reported
 	QE_String fWritten;				// what it wrote; empty when it could not be rendered
+	BatchFailure fFailure;			// why its output could not be written
 	int fWrittenFrames = 0;
 };

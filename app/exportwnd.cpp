@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/cmdline_renderer.h"
+#include "app/outputfailure.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
 #include "core/moviewriter.h"
@@ -181,23 +182,25 @@ CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream)
 	return true;
 }
 
-// The SWF movie into a temporary file that takes the path's place when whole.
-static bool
+// The SWF movie into a temporary file that takes the path's place when whole:
+// QE_OK, or what went wrong.
+static int
 SaveSwf(SWFMovie movie, const QE_Path& path)
 {
 	QE_FileReplacement file(path.CStr());
 	if (file.InitCheck() != QE_OK)
-		return false;
+		return QE_OPEN_FAILED;
 	int size = SWFMovie_save(movie, file.TemporaryPath(), kSwfCompression);
-	return size >= 0 && file.Commit(size) == QE_OK;
+	return size >= 0 ? file.Commit(size) : QE_WRITE_FAILED;
 }
 
 // A movie gets its soundtrack as a WAV file: the movie writers take no MP3.
 bool
 FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
-	SWFSoundStreamData*& soundStream)
+	SWFSoundStreamData*& soundStream, int* failedStatus)
 {
 	bool finished = false;
+	int status = QE_OK;
 	if (settings.fMovieWriter != nullptr && !keep) {
 		settings.fMovieWriter->Discard();
 	} else if (settings.fMovieWriter != nullptr) {
@@ -206,11 +209,14 @@ FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 			if (!sound.IsEmpty())
 				settings.fMovieWriter->AddSound(sound.CStr());
 		}
-		finished = settings.fMovieWriter->Close() == QE_OK;
+		status = settings.fMovieWriter->Close();
+		finished = status == QE_OK;
 	}
 	if (settings.fSwfMovie != nullptr) {
 		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
-		finished = keep && SaveSwf(movie, settings.fPath);
+		if (keep)
+			status = SaveSwf(movie, settings.fPath);
+		finished = keep && status == QE_OK;
 		destroySWFMovie(movie);
 		settings.fSwfMovie = nullptr;
 		if (soundStream != nullptr)
@@ -223,6 +229,8 @@ FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 	settings.fGraphics = nullptr;
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
+	if (failedStatus != nullptr)
+		*failedStatus = status;
 	return finished;
 }
 
@@ -530,6 +538,8 @@ ExportWnd::PrepareMovie()
 				.CStr(),
 			AppString(6504, "with Vanu. Please choose another type of movie compression.").CStr(),
 			nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
+	} else if (result == QE_OPEN_FAILED) {
+		AlertOutputFailure(this, fSettings->fPath.CStr(), QE_OPEN_FAILED);
 	}
 	fFinished.store(true);
 }
@@ -600,15 +610,21 @@ ExportWnd::Render()
 		fFramesDone = job->FramesFinished();
 		fWriteFailures = job->CountWriteFailures();
 		fFailure = job->FailureMessage();
+		fFailedPath = job->FailedPath();
+		fFailedStatus = job->FailedStatus();
 	}
 	bool withSound = fDoc->StartFrame() == settings.fStartFrame;
 	bool movie = settings.fMovieWriter != nullptr || settings.fSwfMovie != nullptr;
 	// A stopped export keeps the shorter movie; one that failed keeps none.
 	bool keep = job->CountWriteFailures() == 0 && !job->Failed();
-	if (FinishExportOutput(settings, keep, withSound, fSoundStream))
+	int closeStatus = QE_OK;
+	if (FinishExportOutput(settings, keep, withSound, fSoundStream, &closeStatus)) {
 		fOpenOutput = true;
-	else if (movie && keep && complete)
+	} else if (movie && keep && complete) {
 		fWriteFailures = ExportFrameCount(settings);	// none reached the file
+		fFailedPath = settings.fPath;
+		fFailedStatus = closeStatus;
+	}
 	job.reset();
 	settings.fSpareBuffer = nullptr;
 	fFinished.store(true);
@@ -634,6 +650,8 @@ ExportWnd::MessageReceived(const QE_Message& message)
 			fThread = QE_ThreadHandle();
 		}
 		ShowDone();
+		if (fWriteFailures > 0)
+			AlertOutputFailure(this, fFailedPath.CStr(), fFailedStatus);
 		OpenOutput();
 	}
 	// The opener ends once the player has the file: the status stops saying

@@ -21,6 +21,7 @@
 #include "app/playeropener.h"
 #include "core/moviewriter.h"
 #include "core/qe_mutex.h"
+#include "core/qe_path.h"
 #include "core/qe_point.h"
 #include "core/qe_string.h"
 #include "core/qe_thread.h"
@@ -62,9 +63,10 @@ bool CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundSt
 // is true and is closed, and an SWF movie is saved; without it neither takes
 // the output path, which keeps what it had. The SWF movie is
 // released with its sound stream, and what the render job made for the
-// settings goes. True when a movie or SWF file was written whole.
+// settings goes. True when a movie or SWF file was written whole; when one
+// was not, *failedStatus (unless null) says why (QE_OK otherwise).
 bool FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
-	SWFSoundStreamData*& soundStream);
+	SWFSoundStreamData*& soundStream, int* failedStatus = nullptr);
 // Stops a render worker on the window thread: the "Kill Render" lock, which
 // the worker tries between steps, is held while the worker is waited for;
 // the handle is then cleared. Nothing when no worker runs.
@@ -174,6 +176,8 @@ private:
 	// is written before.
 	std::atomic<bool> fDoneWanted{false};
 	int fWriteFailures = 0;
+	QE_Path fFailedPath;			// the last file that could not be written
+	int fFailedStatus = 0;			// and why, as RenderJob::FailedStatus says
 	QE_String fFailure;				// why the render job stopped early; empty when it did not
 	QE_String fDoneText;			// the status line of the finished render
 	QE_Mutex fImageLock;			// held by the worker while it draws into fImage

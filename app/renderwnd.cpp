@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "app/exportwnd.h"
+#include "app/outputfailure.h"
 #include "app/vanu_wnd.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_font.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -515,7 +517,17 @@ RenderWnd::Save(const QE_Message& message)
 		return;
 	}
 	QE_Path path(chosen);
-	SaveImage(path, &fLayer->View()->Image(), format, kSaveQuality);
+	// The picture goes to a temporary file beside the chosen one, which keeps
+	// what it had unless the whole picture was written.
+	QE_FileReplacement file(path.CStr());
+	int status = file.InitCheck();
+	if (status == QE_OK && SaveImage(QE_Path(file.TemporaryPath()), &fLayer->View()->Image(),
+			format, kSaveQuality) != QE_OK)
+		status = QE_WRITE_FAILED;
+	if (status == QE_OK)
+		status = file.Commit(-1);
+	if (status != QE_OK)
+		AlertOutputFailure(this, path.CStr(), status);
 }
 
 bool

@@ -29,7 +29,7 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 		return -1;
 	std::unique_ptr<QE_FileReplacement> file(new (std::nothrow) QE_FileReplacement(path));
 	if (file == nullptr || file->InitCheck() != QE_OK)
-		return -1;
+		return QE_OPEN_FAILED;
 	const QE_BitmapInfo* frame = frameBuffer->Bitmap();
 	const char* temporary = file->TemporaryPath();
 	int result = -1;

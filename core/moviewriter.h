@@ -21,9 +21,9 @@ public:
 	~MovieWriter();	// discards a movie that was not closed
 
 	// Frames of frameBuffer's size (not owned; only read here). 0, -1 for a
-	// format other than 0 and 1, a path that is no regular file where one
-	// exists (a device, a pipe, a folder) or whose temporary cannot be made,
-	// else the back end's result. With useRemembered the options of the last
+	// format other than 0 and 1, QE_OPEN_FAILED for a path that is no regular
+	// file where one exists (a device, a pipe, a folder) or whose temporary
+	// cannot be made (checked before any dialog), else the back end's result. With useRemembered the options of the last
 	// dialog are used without one.
 	int Open(const char* path, float framesPerSecond, int frameCount,
 		const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered);

@@ -152,6 +152,7 @@ struct FrameCrew::Worker {
 	WorkerState fState = WORKER_RENDERING;
 	int32_t fFrame = 0;				// the frame that is ready or failed
 	bool fWriteFailed = false;
+	int fWriteStatus = 0;
 	bool fLast = false;
 	QE_String fFailure;
 };
@@ -320,6 +321,7 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	}
 	worker.fState = WORKER_READY;
 	worker.fWriteFailed = job.CountWriteFailures() != failures;
+	worker.fWriteStatus = job.FailedStatus();
 	worker.fLast = !more;
 	return more;
 }
@@ -349,6 +351,7 @@ FrameCrew::Take(Frame& frame, QE_PixelBuffer* output, const std::atomic<int>* st
 		return;
 	}
 	frame.fWriteFailed = worker.fWriteFailed;
+	frame.fWriteStatus = worker.fWriteStatus;
 	frame.fLast = worker.fLast;
 	// The worker waits for the hand-on and leaves its job alone meanwhile.
 	frame.fFile = worker.fJob.TakeFinishedFile();

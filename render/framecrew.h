@@ -73,6 +73,7 @@ public:
 		bool fFailed = false;		// not rendered; fFailure says why
 		QE_String fFailure;
 		bool fWriteFailed = false;	// its file could not be written
+		int fWriteStatus = 0;		// and why, as RenderJob::FailedStatus says
 		bool fLast = false;			// the range has no frame after it
 		bool fStopped = false;		// the stop flag was set while it was awaited
 		// The frame's picture or PSD file, complete under its temporary name.

@@ -77,6 +77,7 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
 	fWriteFailures = 0;
 	fFailedPath.Set("");
+	fFailedStatus = QE_OK;
 	fFailure.Set("");
 	fFramesFinished = 0;
 	fShareEvery = 1;
@@ -123,7 +124,7 @@ RenderJob::OpenFrameFile(const QE_Path& path)
 	if (fFrameFile != nullptr && fFrameFile->InitCheck() == QE_OK)
 		return true;
 	fFrameFile.reset();
-	NoteWriteFailure(path);
+	NoteWriteFailure(path, QE_OPEN_FAILED);
 	return false;
 }
 
@@ -142,8 +143,9 @@ RenderJob::CompleteFrameFile(const QE_Path& path)
 		fFinishedFile = std::move(fFrameFile);
 		return;
 	}
-	if (fFrameFile == nullptr || fFrameFile->Commit(-1) != QE_OK)
-		NoteWriteFailure(path);
+	int status = fFrameFile != nullptr ? fFrameFile->Commit(-1) : QE_OPEN_FAILED;
+	if (status != QE_OK)
+		NoteWriteFailure(path, status);
 	fFrameFile.reset();
 }
 
@@ -262,8 +264,13 @@ RenderJob::HandOnFrame()
 			NoteWriteFailure(QE_Path(settings.fPath));
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
-		if (frame.fWriteFailed || frame.fFile == nullptr || frame.fFile->Commit(-1) != QE_OK)
-			NoteWriteFailure(path);
+		int status = QE_WRITE_FAILED;
+		if (frame.fWriteFailed)
+			status = frame.fWriteStatus;
+		else if (frame.fFile != nullptr)
+			status = frame.fFile->Commit(-1);
+		if (status != QE_OK)
+			NoteWriteFailure(path, status);
 	}
 	fFramesFinished++;
 	fCrew->Release();
@@ -919,10 +926,11 @@ RenderJob::FinishPsdFrame()
 }
 
 void
-RenderJob::NoteWriteFailure(const QE_Path& path)
+RenderJob::NoteWriteFailure(const QE_Path& path, int status)
 {
 	fWriteFailures++;
 	fFailedPath = path;
+	fFailedStatus = status;
 }
 
 // The grain of a frame starts from a seed of its own, so that a frame comes

@@ -11,6 +11,7 @@
 
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
 #include "core/qe_string.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/layerbuffers.h"
@@ -82,9 +83,12 @@ public:
 	static void SplitNumberedPath(const QE_String& path, QE_String& before, QE_String& after);
 
 	// Frames whose file or movie frame could not be written since
-	// SetSettings, and the file of the last of them.
+	// SetSettings, the file of the last of them and what went wrong with it:
+	// QE_OPEN_FAILED when the file could not be created, QE_DISK_FULL when
+	// it was cut short, QE_WRITE_FAILED for any other failed write or close.
 	int CountWriteFailures() const { return fWriteFailures; }
 	const QE_Path& FailedPath() const { return fFailedPath; }
+	int FailedStatus() const { return fFailedStatus; }
 
 	// The frame being rendered, or with several workers the next one to be
 	// handed on.
@@ -124,7 +128,7 @@ private:
 	void CombineEyes();
 	void WriteFrame();
 	void FinishPsdFrame();
-	void NoteWriteFailure(const QE_Path& path);
+	void NoteWriteFailure(const QE_Path& path, int status = QE_WRITE_FAILED);
 	bool FailFrame();
 	void EndRange();
 	bool Qualifies(VanuLayer* layer) const;
@@ -162,6 +166,7 @@ private:
 	bool fDraftInWorkBuffer = false;
 	int fWriteFailures = 0;
 	QE_Path fFailedPath;
+	int fFailedStatus = QE_OK;
 	// The off-screen buffers of nested layers, lent to the settings.
 	LayerBuffers fLayerBuffers;
 	size_t fBudgetOverride = 0;

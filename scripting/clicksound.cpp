@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/qe_filereplacement.h"
+#include "core/qe_status.h"
 #include "core/soundplayer.h"
 
 static const int kSampleRate = 22050;
@@ -63,14 +65,17 @@ MakeClickPlayer()
 		folder = "/tmp";
 	std::string path = std::string(folder) + "/vanu-click-" + std::to_string(getpid()) + ".wav";
 	std::vector<uint8_t> bytes = ClickSoundBytes();
-	FILE* file = std::fopen(path.c_str(), "wb");
+	// Only the temporary file beside the name is written and read: whatever
+	// already has the name stays as it was.
+	QE_FileReplacement scratch(path.c_str());
+	if (scratch.InitCheck() != QE_OK)
+		return nullptr;
+	FILE* file = std::fopen(scratch.TemporaryPath(), "wb");
 	if (file == nullptr)
 		return nullptr;
 	bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 	written = std::fclose(file) == 0 && written;
-	SoundPlayer* player = written ? new SoundPlayer(path.c_str()) : nullptr;
-	std::remove(path.c_str());
-	return player;
+	return written ? new SoundPlayer(scratch.TemporaryPath()) : nullptr;
 }
 
 void

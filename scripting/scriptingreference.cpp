@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/qe_dirlist.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_status.h"
 #include "gui/qe_app.h"
@@ -68,9 +69,13 @@ public:
 			return;
 		QE_Path path(fFolder);
 		path.Append(name);
+		// The page is written beside its file, which keeps what it had unless
+		// the whole page was written.
+		std::unique_ptr<QE_FileReplacement> file(new QE_FileReplacement(path.CStr()));
 		std::unique_ptr<QE_FileStream> page(new QE_FileStream);
-		if (page->Open(path.CStr(), false) != QE_OK)
+		if (file->InitCheck() != QE_OK || page->Open(file->TemporaryPath(), false) != QE_OK)
 			return;
+		fPageFile = std::move(file);
 		fPage = std::move(page);
 		WriteReferencePageHeader(*fPage, className.c_str(),
 			baseName.empty() ? nullptr : baseName.c_str());
@@ -81,8 +86,12 @@ public:
 		if (fPage == nullptr)
 			return;
 		WriteReferencePageFooter(*fPage);
+		// The stream buffers what it writes: the file's size proves it landed.
+		int64_t size = fPage->Position();
 		fPage->Close();
 		fPage.reset();
+		fPageFile->Commit(size);
+		fPageFile.reset();
 	}
 
 	// Literal markup.
@@ -108,6 +117,7 @@ public:
 private:
 	QE_Path fFolder;	// ends with "/" unless empty (the current folder)
 	std::unique_ptr<QE_FileStream> fPage;
+	std::unique_ptr<QE_FileReplacement> fPageFile;	// fPage's file until it is whole
 };
 
 // What the reading keeps between lines.

@@ -46,12 +46,15 @@ int sAlerts = 0;
 int sAlertAnswer = 0;
 std::string sAlertLine;
 
+std::vector<std::string> sAlertLines;	// all three lines of the last alert
+
 int
-CountingAnswerer(QE_Wnd*, int, const char* line1, const char*, const char*, const char*,
-	const char*, const char*)
+CountingAnswerer(QE_Wnd*, int, const char* line1, const char* line2, const char* line3,
+	const char*, const char*, const char*)
 {
 	sAlerts++;
 	sAlertLine = line1 != nullptr ? line1 : "";
+	sAlertLines = {sAlertLine, line2 != nullptr ? line2 : "", line3 != nullptr ? line3 : ""};
 	return sAlertAnswer;
 }
 
@@ -485,6 +488,52 @@ TEST_F(BatchWindow, DeletedDocumentIsSkipped)
 	EXPECT_TRUE(std::filesystem::exists(fHome.Root() + "/a/first0002.png"));
 	EXPECT_EQ(0, CountFiles(fHome.Root() + "/b", ".png"));
 	EXPECT_TRUE(std::filesystem::exists(fHome.Root() + "/c/last0002.png"));
+}
+
+// A document whose output cannot be created (a folder has the name of its
+// second picture, or of its movie) counts as not rendered, and the end of the
+// batch says in an alert which document, the file and why; the folder stays
+// and the next document still renders.
+TEST_F(BatchWindow, OutputThatCannotBeWrittenIsNamedAtTheEnd)
+{
+	SKIP_WITHOUT_DISPLAY();
+	ChosenEncoder encoder("png");
+	struct Case {
+		const char* set;
+		bool movie;
+		const char* taken;	// beside the document
+	} cases[] = {{"png", false, "walk0002.png"}, {"avi", true, "walk.avi"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.set);
+		if (c.movie && !HaveFfmpegTools())
+			continue;
+		std::string set = c.set;
+		std::string walk = MakeDocument(set + "a", "walk.vanu", 64, 48, 1, 3);
+		std::string run = MakeDocument(set + "b", "run.vanu", 64, 48, 1, 2);
+		std::string taken = fHome.Root() + "/" + set + "a/" + c.taken;
+		std::filesystem::create_directories(taken);
+		SetAlertAnswerer(CountingAnswerer);
+		sAlerts = 0;
+		sAlertLines.clear();
+		Open();
+		PickFormat(c.movie ? AviItem() : gPngFormat);
+		for (const std::string& doc : {walk, run})
+			fWindow->FilesDropped(doc.c_str(), 0, 0, 0);
+		fWindow->Dispatch(MSG_BATCH_START);
+		ASSERT_TRUE(BatchEnded());
+		EXPECT_STREQ("Done, but 1 of 2 documents could not be rendered.",
+			fWindow->StatusLine()->Value());
+		EXPECT_STREQ(c.movie ? "run.avi" : "run0001.png to run0002.png",
+			fWindow->FilesLine()->Value());
+		ASSERT_EQ(1, sAlerts);
+		const std::vector<std::string> expected = {"walk.vanu could not be rendered:", taken,
+			"Its folder may be missing or read-only, or a folder or device has its name."};
+		EXPECT_EQ(expected, sAlertLines);
+		EXPECT_TRUE(std::filesystem::is_directory(taken));
+		EXPECT_TRUE(std::filesystem::is_empty(taken));
+		fWindow->Destroy();
+		fWindow = nullptr;
+	}
 }
 
 // A refused compression warns and starts nothing.

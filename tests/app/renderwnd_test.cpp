@@ -8,6 +8,9 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,6 +29,7 @@
 #include "core/qe_message.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_app.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_menu.h"
@@ -616,6 +620,72 @@ TEST_F(RenderWindow, SaveAsSuggestsUntitledInTheFolderAndWritesTheRealWidth)
 	sSave = SaveQuestion();
 	window->HandleMessage(QE_Message(MSG_SAVE_RENDER_FIRST + gPngFormat));
 	EXPECT_TRUE(sSave.asked);
+	window->Destroy();
+}
+
+static std::vector<std::vector<std::string>> sAlerts;
+
+static int
+NoteAlert(QE_Wnd*, int, const char* line1, const char* line2, const char* line3, const char*,
+	const char*, const char*)
+{
+	sAlerts.push_back({line1 != nullptr ? line1 : "", line2 != nullptr ? line2 : "",
+		line3 != nullptr ? line3 : ""});
+	return 0;
+}
+
+// Save onto a picture that is there, in every format: a save that cannot be
+// written whole (a file size limit stops the writes as a full disk does)
+// leaves the picture as it was, with nothing beside it, and an alert names
+// it; the next save, with room, replaces it.
+TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
+{
+	if (!fDisplay)
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc = Load();
+	ASSERT_NE(nullptr, doc);
+	RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
+	ASSERT_TRUE(RunModal(window));
+	ASSERT_TRUE(window->IsFinished());
+	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
+	SetFileDialogAnswerer(AnswerSave);
+	struct Case {
+		int format;
+		const char* name;
+	} cases[] = {{gJpegFormat, "kept.jpg"}, {gBmpFormat, "kept.bmp"},
+		{gTargaFormat, "kept.tga"}, {gPngFormat, "kept.png"}};
+	const std::string old(4096, 'k');
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string folder = fFolder + "/" + c.name + ".d";
+		std::string path = folder + "/" + c.name;
+		TempHome::WriteFile(path, old);
+		sAlerts.clear();
+		sSave.answer = path;
+		struct rlimit saved;
+		ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+		struct rlimit small = saved;
+		small.rlim_cur = 40;	// less than any of the pictures, headers included
+		void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+		ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+		window->HandleMessage(QE_Message(MSG_SAVE_RENDER_FIRST + c.format));
+		setrlimit(RLIMIT_FSIZE, &saved);
+		std::signal(SIGXFSZ, oldHandler);
+		EXPECT_EQ(old, TempHome::ReadFile(path));
+		ASSERT_EQ(1u, sAlerts.size());
+		EXPECT_EQ("The file could not be written:", sAlerts[0][0]);
+		EXPECT_EQ(path, sAlerts[0][1]);
+		std::vector<std::string> names;
+		for (const auto& entry : std::filesystem::directory_iterator(folder))
+			names.push_back(entry.path().filename().string());
+		EXPECT_EQ(std::vector<std::string>{c.name}, names);
+
+		window->HandleMessage(QE_Message(MSG_SAVE_RENDER_FIRST + c.format));
+		EXPECT_EQ(1u, sAlerts.size());
+		QE_PixelBuffer back;
+		EXPECT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &back, 0));
+	}
+	SetAlertAnswerer(previous);
 	window->Destroy();
 }
 

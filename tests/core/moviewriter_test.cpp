@@ -150,7 +150,8 @@ TEST_P(MovieWriterTarget, PathThatIsNoRegularFileIsRefused)
 	std::vector<std::string> before = Names(fFolder);
 	MovieWriter writer;
 	for (const std::string& path : {device, folder}) {
-		EXPECT_EQ(-1, writer.Open(path.c_str(), 24.0f, 1, &fBuffer, GetParam(), nullptr, true))
+		EXPECT_EQ(QE_OPEN_FAILED,
+			writer.Open(path.c_str(), 24.0f, 1, &fBuffer, GetParam(), nullptr, true))
 			<< path;
 		EXPECT_FALSE(writer.IsOpen());
 	}

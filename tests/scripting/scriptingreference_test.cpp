@@ -1,5 +1,8 @@
 #include "scripting/scriptingreference.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -284,6 +287,32 @@ TEST_F(ReferenceTest, LastLineWithoutLineEndCounts)
 {
 	Generate("Class{\nlname = 'Last',\nbtype = ''");
 	EXPECT_TRUE(fs::exists(Out() / "last.html"));
+}
+
+// Pages already there keep what they had when the new ones cannot be
+// written whole (a file size limit stops the writes as a full disk does),
+// with nothing left beside them; with room they are replaced.
+TEST_F(ReferenceTest, PagesThatCannotBeWrittenKeepTheOldOnes)
+{
+	fs::path dump = Out() / "structure.txt";
+	std::ofstream(dump, std::ios::binary) << Lines(kSmallDump);
+	for (const char* name : {"a.html", "b.html"})
+		std::ofstream(Out() / name, std::ios::binary) << "old page";
+	struct rlimit saved;
+	ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+	struct rlimit small = saved;
+	small.rlim_cur = 40;	// less than any page
+	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+	GenerateScriptingReference(dump.c_str());
+	setrlimit(RLIMIT_FSIZE, &saved);
+	std::signal(SIGXFSZ, oldHandler);
+	EXPECT_EQ(Written(), (std::set<std::string>{"out/a.html", "out/b.html"}));
+	EXPECT_EQ("old page", Page("a.html"));
+	EXPECT_EQ("old page", Page("b.html"));
+
+	GenerateScriptingReference(dump.c_str());
+	EXPECT_NE(Page("a.html").find("<h1>Class: A</h1>"), std::string::npos);
 }
 
 TEST_F(ReferenceTest, UnreadableFileWritesNothing)

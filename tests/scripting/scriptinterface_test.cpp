@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <tolua++.h>
@@ -639,6 +646,46 @@ TEST_F(ScriptIface, AudioOfTheClickIsReadAndEnded)
 	EXPECT_EQ(nullptr, si.fAudio);
 	EXPECT_EQ(0.0f, si.GetAudioAmplitude(0.0f, 0.005f));
 	std::remove(path.c_str());
+}
+
+// The click is decoded from a scratch file in TMPDIR whose name is the
+// process's: a file already there under that name keeps its bytes and
+// nothing is left beside it. In a child, since the click is made once per
+// process; a child that hangs fails the test.
+TEST(ClickSound, FileAlreadyAtTheScratchNameKeepsItsBytes)
+{
+	std::string folder = std::string(VANU_TEST_TMP_DIR) + "/click_scratch";
+	std::filesystem::remove_all(folder);
+	std::filesystem::create_directories(folder);
+	pid_t child = fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		setenv("TMPDIR", folder.c_str(), 1);
+		std::string name = folder + "/vanu-click-" + std::to_string(getpid()) + ".wav";
+		std::ofstream(name, std::ios::binary) << "not a click";
+		PlayClickSound();
+		std::ifstream back(name, std::ios::binary);
+		std::string text((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
+		size_t entries = 0;
+		for (auto it = std::filesystem::directory_iterator(folder);
+				it != std::filesystem::directory_iterator(); ++it)
+			entries++;
+		_exit(text == "not a click" && entries == 1 ? 0 : 1);
+	}
+	int status = 0;
+	auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+	while (waitpid(child, &status, WNOHANG) == 0) {
+		if (std::chrono::steady_clock::now() > deadline) {
+			kill(child, SIGKILL);
+			waitpid(child, &status, 0);
+			FAIL() << "the click did not come within 30 s";
+		}
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	}
+	ASSERT_TRUE(WIFEXITED(status));
+	EXPECT_EQ(0, WEXITSTATUS(status)) << "the file at the scratch name changed, or a file "
+		"was left beside it";
+	std::filesystem::remove_all(folder);
 }
 
 TEST_F(ScriptIface, PixelsAndDocumentUnitsAndTheLineWidthOfNewShapes)

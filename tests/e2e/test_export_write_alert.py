@@ -1,0 +1,112 @@
+"""Export Animation onto outputs that cannot be written, in one session: PNG pictures whose
+second frame's name is taken by a folder, then an AVI movie whose name is taken by a pipe,
+twice (the save dialog's question whether to replace it answered Yes).
+Each time an alert over the export window names the file and what went wrong: the pictures'
+window then says how many frames could not be written, and the movie's window closes once the
+alert is answered, before any compression dialog. The folders stay folders and the pictures
+that could be written read in Pillow. With VANU_E2E_WINDOW_MANAGER=openbox the same runs
+under openbox."""
+
+import os
+import shutil
+import stat
+
+from PIL import Image
+
+import vanu_e2e as e2e
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
+FILE_TITLE = (15, 7)
+EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
+FORMAT_POPUP = (262, 47)
+MENU_TOP = 63               # the first item of the menu that opens below the popup
+ITEM_HEIGHT = 15
+PNG_ITEM = 3                # JPEG, BMP, Targa, PNG, PSD, then AVI Movie
+AVI_ITEM = 5
+OK_BUTTON = (320, 378)
+END_FIELD = (262, 18)
+LAST_FRAME = 3
+APP_NAME = "Vanu"           # the alert's title
+STATUS_CROP = (0, 0, 420, 36)   # the bar and the status line
+
+
+def export(t, win, path, item):
+    t.click(win, *FILE_TITLE)
+    t.settle(win)
+    t.click(win, *EXPORT_ITEM)
+    dialog = t.wait_window("Export Animation")
+    t.settle(dialog)
+    t.click(dialog, *END_FIELD)
+    t.key(dialog, "ctrl+a")
+    t.type(dialog, str(LAST_FRAME))
+    t.click(dialog, *FORMAT_POPUP)
+    t.settle(dialog)
+    t.click(dialog, FORMAT_POPUP[0], MENU_TOP + item * ITEM_HEIGHT)
+    t.settle(dialog)
+    t.click(dialog, *OK_BUTTON)
+    save = t.wait_window("Save As")
+    t.settle(save)
+    t.key(save, "ctrl+a")
+    t.type(save, path)
+    t.key(save, "Return")
+
+
+def alert_says(t, name, replacing=None):
+    """The alert: its icon and first line, then the reason, match the golden pictures (the
+    path's line between them names the test's folder); Return closes it. With replacing,
+    another alert than that one, which may still show."""
+    alert = t.wait_window(APP_NAME, replacing=replacing)
+    t.settle(alert)
+    t.screenshot(alert, os.path.join(t.out, name + "-whole.png"))
+    t.compare(alert, name, crop=(0, 0, 360, 24))
+    t.compare(alert, name + "_reason", crop=(0, 44, 500, 20))
+    t.key(alert, "Return")
+    t.wait_window_gone(APP_NAME)
+
+
+def main(t):
+    t.start_asked_window_manager()
+    work = os.path.join(t.out, "work")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    doc = os.path.join(work, "square.vanu")
+    shutil.copy(DOCUMENT, doc)
+    taken = os.path.join(work, "frame0002.png")
+    os.makedirs(taken)
+    movie = os.path.join(work, "movie.avi")
+    os.mkfifo(movie)
+    app = t.start([t.program, doc])
+    win = t.wait_window("square.vanu - Vanu")
+
+    export(t, win, os.path.join(work, "frame.png"), PNG_ITEM)
+    alert_says(t, "export_alert_not_created")
+    done = t.wait_window("square.vanu - done")
+    t.compare(done, "export_alert_frames_done", crop=STATUS_CROP)
+    for n in (1, 3):
+        with Image.open(os.path.join(work, "frame%04d.png" % n)) as image:
+            if image.format != "PNG":
+                raise e2e.Failure("frame %d is %s, not PNG" % (n, image.format))
+    t.close_box(done)
+    t.wait_window_gone("square.vanu - done")
+
+    # The movie is refused before its compression dialog: the second time as the first.
+    for _ in range(2):
+        export(t, win, movie, AVI_ITEM)
+        question = t.wait_window(APP_NAME)    # whether to replace it
+        t.settle(question)
+        t.key(question, "Return")
+        alert_says(t, "export_alert_not_created", replacing=question)
+        t.wait_window_gone("square.vanu")
+    if not os.path.isdir(taken) or os.listdir(taken):
+        raise e2e.Failure("%s is no longer an empty folder" % taken)
+    if not stat.S_ISFIFO(os.lstat(movie).st_mode):
+        raise e2e.Failure("%s is no longer a pipe" % movie)
+    expected = ["frame0001.png", "frame0002.png", "frame0003.png", "movie.avi", "square.vanu"]
+    if sorted(os.listdir(work)) != expected:
+        raise e2e.Failure("the folder holds %s, not %s" % (sorted(os.listdir(work)), expected))
+    t.key(win, "ctrl+q")
+    t.expect_exit(app)
+
+
+e2e.run(main)
