@@ -18,6 +18,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_string.h"
 #include "gui/qe_view.h"
+#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
 class AnimChannel;
@@ -39,7 +40,7 @@ enum {
 	TIMELINE_GROWTH = 48,			// arrays grow this far beyond the frame that needs them
 	// The largest frame the dialogs accept: the arrays never grow past it,
 	// and keys beyond it are not shown.
-	TIMELINE_MAX_FRAMES = 1000000,
+	TIMELINE_MAX_FRAMES = DOC_MAX_FRAME,
 	TIMELINE_NO_INTERP = 255		// no key was scanned at the frame
 };
 
