@@ -127,6 +127,10 @@ public:
 	void RescanSelectionRows();
 	void ScanChannelKeys(int row, AnimChannel* channel);
 	void ScanRowKeys(VanuLayer* layer, int row);	// every sub-channel of the row
+	// The row's sub-channels, null where the layer has none, in one walk
+	// over the layer: Channel walks a vector layer's points from the first
+	// for each one.
+	std::vector<AnimChannel*> RowChannels(VanuLayer* layer, int row);
 	// Never shrinks; stops at TIMELINE_MAX_FRAMES. False when memory ran out
 	// (the arrays are then as they were).
 	bool GrowFrameArrays(int64_t length);
