@@ -48,7 +48,6 @@ namespace {
 
 const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
 const int kFollowAll = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM;
-const long kLastFrame = 1000000;
 const int kProgressLockMs = 50;
 const int kEntryLockMs = 3000;
 const int kPausedSleepMs = 100;
@@ -277,11 +276,11 @@ BatchWnd::TransferValues(bool store)
 	if (store && !(entry != nullptr && SelectedIsWorkers())) {
 		if (entry != nullptr) {
 			long start = fStartField->IntValue();
-			long corrected = Clamp(start, 0, kLastFrame);
+			long corrected = Clamp(start, 0, DOC_MAX_FRAME);
 			if (corrected != start)
 				fStartField->SetValue(corrected);
 			long end = fEndField->IntValue();
-			long correctedEnd = Clamp(end, corrected, kLastFrame);
+			long correctedEnd = Clamp(end, corrected, DOC_MAX_FRAME);
 			if (correctedEnd != end)
 				fEndField->SetValue(correctedEnd);
 			target.fStartFrame = int32_t(corrected);

@@ -24,7 +24,6 @@
 namespace {
 
 const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
-const long kLastFrame = 1000000;
 
 // What the dialog chose last, for the next export of the same document.
 struct RememberedExport {
@@ -258,8 +257,8 @@ ExportAnimationDialog::TransferValues(bool store)
 bool
 ExportAnimationDialog::OnValidate()
 {
-	bool startOk = ValidateInt(fStartField, 0, kLastFrame);
-	bool endOk = ValidateInt(fEndField, fStartField->IntValue(), kLastFrame);
+	bool startOk = ValidateInt(fStartField, 0, DOC_MAX_FRAME);
+	bool endOk = ValidateInt(fEndField, fStartField->IntValue(), DOC_MAX_FRAME);
 	return startOk && endOk;
 }
 

@@ -2,8 +2,11 @@
 // size matters: the document read from its text, its vector layer made
 // current and the timeline's rows built for it (every channel of every point
 // scanned for keys), for a layer of 1,000, 10,000 and 50,000 points, each
-// point ending one of the layer's two-point curves. The counter "per_point"
-// is the processor time per point; it should not grow with the count.
+// point ending one of the layer's two-point curves. Then, on the timeline of
+// the open document, selecting all keys of such a layer and the key commands
+// that follow it: the interpolation the key menu ticks and Delete (which
+// leaves the keys at frame 0). The counter "per_point" is the processor time
+// per point; it should not grow with the count.
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -76,6 +79,46 @@ DocumentOpen(benchmark::State& state)
 	DeleteToolkitFonts();
 }
 
+void
+SelectAllKeys(benchmark::State& state)
+{
+	int points = int(state.range(0));
+	QE_MemoryStream text;
+	if (!WriteDocument(points, text)) {
+		state.SkipWithError("the document was not made");
+		return;
+	}
+	text.Rewind();
+	std::unique_ptr<VanuDoc> doc(new VanuDoc(&text));
+	if (doc->LoadFailed() || doc->CountLayers() != 1) {
+		state.SkipWithError("the document did not read");
+		return;
+	}
+	doc->SetCurrentLayer(doc->Layer(0));
+	CreateToolkitFonts();
+	{
+		QE_Layer layer(FOLLOW_LEFT | FOLLOW_TOP);
+		layer.ResizeTo(kWidth, kHeight);
+		RootView* root = new RootView;
+		root->ResizeTo(kWidth, kHeight);
+		layer.AddView(root);
+		TimelineView* timeline = new TimelineView(QE_Rect(0, 0, kWidth - 1, kHeight - 1));
+		root->AddChild(timeline);
+		timeline->SetDocument(doc.get());
+		for (auto _ : state) {
+			timeline->SelectAllKeys();
+			benchmark::DoNotOptimize(timeline->SelectedKeysInterp());
+			timeline->DeleteSelectedKeys();
+		}
+		timeline->SetDocument(nullptr);
+	}
+	state.counters["points"] = double(points);
+	state.counters["per_point"] = benchmark::Counter(double(points),
+		benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+	DeleteToolkitFonts();
+}
+
 }	// namespace
 
 BENCHMARK(DocumentOpen)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAllKeys)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -384,7 +384,7 @@ bool
 CycleInterpDialog::OnValidate()
 {
 	if (fRelative != nullptr && fRelative->Value())
-		return ValidateInt(fValue, 1, 1000000);
+		return ValidateInt(fValue, 1, DOC_MAX_FRAME);
 	return true;
 }
 
@@ -548,13 +548,13 @@ CopyFrameDialog::TransferValues(bool store)
 bool
 CopyFrameDialog::OnValidate()
 {
-	// The field's own reading stops at 1000000, so a larger typed frame
-	// would pass as that: the text itself is checked first.
-	if (std::strtod(fFrame->Value(), nullptr) > 1000000.0) {
-		fFrame->SetValue(1000000L);
+	// The field's own reading stops at its largest value, so a larger typed
+	// frame would pass as that: the text itself is checked first.
+	if (std::strtod(fFrame->Value(), nullptr) > double(DOC_MAX_FRAME)) {
+		fFrame->SetValue(long(DOC_MAX_FRAME));
 		return false;
 	}
-	if (!ValidateInt(fFrame, 0, 1000000))
+	if (!ValidateInt(fFrame, 0, DOC_MAX_FRAME))
 		return false;
 	if (!fWhole->Value())
 		return true;

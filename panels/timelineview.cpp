@@ -462,15 +462,23 @@ TimelineView::RebuildRows(bool keepSelection)
 	UpdateScrollBars();
 }
 
-// All sub-channels of a row in one walk: a vector layer of many points
-// finds each curvature channel only by walking its points.
-void
-TimelineView::ScanRowKeys(VanuLayer* layer, int row)
+std::vector<AnimChannel*>
+TimelineView::RowChannels(VanuLayer* layer, int row)
 {
 	QE_PtrArray channels;
 	layer->RowChannels(row, fRows[row].fSubChannels, fDocument, channels);
+	std::vector<AnimChannel*> list;
+	list.reserve(size_t(channels.Count()));
 	for (int sub = 0; sub < channels.Count(); sub++)
-		ScanChannelKeys(row, static_cast<AnimChannel*>(channels.GetItem(sub)));
+		list.push_back(static_cast<AnimChannel*>(channels.GetItem(sub)));
+	return list;
+}
+
+void
+TimelineView::ScanRowKeys(VanuLayer* layer, int row)
+{
+	for (AnimChannel* channel : RowChannels(layer, row))
+		ScanChannelKeys(row, channel);
 }
 
 void

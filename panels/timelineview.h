@@ -18,6 +18,7 @@
 #include "core/qe_rect.h"
 #include "core/qe_string.h"
 #include "gui/qe_view.h"
+#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 
 class AnimChannel;
@@ -39,7 +40,7 @@ enum {
 	TIMELINE_GROWTH = 48,			// arrays grow this far beyond the frame that needs them
 	// The largest frame the dialogs accept: the arrays never grow past it,
 	// and keys beyond it are not shown.
-	TIMELINE_MAX_FRAMES = 1000000,
+	TIMELINE_MAX_FRAMES = DOC_MAX_FRAME,
 	TIMELINE_NO_INTERP = 255		// no key was scanned at the frame
 };
 
@@ -126,6 +127,10 @@ public:
 	void RescanSelectionRows();
 	void ScanChannelKeys(int row, AnimChannel* channel);
 	void ScanRowKeys(VanuLayer* layer, int row);	// every sub-channel of the row
+	// The row's sub-channels, null where the layer has none, in one walk
+	// over the layer: Channel walks a vector layer's points from the first
+	// for each one.
+	std::vector<AnimChannel*> RowChannels(VanuLayer* layer, int row);
 	// Never shrinks; stops at TIMELINE_MAX_FRAMES. False when memory ran out
 	// (the arrays are then as they were).
 	bool GrowFrameArrays(int64_t length);

@@ -771,9 +771,9 @@ TimelineView::DrawRows(QE_Graphics& target, bool)
 		if (IsRowShown(r)) {
 			if (info.fGroupFlag) {
 				AnimChannel* onOff = nullptr;
-				for (int sub = 0; sub < info.fSubChannels && onOff == nullptr; sub++) {
-					AnimChannel* channel = layer->Channel(r, sub, fDocument);
-					if (channel != nullptr && channel->ChannelType() == CHANNEL_BOOL)
+				for (AnimChannel* channel : RowChannels(layer, r)) {
+					if (onOff == nullptr && channel != nullptr
+							&& channel->ChannelType() == CHANNEL_BOOL)
 						onOff = channel;
 				}
 				rgb_color bar = info.fBoolFlag ? kVisibilityBar : WidgetShadow;
@@ -848,9 +848,11 @@ TimelineView::DrawActionSpan(QE_Graphics& g, int x, int y, int row, int frame)
 	c.Frame(box, kRed);
 	VanuLayer* layer = fDocument->CurrentLayer();
 	const char* name = nullptr;
-	for (int sub = 0; layer != nullptr && sub < fRows[row].fSubChannels && name == nullptr;
-			sub++) {
-		AnimChannel* channel = layer->Channel(row, sub, fDocument);
+	std::vector<AnimChannel*> channels;
+	if (layer != nullptr)
+		channels = RowChannels(layer, row);
+	for (size_t sub = 0; sub < channels.size() && name == nullptr; sub++) {
+		AnimChannel* channel = channels[sub];
 		if (channel == nullptr || !channel->HasKey(frame)
 				|| channel->GetKeyInterpType(frame) != INTERP_POSE)
 			continue;

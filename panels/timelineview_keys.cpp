@@ -146,6 +146,9 @@ TimelineView::PasteKeys()
 	if (lastTarget > TIMELINE_MAX_FRAMES || !EnsureFrame(lastTarget))
 		return;	// the pasted keys would land beyond what the timeline holds
 	PrepareKeyEdit();
+	std::vector<std::vector<AnimChannel*>> channels;
+	for (int r = 0; r < fRowCount; r++)
+		channels.push_back(RowChannels(layer, r));
 	bool backwards = lo < cf && cf <= hi;
 	int count = hi - lo + 1;
 	for (int i = 0; i < count; i++) {
@@ -161,8 +164,7 @@ TimelineView::PasteKeys()
 				span += offset;
 			fSpanEnds[r][t] = span;
 			fInterpKinds[r][t] = fInterpKinds[r][s];
-			for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-				AnimChannel* channel = layer->Channel(r, sub, fDocument);
+			for (AnimChannel* channel : channels[size_t(r)]) {
 				if (channel == nullptr)
 					continue;
 				CopyChannelKeyValue(channel, s, t);
@@ -183,8 +185,7 @@ TimelineView::DeleteSelectedKeys()
 	VanuLayer* layer = fDocument->CurrentLayer();
 	for (int r = 0; r < fRowCount; r++) {
 		const uint8_t* flags = fKeyFlags[r].get();
-		for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-			AnimChannel* channel = layer->Channel(r, sub, fDocument);
+		for (AnimChannel* channel : RowChannels(layer, r)) {
 			if (channel == nullptr || channel->CountKeys() <= 1)
 				continue;
 			for (int f = 1; f < fFrameCount; f++) {
@@ -219,8 +220,8 @@ TimelineView::AddKeyframe(int row, int frame)
 	if (row < 0 || row >= fRowCount || frame < 0 || !PrepareKeyEdit())
 		return;
 	VanuLayer* layer = fDocument->CurrentLayer();
-	for (int sub = 0; sub < fRows[row].fSubChannels; sub++)
-		CopyChannelKeyValue(layer->Channel(row, sub, fDocument), frame, frame);
+	for (AnimChannel* channel : RowChannels(layer, row))
+		CopyChannelKeyValue(channel, frame, frame);
 	CommitKeyEdit(true);
 }
 
@@ -232,11 +233,12 @@ TimelineView::SetSelectedKeysInterp(int kind, float p1, float p2)
 	VanuLayer* layer = fDocument->CurrentLayer();
 	for (int r = 0; r < fRowCount; r++) {
 		uint8_t* flags = fKeyFlags[r].get();
+		std::vector<AnimChannel*> channels = RowChannels(layer, r);
 		for (int f = 0; f < fFrameCount; f++) {
 			if (!(flags[f] & KEY_SELECTED))
 				continue;
-			for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-				if (AnimChannel* channel = layer->Channel(r, sub, fDocument))
+			for (AnimChannel* channel : channels) {
+				if (channel != nullptr)
 					channel->SetKeyInterp(f, kind, p1, p2);
 			}
 			fInterpKinds[r][f] = uint8_t(kind);
@@ -259,11 +261,11 @@ TimelineView::NoisyDefaults(float& amplitude, float& scale)
 	const uint8_t kWanted = KEY_PRESENT | KEY_SELECTED;
 	for (int r = 0; r < fRowCount; r++) {
 		const uint8_t* flags = fKeyFlags[r].get();
+		std::vector<AnimChannel*> channels = RowChannels(layer, r);
 		for (int f = 0; f < fFrameCount; f++) {
 			if ((flags[f] & kWanted) != kWanted)
 				continue;
-			for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-				AnimChannel* channel = layer->Channel(r, sub, fDocument);
+			for (AnimChannel* channel : channels) {
 				if (channel == nullptr || !channel->HasKey(f))
 					continue;
 				AnimInterp record;
@@ -546,8 +548,7 @@ TimelineView::AutoZoom()
 		hi = 3.0f;
 	} else {
 		bool degrees = fRows[row].fAngle && ShellPreferences().fDegreesInTimeline;
-		for (int sub = 0; sub < fRows[row].fSubChannels; sub++) {
-			AnimChannel* channel = layer->Channel(row, sub, fDocument);
+		for (AnimChannel* channel : RowChannels(layer, row)) {
 			if (channel == nullptr)
 				continue;
 			if (channel->CountKeys() < 2) {

@@ -315,8 +315,7 @@ TimelineView::PressRows(int x, int y, int button, int modifiers)
 	if (fRows[r].fBoolFlag && !fGraphMode && layer != nullptr) {
 		fDocument->PrepUndo(layer);
 		fDocument->SetDirty();
-		for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-			AnimChannel* channel = layer->Channel(r, sub, fDocument);
+		for (AnimChannel* channel : RowChannels(layer, r)) {
 			if (channel == nullptr || channel->ChannelType() != CHANNEL_BOOL)
 				continue;
 			AnimBool* flag = static_cast<AnimBool*>(channel);
@@ -399,11 +398,11 @@ TimelineView::DragCycleTargets(int x, int y)
 		const uint8_t kWanted = KEY_PRESENT | KEY_SELECTED | KEY_CYCLE;
 		for (int r = 0; r < fRowCount; r++) {
 			uint8_t* flags = fKeyFlags[r].get();
+			std::vector<AnimChannel*> channels = RowChannels(layer, r);
 			for (int i = 1; i < fFrameCount; i++) {
 				if ((flags[i] & kWanted) != kWanted)
 					continue;
-				for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-					AnimChannel* channel = layer->Channel(r, sub, fDocument);
+				for (AnimChannel* channel : channels) {
 					if (channel == nullptr || !channel->HasKey(i))
 						continue;
 					AnimInterp record;
@@ -512,12 +511,8 @@ TimelineView::BuildDragIndex()
 	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
 	if (layer == nullptr)
 		return;
-	for (int r = 0; r < fRowCount; r++) {
-		std::vector<AnimChannel*>& channels = fDragChannels[size_t(r)];
-		channels.reserve(size_t(std::max(0, fRows[r].fSubChannels)));
-		for (int sub = 0; sub < fRows[r].fSubChannels; sub++)
-			channels.push_back(layer->Channel(r, sub, fDocument));
-	}
+	for (int r = 0; r < fRowCount; r++)
+		fDragChannels[size_t(r)] = RowChannels(layer, r);
 }
 
 AnimChannel*
@@ -632,11 +627,11 @@ TimelineView::SelectedKeysInterp()
 	const uint8_t kWanted = KEY_PRESENT | KEY_SELECTED;
 	for (int r = 0; r < fRowCount; r++) {
 		const uint8_t* flags = fKeyFlags[r].get();
+		std::vector<AnimChannel*> channels = RowChannels(layer, r);
 		for (int f = 0; f < fFrameCount; f++) {
 			if ((flags[f] & kWanted) != kWanted)
 				continue;
-			for (int sub = 0; sub < fRows[r].fSubChannels; sub++) {
-				AnimChannel* channel = layer->Channel(r, sub, fDocument);
+			for (AnimChannel* channel : channels) {
 				int answer = channel != nullptr ? channel->GetKeyInterpType(f)
 					: VanuPreferences().fDefaultInterp;
 				if (any && answer != kind)

@@ -425,10 +425,10 @@ ProjectSettingsDialog::OnValidate()
 		return true;
 	bool ok = ValidateInt(fWidth, 8, 9000);
 	ok = ValidateInt(fHeight, 8, 9000) && ok;
-	ok = ValidateInt(fStart, 0, 1000000) && ok;
+	ok = ValidateInt(fStart, 0, DOC_MAX_FRAME) && ok;
 	// An end frame of 0 lets the range end with the animation.
 	if (fEnd->IntValue() != 0)
-		ok = ValidateInt(fEnd, fStart->IntValue(), 1000000) && ok;
+		ok = ValidateInt(fEnd, fStart->IntValue(), DOC_MAX_FRAME) && ok;
 	ok = ValidateFloat(fFps, 1.0f, 120.0f) && ok;
 	ok = ValidateInt(fBlur, 1, 256) && ok;
 	ok = ValidateInt(fNoise, 0, 128) && ok;

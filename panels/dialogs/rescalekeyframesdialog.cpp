@@ -26,7 +26,6 @@
 
 static const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
 static const int kFieldWidth = 48;
-static const long kLastFrame = 1000000;
 
 namespace {
 
@@ -256,8 +255,8 @@ RescaleKeyframesDialog::OnValidate()
 		return true;
 	bool whole = fWholeDocument->Value();
 	bool start = ValidateInt(fStart, 1, Duration(whole));
-	bool end = ValidateInt(fEnd, fStart->IntValue() + 1, kLastFrame);
-	bool newEnd = ValidateInt(fNewEnd, fNewStart->IntValue() + 1, kLastFrame);
+	bool end = ValidateInt(fEnd, fStart->IntValue() + 1, DOC_MAX_FRAME);
+	bool newEnd = ValidateInt(fNewEnd, fNewStart->IntValue() + 1, DOC_MAX_FRAME);
 	if (!start || !end || !newEnd)
 		return false;
 	if (!whole)

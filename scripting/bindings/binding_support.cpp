@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <string>
 
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
 }
+
+#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/vanudoc.h"
 
 void
 RaiseMemberSelfError(lua_State* state, const char* name)
@@ -37,6 +42,55 @@ NumberToInt32Bits(double value)
 	if (wrapped < 0)
 		wrapped += 4294967296.0;
 	return int32_t(uint32_t(wrapped));
+}
+
+// Whether the number at index lies in low .. high; reports "<where> - <what>"
+// when not (not a number fails every comparison).
+static bool
+NumberWithin(lua_State* state, int index, double fallback, double low, double high,
+	const char* where, const char* what, double* number)
+{
+	*number = tolua_tonumber(state, index, fallback);
+	if (*number >= low && *number <= high)
+		return true;
+	ReportScriptError((std::string(where) + " - " + what).c_str());
+	return false;
+}
+
+template <typename Integer>
+static bool
+IntegerArgument(lua_State* state, int index, double fallback, const char* where,
+	Integer* value)
+{
+	double number = 0;
+	if (!NumberWithin(state, index, fallback, std::numeric_limits<Integer>::min(),
+			std::numeric_limits<Integer>::max(), where, "number beyond the integer range", &number))
+		return false;
+	*value = Integer(number);
+	return true;
+}
+
+bool
+IntArgument(lua_State* state, int index, double fallback, const char* where, int* value)
+{
+	return IntegerArgument(state, index, fallback, where, value);
+}
+
+bool
+CharArgument(lua_State* state, int index, double fallback, const char* where, char* value)
+{
+	return IntegerArgument(state, index, fallback, where, value);
+}
+
+bool
+FrameArgument(lua_State* state, int index, double fallback, const char* where, int* value)
+{
+	double number = 0;
+	if (!NumberWithin(state, index, fallback, -DOC_MAX_FRAME, DOC_MAX_FRAME, where,
+			"frame beyond the limit", &number))
+		return false;
+	*value = int(number);
+	return true;
 }
 
 // Clears ubox[object] of one handle table, emptying the handle found there.

@@ -18,6 +18,16 @@
 // and not a number.
 int32_t NumberToInt32Bits(double value);
 
+// The integer a binding takes from the Lua number at index (fallback when the
+// argument is absent), truncated toward zero. A number beyond the type's
+// range, infinite or not a number is refused: the report "<where> - number
+// beyond the integer range" and false, and the binding returns without doing
+// anything. A frame is refused beyond DOC_MAX_FRAME either way from 0, with
+// "<where> - frame beyond the limit". where names the call, "Class:Method".
+bool IntArgument(lua_State* state, int index, double fallback, const char* where, int* value);
+bool CharArgument(lua_State* state, int index, double fallback, const char* where, char* value);
+bool FrameArgument(lua_State* state, int index, double fallback, const char* where, int* value);
+
 // The registry table of the objects that scripts made with a class's new or
 // new_local (light userdata keys); the rest belong to the program.
 inline constexpr char kScriptMadeTable[] = "vanu_script_made";

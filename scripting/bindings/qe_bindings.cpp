@@ -20,6 +20,7 @@ TOLUA_API int  tolua_QE_open (lua_State* tolua_S);
 #include "core/qe_rect.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
+#include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/qe_functions.h"
 
 /* function to release collected object via destructor */
@@ -284,7 +285,9 @@ static int tolua_set_QE_Point_x(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->x = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Point.x",&value)) return 0;
+  self->x = value
 ;
  return 0;
 }
@@ -314,7 +317,9 @@ static int tolua_set_QE_Point_y(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->y = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Point.y",&value)) return 0;
+  self->y = value
 ;
  return 0;
 }
@@ -337,8 +342,10 @@ static int tolua_QE_QE_Point_Set00(lua_State* tolua_S)
 #endif
  {
   QE_Point* self = (QE_Point*)  tolua_tousertype(tolua_S,1,0);
-  int x = ((int)  tolua_tonumber(tolua_S,2,0));
-  int y = ((int)  tolua_tonumber(tolua_S,3,0));
+  int x = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Point:Set",&x)) return 0;
+  int y = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Point:Set",&y)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Set'", NULL);
 #endif
@@ -493,7 +500,9 @@ static int tolua_set_QE_Rect_left(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->left = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Rect.left",&value)) return 0;
+  self->left = value
 ;
  return 0;
 }
@@ -523,7 +532,9 @@ static int tolua_set_QE_Rect_top(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->top = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Rect.top",&value)) return 0;
+  self->top = value
 ;
  return 0;
 }
@@ -553,7 +564,9 @@ static int tolua_set_QE_Rect_right(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->right = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Rect.right",&value)) return 0;
+  self->right = value
 ;
  return 0;
 }
@@ -583,7 +596,9 @@ static int tolua_set_QE_Rect_bottom(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->bottom = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Rect.bottom",&value)) return 0;
+  self->bottom = value
 ;
  return 0;
 }
@@ -1793,7 +1808,8 @@ static int tolua_QE_QE_Vector3_Rotate00(lua_State* tolua_S)
 #endif
  {
   QE_Vector3* self = (QE_Vector3*)  tolua_tousertype(tolua_S,1,0);
-  int axis = ((int)  tolua_tonumber(tolua_S,2,0));
+  int axis = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Vector3:Rotate",&axis)) return 0;
   float angle = ((float)  tolua_tonumber(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Rotate'", NULL);
@@ -2353,7 +2369,8 @@ static int tolua_QE_QE_Matrix_Rotate00(lua_State* tolua_S)
 #endif
  {
   QE_Matrix* self = (QE_Matrix*)  tolua_tousertype(tolua_S,1,0);
-  int axis = ((int)  tolua_tonumber(tolua_S,2,0));
+  int axis = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Matrix:Rotate",&axis)) return 0;
   float angle = ((float)  tolua_tonumber(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Rotate'", NULL);
@@ -3294,7 +3311,8 @@ static int tolua_QE_QE_Snooze00(lua_State* tolua_S)
  else
 #endif
  {
-  int ms = ((int)  tolua_tonumber(tolua_S,1,0));
+  int ms = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptSnooze",&ms)) return 0;
   {
    ScriptSnooze(ms);
   }

@@ -31,6 +31,7 @@ TOLUA_API int  tolua_QE_GUI_open (lua_State* tolua_S);
 #include "gui/widgets/qe_statictext.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
+#include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/qe_gui_functions.h"
 #include "scripting/qe_simpledialog.h"
 
@@ -174,7 +175,9 @@ static int tolua_set_QE_Message_fWhat(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fWhat = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Message.fWhat",&value)) return 0;
+  self->fWhat = value
 ;
  return 0;
 }
@@ -263,10 +266,14 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_SetColor00(lua_State* tolua_S)
 #endif
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int r = ((int)  tolua_tonumber(tolua_S,2,0));
-  int g = ((int)  tolua_tonumber(tolua_S,3,0));
-  int b = ((int)  tolua_tonumber(tolua_S,4,0));
-  int a = ((int)  tolua_tonumber(tolua_S,5,255));
+  int r = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:SetColor",&r)) return 0;
+  int g = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Graphics:SetColor",&g)) return 0;
+  int b = 0;
+  if (!IntArgument(tolua_S,4,0,"QE_Graphics:SetColor",&b)) return 0;
+  int a = 0;
+  if (!IntArgument(tolua_S,5,255,"QE_Graphics:SetColor",&a)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetColor'", NULL);
 #endif
@@ -299,7 +306,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_SetPenWidth00(lua_State* tolua_S)
 #endif
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int width = ((int)  tolua_tonumber(tolua_S,2,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:SetPenWidth",&width)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPenWidth'", NULL);
 #endif
@@ -968,10 +976,14 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_Clear00(lua_State* tolua_S)
 #endif
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int r = ((int)  tolua_tonumber(tolua_S,2,0));
-  int g = ((int)  tolua_tonumber(tolua_S,3,0));
-  int b = ((int)  tolua_tonumber(tolua_S,4,0));
-  int a = ((int)  tolua_tonumber(tolua_S,5,255));
+  int r = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:Clear",&r)) return 0;
+  int g = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Graphics:Clear",&g)) return 0;
+  int b = 0;
+  if (!IntArgument(tolua_S,4,0,"QE_Graphics:Clear",&b)) return 0;
+  int a = 0;
+  if (!IntArgument(tolua_S,5,255,"QE_Graphics:Clear",&a)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Clear'", NULL);
 #endif
@@ -1038,8 +1050,10 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_MoveTo01(lua_State* tolua_S)
  else
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int x = ((int)  tolua_tonumber(tolua_S,2,0));
-  int y = ((int)  tolua_tonumber(tolua_S,3,0));
+  int x = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:MoveTo",&x)) return 0;
+  int y = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Graphics:MoveTo",&y)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'MoveTo'", NULL);
 #endif
@@ -1103,8 +1117,10 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_LineTo01(lua_State* tolua_S)
  else
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int x = ((int)  tolua_tonumber(tolua_S,2,0));
-  int y = ((int)  tolua_tonumber(tolua_S,3,0));
+  int x = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:LineTo",&x)) return 0;
+  int y = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Graphics:LineTo",&y)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LineTo'", NULL);
 #endif
@@ -1413,8 +1429,10 @@ static int tolua_QE_GUI_QE_GUI_QE_Graphics_FloodFill00(lua_State* tolua_S)
 #endif
  {
   QE_Graphics* self = (QE_Graphics*)  tolua_tousertype(tolua_S,1,0);
-  int x = ((int)  tolua_tonumber(tolua_S,2,0));
-  int y = ((int)  tolua_tonumber(tolua_S,3,0));
+  int x = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Graphics:FloodFill",&x)) return 0;
+  int y = 0;
+  if (!IntArgument(tolua_S,3,0,"QE_Graphics:FloodFill",&y)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FloodFill'", NULL);
 #endif
@@ -1575,7 +1593,8 @@ static int tolua_QE_GUI_QE_GUI_QE_DynamicText_SetValue01(lua_State* tolua_S)
  else
  {
   QE_DynamicText* self = (QE_DynamicText*)  tolua_tousertype(tolua_S,1,0);
-  int value = ((int)  tolua_tonumber(tolua_S,2,0));
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_DynamicText:SetValue",&value)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
 #endif
@@ -1794,7 +1813,8 @@ static int tolua_QE_GUI_QE_GUI_QE_TextControl_SetValue01(lua_State* tolua_S)
  else
  {
   QE_TextControl* self = (QE_TextControl*)  tolua_tousertype(tolua_S,1,0);
-  int value = ((int)  tolua_tonumber(tolua_S,2,0));
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_TextControl:SetValue",&value)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
 #endif
@@ -2017,8 +2037,10 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_AddItem00(lua_State* tolua_S)
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
   const char* label = ((const char*)  tolua_tostring(tolua_S,2,0));
-  char shortcut = ((char)  tolua_tonumber(tolua_S,3,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,4,0));
+  char shortcut = 0;
+  if (!CharArgument(tolua_S,3,0,"QE_Menu:AddItem",&shortcut)) return 0;
+  int msg = 0;
+  if (!IntArgument(tolua_S,4,0,"QE_Menu:AddItem",&msg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddItem'", NULL);
 #endif
@@ -2054,8 +2076,10 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_AddItemAlphabetically00(lua_State* tolua_
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
   const char* label = ((const char*)  tolua_tostring(tolua_S,2,0));
-  char shortcut = ((char)  tolua_tonumber(tolua_S,3,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,4,0));
+  char shortcut = 0;
+  if (!CharArgument(tolua_S,3,0,"QE_Menu:AddItemAlphabetically",&shortcut)) return 0;
+  int msg = 0;
+  if (!IntArgument(tolua_S,4,0,"QE_Menu:AddItemAlphabetically",&msg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddItemAlphabetically'", NULL);
 #endif
@@ -2152,7 +2176,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_SetEnabled00(lua_State* tolua_S)
 #endif
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Menu:SetEnabled",&msg)) return 0;
   bool on = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEnabled'", NULL);
@@ -2186,7 +2211,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_IsEnabled00(lua_State* tolua_S)
 #endif
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Menu:IsEnabled",&msg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsEnabled'", NULL);
 #endif
@@ -2221,7 +2247,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_SetChecked00(lua_State* tolua_S)
 #endif
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Menu:SetChecked",&msg)) return 0;
   bool on = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetChecked'", NULL);
@@ -2290,7 +2317,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_IsChecked00(lua_State* tolua_S)
 #endif
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Menu:IsChecked",&msg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsChecked'", NULL);
 #endif
@@ -2451,7 +2479,8 @@ static int tolua_QE_GUI_QE_GUI_QE_Menu_ItemLabel00(lua_State* tolua_S)
 #endif
  {
   QE_Menu* self = (QE_Menu*)  tolua_tousertype(tolua_S,1,0);
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_Menu:ItemLabel",&msg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ItemLabel'", NULL);
 #endif
@@ -2647,7 +2676,8 @@ static int tolua_QE_GUI_QE_GUI_QE_TextList_GetItem00(lua_State* tolua_S)
 #endif
  {
   QE_TextList* self = (QE_TextList*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_TextList:GetItem",&index)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetItem'", NULL);
 #endif
@@ -2747,7 +2777,8 @@ static int tolua_QE_GUI_QE_GUI_QE_TextList_RemoveItem00(lua_State* tolua_S)
 #endif
  {
   QE_TextList* self = (QE_TextList*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_TextList:RemoveItem",&index)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveItem'", NULL);
 #endif
@@ -2780,7 +2811,8 @@ static int tolua_QE_GUI_QE_GUI_QE_TextList_SetSelItem00(lua_State* tolua_S)
 #endif
  {
   QE_TextList* self = (QE_TextList*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_TextList:SetSelItem",&index)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSelItem'", NULL);
 #endif
@@ -2907,7 +2939,8 @@ static int tolua_QE_GUI_QE_GUI_QE_TextList_SetItemLabel00(lua_State* tolua_S)
 #endif
  {
   QE_TextList* self = (QE_TextList*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_TextList:SetItemLabel",&index)) return 0;
   const char* label = ((const char*)  tolua_tostring(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetItemLabel'", NULL);
@@ -3110,7 +3143,8 @@ static int tolua_QE_GUI_QE_GUI_DynamicText00(lua_State* tolua_S)
 #endif
  {
   const char* text = ((const char*)  tolua_tostring(tolua_S,1,0));
-  int width = ((int)  tolua_tonumber(tolua_S,2,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptDynamicText",&width)) return 0;
   {
    QE_DynamicText* tolua_ret = (QE_DynamicText*)  ScriptDynamicText(text,width);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_DynamicText");
@@ -3170,7 +3204,8 @@ static int tolua_QE_GUI_QE_GUI_Button00(lua_State* tolua_S)
 #endif
  {
   const char* label = ((const char*)  tolua_tostring(tolua_S,1,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptButton",&msg)) return 0;
   {
    QE_Button* tolua_ret = (QE_Button*)  ScriptButton(label,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_Button");
@@ -3201,7 +3236,8 @@ static int tolua_QE_GUI_QE_GUI_CheckBox00(lua_State* tolua_S)
 #endif
  {
   const char* label = ((const char*)  tolua_tostring(tolua_S,1,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptCheckBox",&msg)) return 0;
   {
    QE_CheckBox* tolua_ret = (QE_CheckBox*)  ScriptCheckBox(label,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_CheckBox");
@@ -3232,7 +3268,8 @@ static int tolua_QE_GUI_QE_GUI_RadioButton00(lua_State* tolua_S)
 #endif
  {
   const char* label = ((const char*)  tolua_tostring(tolua_S,1,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptRadioButton",&msg)) return 0;
   {
    QE_RadioButton* tolua_ret = (QE_RadioButton*)  ScriptRadioButton(label,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_RadioButton");
@@ -3264,10 +3301,13 @@ static int tolua_QE_GUI_QE_GUI_TextControl00(lua_State* tolua_S)
  else
 #endif
  {
-  int width = ((int)  tolua_tonumber(tolua_S,1,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptTextControl",&width)) return 0;
   const char* text = ((const char*)  tolua_tostring(tolua_S,2,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,3,0));
-  int kind = ((int)  tolua_tonumber(tolua_S,4,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,3,0,"ScriptTextControl",&msg)) return 0;
+  int kind = 0;
+  if (!IntArgument(tolua_S,4,0,"ScriptTextControl",&kind)) return 0;
   {
    QE_TextControl* tolua_ret = (QE_TextControl*)  ScriptTextControl(width,text,msg,kind);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_TextControl");
@@ -3326,7 +3366,8 @@ static int tolua_QE_GUI_QE_GUI_PopupMenu00(lua_State* tolua_S)
  else
 #endif
  {
-  int width = ((int)  tolua_tonumber(tolua_S,1,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptPopupMenu",&width)) return 0;
   bool radio = ((bool)  tolua_toboolean(tolua_S,2,true));
   {
    QE_PopupMenu* tolua_ret = (QE_PopupMenu*)  ScriptPopupMenu(width,radio);
@@ -3360,7 +3401,8 @@ static int tolua_QE_GUI_QE_GUI_PopupDialog00(lua_State* tolua_S)
  {
   const char* label = ((const char*)  tolua_tostring(tolua_S,1,0));
   bool keepOpen = ((bool)  tolua_toboolean(tolua_S,2,false));
-  int msg = ((int)  tolua_tonumber(tolua_S,3,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,3,0,"ScriptPopupDialog",&msg)) return 0;
   {
    QE_PopupDialog* tolua_ret = (QE_PopupDialog*)  ScriptPopupDialog(label,keepOpen,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_PopupDialog");
@@ -3391,9 +3433,12 @@ static int tolua_QE_GUI_QE_GUI_TextList00(lua_State* tolua_S)
  else
 #endif
  {
-  int width = ((int)  tolua_tonumber(tolua_S,1,0));
-  int height = ((int)  tolua_tonumber(tolua_S,2,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,3,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptTextList",&width)) return 0;
+  int height = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptTextList",&height)) return 0;
+  int msg = 0;
+  if (!IntArgument(tolua_S,3,0,"ScriptTextList",&msg)) return 0;
   {
    QE_TextList* tolua_ret = (QE_TextList*)  ScriptTextList(width,height,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_TextList");
@@ -3424,7 +3469,8 @@ static int tolua_QE_GUI_QE_GUI_ColorSwatch00(lua_State* tolua_S)
 #endif
  {
   bool alpha = ((bool)  tolua_toboolean(tolua_S,1,0));
-  int msg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptColorSwatch",&msg)) return 0;
   {
    QE_ColorSwatch* tolua_ret = (QE_ColorSwatch*)  ScriptColorSwatch(alpha,msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_ColorSwatch");
@@ -3453,7 +3499,8 @@ static int tolua_QE_GUI_QE_GUI_AngleWidget00(lua_State* tolua_S)
  else
 #endif
  {
-  int msg = ((int)  tolua_tonumber(tolua_S,1,0));
+  int msg = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptAngleWidget",&msg)) return 0;
   {
    QE_AngleWidget* tolua_ret = (QE_AngleWidget*)  ScriptAngleWidget(msg);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_AngleWidget");
@@ -3487,8 +3534,10 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_AddChild00(lua_State* tolua_S)
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
   QE_View* view = ((QE_View*)  tolua_tousertype(tolua_S,2,0));
-  int alignment = ((int)  tolua_tonumber(tolua_S,3,1));
-  int indent = ((int)  tolua_tonumber(tolua_S,4,0));
+  int alignment = 0;
+  if (!IntArgument(tolua_S,3,1,"QE_LayoutView:AddChild",&alignment)) return 0;
+  int indent = 0;
+  if (!IntArgument(tolua_S,4,0,"QE_LayoutView:AddChild",&indent)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddChild'", NULL);
 #endif
@@ -3521,7 +3570,8 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_AddPadding00(lua_State* tolua_S)
 #endif
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
-  int size = ((int)  tolua_tonumber(tolua_S,2,8));
+  int size = 0;
+  if (!IntArgument(tolua_S,2,8,"QE_LayoutView:AddPadding",&size)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPadding'", NULL);
 #endif
@@ -3554,7 +3604,8 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_Indent00(lua_State* tolua_S)
 #endif
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
-  int amount = ((int)  tolua_tonumber(tolua_S,2,16));
+  int amount = 0;
+  if (!IntArgument(tolua_S,2,16,"QE_LayoutView:Indent",&amount)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Indent'", NULL);
 #endif
@@ -3587,7 +3638,8 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_Unindent00(lua_State* tolua_S)
 #endif
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
-  int amount = ((int)  tolua_tonumber(tolua_S,2,16));
+  int amount = 0;
+  if (!IntArgument(tolua_S,2,16,"QE_LayoutView:Unindent",&amount)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Unindent'", NULL);
 #endif
@@ -3621,8 +3673,10 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_PushH00(lua_State* tolua_S)
 #endif
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
-  int alignment = ((int)  tolua_tonumber(tolua_S,2,0));
-  int spacing = ((int)  tolua_tonumber(tolua_S,3,-1));
+  int alignment = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_LayoutView:PushH",&alignment)) return 0;
+  int spacing = 0;
+  if (!IntArgument(tolua_S,3,-1,"QE_LayoutView:PushH",&spacing)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PushH2'", NULL);
 #endif
@@ -3656,8 +3710,10 @@ static int tolua_QE_GUI_QE_GUI_QE_LayoutView_PushV00(lua_State* tolua_S)
 #endif
  {
   QE_LayoutView* self = (QE_LayoutView*)  tolua_tousertype(tolua_S,1,0);
-  int alignment = ((int)  tolua_tonumber(tolua_S,2,0));
-  int spacing = ((int)  tolua_tonumber(tolua_S,3,-1));
+  int alignment = 0;
+  if (!IntArgument(tolua_S,2,0,"QE_LayoutView:PushV",&alignment)) return 0;
+  int spacing = 0;
+  if (!IntArgument(tolua_S,3,-1,"QE_LayoutView:PushV",&spacing)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PushV2'", NULL);
 #endif
@@ -3948,7 +4004,8 @@ static int tolua_QE_GUI_QE_GUI_Alert00(lua_State* tolua_S)
  else
 #endif
  {
-  int kind = ((int)  tolua_tonumber(tolua_S,1,0));
+  int kind = 0;
+  if (!IntArgument(tolua_S,1,0,"ScriptAlert",&kind)) return 0;
   const char* text1 = ((const char*)  tolua_tostring(tolua_S,2,0));
   const char* text2 = ((const char*)  tolua_tostring(tolua_S,3,NULL));
   const char* text3 = ((const char*)  tolua_tostring(tolua_S,4,NULL));

@@ -34,6 +34,7 @@ TOLUA_API int  tolua_VANU_open (lua_State* tolua_S);
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/vanulayer.h"
+#include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/bindings/vanu_operations.h"
 #include "scripting/scriptinterface.h"
@@ -295,7 +296,8 @@ static int tolua_VANU_VANU_AnimChannel_AddKey00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:AddKey",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddKey'", NULL);
 #endif
@@ -328,7 +330,8 @@ static int tolua_VANU_VANU_AnimChannel_Reset00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:Reset",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Reset'", NULL);
 #endif
@@ -361,7 +364,8 @@ static int tolua_VANU_VANU_AnimChannel_HasKey00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:HasKey",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'HasKey'", NULL);
 #endif
@@ -395,7 +399,8 @@ static int tolua_VANU_VANU_AnimChannel_GetClosestKeyID00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:GetClosestKeyID",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetClosestKeyID'", NULL);
 #endif
@@ -429,7 +434,8 @@ static int tolua_VANU_VANU_AnimChannel_DeleteKey00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:DeleteKey",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteKey'", NULL);
 #endif
@@ -462,7 +468,8 @@ static int tolua_VANU_VANU_AnimChannel_GetKeyWhen00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"AnimChannel:GetKeyWhen",&id)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetKeyWhen'", NULL);
 #endif
@@ -497,8 +504,10 @@ static int tolua_VANU_VANU_AnimChannel_SetKeyWhen00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"AnimChannel:SetKeyWhen",&id)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"AnimChannel:SetKeyWhen",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetKeyWhen'", NULL);
 #endif
@@ -534,8 +543,10 @@ static int tolua_VANU_VANU_AnimChannel_SetKeyInterp00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
-  int interp = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimChannel:SetKeyInterp",&frame)) return 0;
+  int interp = 0;
+  if (!IntArgument(tolua_S,3,0,"AnimChannel:SetKeyInterp",&interp)) return 0;
   float p1 = ((float)  tolua_tonumber(tolua_S,4,0));
   float p2 = ((float)  tolua_tonumber(tolua_S,5,0));
 #ifndef TOLUA_RELEASE
@@ -573,8 +584,10 @@ static int tolua_VANU_VANU_AnimChannel_SetKeyInterpByID00(lua_State* tolua_S)
 #endif
  {
   AnimChannel* self = (AnimChannel*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
-  int interp = ((int)  tolua_tonumber(tolua_S,3,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"AnimChannel:SetKeyInterpByID",&id)) return 0;
+  int interp = 0;
+  if (!IntArgument(tolua_S,3,0,"AnimChannel:SetKeyInterpByID",&interp)) return 0;
   float p1 = ((float)  tolua_tonumber(tolua_S,4,0));
   float p2 = ((float)  tolua_tonumber(tolua_S,5,0));
 #ifndef TOLUA_RELEASE
@@ -610,7 +623,8 @@ static int tolua_VANU_VANU_AnimVal_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVal:SetValue",&frame)) return 0;
   float value = ((float)  tolua_tonumber(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -644,7 +658,8 @@ static int tolua_VANU_VANU_AnimVal_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVal* self = (AnimVal*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVal:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -709,7 +724,8 @@ static int tolua_VANU_VANU_AnimVec2_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVec2:SetValue",&frame)) return 0;
   QE_Vector2* value = ((QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -743,7 +759,8 @@ static int tolua_VANU_VANU_AnimVec2_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVec2* self = (AnimVec2*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVec2:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -818,7 +835,8 @@ static int tolua_VANU_VANU_AnimColor_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimColor:SetValue",&frame)) return 0;
   QE_ColorVector* value = ((QE_ColorVector*)  tolua_tousertype(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -851,7 +869,8 @@ static int tolua_VANU_VANU_AnimColor_SetValue01(lua_State* tolua_S)
  else
  {
   AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimColor:SetValue",&frame)) return 0;
   rgb_color* value = ((rgb_color*)  tolua_tousertype(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -882,7 +901,8 @@ static int tolua_VANU_VANU_AnimColor_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimColor* self = (AnimColor*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimColor:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -957,7 +977,8 @@ static int tolua_VANU_VANU_AnimBool_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimBool:SetValue",&frame)) return 0;
   bool value = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -991,7 +1012,8 @@ static int tolua_VANU_VANU_AnimBool_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimBool* self = (AnimBool*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimBool:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -1056,7 +1078,8 @@ static int tolua_VANU_VANU_AnimString_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimString:SetValue",&frame)) return 0;
   const char* value = ((const char*)  tolua_tostring(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -1090,7 +1113,8 @@ static int tolua_VANU_VANU_AnimString_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimString* self = (AnimString*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimString:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -1155,7 +1179,8 @@ static int tolua_VANU_VANU_AnimVec3_SetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVec3:SetValue",&frame)) return 0;
   QE_Vector3* value = ((QE_Vector3*)  tolua_tousertype(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -1189,7 +1214,8 @@ static int tolua_VANU_VANU_AnimVec3_GetValue00(lua_State* tolua_S)
 #endif
  {
   AnimVec3* self = (AnimVec3*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"AnimVec3:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -2585,7 +2611,8 @@ static int tolua_VANU_VANU_VanuLayer_SetLayerParentBone00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuLayer:SetLayerParentBone",&id)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetLayerParentBone'", NULL);
 #endif
@@ -2618,7 +2645,8 @@ static int tolua_VANU_VANU_VanuLayer_DeleteParentBone00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuLayer:DeleteParentBone",&id)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteParentBone'", NULL);
 #endif
@@ -3008,7 +3036,8 @@ static int tolua_VANU_VANU_VanuLayer_SetMaskingMode00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+  int mode = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuLayer:SetMaskingMode",&mode)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetMaskingMode'", NULL);
 #endif
@@ -3073,7 +3102,8 @@ static int tolua_VANU_VANU_VanuLayer_SetBlendingMode00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+  int mode = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuLayer:SetBlendingMode",&mode)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetBlendingMode'", NULL);
 #endif
@@ -3303,7 +3333,8 @@ static int tolua_VANU_VANU_VanuLayer_GetLayerTransform00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"VanuLayer:GetLayerTransform",&frame)) return 0;
   QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
   VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
 #ifndef TOLUA_RELEASE
@@ -3340,7 +3371,8 @@ static int tolua_VANU_VANU_VanuLayer_GetFullTransform00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"VanuLayer:GetFullTransform",&frame)) return 0;
   QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
   VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
 #ifndef TOLUA_RELEASE
@@ -3377,7 +3409,8 @@ static int tolua_VANU_VANU_VanuLayer_GetParentTransform00(lua_State* tolua_S)
 #endif
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"VanuLayer:GetParentTransform",&frame)) return 0;
   QE_Matrix* m = ((QE_Matrix*)  tolua_tousertype(tolua_S,3,0));
   VanuDoc* doc = ((VanuDoc*)  tolua_tousertype(tolua_S,4,0));
 #ifndef TOLUA_RELEASE
@@ -3480,7 +3513,8 @@ static int tolua_VANU_VANU_VanuLayer_InsertAction00(lua_State* tolua_S)
  {
   VanuLayer* self = (VanuLayer*)  tolua_tousertype(tolua_S,1,0);
   const char* name = ((const char*)  tolua_tostring(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"VanuLayer:InsertAction",&frame)) return 0;
   bool reference = ((bool)  tolua_toboolean(tolua_S,4,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'InsertPose'", NULL);
@@ -3675,7 +3709,8 @@ static int tolua_VANU_VANU_GroupLayer_Layer00(lua_State* tolua_S)
 #endif
  {
   GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"GroupLayer:Layer",&index)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Layer'", NULL);
 #endif
@@ -3709,7 +3744,8 @@ static int tolua_VANU_VANU_GroupLayer_LayerByDepth00(lua_State* tolua_S)
 #endif
  {
   GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
-  int index = ((int)  tolua_tonumber(tolua_S,2,0));
+  int index = 0;
+  if (!IntArgument(tolua_S,2,0,"GroupLayer:LayerByDepth",&index)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LayerByDepth'", NULL);
 #endif
@@ -3874,7 +3910,8 @@ static int tolua_VANU_VANU_GroupLayer_SetGroupMask00(lua_State* tolua_S)
 #endif
  {
   GroupLayer* self = (GroupLayer*)  tolua_tousertype(tolua_S,1,0);
-  int mode = ((int)  tolua_tonumber(tolua_S,2,0));
+  int mode = 0;
+  if (!IntArgument(tolua_S,2,0,"GroupLayer:SetGroupMask",&mode)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetGroupMask'", NULL);
 #endif
@@ -3973,7 +4010,8 @@ static int tolua_VANU_VANU_SwitchLayer_GetValue00(lua_State* tolua_S)
 #endif
  {
   SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"SwitchLayer:GetValue",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetValue'", NULL);
 #endif
@@ -4008,7 +4046,8 @@ static int tolua_VANU_VANU_SwitchLayer_SetValue00(lua_State* tolua_S)
 #endif
  {
   SwitchLayer* self = (SwitchLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"SwitchLayer:SetValue",&frame)) return 0;
   const char* name = ((const char*)  tolua_tostring(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetValue'", NULL);
@@ -4203,7 +4242,8 @@ static int tolua_VANU_VANU_ParticleLayer_SetRandomSeed00(lua_State* tolua_S)
 #endif
  {
   ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
-  int seed = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seed = 0;
+  if (!IntArgument(tolua_S,2,0,"ParticleLayer:SetRandomSeed",&seed)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetRandomSeed'", NULL);
 #endif
@@ -4237,8 +4277,10 @@ static int tolua_VANU_VANU_ParticleLayer_SetNumParticles00(lua_State* tolua_S)
 #endif
  {
   ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
-  int count = ((int)  tolua_tonumber(tolua_S,2,0));
-  int preview = ((int)  tolua_tonumber(tolua_S,3,0));
+  int count = 0;
+  if (!IntArgument(tolua_S,2,0,"ParticleLayer:SetNumParticles",&count)) return 0;
+  int preview = 0;
+  if (!IntArgument(tolua_S,3,0,"ParticleLayer:SetNumParticles",&preview)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetNumParticles'", NULL);
 #endif
@@ -4272,8 +4314,10 @@ static int tolua_VANU_VANU_ParticleLayer_GetNumParticles00(lua_State* tolua_S)
 #endif
  {
   ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
-  int count = ((int)  tolua_tonumber(tolua_S,2,0));
-  int preview = ((int)  tolua_tonumber(tolua_S,3,0));
+  int count = 0;
+  if (!IntArgument(tolua_S,2,0,"ParticleLayer:GetNumParticles",&count)) return 0;
+  int preview = 0;
+  if (!IntArgument(tolua_S,3,0,"ParticleLayer:GetNumParticles",&preview)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetNumParticles'", NULL);
 #endif
@@ -4308,7 +4352,8 @@ static int tolua_VANU_VANU_ParticleLayer_SetLifetime00(lua_State* tolua_S)
 #endif
  {
   ParticleLayer* self = (ParticleLayer*)  tolua_tousertype(tolua_S,1,0);
-  int frames = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frames = 0;
+  if (!FrameArgument(tolua_S,2,0,"ParticleLayer:SetLifetime",&frames)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetLifetime'", NULL);
 #endif
@@ -5368,7 +5413,8 @@ static int tolua_VANU_VANU_VanuDoc_Layer00(lua_State* tolua_S)
 #endif
  {
   VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuDoc:Layer",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Layer'", NULL);
 #endif
@@ -5629,8 +5675,10 @@ static int tolua_VANU_VANU_VanuDoc_SetShape00(lua_State* tolua_S)
 #endif
  {
   VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
-  int width = ((int)  tolua_tonumber(tolua_S,2,0));
-  int height = ((int)  tolua_tonumber(tolua_S,3,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,2,0,"VanuDoc:SetShape",&width)) return 0;
+  int height = 0;
+  if (!IntArgument(tolua_S,3,0,"VanuDoc:SetShape",&height)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetShape'", NULL);
 #endif
@@ -5727,7 +5775,8 @@ static int tolua_VANU_VANU_VanuDoc_SetStartFrame00(lua_State* tolua_S)
 #endif
  {
   VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"VanuDoc:SetStartFrame",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetStartFrame'", NULL);
 #endif
@@ -5792,7 +5841,8 @@ static int tolua_VANU_VANU_VanuDoc_SetEndFrame00(lua_State* tolua_S)
 #endif
  {
   VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"VanuDoc:SetEndFrame",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetEndFrame'", NULL);
 #endif
@@ -6203,7 +6253,9 @@ static int tolua_set_M_Point_fParent(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fParent = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Point.fParent",&value)) return 0;
+  self->fParent = value
 ;
  return 0;
 }
@@ -6258,8 +6310,10 @@ static int tolua_VANU_VANU_M_Point_Curve00(lua_State* tolua_S)
 #endif
  {
   M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
-  int ptID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Point:Curve",&i)) return 0;
+  int ptID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Point:Curve",&ptID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurve'", NULL);
 #endif
@@ -6296,7 +6350,8 @@ static int tolua_VANU_VANU_M_Point_SetPos00(lua_State* tolua_S)
  {
   M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Point:SetPos",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPos'", NULL);
 #endif
@@ -6331,7 +6386,8 @@ static int tolua_VANU_VANU_M_Point_SetCurvature00(lua_State* tolua_S)
  {
   M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
   float curvature = ((float)  tolua_tonumber(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Point:SetCurvature",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetCurvature'", NULL);
 #endif
@@ -6397,8 +6453,10 @@ static int tolua_VANU_VANU_M_Point_GetEndpointEdge00(lua_State* tolua_S)
 #endif
  {
   M_Point* self = (M_Point*)  tolua_tousertype(tolua_S,1,0);
-  int curveID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int segID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int curveID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Point:GetEndpointEdge",&curveID)) return 0;
+  int segID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Point:GetEndpointEdge",&segID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetEndpointEdge'", NULL);
 #endif
@@ -6495,7 +6553,8 @@ static int tolua_VANU_VANU_M_Curve_Point00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:Point",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
 #endif
@@ -6561,7 +6620,8 @@ static int tolua_VANU_VANU_M_Curve_IsSegmentSelected00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seg = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:IsSegmentSelected",&seg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsSegmentSelected'", NULL);
 #endif
@@ -6596,8 +6656,10 @@ static int tolua_VANU_VANU_M_Curve_IsPointOnSegment00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int ptID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int seg = ((int)  tolua_tonumber(tolua_S,3,0));
+  int ptID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:IsPointOnSegment",&ptID)) return 0;
+  int seg = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Curve:IsPointOnSegment",&seg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsPointOnSegment'", NULL);
 #endif
@@ -6631,7 +6693,8 @@ static int tolua_VANU_VANU_M_Curve_IsSegmentOn00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seg = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:IsSegmentOn",&seg)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsSegmentOn'", NULL);
 #endif
@@ -6666,7 +6729,8 @@ static int tolua_VANU_VANU_M_Curve_SetSegmentOn00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seg = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:SetSegmentOn",&seg)) return 0;
   bool on = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetSegmentOn'", NULL);
@@ -6701,8 +6765,10 @@ static int tolua_VANU_VANU_M_Curve_GetCurvature00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:GetCurvature",&i)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Curve:GetCurvature",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurvature'", NULL);
 #endif
@@ -6738,9 +6804,11 @@ static int tolua_VANU_VANU_M_Curve_SetCurvature00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:SetCurvature",&i)) return 0;
   float curvature = ((float)  tolua_tonumber(tolua_S,3,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,4,0,"M_Curve:SetCurvature",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetCurvature'", NULL);
 #endif
@@ -6774,7 +6842,8 @@ static int tolua_VANU_VANU_M_Curve_PointOnSegment00(lua_State* tolua_S)
 #endif
  {
   M_Curve* self = (M_Curve*)  tolua_tousertype(tolua_S,1,0);
-  int seg = ((int)  tolua_tonumber(tolua_S,2,0));
+  int seg = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Curve:PointOnSegment",&seg)) return 0;
   float t = ((float)  tolua_tonumber(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PointOnSegment'", NULL);
@@ -7315,9 +7384,12 @@ static int tolua_VANU_VANU_M_Shape_GetEdge00(lua_State* tolua_S)
 #endif
  {
   M_Shape* self = (M_Shape*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
-  int curveID = ((int)  tolua_tonumber(tolua_S,3,0));
-  int segID = ((int)  tolua_tonumber(tolua_S,4,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Shape:GetEdge",&i)) return 0;
+  int curveID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Shape:GetEdge",&curveID)) return 0;
+  int segID = 0;
+  if (!IntArgument(tolua_S,4,0,"M_Shape:GetEdge",&segID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetEdge'", NULL);
 #endif
@@ -7480,7 +7552,8 @@ static int tolua_VANU_VANU_M_PointGroup_Point00(lua_State* tolua_S)
 #endif
  {
   M_PointGroup* self = (M_PointGroup*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_PointGroup:Point",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
 #endif
@@ -7673,7 +7746,8 @@ static int tolua_VANU_VANU_M_Mesh_Point00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:Point",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetPoint'", NULL);
 #endif
@@ -7707,7 +7781,8 @@ static int tolua_VANU_VANU_M_Mesh_Curve00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:Curve",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetCurve'", NULL);
 #endif
@@ -7741,7 +7816,8 @@ static int tolua_VANU_VANU_M_Mesh_Shape00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:Shape",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetShape'", NULL);
 #endif
@@ -7775,7 +7851,8 @@ static int tolua_VANU_VANU_M_Mesh_Group00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:Group",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetGroup'", NULL);
 #endif
@@ -7812,8 +7889,10 @@ static int tolua_VANU_VANU_M_Mesh_AddPoint00(lua_State* tolua_S)
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int attachID = ((int)  tolua_tonumber(tolua_S,3,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+  int attachID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh:AddPoint",&attachID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,4,0,"M_Mesh:AddPoint",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPoint'", NULL);
 #endif
@@ -7848,9 +7927,12 @@ static int tolua_VANU_VANU_M_Mesh_AddPoint01(lua_State* tolua_S)
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int curveID = ((int)  tolua_tonumber(tolua_S,3,0));
-  int segID = ((int)  tolua_tonumber(tolua_S,4,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,5,0));
+  int curveID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh:AddPoint",&curveID)) return 0;
+  int segID = 0;
+  if (!IntArgument(tolua_S,4,0,"M_Mesh:AddPoint",&segID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,5,0,"M_Mesh:AddPoint",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPoint'", NULL);
 #endif
@@ -7882,7 +7964,8 @@ static int tolua_VANU_VANU_M_Mesh_AddLonePoint00(lua_State* tolua_S)
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Mesh:AddLonePoint",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddLonePoint'", NULL);
 #endif
@@ -7917,7 +8000,8 @@ static int tolua_VANU_VANU_M_Mesh_AppendPoint00(lua_State* tolua_S)
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Mesh:AppendPoint",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AppendPoint'", NULL);
 #endif
@@ -7950,7 +8034,8 @@ static int tolua_VANU_VANU_M_Mesh_DeletePoint00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:DeletePoint",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeletePoint'", NULL);
 #endif
@@ -7985,9 +8070,12 @@ static int tolua_VANU_VANU_M_Mesh_WeldPoints00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int movingID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int targetID = ((int)  tolua_tonumber(tolua_S,3,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+  int movingID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:WeldPoints",&movingID)) return 0;
+  int targetID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh:WeldPoints",&targetID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,4,0,"M_Mesh:WeldPoints",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'WeldPoints'", NULL);
 #endif
@@ -8022,8 +8110,10 @@ static int tolua_VANU_VANU_M_Mesh_ArePointsAdjacent00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int id1 = ((int)  tolua_tonumber(tolua_S,2,0));
-  int id2 = ((int)  tolua_tonumber(tolua_S,3,0));
+  int id1 = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:ArePointsAdjacent",&id1)) return 0;
+  int id2 = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh:ArePointsAdjacent",&id2)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ArePointsAdjacent'", NULL);
 #endif
@@ -8060,8 +8150,10 @@ static int tolua_VANU_VANU_M_Mesh_ClosestPoint00(lua_State* tolua_S)
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
   QE_Vector2* pos = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
-  int skipID = ((int)  tolua_tonumber(tolua_S,3,-1));
-  int lastID = ((int)  tolua_tonumber(tolua_S,4,-1));
+  int skipID = 0;
+  if (!IntArgument(tolua_S,3,-1,"M_Mesh:ClosestPoint",&skipID)) return 0;
+  int lastID = 0;
+  if (!IntArgument(tolua_S,4,-1,"M_Mesh:ClosestPoint",&lastID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ClosestPoint'", NULL);
 #endif
@@ -8434,9 +8526,12 @@ static int tolua_VANU_VANU_M_Mesh_DeleteEdge00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int curveID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int segID = ((int)  tolua_tonumber(tolua_S,3,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,4,0));
+  int curveID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:DeleteEdge",&curveID)) return 0;
+  int segID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh:DeleteEdge",&segID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,4,0,"M_Mesh:DeleteEdge",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteEdge'", NULL);
 #endif
@@ -8469,7 +8564,8 @@ static int tolua_VANU_VANU_M_Mesh_DeleteShape00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:DeleteShape",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteShape'", NULL);
 #endif
@@ -8503,7 +8599,8 @@ static int tolua_VANU_VANU_M_Mesh_LowerShape00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:LowerShape",&i)) return 0;
   bool toBottom = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LowerShape'", NULL);
@@ -8538,7 +8635,8 @@ static int tolua_VANU_VANU_M_Mesh_RaiseShape00(lua_State* tolua_S)
 #endif
  {
   M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh:RaiseShape",&i)) return 0;
   bool toTop = ((bool)  tolua_toboolean(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RaiseShape'", NULL);
@@ -8739,7 +8837,9 @@ static int tolua_set_M_Bone_fParent(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fParent = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Bone.fParent",&value)) return 0;
+  self->fParent = value
 ;
  return 0;
 }
@@ -8769,7 +8869,9 @@ static int tolua_set_M_Bone_fAngleControlParent(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fAngleControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Bone.fAngleControlParent",&value)) return 0;
+  self->fAngleControlParent = value
 ;
  return 0;
 }
@@ -8829,7 +8931,9 @@ static int tolua_set_M_Bone_fPosControlParent(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fPosControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Bone.fPosControlParent",&value)) return 0;
+  self->fPosControlParent = value
 ;
  return 0;
 }
@@ -8889,7 +8993,9 @@ static int tolua_set_M_Bone_fScaleControlParent(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fScaleControlParent = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Bone.fScaleControlParent",&value)) return 0;
+  self->fScaleControlParent = value
 ;
  return 0;
 }
@@ -9794,7 +9900,9 @@ static int tolua_set_M_Skeleton_fBindingMode(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fBindingMode = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton.fBindingMode",&value)) return 0;
+  self->fBindingMode = value
 ;
  return 0;
 }
@@ -9848,7 +9956,8 @@ static int tolua_VANU_VANU_M_Skeleton_Bone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:Bone",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetBone'", NULL);
 #endif
@@ -10072,7 +10181,8 @@ static int tolua_VANU_VANU_M_Skeleton_UpdateBoneMatrix00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,-1));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,-1,"M_Skeleton:UpdateBoneMatrix",&boneID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'UpdateBoneMatrix'", NULL);
 #endif
@@ -10105,7 +10215,8 @@ static int tolua_VANU_VANU_M_Skeleton_AddBone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"M_Skeleton:AddBone",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddBone'", NULL);
 #endif
@@ -10140,8 +10251,10 @@ static int tolua_VANU_VANU_M_Skeleton_DeleteBone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int depth = ((int)  tolua_tonumber(tolua_S,3,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:DeleteBone",&boneID)) return 0;
+  int depth = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Skeleton:DeleteBone",&depth)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteBone'", NULL);
 #endif
@@ -10175,7 +10288,8 @@ static int tolua_VANU_VANU_M_Skeleton_CountBoneChildren00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:CountBoneChildren",&boneID)) return 0;
   bool freeOnly = ((bool)  tolua_toboolean(tolua_S,3,false));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CountBoneChildren'", NULL);
@@ -10211,7 +10325,8 @@ static int tolua_VANU_VANU_M_Skeleton_GetFirstChildBone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:GetFirstChildBone",&boneID)) return 0;
   bool freeOnly = ((bool)  tolua_toboolean(tolua_S,3,false));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetFirstChildBone'", NULL);
@@ -10247,8 +10362,10 @@ static int tolua_VANU_VANU_M_Skeleton_IsBoneChild00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int parentID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int childID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int parentID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:IsBoneChild",&parentID)) return 0;
+  int childID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Skeleton:IsBoneChild",&childID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsBoneChild'", NULL);
 #endif
@@ -10283,8 +10400,10 @@ static int tolua_VANU_VANU_M_Skeleton_IsBoneParent00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int childID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int parentID = ((int)  tolua_tonumber(tolua_S,3,0));
+  int childID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:IsBoneParent",&childID)) return 0;
+  int parentID = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Skeleton:IsBoneParent",&parentID)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IsBoneParent'", NULL);
 #endif
@@ -10353,8 +10472,10 @@ static int tolua_VANU_VANU_M_Skeleton_LockBone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:LockBone",&boneID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Skeleton:LockBone",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'LockBone'", NULL);
 #endif
@@ -10388,8 +10509,10 @@ static int tolua_VANU_VANU_M_Skeleton_UnlockBone00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:UnlockBone",&boneID)) return 0;
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,0,"M_Skeleton:UnlockBone",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'UnlockBone'", NULL);
 #endif
@@ -10424,9 +10547,11 @@ static int tolua_VANU_VANU_M_Skeleton_IKAngleSolver00(lua_State* tolua_S)
 #endif
  {
   M_Skeleton* self = (M_Skeleton*)  tolua_tousertype(tolua_S,1,0);
-  int boneID = ((int)  tolua_tonumber(tolua_S,2,0));
+  int boneID = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Skeleton:IKAngleSolver",&boneID)) return 0;
   const QE_Vector2* target = ((const QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
-  int iterations = ((int)  tolua_tonumber(tolua_S,4,1));
+  int iterations = 0;
+  if (!IntArgument(tolua_S,4,1,"M_Skeleton:IKAngleSolver",&iterations)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'IKAngleSolver'", NULL);
 #endif
@@ -10467,7 +10592,9 @@ static int tolua_set_M_Face3D_numP(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->numP = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.numP",&value)) return 0;
+  self->numP = value
 ;
  return 0;
 }
@@ -10497,7 +10624,9 @@ static int tolua_set_M_Face3D_p1(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->p1 = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.p1",&value)) return 0;
+  self->p1 = value
 ;
  return 0;
 }
@@ -10527,7 +10656,9 @@ static int tolua_set_M_Face3D_p2(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->p2 = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.p2",&value)) return 0;
+  self->p2 = value
 ;
  return 0;
 }
@@ -10557,7 +10688,9 @@ static int tolua_set_M_Face3D_p3(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->p3 = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.p3",&value)) return 0;
+  self->p3 = value
 ;
  return 0;
 }
@@ -10587,7 +10720,9 @@ static int tolua_set_M_Face3D_p4(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->p4 = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.p4",&value)) return 0;
+  self->p4 = value
 ;
  return 0;
 }
@@ -10617,7 +10752,9 @@ static int tolua_set_M_Face3D_matID(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->matID = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Face3D.matID",&value)) return 0;
+  self->matID = value
 ;
  return 0;
 }
@@ -10947,7 +11084,8 @@ static int tolua_VANU_VANU_M_Mesh3D_Point00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:Point",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Point'", NULL);
 #endif
@@ -11024,7 +11162,8 @@ static int tolua_VANU_VANU_M_Mesh3D_RemovePoint00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:RemovePoint",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemovePoint'", NULL);
 #endif
@@ -11058,7 +11197,8 @@ static int tolua_VANU_VANU_M_Mesh3D_SetPoint00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:SetPoint",&i)) return 0;
   QE_Vector3* v = ((QE_Vector3*)  tolua_tousertype(tolua_S,3,0));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetPoint'", NULL);
@@ -11124,7 +11264,8 @@ static int tolua_VANU_VANU_M_Mesh3D_TexturePoint00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:TexturePoint",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'TexturePoint'", NULL);
 #endif
@@ -11201,7 +11342,8 @@ static int tolua_VANU_VANU_M_Mesh3D_RemoveTexturePoint00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:RemoveTexturePoint",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveTexturePoint'", NULL);
 #endif
@@ -11266,7 +11408,8 @@ static int tolua_VANU_VANU_M_Mesh3D_Face00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:Face",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Face'", NULL);
 #endif
@@ -11302,9 +11445,12 @@ static int tolua_VANU_VANU_M_Mesh3D_AddFace00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int pt1 = ((int)  tolua_tonumber(tolua_S,2,0));
-  int pt2 = ((int)  tolua_tonumber(tolua_S,3,0));
-  int pt3 = ((int)  tolua_tonumber(tolua_S,4,0));
+  int pt1 = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:AddFace",&pt1)) return 0;
+  int pt2 = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh3D:AddFace",&pt2)) return 0;
+  int pt3 = 0;
+  if (!IntArgument(tolua_S,4,0,"M_Mesh3D:AddFace",&pt3)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddFace'", NULL);
 #endif
@@ -11338,10 +11484,14 @@ static int tolua_VANU_VANU_M_Mesh3D_AddFace01(lua_State* tolua_S)
  else
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int pt1 = ((int)  tolua_tonumber(tolua_S,2,0));
-  int pt2 = ((int)  tolua_tonumber(tolua_S,3,0));
-  int pt3 = ((int)  tolua_tonumber(tolua_S,4,0));
-  int pt4 = ((int)  tolua_tonumber(tolua_S,5,0));
+  int pt1 = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:AddFace",&pt1)) return 0;
+  int pt2 = 0;
+  if (!IntArgument(tolua_S,3,0,"M_Mesh3D:AddFace",&pt2)) return 0;
+  int pt3 = 0;
+  if (!IntArgument(tolua_S,4,0,"M_Mesh3D:AddFace",&pt3)) return 0;
+  int pt4 = 0;
+  if (!IntArgument(tolua_S,5,0,"M_Mesh3D:AddFace",&pt4)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddFace'", NULL);
 #endif
@@ -11371,7 +11521,8 @@ static int tolua_VANU_VANU_M_Mesh3D_RemoveFace00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:RemoveFace",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveFace'", NULL);
 #endif
@@ -11436,7 +11587,8 @@ static int tolua_VANU_VANU_M_Mesh3D_Material00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:Material",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'Material'", NULL);
 #endif
@@ -11535,7 +11687,8 @@ static int tolua_VANU_VANU_M_Mesh3D_RemoveMaterial00(lua_State* tolua_S)
 #endif
  {
   M_Mesh3D* self = (M_Mesh3D*)  tolua_tousertype(tolua_S,1,0);
-  int i = ((int)  tolua_tonumber(tolua_S,2,0));
+  int i = 0;
+  if (!IntArgument(tolua_S,2,0,"M_Mesh3D:RemoveMaterial",&i)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'RemoveMaterial'", NULL);
 #endif
@@ -11625,7 +11778,8 @@ static int tolua_VANU_VANU_NewKeyframe00(lua_State* tolua_S)
  else
 #endif
  {
-  int id = ((int)  tolua_tonumber(tolua_S,1,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,1,0,"NewKeyframe",&id)) return 0;
   {
    NewKeyframe(id);
   }
@@ -11663,7 +11817,9 @@ static int tolua_set_ScriptInterface_frame(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->fFrame = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!FrameArgument(tolua_S,2,0,"ScriptInterface.frame",&value)) return 0;
+  self->fFrame = value
 ;
  return 0;
 }
@@ -11866,7 +12022,8 @@ static int tolua_VANU_VANU_ScriptInterface_SetCurFrame00(lua_State* tolua_S)
 #endif
  {
   ScriptInterface* self = (ScriptInterface*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"ScriptInterface:SetCurFrame",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetCurFrame'", NULL);
 #endif
@@ -11930,7 +12087,8 @@ static int tolua_VANU_VANU_ScriptInterface_NewKeyframe00(lua_State* tolua_S)
 #endif
  {
   ScriptInterface* self = (ScriptInterface*)  tolua_tousertype(tolua_S,1,0);
-  int id = ((int)  tolua_tonumber(tolua_S,2,0));
+  int id = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptInterface:NewKeyframe",&id)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'NewKeyframe'", NULL);
 #endif
@@ -12027,7 +12185,8 @@ static int tolua_VANU_VANU_ScriptInterface_CreateNewLayer00(lua_State* tolua_S)
 #endif
  {
   ScriptInterface* self = (ScriptInterface*)  tolua_tousertype(tolua_S,1,0);
-  int type = ((int)  tolua_tonumber(tolua_S,2,0));
+  int type = 0;
+  if (!IntArgument(tolua_S,2,0,"ScriptInterface:CreateNewLayer",&type)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CreateNewLayer'", NULL);
 #endif
@@ -12402,7 +12561,8 @@ static int tolua_VANU_VANU_ScriptInterface_AddPointKeyframe00(lua_State* tolua_S
 #endif
  {
   ScriptInterface* self = (ScriptInterface*)  tolua_tousertype(tolua_S,1,0);
-  int frame = ((int)  tolua_tonumber(tolua_S,2,0));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,2,0,"ScriptInterface:AddPointKeyframe",&frame)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'AddPointKeyframe'", NULL);
 #endif
@@ -12438,7 +12598,8 @@ static int tolua_VANU_VANU_ScriptInterface_CreateShape00(lua_State* tolua_S)
  {
   ScriptInterface* self = (ScriptInterface*)  tolua_tousertype(tolua_S,1,0);
   bool fill = ((bool)  tolua_toboolean(tolua_S,2,0));
-  int frame = ((int)  tolua_tonumber(tolua_S,3,-1));
+  int frame = 0;
+  if (!FrameArgument(tolua_S,3,-1,"ScriptInterface:CreateShape",&frame)) return 0;
   bool refresh = ((bool)  tolua_toboolean(tolua_S,4,true));
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'CreateShape'", NULL);
@@ -12513,7 +12674,8 @@ static int tolua_VANU_VANU_ScriptInterface_InsertText00(lua_State* tolua_S)
   const char* font = ((const char*)  tolua_tostring(tolua_S,3,0));
   bool oneFill = ((bool)  tolua_toboolean(tolua_S,4,0));
   bool centre = ((bool)  tolua_toboolean(tolua_S,5,0));
-  int line = ((int)  tolua_tonumber(tolua_S,6,0));
+  int line = 0;
+  if (!IntArgument(tolua_S,6,0,"ScriptInterface:InsertText",&line)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'InsertText'", NULL);
 #endif
@@ -13422,7 +13584,8 @@ static int tolua_VANU_VANU_ScriptPrefs_SetInt00(lua_State* tolua_S)
  {
   ScriptPrefs* self = (ScriptPrefs*)  tolua_tousertype(tolua_S,1,0);
   char* name = ((char*)  tolua_tostring(tolua_S,2,0));
-  int value = ((int)  tolua_tonumber(tolua_S,3,0));
+  int value = 0;
+  if (!IntArgument(tolua_S,3,0,"ScriptPrefs:SetInt",&value)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SetInt'", NULL);
 #endif
@@ -13457,7 +13620,8 @@ static int tolua_VANU_VANU_ScriptPrefs_GetInt00(lua_State* tolua_S)
  {
   ScriptPrefs* self = (ScriptPrefs*)  tolua_tousertype(tolua_S,1,0);
   char* name = ((char*)  tolua_tostring(tolua_S,2,0));
-  int def = ((int)  tolua_tonumber(tolua_S,3,0));
+  int def = 0;
+  if (!IntArgument(tolua_S,3,0,"ScriptPrefs:GetInt",&def)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'GetInt'", NULL);
 #endif

@@ -1,6 +1,5 @@
 #include "scripting/bindings/vanu_module.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -12,7 +11,6 @@ extern "C" {
 }
 
 #include "lib_vanu/vanu_seams.h"
-#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/vanu_bindings.h"
@@ -253,24 +251,6 @@ PlaceLayer(lua_State* state)
 	return results;
 }
 
-// ScriptInterface:SetCurFrame: a frame that no document can have (beyond
-// DOC_MAX_FRAME, infinite or not a number) is refused while it is still a
-// Lua number; the plain conversion to int is undefined for such values.
-static int
-SetInterfaceFrame(lua_State* state)
-{
-	tolua_Error error;
-	if (tolua_isusertype(state, 1, "ScriptInterface", 0, &error)
-			&& tolua_isnumber(state, 2, 0, &error) && tolua_isnoobj(state, 3, &error)) {
-		double frame = tolua_tonumber(state, 2, 0);
-		if (!(std::fabs(frame) <= DOC_MAX_FRAME)) {	// not a number fails too
-			ReportScriptError("ScriptInterface:SetCurFrame - frame beyond the limit");
-			return 0;
-		}
-	}
-	return Wrapped(state)(state);
-}
-
 // tolua.takeownership: only for an object that a script made and that no
 // document or group has taken over since.
 static int
@@ -377,7 +357,6 @@ GuardOwnership(lua_State* state)
 		int table = lua_gettop(state);
 		WrapField(state, table, "PlaceLayerInGroup", PlaceLayer);
 		WrapField(state, table, "PlaceLayerBehindAnother", PlaceLayer);
-		WrapField(state, table, "SetCurFrame", SetInterfaceFrame);
 	}
 	lua_pop(state, 1);
 

@@ -17,6 +17,7 @@ TOLUA_API int  tolua_VANU_VIEW_open (lua_State* tolua_S);
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/vanulayer.h"
 #include "render/xgraphics.h"
+#include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/vanu_module.h"
 #include "scripting/bindings/vanu_view_operations.h"
 #include "scripting/keyevent.h"
@@ -214,8 +215,10 @@ static int tolua_VANU_VIEW_VANU_VanuView_PickEdge00(lua_State* tolua_S)
  {
   VanuView* self = (VanuView*)  tolua_tousertype(tolua_S,1,0);
   QE_Point* pt = ((QE_Point*)  tolua_tousertype(tolua_S,2,0));
-  int curve = ((int)  tolua_tonumber(tolua_S,3,0));
-  int segment = ((int)  tolua_tonumber(tolua_S,4,0));
+  int curve = 0;
+  if (!IntArgument(tolua_S,3,0,"VanuView:PickEdge",&curve)) return 0;
+  int segment = 0;
+  if (!IntArgument(tolua_S,4,0,"VanuView:PickEdge",&segment)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PickEdge'", NULL);
 #endif
@@ -252,7 +255,8 @@ static int tolua_VANU_VIEW_VANU_VanuView_PickShape00(lua_State* tolua_S)
  {
   VanuView* self = (VanuView*)  tolua_tousertype(tolua_S,1,0);
   QE_Point* pt = ((QE_Point*)  tolua_tousertype(tolua_S,2,0));
-  int last = ((int)  tolua_tonumber(tolua_S,3,-1));
+  int last = 0;
+  if (!IntArgument(tolua_S,3,-1,"VanuView:PickShape",&last)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PickShape'", NULL);
 #endif
@@ -328,7 +332,8 @@ static int tolua_VANU_VIEW_VANU_VanuView_FloodSelect00(lua_State* tolua_S)
  {
   VanuView* self = (VanuView*)  tolua_tousertype(tolua_S,1,0);
   QE_Point* pt = ((QE_Point*)  tolua_tousertype(tolua_S,2,0));
-  int radius = ((int)  tolua_tonumber(tolua_S,3,0));
+  int radius = 0;
+  if (!IntArgument(tolua_S,3,0,"VanuView:FloodSelect",&radius)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'FloodSelect'", NULL);
 #endif
@@ -393,7 +398,8 @@ static int tolua_VANU_VIEW_VANU_VanuView_ResetView00(lua_State* tolua_S)
 #endif
  {
   VanuView* self = (VanuView*)  tolua_tousertype(tolua_S,1,0);
-  int mode = ((int)  tolua_tonumber(tolua_S,2,2));
+  int mode = 0;
+  if (!IntArgument(tolua_S,2,2,"VanuView:ResetView",&mode)) return 0;
 #ifndef TOLUA_RELEASE
   if (!self) tolua_error(tolua_S,"invalid 'self' in function 'ResetView'", NULL);
 #endif
@@ -1161,7 +1167,9 @@ static int tolua_set_KeyEvent_keyCode(lua_State* tolua_S)
   if (!tolua_isnumber(tolua_S,2,0,&tolua_err))
    tolua_error(tolua_S,"#vinvalid type in variable assignment.",&tolua_err);
 #endif
-  self->keyCode = ((int)  tolua_tonumber(tolua_S,2,0))
+  int value = 0;
+  if (!IntArgument(tolua_S,2,0,"KeyEvent.keyCode",&value)) return 0;
+  self->keyCode = value
 ;
  return 0;
 }
@@ -1369,8 +1377,10 @@ static int tolua_VANU_VIEW_VANU_FontPreview00(lua_State* tolua_S)
  else
 #endif
  {
-  int width = ((int)  tolua_tonumber(tolua_S,1,0));
-  int height = ((int)  tolua_tonumber(tolua_S,2,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,1,0,"FontPreview",&width)) return 0;
+  int height = 0;
+  if (!IntArgument(tolua_S,2,0,"FontPreview",&height)) return 0;
   {
    QE_FontPreview* tolua_ret = (QE_FontPreview*)  FontPreview(width,height);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_FontPreview");
@@ -1528,8 +1538,10 @@ static int tolua_VANU_VIEW_VANU_MeshPreview00(lua_State* tolua_S)
  else
 #endif
  {
-  int width = ((int)  tolua_tonumber(tolua_S,1,0));
-  int height = ((int)  tolua_tonumber(tolua_S,2,0));
+  int width = 0;
+  if (!IntArgument(tolua_S,1,0,"MeshPreview",&width)) return 0;
+  int height = 0;
+  if (!IntArgument(tolua_S,2,0,"MeshPreview",&height)) return 0;
   {
    QE_MeshPreview* tolua_ret = (QE_MeshPreview*)  MeshPreview(width,height);
     tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_MeshPreview");

@@ -115,6 +115,75 @@ TEST_F(ScriptFaults, FarFramesAreRefusedAtOnce)
 	EXPECT_EQ(3, particles->CurFrame());
 }
 
+// Numbers beyond the int range, infinities and not a number, given to the
+// bindings that take a frame or another integer: each script calls every one
+// of its bindings with all seven, and each call is refused with its line
+// ("<call> - frame beyond the limit" or "- number beyond the integer range")
+// and changes nothing.
+struct FarNumbersCase {
+	const char* file;
+	const char* done;
+	std::vector<const char*> frameCalls;
+	std::vector<const char*> integerCalls;
+};
+
+void
+PrintTo(const FarNumbersCase& c, std::ostream* out)
+{
+	*out << c.file;
+}
+
+class FarNumbersRefused : public ScriptManagerFixture,
+	public ::testing::WithParamInterface<FarNumbersCase> {};
+
+TEST_P(FarNumbersRefused, EachCallWithItsLine)
+{
+	const FarNumbersCase& c = GetParam();
+	MeshLayer* mesh = new MeshLayer();
+	fDoc.AddLayer(mesh);
+	fDoc.SetCurrentLayer(mesh);
+	ParticleLayer* particles = new ParticleLayer();
+	fDoc.AddLayer(particles);
+	fDoc.SetCurFrame(3);
+	int lifetime = particles->Lifetime();
+	int start = fDoc.StartFrame();
+	MenuScript* script = fManager->LoadMenuScript((kFaults + c.file).c_str());
+	ASSERT_NE(nullptr, script);
+	fManager->fMenuScripts.Add(script);
+	ScriptInterface si(&fDoc, nullptr);
+	script->Run(si);
+
+	std::vector<std::string> lines = ConsoleTexts();
+	EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), c.done));
+	auto expectRefused = [&](const char* call, const char* why) {
+		EXPECT_EQ(7, std::count(lines.begin(), lines.end(), std::string(call) + why)) << call;
+	};
+	for (const char* call : c.frameCalls)
+		expectRefused(call, " - frame beyond the limit");
+	for (const char* call : c.integerCalls)
+		expectRefused(call, " - number beyond the integer range");
+	EXPECT_EQ(3, fDoc.CurFrame());
+	EXPECT_EQ(3, particles->CurFrame());
+	EXPECT_EQ(start, fDoc.StartFrame());
+	EXPECT_EQ(lifetime, particles->Lifetime());
+	EXPECT_EQ(1, mesh->fAlpha.CountKeys());
+	EXPECT_EQ(0, mesh->Mesh().GetNumPoints());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, FarNumbersRefused, ::testing::Values(
+	FarNumbersCase{"far_channel_numbers.lua", "far channel numbers: done with 1 key", {
+		"AnimChannel:AddKey", "AnimChannel:Reset", "AnimChannel:HasKey",
+		"AnimChannel:GetClosestKeyID", "AnimChannel:DeleteKey", "AnimChannel:SetKeyWhen",
+		"AnimChannel:SetKeyInterp", "AnimVal:SetValue", "AnimVal:GetValue",
+		"AnimVec3:SetValue", "AnimBool:SetValue", "AnimColor:SetValue"},
+		{"AnimChannel:GetKeyWhen"}},
+	FarNumbersCase{"far_document_numbers.lua",
+		"far document numbers: done at 3 with 0 points", {
+		"ScriptInterface:SetCurFrame", "ScriptInterface.frame",
+		"VanuLayer:GetLayerTransform", "VanuLayer:InsertAction", "VanuDoc:SetStartFrame",
+		"ParticleLayer:SetLifetime", "M_Mesh:AddLonePoint", "ScriptInterface:AddPointKeyframe"},
+		{"M_Mesh:Point"}}));
+
 // The interface forgets the document and the layer it names when they are
 // destroyed while it lives.
 TEST_F(ScriptFaults, PointersClearWhenTheirObjectsGo)
