@@ -10,34 +10,17 @@ import shutil
 import vanu_e2e as e2e
 from avi_compression import check_movie, confirm_compression, write_document
 from standin_opener import StandinOpener
+from export_steps import AVI_ITEM, choose_format, export_to, open_export
 
-FILE_TITLE = (15, 7)
-EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
-FORMAT_POPUP = (262, 47)
-MENU_TOP = 63               # the first item of the menu that opens below the popup
-ITEM_HEIGHT = 15
-AVI_ITEM = 5                # JPEG, BMP, Targa, PNG, PSD, then AVI Movie
-OK_BUTTON = (320, 378)
 FRAMES = 3
 
 
 def export_avi(t, win, path, first):
-    t.click(win, *FILE_TITLE)
-    t.settle(win)
-    t.click(win, *EXPORT_ITEM)
-    dialog = t.wait_window("Export Animation")
+    dialog = open_export(t, win)
     t.settle(dialog)
     if first:
-        t.click(dialog, *FORMAT_POPUP)
-        t.settle(dialog)
-        t.click(dialog, FORMAT_POPUP[0], MENU_TOP + AVI_ITEM * ITEM_HEIGHT)
-        t.settle(dialog)
-    t.click(dialog, *OK_BUTTON)
-    save = t.wait_window("Save As")
-    t.settle(save)
-    t.key(save, "ctrl+a")
-    t.type(save, path)
-    t.key(save, "Return")
+        choose_format(t, dialog, AVI_ITEM)
+    export_to(t, dialog, path)
     confirm_compression(t)
     done = t.wait_window("square.vanu - done")
     t.close_box(done)

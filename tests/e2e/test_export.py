@@ -13,19 +13,12 @@ import time
 from PIL import Image
 
 import vanu_e2e as e2e
+from export_steps import PNG_ITEM, choose_format, export_to, open_export, type_last_frame
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
 # Large enough that a render of the first range takes a while, for the progress to be seen.
 SIZE = (1000, 750)
-FILE_TITLE = (15, 7)
-EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
-FORMAT_POPUP = (262, 47)
-MENU_TOP = 63               # the first item of the menu that opens below the popup
-ITEM_HEIGHT = 15
-PNG_ITEM = 3                # JPEG, BMP, Targa, PNG
-OK_BUTTON = (320, 378)
-END_FIELD = (262, 18)
 # Long enough, on a machine busy with other work too, for several screenshots while it renders.
 RANGES = [("frame", 4000), ("again", 40)]
 BAR_ROW = 8
@@ -52,30 +45,17 @@ def status_pixels(shot):
 
 
 def export_png(t, win, folder, stem, last, first):
-    t.click(win, *FILE_TITLE)
-    t.settle(win)
-    t.click(win, *EXPORT_ITEM)
-    dialog = t.wait_window("Export Animation")
+    dialog = open_export(t, win)
     if first:
         t.move(dialog, 2, 390)
         t.settle(dialog)
         t.compare(dialog, "export_dialog", tolerance=0.002, fuzz="10%")
     else:
         t.settle(dialog)
-    t.click(dialog, *END_FIELD)
-    t.key(dialog, "ctrl+a")
-    t.type(dialog, str(last))
+    type_last_frame(t, dialog, last)
     if first:
-        t.click(dialog, *FORMAT_POPUP)
-        t.settle(dialog)
-        t.click(dialog, FORMAT_POPUP[0], MENU_TOP + PNG_ITEM * ITEM_HEIGHT)
-        t.settle(dialog)
-    t.click(dialog, *OK_BUTTON)
-    save = t.wait_window("Save As")
-    t.settle(save)
-    t.key(save, "ctrl+a")
-    t.type(save, os.path.join(folder, stem + ".png"))
-    t.key(save, "Return")
+        choose_format(t, dialog, PNG_ITEM)
+    export_to(t, dialog, os.path.join(folder, stem + ".png"))
 
 
 def watch_progress(t, folder):

@@ -12,17 +12,10 @@ import subprocess
 
 import vanu_e2e as e2e
 from standin_opener import StandinOpener
+from export_steps import AVI_ITEM, choose_format, export_to, open_export, type_last_frame
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
-FILE_TITLE = (15, 7)
-EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
-FORMAT_POPUP = (262, 47)
-MENU_TOP = 63               # the first item of the menu that opens below the popup
-ITEM_HEIGHT = 15
-AVI_ITEM = 5                # JPEG, BMP, Targa, PNG, PSD, then AVI Movie
-OK_BUTTON = (320, 378)
-END_FIELD = (262, 18)
 LAST_FRAME = 3
 APP_NAME = "Vanu"           # the alert's title
 # The bar, the status line and the movie's name; the line below them names the test's folder.
@@ -37,25 +30,12 @@ def frame_count(path):
 
 
 def export_movie(t, win, path, first):
-    t.click(win, *FILE_TITLE)
-    t.settle(win)
-    t.click(win, *EXPORT_ITEM)
-    dialog = t.wait_window("Export Animation")
+    dialog = open_export(t, win)
     t.settle(dialog)
     if first:
-        t.click(dialog, *END_FIELD)
-        t.key(dialog, "ctrl+a")
-        t.type(dialog, str(LAST_FRAME))
-        t.click(dialog, *FORMAT_POPUP)
-        t.settle(dialog)
-        t.click(dialog, FORMAT_POPUP[0], MENU_TOP + AVI_ITEM * ITEM_HEIGHT)
-        t.settle(dialog)
-    t.click(dialog, *OK_BUTTON)
-    save = t.wait_window("Save As")
-    t.settle(save)
-    t.key(save, "ctrl+a")
-    t.type(save, path)
-    t.key(save, "Return")
+        type_last_frame(t, dialog, LAST_FRAME)
+        choose_format(t, dialog, AVI_ITEM)
+    export_to(t, dialog, path)
     compression = t.wait_window("Movie Compression")
     t.settle(compression)
     t.key(compression, "Return")
