@@ -404,9 +404,10 @@ RenderJob::ClearOutput()
 		fSettings->fDepthRasterizer->ClearDepth();
 }
 
-// One frame at a time when a layer simulates, so that the simulation sees
-// every frame in between (also those that half frame rate skips); any other
-// document goes to the frame at once. The document never steps backwards.
+// One frame at a time when a layer simulates or runs a script, which may keep
+// state from one frame to the next, so that each sees every frame in between
+// (also those that half frame rate skips); any other document goes to the
+// frame at once. The document never steps backwards.
 void
 RenderJob::AdvanceDocument()
 {
@@ -415,7 +416,7 @@ RenderJob::AdvanceDocument()
 		return;
 	// 64 bits, so that a frame at the end of the int range ends the loop.
 	int64_t frame = int64_t(doc->CurFrame()) + 1;
-	if (frame < fFrame && !doc->Simulates())
+	if (frame < fFrame && !doc->Simulates() && !DocumentRunsLayerScripts(*fSettings))
 		frame = fFrame;	// no layer keeps state between frames: straight there
 	for (; frame <= fFrame; frame++)
 		doc->SetCurFrame(int(frame));

@@ -25,7 +25,9 @@
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/particlelayer.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/image_files.h"
@@ -219,6 +221,24 @@ struct RangeCase {
 	std::vector<int> numbers;	// file numbers written
 	int lastVisited;
 	bool simulates = false;		// a particle layer in the document
+	bool scripted = false;		// a layer with a script, which may count its frames
+};
+
+// A script host in which every layer script loads and runs without doing anything.
+class IdleScriptRunner : public LayerScriptRunner {
+public:
+	IdleScriptRunner() : fPrevious(SetLayerScriptRunner(this)) {}
+	~IdleScriptRunner() override { SetLayerScriptRunner(fPrevious); }
+
+	int RunFile(const char*) override { return QE_OK; }
+	int CopyGlobal(const char*, const char*) override { return QE_OK; }
+	int CallLayerFunction(const char*, VanuDoc*, VanuLayer*) override { return QE_OK; }
+	void ClearGlobal(const char*) override {}
+	void Lock() override {}
+	void Unlock() override {}
+
+private:
+	LayerScriptRunner* fPrevious = nullptr;	// not owned
 };
 
 void
@@ -235,6 +255,12 @@ TEST_P(RenderJobRange, RendersAndNumbersTheFramesOfTheRange)
 	PaintLayer* layer = AddPaintLayer(rgb_color{200, 100, 50, 255}, PaintLayer::kAll);
 	if (c.simulates)
 		fDoc.AddLayer(new ParticleLayer);
+	IdleScriptRunner runner;
+	if (c.scripted) {
+		MeshLayer* scripted = new MeshLayer;
+		scripted->SetLayerScript("count.lua");
+		fDoc.AddLayer(scripted);
+	}
 	fSettings.fStartFrame = c.start;
 	fSettings.fEndFrame = c.end;
 	fSettings.fHalfFrameRate = c.half;
@@ -251,11 +277,11 @@ TEST_P(RenderJobRange, RendersAndNumbersTheFramesOfTheRange)
 	EXPECT_EQ(c.numbers.size(), size_t(std::distance(std::filesystem::directory_iterator(fFolder),
 		std::filesystem::directory_iterator())));
 	EXPECT_EQ(c.lastVisited, fDoc.CurFrame());
-	// With a simulation every frame on the way was visited, in order, none
-	// twice; without one only the frames rendered.
+	// With a simulation or a script every frame on the way was visited, in
+	// order, none twice; without one only the frames rendered.
 	std::vector<int> visited(layer->fFramesVisited.begin() + 1, layer->fFramesVisited.end());
 	std::vector<int> expected = c.drawn;
-	if (c.simulates) {
+	if (c.simulates || c.scripted) {
 		expected.clear();
 		for (int f = 1; f <= c.lastVisited; f++)
 			expected.push_back(f);
@@ -270,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RenderJobRange, ::testing::Values(
 	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4},
 	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9},
 	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9, true},
-	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4, true}));
+	RangeCase{2, 4, false, {2, 3, 4}, {2, 3, 4}, 4, true},
+	RangeCase{1, 10, true, {1, 3, 5, 7, 9}, {1, 2, 3, 4, 5}, 9, false, true},
+	RangeCase{3, 5, false, {3, 4, 5}, {3, 4, 5}, 5, false, true}));
 
 struct IntLimitCase {
 	const char* name;
