@@ -71,8 +71,8 @@ AccessProblem(const char* path, mode_t kind, int mode)
 		return ProblemOf(errno);
 	if (kind == S_IFDIR && !S_ISDIR(status.st_mode))
 		return HOST_PATH_NOT_A_FOLDER;
-	if (kind == S_IFREG && S_ISDIR(status.st_mode))
-		return HOST_PATH_OTHER;
+	if (kind == S_IFREG && !S_ISREG(status.st_mode))
+		return HOST_PATH_OTHER;	// a folder, a pipe or a device: reading one may never end
 	return access(path, mode) == 0 ? HOST_PATH_OK : ProblemOf(errno);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -177,8 +178,9 @@ TEST_F(FileChooserFolder, SaveIntoMissingFolderIsNotFound)
 	EXPECT_STREQ("a.png", chooser.InitialName().CStr());
 }
 
-// Why a name cannot be used: a file where a folder is wanted, and a folder
-// or file the user may not read (only a user without every right can meet it).
+// Why a name cannot be used: a file where a folder is wanted, a pipe where a
+// file is (reading it would wait for a writer), and a folder or file the user
+// may not read (only a user without every right can meet it).
 struct ProblemCase {
 	QE_FileChooser::Mode mode;
 	const char* typed;
@@ -196,6 +198,7 @@ TEST_P(FileChooserProblem, NamesTheReason)
 		GTEST_SKIP() << "the superuser may read and write every folder";
 	std::filesystem::create_directories(fRoot + "/closed");
 	std::ofstream(fRoot + "/closed/inside.png") << "x";
+	ASSERT_EQ(0, mkfifo((fRoot + "/pipe.png").c_str(), 0600));
 	std::filesystem::permissions(fRoot + "/closed", std::filesystem::perms::none);
 	QE_FileChooser chooser(c.mode, nullptr, nullptr, "a.png", fRoot.c_str());
 	QE_Path path;
@@ -208,6 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FileChooserProblem, ::testing::Values(
 	ProblemCase{QE_FileChooser::OPEN, "b.png/x.png", QE_FileChooser::NOT_A_FOLDER, false},
 	ProblemCase{QE_FileChooser::SAVE, "b.png/x.png", QE_FileChooser::NOT_A_FOLDER, false},
 	ProblemCase{QE_FileChooser::OPEN, "nowhere/x.png", QE_FileChooser::NOT_FOUND, false},
+	ProblemCase{QE_FileChooser::OPEN, "pipe.png", QE_FileChooser::NOT_FOUND, false},
 	ProblemCase{QE_FileChooser::OPEN, "closed/inside.png", QE_FileChooser::NO_PERMISSION, true},
 	ProblemCase{QE_FileChooser::OPEN, "closed", QE_FileChooser::NO_PERMISSION, true},
 	ProblemCase{QE_FileChooser::SAVE, "closed/new.png", QE_FileChooser::NO_PERMISSION, true}));
