@@ -551,18 +551,6 @@ BatchWnd::DeliverNews()
 	Dispatch(MSG_BATCH_COMPLETE);
 }
 
-// text with every "{key}" replaced by value; translations keep the keys.
-static QE_String
-Filled(const QE_String& text, const char* key, const std::string& value)
-{
-	std::string result(text.CStr());
-	std::string marker = std::string("{") + key + "}";
-	for (size_t at = result.find(marker); at != std::string::npos;
-			at = result.find(marker, at + value.size()))
-		result.replace(at, marker.size(), value);
-	return QE_String(result.c_str());
-}
-
 // The text as its line shows it: what does not fit is cut, "..." marking it.
 static QE_String
 FittedText(const QE_String& text, const QE_DynamicText& line)
@@ -589,17 +577,17 @@ BatchWnd::ShowDone()
 	QE_String text;
 	if (fDoneFailed > 0) {
 		text = AppString(5433, "Done, but {failed} of {count} documents could not be rendered.");
-		text = Filled(Filled(text, "failed", std::to_string(fDoneFailed)), "count",
-			std::to_string(fDoneCount));
+		text = FilledText(FilledText(text, "failed", fDoneFailed), "count",
+			fDoneCount);
 	} else if (written == 1 && fDoneFrames == 1) {
 		text = AppString(6519, "Done: 1 frame written.");
 	} else if (written == 1) {
-		text = Filled(AppString(6513, "Done: {count} frames written."), "count",
-			std::to_string(fDoneFrames));
+		text = FilledText(AppString(6513, "Done: {count} frames written."), "count",
+			fDoneFrames);
 	} else {
 		text = AppString(5432, "Done: {frames} frames of {documents} documents written.");
-		text = Filled(Filled(text, "frames", std::to_string(fDoneFrames)), "documents",
-			std::to_string(written));
+		text = FilledText(FilledText(text, "frames", fDoneFrames), "documents",
+			written);
 	}
 	fStatus->SetValue(text.CStr());
 	fFiles->SetValue(FittedText(fDoneWritten, *fFiles).CStr());
@@ -613,7 +601,7 @@ BatchWnd::ShowDone()
 void
 BatchWnd::AlertFailure(const BatchFailure& failure)
 {
-	QE_String first = Filled(AppString(5434, "{document} could not be rendered:"), "document",
+	QE_String first = FilledText(AppString(5434, "{document} could not be rendered:"), "document",
 		failure.fDocument.CStr());
 	ShowAlert(this, ALERT_WARNING, first.CStr(), failure.fFile.CStr(), failure.fWhy.CStr(),
 		AppString(100, "OK").CStr(), nullptr, nullptr);

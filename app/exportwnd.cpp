@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "app/cmdline_renderer.h"
@@ -73,19 +74,6 @@ WithStatusRoom(const QE_Rect& clientRect)
 	return rect;
 }
 
-// text with every "{key}" replaced by value. Translations keep the keys; they
-// are never formats.
-QE_String
-Filled(const QE_String& text, const char* key, int64_t value)
-{
-	std::string result(text.CStr());
-	std::string marker = std::string("{") + key + "}";
-	std::string number = std::to_string(value);
-	for (size_t at = result.find(marker); at != std::string::npos;
-			at = result.find(marker, at + number.size()))
-		result.replace(at, marker.size(), number);
-	return QE_String(result.c_str());
-}
 
 // The window's layer is cleared under its views at every draw, so that the
 // status lines, which keep what lies under them, never keep an older text.
@@ -425,9 +413,9 @@ ExportWnd::ShowProgress()
 	if (fStatus == nullptr)
 		return;
 	QE_String text = AppString(6510, "Rendering frame {frame}: {done} of {count} frames done");
-	text = Filled(text, "frame", fFrame);
-	text = Filled(text, "done", fFramesDone);
-	text = Filled(text, "count", ExportFrameCount(*fSettings));
+	text = FilledText(text, "frame", fFrame);
+	text = FilledText(text, "done", fFramesDone);
+	text = FilledText(text, "count", ExportFrameCount(*fSettings));
 	fStatus->SetValue(text.CStr());
 }
 
@@ -446,12 +434,12 @@ ExportWnd::ShowDone()
 		text.Append(fFailure);
 	} else if (fWriteFailures > 0) {
 		text = AppString(6512, "Done, but {failed} of {count} frames could not be written.");
-		text = Filled(Filled(text, "failed", fWriteFailures), "count", count);
+		text = FilledText(FilledText(text, "failed", fWriteFailures), "count", count);
 	} else if (fFramesDone == 1) {
 		text = AppString(6519, "Done: 1 frame written.");
 	} else {
 		text = AppString(6513, "Done: {count} frames written.");
-		text = Filled(text, "count", fFramesDone);
+		text = FilledText(text, "count", fFramesDone);
 	}
 	fDoneText = text;
 	if (fOpenOutput && !fQuitting && !fSettings->fPath.IsEmpty())
@@ -746,4 +734,22 @@ const char*
 ExportWnd::FolderText() const
 {
 	return fFolder != nullptr ? fFolder->Value() : "";
+}
+
+QE_String
+FilledText(const QE_String& text, const char* key, const char* value)
+{
+	std::string result(text.CStr());
+	std::string marker = std::string("{") + key + "}";
+	size_t length = std::strlen(value);
+	for (size_t at = result.find(marker); at != std::string::npos;
+			at = result.find(marker, at + length))
+		result.replace(at, marker.size(), value);
+	return QE_String(result.c_str());
+}
+
+QE_String
+FilledText(const QE_String& text, const char* key, int64_t value)
+{
+	return FilledText(text, key, std::to_string(value).c_str());
 }

@@ -51,6 +51,10 @@ int ExportFrameCount(const RenderSettings& settings);
 // What a render of the settings writes, as the user is told: the movie's
 // name, or the first and last numbered file of an image sequence.
 QE_String ExportWrittenFiles(const RenderSettings& settings);
+// text with every "{key}" replaced by value. Translations keep the keys; they
+// are never formats.
+QE_String FilledText(const QE_String& text, const char* key, const char* value);
+QE_String FilledText(const QE_String& text, const char* key, int64_t value);
 float ExportFrameRate(const VanuDoc* doc, const RenderSettings& settings);
 // The SWF movie of settings' document: rate and count of the render, the size
 // of settings' output, the document's background and, when the render starts

@@ -168,27 +168,22 @@ CollectHeld(const VanuLayer* layer, std::vector<std::string>& files)
 		CollectHeld(layer->SubLayerAt(i), files);
 }
 
-// The script files from the document's file that are not, as they are now,
-// among those allowed to run.
-static void
-CollectChanged(const VanuLayer* layer, std::vector<std::string>& files)
+// The script files that layers read from the document's file, each once.
+static std::vector<std::string>
+FileScripts(VanuDoc* doc)
 {
-	if (layer->fScriptFromFile && !layer->LayerScript().IsEmpty()
-			&& !ScriptAllowedNow(layer->LayerScript().CStr()))
-		AddOnce(files, layer->LayerScript().CStr());
-	for (int i = 0; i < layer->CountSubLayers(); i++)
-		CollectChanged(layer->SubLayerAt(i), files);
+	std::vector<std::string> files;
+	for (int i = 0; i < doc->CountLayers(); i++)
+		CollectHeld(doc->Layer(i), files);
+	return files;
 }
 
 static std::vector<std::string>
 HeldFiles(VanuDoc* doc)
 {
-	std::vector<std::string> files;
 	if (doc == nullptr || !doc->LayerScriptsHeld())
-		return files;
-	for (int i = 0; i < doc->CountLayers(); i++)
-		CollectHeld(doc->Layer(i), files);
-	return files;
+		return {};
+	return FileScripts(doc);
 }
 
 static QE_String
@@ -334,9 +329,12 @@ ConfirmChangedLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 {
 	if (doc == nullptr || doc->LayerScriptsHeld() || ShellPreferences().fAutoRunLayerScripts)
 		return;
+	// Each file is read once, however many layers name it.
 	std::vector<std::string> files;
-	for (int i = 0; i < doc->CountLayers(); i++)
-		CollectChanged(doc->Layer(i), files);
+	for (const std::string& file : FileScripts(doc)) {
+		if (!ScriptAllowedNow(file.c_str()))
+			files.push_back(file);
+	}
 	if (!files.empty() && AskToRun(files, owner))
 		AllowScripts(files);
 }

@@ -37,7 +37,6 @@ PsdWriter::Open(const char* path)
 	if (path == nullptr)
 		return QE_READ_FAILED;
 	fFile = std::fopen(path, "wb");
-	fWriteFailed = false;
 	return fFile != nullptr ? QE_OK : QE_READ_FAILED;
 }
 

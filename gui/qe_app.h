@@ -93,7 +93,6 @@ public:
 	// Run then leaves both settings files (and their folders) as they were:
 	// for a run that must write nothing but what it was asked for.
 	void KeepSettingsUnwritten() { fWritesSettings = false; }
-	bool WritesSettings() const { return fWritesSettings; }
 	// Sets the quit flag, closes the script console and wakes the loop.
 	// The flag is never cleared.
 	void Quit();

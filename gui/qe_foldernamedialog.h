@@ -16,8 +16,6 @@ public:
 	void CreateWidgets() override;
 	void TransferValues(bool store) override;	// true: the name into the result
 
-	QE_TextControl* NameField() const { return fNameField; }
-
 private:
 	QE_String* fResult;						// not owned
 	QE_TextControl* fNameField = nullptr;	// a child view, not owned

@@ -20,6 +20,7 @@
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "panels/dialogs/layersettings_widgets.h"
 
 static const int kFollow = FOLLOW_LEFT | FOLLOW_TOP;
 static const int kFieldWidth = 64;
@@ -67,14 +68,6 @@ int
 RoundedBlur(float pixels)
 {
 	return int(std::lround(pixels));
-}
-
-// The field's value, or value itself while the field shows what it showed at
-// loading.
-float
-KeptFloat(const QE_TextControl* field, const QE_String& shown, float value)
-{
-	return shown == field->Value() ? value : field->FloatValue();
 }
 
 // The document as its file holds it, without the creator lines; false without
@@ -395,14 +388,14 @@ ProjectSettingsDialog::Store()
 	int width = int(fWidth->IntValue());
 	int height = int(fHeight->IntValue());
 	fDoc->SetShape(width, height);
-	fDoc->SetFps(KeptFloat(fFps, fShownFps, fDoc->Fps()));
+	fDoc->SetFps(LsKeptFloat(fFps, fShownFps, fDoc->Fps()));
 	fDoc->SetStartFrame(int(fStart->IntValue()));
 	fDoc->SetEndFrame(int(fEnd->IntValue()));
 	// The blur is shown in whole pixels of the height.
 	float blur = fBlur->IntValue() == fShownBlur && height == oldHeight ? oldBlur
 		: float(fBlur->IntValue()) / float(height);
-	fDoc->SetDepthOfField(fDof->Value(), KeptFloat(fFocusDistance, fShownDistance, oldDistance),
-		KeptFloat(fFocusRange, fShownRange, oldRange), blur);
+	fDoc->SetDepthOfField(fDof->Value(), LsKeptFloat(fFocusDistance, fShownDistance, oldDistance),
+		LsKeptFloat(fFocusRange, fShownRange, oldRange), blur);
 	fDoc->SetBackColor(fBackground->Value());
 	fDoc->SetAllow3D(fAllow3D->Value());
 	fDoc->SetDepthSort(fDepthSort->Value());
@@ -410,7 +403,7 @@ ProjectSettingsDialog::Store()
 	fDoc->SetNoiseGrain(int(fNoise->IntValue()));
 	fDoc->FullDepthSort();
 	fDoc->SetStereoSeparation(fStereo->Value()
-		? KeptFloat(fSeparation, fShownSeparation, oldSeparation) : -1.0f);
+		? LsKeptFloat(fSeparation, fShownSeparation, oldSeparation) : -1.0f);
 	fDoc->SetExtraSwfFrame(fExtraSwf->Value());
 	// OK with nothing changed leaves the document as it was, not marked as changed.
 	QE_MemoryStream after;
