@@ -1,21 +1,21 @@
 #include "scripting/clicksound.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
-#include "core/qe_filereplacement.h"
 #include "core/qe_status.h"
 #include "core/soundplayer.h"
+#include "platform/host_folders.h"
 
 static const int kSampleRate = 22050;
 static const int kClickFrames = 330;		// 15 ms
 static const float kToneHz = 2200.0f;
 static const float kDecayFrames = 60.0f;	// the tone falls to 1/e in about 3 ms
+static const int kWavSuffixLength = 4;		// ".wav", kept after the name is made unique
 
 static void
 PutLE(std::vector<uint8_t>& bytes, uint32_t value, int count)
@@ -55,27 +55,29 @@ ClickSoundBytes()
 	return bytes;
 }
 
-// The player is decoded from a file; the file is written to the temporary
-// folder, read at once and removed again.
+// The player is decoded from a file; the file is made new and private in the
+// temporary folder (never through a name or link already there), read at once
+// and removed again.
 static SoundPlayer*
 MakeClickPlayer()
 {
 	const char* folder = std::getenv("TMPDIR");
 	if (folder == nullptr || folder[0] == '\0')
 		folder = "/tmp";
-	std::string path = std::string(folder) + "/vanu-click-" + std::to_string(getpid()) + ".wav";
+	std::string pattern = std::string(folder) + "/vanu-click-XXXXXX.wav";
+	std::vector<char> path(pattern.begin(), pattern.end());
+	path.push_back('\0');
+	if (!HostCreatePrivateFile(path.data(), kWavSuffixLength))
+		return nullptr;
 	std::vector<uint8_t> bytes = ClickSoundBytes();
-	// Only the temporary file beside the name is written and read: whatever
-	// already has the name stays as it was.
-	QE_FileReplacement scratch(path.c_str());
-	if (scratch.InitCheck() != QE_OK)
-		return nullptr;
-	FILE* file = std::fopen(scratch.TemporaryPath(), "wb");
-	if (file == nullptr)
-		return nullptr;
-	bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-	written = std::fclose(file) == 0 && written;
-	return written ? new SoundPlayer(scratch.TemporaryPath()) : nullptr;
+	FILE* file = std::fopen(path.data(), "wb");
+	bool written = file != nullptr
+		&& std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+	if (file != nullptr)
+		written = std::fclose(file) == 0 && written;
+	SoundPlayer* player = written ? new SoundPlayer(path.data()) : nullptr;
+	HostRemoveFile(path.data());
+	return player;
 }
 
 void

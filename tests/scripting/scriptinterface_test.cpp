@@ -648,9 +648,9 @@ TEST_F(ScriptIface, AudioOfTheClickIsReadAndEnded)
 	std::remove(path.c_str());
 }
 
-// The click is decoded from a scratch file in TMPDIR whose name is the
-// process's: a file already there under that name keeps its bytes and
-// nothing is left beside it. In a child, since the click is made once per
+// The click is decoded from a private scratch file made new in TMPDIR: a
+// file already at the name a process could guess keeps its bytes and nothing
+// is left beside it. In a child, since the click is made once per
 // process; a child that hangs fails the test.
 TEST(ClickSound, FileAlreadyAtTheScratchNameKeepsItsBytes)
 {
