@@ -65,8 +65,14 @@ def main(t):
 
     dragged = os.path.join(t.out, "dragged.vanu")
     t.drag(win, cx, cy, cx + 60, cy + 30)
-    save(t, app, dragged)
-    assert point_keys(t, dragged) == [[0, FRAME]] * 4, point_keys(t, dragged)
+    # The save command comes through standard input and the drag through the X server: on a
+    # busy machine the save may be read first, so it is asked again until the drag is in.
+
+    def keyed():
+        save(t, app, dragged)
+        return point_keys(t, dragged) == [[0, FRAME]] * 4
+
+    t.wait_for(keyed, "the drag's keys at frame %d in the saved document" % FRAME)
     # Frame 0 keeps the corners; at the frame the tool keyed, every corner has moved by the
     # one offset of the drag: right and down on the screen, twice as far across as down.
     got = points_at(t, dragged, 0)
