@@ -523,7 +523,7 @@ ParticleLayer::SetCurFrame(int frame)
 {
 	if (fReading)
 		return;
-	if (frame < -DOC_MAX_FRAME || frame > DOC_MAX_FRAME) {
+	if (!DocFrameWithinLimit(frame)) {
 		ReportScriptError("ParticleLayer:SetCurFrame - frame beyond the limit");
 		return;	// the particles stay where they are
 	}

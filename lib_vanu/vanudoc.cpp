@@ -69,7 +69,7 @@ VanuDoc::SetPath(const char* path)
 static bool
 FrameWithinLimit(int frame, const char* report)
 {
-	if (frame >= -DOC_MAX_FRAME && frame <= DOC_MAX_FRAME)
+	if (DocFrameWithinLimit(frame))
 		return true;
 	ReportScriptError(report);
 	return false;
@@ -78,9 +78,8 @@ FrameWithinLimit(int frame, const char* report)
 static int
 HeldFrame(int frame, const char* report)
 {
-	if (FrameWithinLimit(frame, report))
-		return frame;
-	return frame < 0 ? -DOC_MAX_FRAME : DOC_MAX_FRAME;
+	FrameWithinLimit(frame, report);
+	return DocHeldFrame(frame);
 }
 
 void

@@ -27,6 +27,19 @@ constexpr int DOC_UNDO_STEPS = 32;
 // and a simulation never replays billions of frames.
 constexpr int DOC_MAX_FRAME = 1000000;
 
+constexpr bool
+DocFrameWithinLimit(int frame)
+{
+	return frame >= -DOC_MAX_FRAME && frame <= DOC_MAX_FRAME;
+}
+
+// The frame, or the limit it lies beyond.
+constexpr int
+DocHeldFrame(int frame)
+{
+	return frame < -DOC_MAX_FRAME ? -DOC_MAX_FRAME : frame > DOC_MAX_FRAME ? DOC_MAX_FRAME : frame;
+}
+
 class VanuDoc {
 public:
 	static constexpr int kOutsideSlots = 4;

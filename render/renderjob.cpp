@@ -55,12 +55,6 @@ RenderJob::~RenderJob()
 		EndRange();
 }
 
-static int32_t
-HeldFrame(int32_t frame)
-{
-	return std::max(-DOC_MAX_FRAME, std::min(DOC_MAX_FRAME, frame));
-}
-
 void
 RenderJob::SetSettings(RenderSettings* settings)
 {
@@ -70,8 +64,8 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fSettings = settings;
 	if (settings != nullptr) {
 		// No document has frames beyond the limit: the range is held there.
-		settings->fStartFrame = HeldFrame(settings->fStartFrame);
-		settings->fEndFrame = HeldFrame(settings->fEndFrame);
+		settings->fStartFrame = DocHeldFrame(settings->fStartFrame);
+		settings->fEndFrame = DocHeldFrame(settings->fEndFrame);
 	}
 	fNewFrame = true;
 	fFrame = settings != nullptr ? settings->fStartFrame : 0;
