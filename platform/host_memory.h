@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // A block of bytes, its contents undefined; null when it cannot be had. A block
 // of a few megabytes or more is aligned and marked for large pages, so that
@@ -26,6 +27,17 @@ void HostFreeBlock(uint8_t* block);
 void HostKeepFreedHeap();
 
 // The bytes the system could give the process now without swapping: the
-// kernel's estimate of available memory, or what the process's memory control
-// group still allows when that is less. 0 when it cannot be told.
+// kernel's estimate of available memory, or less where a memory control group
+// allows less. Every group that holds the process counts, its own and each
+// one above it (a limit is often set on a parent, a service's slice or a
+// container's group), in the unified hierarchy and the older memory
+// controller's, wherever the mount table puts them; a group's room is its
+// limit less what it holds beyond its page cache, which the kernel reclaims
+// before it runs out. 0 when it cannot be told, at least 1 otherwise.
 uint64_t HostAvailableMemory();
+// The same from the files under root, laid out as the system's own
+// ("/proc/meminfo", "/proc/self/cgroup", "/proc/self/mountinfo" and the
+// groups' folders below the mount points it names); "" reads the system's.
+uint64_t HostAvailableMemoryUnder(const std::string& root);
+// Where HostAvailableMemory reads, for tests; "" restores the system's own.
+void HostSetMemoryRoot(const std::string& root);

@@ -8,12 +8,15 @@
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_imagecodec.h"
 #include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "core/psdwriter.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
+#include "lib_vanu/imagelayer.h"
+#include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
@@ -80,27 +83,101 @@ DocumentReadsModels(const RenderSettings& settings)
 	});
 }
 
-// Each worker's output, work buffer and pass buffer.
-static const uint64_t kWorkerFramePictures = 3;
+// The job's own buffers of the work buffer's size: the work, pass and layer
+// buffers.
+static const uint64_t kJobWorkPictures = 3;
+// A nested layer's 32-bit buffer and its group's 8-bit mask, in quarters of a
+// 32-bit picture.
+static const uint64_t kNestedLevelQuarters = 5;
+// Pictures drawn with anti-aliasing are drawn at this many times the size
+// on each side, or the second with extra smoothing.
+static const uint64_t kSuperSampling = 2;
+static const uint64_t kExtraSmoothSuperSampling = 4;
 
-uint64_t
-WorkerFrameBytes(int width, int height)
+static uint64_t
+PictureBytes(int64_t width, int64_t height)
 {
-	if (width <= 0 || height <= 0)
-		return 0;
-	return kWorkerFramePictures * uint64_t(width) * uint64_t(height) * 4;
+	return width > 0 && height > 0 ? uint64_t(width) * uint64_t(height) * 4 : 0;
+}
+
+// What the document's layers add to a worker: how deep its layers nest in
+// groups, whether it has pictures and the bytes of their pixels, which every
+// copy of the document holds again.
+struct LayerNeeds {
+	int fNesting = 0;
+	bool fPictures = false;
+	uint64_t fPictureBytes = 0;
+};
+
+static void
+AddLayerNeeds(const VanuLayer& layer, int depth, LayerNeeds& needs)
+{
+	if (depth > needs.fNesting)
+		needs.fNesting = depth;
+	if (layer.LayerType() == LT_IMAGE) {
+		const ImageLayer& image = static_cast<const ImageLayer&>(layer);
+		needs.fPictures = true;
+		needs.fPictureBytes += PictureBytes(image.PixelWidth(), image.PixelHeight());
+	}
+	for (int i = 0; i < layer.CountSubLayers(); i++) {
+		if (layer.SubLayerAt(i) != nullptr)
+			AddLayerNeeds(*layer.SubLayerAt(i), depth + 1, needs);
+	}
+}
+
+WorkerShare
+WorkerShareFor(const RenderSettings& settings)
+{
+	WorkerShare share;
+	const VanuDoc* doc = settings.fDocument;
+	if (settings.fOutput == nullptr || doc == nullptr)
+		return share;
+	int width = settings.fOutput->Width();
+	int height = settings.fOutput->Height();
+	uint64_t frame = PictureBytes(width, height);
+	if (frame == 0)
+		return share;
+	LayerNeeds needs;
+	for (int i = 0; i < doc->CountLayers(); i++) {
+		if (doc->Layer(i) != nullptr)
+			AddLayerNeeds(*doc->Layer(i), 0, needs);
+	}
+	uint64_t alone = 0;
+	uint64_t work = frame;
+	if (!RenderJob::DrawsIntoOutput(settings)) {
+		int margin = RenderJob::WorkMargin(settings);
+		int64_t workWidth = int64_t(width) + 2 * margin;
+		int64_t workHeight = int64_t(height) + 2 * margin;
+		work = PictureBytes(workWidth, workHeight);
+		alone += kJobWorkPictures * work;
+		uint64_t nested = uint64_t(needs.fNesting) * kNestedLevelQuarters * (work / 4);
+		uint64_t budget = LayerBufferBudget(int(workWidth), int(workHeight));
+		alone += nested < budget ? nested : budget;
+	}
+	if (needs.fPictures && settings.fAntialias) {
+		uint64_t factor = settings.fExtraSmooth ? kExtraSmoothSuperSampling : kSuperSampling;
+		alone += factor * factor * work;
+	}
+	bool movie = settings.fMovieWriter != nullptr;
+	if (settings.fSwfMovie == nullptr && (movie || !settings.fPath.IsEmpty()))
+		alone += frame;	// the frame's encoding: compressed blocks, a movie's picture
+	if (movie || settings.fFormat == gPsdFormat)
+		alone += frame;	// the flattened frame
+	if (settings.fSwfMovie == nullptr && doc->Is3DAllowed() && doc->StereoSeparation() > 0.0f)
+		alone += frame;	// the left eye
+	share.fAlone = alone;
+	share.fInCrew = alone + frame + needs.fPictureBytes;
+	return share;
 }
 
 int
-RenderWorkersWithin(int workers, int width, int height, uint64_t availableBytes)
+RenderWorkersWithin(int workers, const WorkerShare& share, uint64_t availableBytes)
 {
-	uint64_t perWorker = WorkerFrameBytes(width, height);
-	if (workers <= 1 || perWorker == 0)
+	if (share.fAlone > availableBytes)
+		return 0;
+	if (workers <= 1 || share.fInCrew == 0)
 		return 1;
-	// The frame the workers hand on lives in the render's own output.
-	uint64_t handedOn = perWorker / kWorkerFramePictures;
-	uint64_t room = availableBytes > handedOn ? availableBytes - handedOn : 0;
-	uint64_t fit = room / perWorker;
+	uint64_t fit = availableBytes / share.fInCrew;
 	if (fit < uint64_t(workers))
 		workers = int(fit);
 	return workers > 1 ? workers : 1;
@@ -115,22 +192,23 @@ RenderWorkersFor(const RenderSettings& settings)
 int
 RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes)
 {
+	int64_t count = AvailableCores();
 	if (settings.fSwfMovie != nullptr || settings.fDocument == nullptr
 			|| DocumentRunsLayerScripts(settings) || DocumentReadsModels(settings))
-		return 1;
+		count = 1;
 	int64_t frames = int64_t(settings.fEndFrame) - settings.fStartFrame;
 	frames = settings.fHalfFrameRate ? frames / 2 + 1 : frames + 1;
-	int64_t count = AvailableCores();
 	if (count > kMaxRenderWorkers)
 		count = kMaxRenderWorkers;
 	if (count > frames)
 		count = frames;
-	if (count <= 1)
-		return 1;
+	if (count < 1)
+		count = 1;
 	if (settings.fOutput == nullptr)
 		return int(count);
-	return RenderWorkersWithin(int(count), settings.fOutput->Width(), settings.fOutput->Height(),
-		availableBytes);
+	if (availableBytes == 0)
+		return 1;	// the system cannot tell: one worker, as the caller's thread alone
+	return RenderWorkersWithin(int(count), WorkerShareFor(settings), availableBytes);
 }
 
 enum WorkerState {

@@ -28,16 +28,34 @@ class QE_PixelBuffer;
 // (RenderWorkersWithin); one for an SWF movie, for a document whose layer
 // scripts run, since a script may keep state from one frame to the next, and
 // for one that reads a 3D model from a file, which every worker's copy of
-// the document would read again.
+// the document would read again. 0 when not even the caller's thread alone
+// has the memory a frame needs: the job then fails the first frame.
 int RenderWorkersFor(const RenderSettings& settings);
 // The same against availableBytes of memory instead of what the system has.
 int RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes);
-// The bytes of the 32-bit pictures a worker holds for a width x height frame:
-// its output and its job's work and pass buffers.
-uint64_t WorkerFrameBytes(int width, int height);
-// At most workers, and no more than fit into availableBytes beside the
-// frame they hand on, each with WorkerFrameBytes; at least 1.
-int RenderWorkersWithin(int workers, int width, int height, uint64_t availableBytes);
+
+// The bytes a render of the settings holds for its frames beyond the output
+// and the document the caller has, counted in 32-bit pictures of the frame
+// and of the job's work buffer (the frame plus the margin the effects draw
+// in): what the job alone holds when it renders on the caller's thread, and
+// what each worker of a crew holds besides.
+struct WorkerShare {
+	uint64_t fAlone = 0;
+	uint64_t fInCrew = 0;
+};
+// The job's work, pass and layer buffers (none where it draws straight into
+// the output), a buffer for each level of layers nested in groups (within
+// the nested layers' budget), the super-sampling buffer of pictures drawn
+// with anti-aliasing, the frame's encoding for its file or movie, the
+// flattened frame of a PSD file or a movie and the left eye of a stereo
+// frame; a crew's worker holds its own output and its copy of the document's
+// pictures too. Buffers are counted whole, though a frame may touch only
+// part of them.
+WorkerShare WorkerShareFor(const RenderSettings& settings);
+// At most workers, and no more than fit into availableBytes each with the
+// crew's share; 1 when fewer than two do but the job alone fits, and 0 when
+// not even that does.
+int RenderWorkersWithin(int workers, const WorkerShare& share, uint64_t availableBytes);
 // True when a layer of the document (sub-layers included) is a 3D layer
 // whose model is read from a file.
 bool DocumentReadsModels(const RenderSettings& settings);

@@ -184,6 +184,10 @@ RenderJob::Step()
 		return false;
 	if (StopWanted())
 		return StopHere();
+	if (fWorkers == 0) {
+		fSettings->fFailure.Set("");	// the frame's buffers do not fit: out of memory
+		return FailFrame();
+	}
 	if (fWorkers > 1 && !fStaged)
 		return StepCrew();
 	if (fNewFrame && !StartFrame())
@@ -334,6 +338,21 @@ RenderJob::EndRange()
 	fLayerBuffers.ReleaseAll();
 }
 
+bool
+RenderJob::DrawsIntoOutput(const RenderSettings& settings)
+{
+	bool effects = settings.fShapeEffects || settings.fLayerEffects;
+	return settings.fSwfMovie != nullptr || (settings.fDraft && !effects);
+}
+
+int
+RenderJob::WorkMargin(const RenderSettings& settings)
+{
+	if (!settings.fShapeEffects && !settings.fLayerEffects)
+		return kPlainMargin;
+	return settings.fExtraSmooth ? kExtraSmoothEffectMargin : kEffectMargin;
+}
+
 // Everything a frame needs before its first layer pass; false when a work
 // buffer cannot be had.
 bool
@@ -426,18 +445,14 @@ RenderJob::PrepareTargets()
 	}
 	int width = settings.fOutput->Width();
 	int height = settings.fOutput->Height();
-	bool effects = settings.fShapeEffects || settings.fLayerEffects;
-	bool direct = settings.fSwfMovie != nullptr || (settings.fDraft && !effects);
 	fDraftInWorkBuffer = false;
-	if (direct) {
+	if (DrawsIntoOutput(settings)) {
 		fGraphics.SetBuffer(settings.fOutput->Bitmap());
 		fGraphics.SetZoom(1.0f);
 		fGraphics.SetViewMode(kCentredViewMode);
 		SetBudget(width, height);
 	} else {
-		int margin = kPlainMargin;
-		if (effects)
-			margin = settings.fExtraSmooth ? kExtraSmoothEffectMargin : kEffectMargin;
+		int margin = WorkMargin(settings);
 		settings.fMargin = margin;
 		int workWidth = width + 2 * margin;
 		int workHeight = height + 2 * margin;

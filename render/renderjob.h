@@ -44,7 +44,9 @@ public:
 	// order, copies it into the settings' output, puts its finished file in
 	// its place or feeds it to the movie writer, and answers whether frames
 	// remain. A frame that fails stops the range there, as with one worker.
-	void SetWorkers(int count) { fWorkers = count > 1 ? count : 1; }
+	// With 0 not even one worker's buffers fit into memory: the first Step
+	// fails the first frame, out of memory, before anything is written.
+	void SetWorkers(int count) { fWorkers = count > 0 ? count : 0; }
 	int CountWorkers() const { return fWorkers; }
 	// One bounded step; true while work remains. False without settings,
 	// when the range is done, when a frame failed (Failed) or the job stopped
@@ -81,6 +83,12 @@ public:
 	// Where NumberedPath puts the number: every numbered file of the path is
 	// before, the number's digits, after.
 	static void SplitNumberedPath(const QE_String& path, QE_String& before, QE_String& after);
+	// True when the job draws the settings' frames straight into the output
+	// (an SWF movie, or draft drawing without effects): it has no work buffer.
+	static bool DrawsIntoOutput(const RenderSettings& settings);
+	// The margin of the work buffer on every side of the frame, which the
+	// effects draw into.
+	static int WorkMargin(const RenderSettings& settings);
 
 	// Frames whose file or movie frame could not be written since
 	// SetSettings, the file of the last of them and what went wrong with it:

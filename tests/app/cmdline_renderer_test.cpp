@@ -40,6 +40,7 @@
 #include "render/renderjob.h"
 #include "tests/support/core_scope.h"
 #include "tests/support/image_files.h"
+#include "tests/support/memory_groups.h"
 #include "tests/support/psd_report.h"
 #include "tests/support/temp_home.h"
 
@@ -833,6 +834,65 @@ TEST_F(CommandLineRender, AFrameThatCannotBeRenderedExitsOneWithItsMessage)
 	EXPECT_FALSE(Exists("deep0002.png"));
 	EXPECT_FALSE(Exists("deep0003.png"));
 }
+
+
+struct RoomCase {
+	const char* format;
+	const char* written;	// the file a render with room writes first
+};
+
+void
+PrintTo(const RoomCase& c, std::ostream* out)
+{
+	*out << c.format;
+}
+
+class CommandLineMemoryRoom : public CommandLineRender,
+	public ::testing::WithParamInterface<RoomCase> {};
+
+// The process's control group leaves 8 MiB, less than a 1000 x 1000 frame's
+// work buffers: the render says which frame could not be rendered, writes
+// nothing and exits with 1. With the room the frame needs, the same command
+// renders.
+TEST_P(CommandLineMemoryRoom, AFrameThatFitsNoWorkerIsRefused)
+{
+	const RoomCase& c = GetParam();
+	if (std::string(c.format) == "qt" && !QuickTimeAvailableHook())
+		GTEST_SKIP() << "no movie writer";
+	std::string big = Path("big.vanu");
+	{
+		VanuDoc doc;
+		doc.SetShape(1000, 1000);
+		ASSERT_EQ(QE_OK, doc.WriteFile(big.c_str(), "test"));
+	}
+	MemoryGroupTree tree;
+	tree.WriteMemAvailable(uint64_t(16) << 30);
+	tree.Write("/proc/self/cgroup", "0::/render.slice/job\n");
+	tree.Write("/proc/self/mountinfo",
+		"30 23 0:26 / /sys/fs/cgroup rw,relatime - cgroup2 cgroup2 rw\n");
+	tree.Write("/sys/fs/cgroup/render.slice/memory.max", std::to_string(uint64_t(1) << 30) + "\n");
+	tree.Write("/sys/fs/cgroup/render.slice/memory.current",
+		std::to_string((uint64_t(1) << 30) - (uint64_t(8) << 20)) + "\n");
+	std::string out = Path(std::string("big.") + c.format);
+	{
+		MemoryRootScope room(tree.Root());
+		EXPECT_EQ(RENDER_EXIT_FAILED, Render({big, "-f", c.format, "-o", out, "-start", "3",
+			"-end", "5"}));
+	}
+	EXPECT_EQ("Frame 3 could not be rendered: out of memory\n", fOutput);
+	EXPECT_EQ(std::vector<std::string>({"big.vanu", "square.vanu"}), Files());
+
+	tree.Write("/sys/fs/cgroup/render.slice/memory.current", "0\n");
+	{
+		MemoryRootScope room(tree.Root());
+		EXPECT_EQ(RENDER_EXIT_OK, Render({big, "-f", c.format, "-o", out, "-start", "3",
+			"-end", "5"}));
+	}
+	EXPECT_TRUE(Exists(c.written)) << fOutput;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CommandLineMemoryRoom, ::testing::Values(
+	RoomCase{"png", "big0003.png"}, RoomCase{"qt", "big.qt"}));
 
 }	// namespace
 
