@@ -270,7 +270,8 @@ RunLayerScripts(VanuDoc* doc)
 {
 	if (doc == nullptr)
 		return;
-	AllowScripts(ScriptStates(HeldFiles(doc)));	// as they are now: a file changed later is asked about again
+	// As they are now: a file changed later is asked about again.
+	AllowScripts(ScriptStates(HeldFiles(doc)));
 	ReleaseLayerScripts(doc);
 }
 

@@ -733,5 +733,19 @@ TEST_F(LayerScriptRewritten, WhileTheQuestionIsShownTheNewBytesDoNotRun)
 	EXPECT_EQ("", Marker());
 }
 
+// Run from the bytes read, a layer script reads as a file does: a first "#!"
+// line is left out, and messages name the file and count its lines.
+TEST_F(LayerScriptRewritten, AFirstHashLineIsLeftOutAndLinesCountAsInTheFile)
+{
+	std::ofstream(fFolder + "/hash.lua")
+		<< "#!/usr/bin/env lua\nfunction LayerScript(si) end\nerror('line three')\n";
+	fDoc.reset(new VanuDoc);
+	MeshLayer* layer = new MeshLayer;
+	fDoc->AddLayer(layer);
+	layer->SetLayerScript((fFolder + "/hash.lua").c_str());
+	fDoc->SetCurFrame(1);
+	EXPECT_TRUE(ConsoleHas("hash.lua:3: line three"));
+}
+
 }	// namespace
 }	// namespace vanu_layerscript_trust_test
