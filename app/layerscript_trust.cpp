@@ -1,14 +1,16 @@
 #include "app/layerscript_trust.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "app/vanu_preferences.h"
+#include "core/qe_sha256.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_alerticons.h"
+#include "lib_vanu/layerscriptfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -17,27 +19,28 @@
 // At most this many files are named in the question; the rest are counted.
 static const size_t kNamedInQuestion = 6;
 
-// A file as it was read: the file its path reaches through links, its size
-// (-1 when it could not be read) and a 64-bit FNV-1a digest of its bytes. It
-// tells a replaced or edited file, or a link pointed elsewhere (even at the
-// same bytes), from the one the user allowed; it is no defence against
-// someone who forges a collision, who could as well change the user's own
-// files.
+// A file as it was read: the file its path reaches through links, whether it
+// could be read, its size and the SHA-256 digest of its bytes. It tells a
+// replaced or edited file, or a link pointed elsewhere (even at the same
+// bytes), from the one the user allowed; the digest makes a different file
+// with an equal digest infeasible to forge.
 struct FileState {
 	std::string path;
 	std::string target;
+	file_read_result read = FILE_READ_CANNOT_OPEN;
 	int64_t size = -1;
-	uint64_t digest = 0;
+	uint8_t digest[QE_SHA256_SIZE] = {};
 
 	bool operator==(const FileState& other) const
 	{
-		return path == other.path && target == other.target && size == other.size
-			&& digest == other.digest;
+		return path == other.path && target == other.target && read == other.read
+			&& size == other.size && std::memcmp(digest, other.digest, sizeof digest) == 0;
 	}
 };
 
-static const uint64_t kDigestStart = 14695981039346656037ull;
-static const uint64_t kDigestPrime = 1099511628211ull;
+// A document file may be as large as it likes: its bytes are digested as they
+// are read, never kept.
+static const int64_t kDocumentSizeLimit = INT64_MAX;
 
 // The file the path names once the links on the way are followed; the path
 // itself when it is no link or a link cannot be read.
@@ -50,35 +53,75 @@ LinkTarget(const std::string& path)
 	return target;
 }
 
+namespace {
+
+class DigestSink : public FileBytesSink {
+public:
+	void Take(const char* bytes, size_t count) override
+	{
+		fDigest.Add(bytes, count);
+		fSize += int64_t(count);
+	}
+
+	void Finish(FileState& state)
+	{
+		fDigest.Finish(state.digest);
+		state.size = fSize;
+	}
+
+private:
+	QE_SHA256 fDigest;
+	int64_t fSize = 0;
+};
+
+}	// namespace
+
+// The file as it is now; one that is no regular file, or larger than limit,
+// is not read at all.
 static FileState
-ReadFileState(const std::string& path)
+ReadFileState(const std::string& path, int64_t limit)
 {
 	FileState state;
 	state.path = path;
 	state.target = LinkTarget(path);
-	std::ifstream file(path, std::ios::binary);
-	if (!file)
-		return state;
-	uint64_t digest = kDigestStart;
-	int64_t size = 0;
-	char buffer[16384];
-	while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-		std::streamsize count = file.gcount();
-		for (std::streamsize i = 0; i < count; i++) {
-			digest ^= uint8_t(buffer[i]);
-			digest *= kDigestPrime;
-		}
-		size += count;
-	}
-	if (file.bad())
-		return state;
-	state.size = size;
-	state.digest = digest;
+	DigestSink sink;
+	state.read = ReadRegularFile(path.c_str(), limit, sink);
+	if (state.read == FILE_READ_OK)
+		sink.Finish(state);
 	return state;
 }
 
+static FileState
+ScriptState(const std::string& path)
+{
+	return ReadFileState(path, LAYER_SCRIPT_SIZE_LIMIT);
+}
+
+// The script file that path names as the bytes that were read from it.
+static FileState
+BytesState(const std::string& path, const char* bytes, size_t count)
+{
+	FileState state;
+	state.path = path;
+	state.target = LinkTarget(path);
+	state.read = FILE_READ_OK;
+	DigestSink sink;
+	sink.Take(bytes, count);
+	sink.Finish(state);
+	return state;
+}
+
+static std::vector<FileState>
+ScriptStates(const std::vector<std::string>& files)
+{
+	std::vector<FileState> states;
+	for (const std::string& file : files)
+		states.push_back(ScriptState(file));
+	return states;
+}
+
 // A "Run Scripts" of this run: the document file and the script files it
-// named, as they were when the user said so.
+// named, as they were when the user was asked.
 struct AllowedDocument {
 	FileState document;
 	std::vector<FileState> scripts;
@@ -105,9 +148,12 @@ AllowedScripts()
 	return scripts;
 }
 
+// A file that could not be read is never allowed: it has no bytes to run.
 static void
 AllowScript(const FileState& state)
 {
+	if (state.read != FILE_READ_OK)
+		return;
 	std::lock_guard<std::mutex> guard(sAllowedLock);
 	std::vector<FileState>& scripts = AllowedScripts();
 	for (const FileState& known : scripts) {
@@ -118,22 +164,21 @@ AllowScript(const FileState& state)
 }
 
 static void
-AllowScripts(const std::vector<std::string>& files)
+AllowScripts(const std::vector<FileState>& states)
 {
-	for (const std::string& file : files)
-		AllowScript(ReadFileState(file));
+	for (const FileState& state : states)
+		AllowScript(state);
 }
 
-// Whether the script file, as it is now, is one that was allowed to run.
+// Whether the script file, as the state has it, is one that was allowed to run.
 static bool
-ScriptAllowedNow(const std::string& path)
+ScriptAllowed(const FileState& state)
 {
 	if (ShellPreferences().fAutoRunLayerScripts)
 		return true;
-	FileState now = ReadFileState(path);
 	std::lock_guard<std::mutex> guard(sAllowedLock);
 	for (const FileState& known : AllowedScripts()) {
-		if (known == now)
+		if (known == state)
 			return true;
 	}
 	return false;
@@ -146,6 +191,18 @@ Described(const std::string& path)
 {
 	std::string target = LinkTarget(path);
 	return target == path ? path : path + " (a link to " + target + ")";
+}
+
+// The file as the question names it, with why it will not run when it cannot
+// be read.
+static std::string
+DescribedState(const FileState& state)
+{
+	std::string text = state.target == state.path ? state.path
+		: state.path + " (a link to " + state.target + ")";
+	if (state.read != FILE_READ_OK)
+		text += std::string(" (not run: it ") + LayerScriptProblem(state.read).CStr() + ")";
+	return text;
 }
 
 static void
@@ -186,28 +243,26 @@ HeldFiles(VanuDoc* doc)
 	return FileScripts(doc);
 }
 
-static QE_String
-JoinFiles(const std::vector<std::string>& files, size_t limit)
-{
-	QE_String list;
-	for (size_t i = 0; i < files.size() && i < limit; i++) {
-		if (i > 0)
-			list.Append(", ");
-		list.Append(Described(files[i]).c_str());
-	}
-	if (files.size() > limit) {
-		list.Append(" and ");
-		list.AppendInt(int(files.size() - limit));
-		list.Append(" more");
-	}
-	return list;
-}
-
 QE_String
 HeldLayerScriptList(VanuDoc* doc)
 {
 	std::vector<std::string> files = HeldFiles(doc);
-	return JoinFiles(files, files.size());
+	QE_String list;
+	for (size_t i = 0; i < files.size(); i++) {
+		if (i > 0)
+			list.Append(", ");
+		list.Append(Described(files[i]).c_str());
+	}
+	return list;
+}
+
+// The layers load their scripts as they are set to the current frame; each
+// load checks the bytes it reads against the files allowed.
+static void
+ReleaseLayerScripts(VanuDoc* doc)
+{
+	doc->HoldLayerScripts(false);
+	doc->RefreshCurFrame();
 }
 
 void
@@ -215,19 +270,18 @@ RunLayerScripts(VanuDoc* doc)
 {
 	if (doc == nullptr)
 		return;
-	AllowScripts(HeldFiles(doc));	// as they are now: a file changed later is asked about again
-	doc->HoldLayerScripts(false);
-	doc->RefreshCurFrame();
+	// As they are now: a file changed later is asked about again.
+	AllowScripts(ScriptStates(HeldFiles(doc)));
+	ReleaseLayerScripts(doc);
 }
 
-// Remembers the document at path and its script files as they are now.
+// Remembers the document and its script files as they were when asked.
 static void
-Remember(const char* path, const std::vector<std::string>& scripts)
+Remember(const FileState& document, const std::vector<FileState>& scripts)
 {
 	AllowedDocument entry;
-	entry.document = ReadFileState(path);
-	for (const std::string& script : scripts)
-		entry.scripts.push_back(ReadFileState(script));
+	entry.document = document;
+	entry.scripts = scripts;
 	std::lock_guard<std::mutex> guard(sAllowedLock);
 	std::vector<AllowedDocument>& documents = AllowedDocuments();
 	for (AllowedDocument& known : documents) {
@@ -239,18 +293,42 @@ Remember(const char* path, const std::vector<std::string>& scripts)
 	documents.push_back(entry);
 }
 
-// The question about the named script files; true when the user runs them.
+// The question about the script files as they were read; true when the user
+// runs them.
 static bool
-AskToRun(const std::vector<std::string>& files, QE_Wnd* owner)
+AskToRun(const std::vector<FileState>& states, QE_Wnd* owner)
 {
 	QE_String names("Script files: ");
-	names.Append(JoinFiles(files, kNamedInQuestion));
+	for (size_t i = 0; i < states.size() && i < kNamedInQuestion; i++) {
+		if (i > 0)
+			names.Append(", ");
+		names.Append(DescribedState(states[i]).c_str());
+	}
+	if (states.size() > kNamedInQuestion) {
+		names.Append(" and ");
+		names.AppendInt(int(states.size() - kNamedInQuestion));
+		names.Append(" more");
+	}
 	int answer = ShowAlert(owner, ALERT_QUESTION,
 		"This document contains layer scripts, which can run programs on this computer.",
 		names.CStr(),
-		"Run them only if you trust the source of this document.",
+		"Run them only if you trust the source of this document. What they load themselves "
+		"(dofile, require, loadfile) is not checked.",
 		"Keep Scripts Off", "Run Scripts", "Cancel");
 	return answer == TRUST_RUN;
+}
+
+// Whether an earlier yes for the document at the state's path holds for the
+// document and script files as the states have them.
+static bool
+Trusted(const FileState& document, const std::vector<FileState>& scripts)
+{
+	std::lock_guard<std::mutex> guard(sAllowedLock);
+	for (const AllowedDocument& entry : AllowedDocuments()) {
+		if (entry.document == document && entry.scripts == scripts)
+			return true;
+	}
+	return false;
 }
 
 bool
@@ -267,12 +345,19 @@ ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 		RunLayerScripts(doc);
 		return true;
 	}
+	// Read once, before the question: a yes allows the files as they were
+	// then, so a file changed while the question is shown does not run.
+	std::vector<FileState> scripts = ScriptStates(files);
 	bool known = doc->Path()[0] != '\0';
-	if (!(known && LayerScriptsTrusted(doc->Path())) && !AskToRun(files, owner))
+	FileState document;
+	if (known)
+		document = ReadFileState(doc->Path(), kDocumentSizeLimit);
+	if (!(known && Trusted(document, scripts)) && !AskToRun(scripts, owner))
 		return false;
 	if (known)
-		Remember(doc->Path(), files);
-	RunLayerScripts(doc);
+		Remember(document, scripts);
+	AllowScripts(scripts);
+	ReleaseLayerScripts(doc);
 	return true;
 }
 
@@ -294,9 +379,9 @@ LayerScriptsTrusted(const char* path)
 	// The files are read outside the lock; any answer given for them as they
 	// are now will do.
 	for (const AllowedDocument& entry : allowed) {
-		bool same = ReadFileState(path) == entry.document;
+		bool same = ReadFileState(path, kDocumentSizeLimit) == entry.document;
 		for (size_t i = 0; same && i < entry.scripts.size(); i++)
-			same = ReadFileState(entry.scripts[i].path) == entry.scripts[i];
+			same = ScriptState(entry.scripts[i].path) == entry.scripts[i];
 		if (same)
 			return true;
 	}
@@ -316,8 +401,9 @@ ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner)
 		return false;	// they wait with the document's own
 	if (ShellPreferences().fAutoRunLayerScripts)
 		return true;
-	if (AskToRun(files, owner)) {
-		AllowScripts(files);
+	std::vector<FileState> scripts = ScriptStates(files);
+	if (AskToRun(scripts, owner)) {
+		AllowScripts(scripts);
 		return true;
 	}
 	doc->HoldLayerScripts(true);
@@ -329,14 +415,16 @@ ConfirmChangedLayerScripts(VanuDoc* doc, QE_Wnd* owner)
 {
 	if (doc == nullptr || doc->LayerScriptsHeld() || ShellPreferences().fAutoRunLayerScripts)
 		return;
-	// Each file is read once, however many layers name it.
-	std::vector<std::string> files;
+	// Each file is read once, however many layers name it. One that cannot be
+	// read has nothing to allow: its load says why it does not run.
+	std::vector<FileState> changed;
 	for (const std::string& file : FileScripts(doc)) {
-		if (!ScriptAllowedNow(file.c_str()))
-			files.push_back(file);
+		FileState state = ScriptState(file);
+		if (state.read == FILE_READ_OK && !ScriptAllowed(state))
+			changed.push_back(state);
 	}
-	if (!files.empty() && AskToRun(files, owner))
-		AllowScripts(files);
+	if (!changed.empty() && AskToRun(changed, owner))
+		AllowScripts(changed);
 }
 
 namespace {
@@ -344,15 +432,17 @@ namespace {
 // Loads of layer scripts, wherever they happen: a file from a document file
 // runs only as it was when allowed; a file the user gave a layer is allowed
 // as it is when first loaded, so that copies of the document load it too.
+// The bytes checked are the bytes the load then runs.
 class TrustGate : public LayerScriptGate {
 public:
-	bool MayRun(const char* path, bool fromFile) override
+	bool MayRun(const char* path, bool fromFile, const char* bytes, size_t count) override
 	{
+		FileState state = BytesState(path, bytes, count);
 		if (!fromFile) {
-			AllowScript(ReadFileState(path));
+			AllowScript(state);
 			return true;
 		}
-		if (ScriptAllowedNow(path))
+		if (ScriptAllowed(state))
 			return true;
 		std::string line = "Layer script not run, as it changed since it was allowed to run: ";
 		line += Described(path);

@@ -17,16 +17,19 @@ class VanuLayer;
 QE_String HeldLayerScriptList(VanuDoc* doc);
 
 // Lets the document's layer scripts run, as their files are now, and sets it
-// to its current frame, which runs them.
+// to its current frame, which loads them: each load runs the bytes it read
+// only when they are those allowed.
 void RunLayerScripts(VanuDoc* doc);
 
 // Decides for a document just read: with nothing held back, with the setting
 // on, or when the user allowed these very files before (LayerScriptsTrusted),
 // the scripts run; otherwise a question alert (owner may be null) says that
 // the document contains scripts that can run programs on this computer and
-// names them, and nothing runs unless the user chooses to run them. True when
-// the scripts run. A yes is remembered for the document's path together with
-// what the document file and its script files then hold.
+// names them (with why, for a file that cannot be read or is no regular file,
+// it will not run), and nothing runs unless the user chooses to run them. True
+// when the scripts run. The files are read before the question: a yes allows
+// them as they were then, and is remembered for the document's path together
+// with what the document file held.
 bool ConfirmLayerScripts(VanuDoc* doc, QE_Wnd* owner);
 
 // Whether the layer scripts of the document file at path may run without a
@@ -47,17 +50,17 @@ bool ConfirmInsertedLayerScripts(VanuDoc* doc, VanuLayer* layer, QE_Wnd* owner);
 // Before a copy of the document loads its layer scripts anew (the preview,
 // Export Animation, Render): the script files from its file that changed since
 // the user allowed them (a file replaced or edited, a link pointed elsewhere)
-// are asked about again with the same question. A yes allows them as they are
-// now; otherwise each is held back when a copy loads it, with a line on the
-// console. Nothing is asked when the document holds its scripts back or the
+// are asked about again with the same question. A yes allows them as they
+// were when asked; otherwise each is held back when a copy loads it, with a
+// line on the console. Nothing is asked when the document holds its scripts back or the
 // setting is on. Window thread.
 void ConfirmChangedLayerScripts(VanuDoc* doc, QE_Wnd* owner);
 
-// Makes every load of a layer script from a document file check the file, as
-// it is at that moment, against what the user allowed (RunLayerScripts,
-// ConfirmLayerScripts, ConfirmInsertedLayerScripts, ConfirmChangedLayerScripts
-// or the setting); a file that changed since is not run and the console says
-// so. Once, at start-up; answers the gate installed before.
+// Makes every load of a layer script from a document file check the bytes it
+// read, which are the bytes it runs, against what the user allowed
+// (RunLayerScripts, ConfirmLayerScripts, ConfirmInsertedLayerScripts,
+// ConfirmChangedLayerScripts or the setting); a file that changed since is not
+// run and the console says so. Once, at start-up; answers the gate installed before.
 LayerScriptGate* InstallLayerScriptGate();
 
 // The buttons of the question, in their order. Return chooses the first and

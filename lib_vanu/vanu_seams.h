@@ -3,6 +3,8 @@
 // console sink at start-up; tests install fakes.
 #pragma once
 
+#include <cstddef>
+
 #include "core/qe_color.h"
 #include "core/qe_string.h"
 
@@ -96,9 +98,12 @@ class VanuLayer;
 class LayerScriptRunner {
 public:
 	virtual ~LayerScriptRunner() = default;
-	// Runs the file in the shared state: 0, or QE_READ_FAILED (-5) when it
-	// cannot be loaded or run (the error goes to the console).
-	virtual int RunFile(const char* path) = 0;
+	// Loads the layer's script file and runs it in the shared state: its
+	// bytes are read once, the installed LayerScriptGate checks them, and
+	// those same bytes run, so a file changed in between cannot run unasked.
+	// fromFile as for the gate. 0, or QE_READ_FAILED (-5) when it cannot be
+	// read, is refused or fails while loading or running (the console says why).
+	virtual int RunFile(const char* path, bool fromFile) = 0;
 	// Non-zero when the global name is nil; otherwise assigns it to the global
 	// newName and answers 0, or non-zero when that fails.
 	virtual int CopyGlobal(const char* name, const char* newName) = 0;
@@ -121,17 +126,18 @@ public:
 LayerScriptRunner* SetLayerScriptRunner(LayerScriptRunner* runner);
 LayerScriptRunner* GetLayerScriptRunner();	// null when none is installed
 
-// Whether a layer's script file may run, asked at the moment it is about to be
-// loaded from disk (for the document, a render copy, a copy a worker reads).
-// The application installs one that compares the file with what the user
-// allowed; without one, a file runs whenever its document lets it.
+// Whether a layer's script file may run, asked once its bytes are read and
+// before they run (for the document, a render copy, a copy a worker reads).
+// The application installs one that compares the bytes with the files the
+// user allowed; without one, a file runs whenever its document lets it.
 class LayerScriptGate {
 public:
 	virtual ~LayerScriptGate() = default;
-	// Any thread, with the runner's lock held. fromFile: the layer took the
-	// path from a document file, rather than from the user in this run.
-	// False keeps the file from running; the gate reports why.
-	virtual bool MayRun(const char* path, bool fromFile) = 0;
+	// Any thread, with the runner's lock held. bytes (count of them) are what
+	// runs when the answer is true. fromFile: the layer took the path from a
+	// document file, rather than from the user in this run. False keeps the
+	// file from running; the gate reports why.
+	virtual bool MayRun(const char* path, bool fromFile, const char* bytes, size_t count) = 0;
 };
 
 // Installs the gate (not owned; it must outlive its installation) and returns

@@ -168,9 +168,7 @@ VanuLayer::RunLayerScript()
 		// Marked first, so a failing file is not run again until the path is set anew.
 		fScriptLoaded = true;
 		fScriptFunction.Set("");
-		LayerScriptGate* gate = GetLayerScriptGate();
-		bool allowed = gate == nullptr || gate->MayRun(fLayerScript.CStr(), fScriptFromFile);
-		if (allowed && runner->RunFile(fLayerScript.CStr()) == 0) {
+		if (runner->RunFile(fLayerScript.CStr(), fScriptFromFile) == 0) {
 			char privateName[24];
 			std::snprintf(privateName, sizeof privateName, "LS_%u", ++sLayerScriptCount);
 			if (runner->CopyGlobal("LayerScript", privateName) == 0)

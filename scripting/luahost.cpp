@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 extern "C" {
 #include <lauxlib.h>
@@ -15,6 +16,7 @@ extern "C" {
 #include "core/qe_scripthandles.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_gui_seams.h"
+#include "lib_vanu/layerscriptfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "scripting/bindings/binding_support.h"
 #include "scripting/bindings/qe_gui_module.h"
@@ -359,6 +361,46 @@ LuaHost::RunFile(const char* path)
 	lua_settop(fState, top);
 	FlushConsoleQueue();
 	return status;
+}
+
+int
+LuaHost::RunFileBytes(const char* bytes, size_t count, const char* path)
+{
+	// As Lua's file loader does, a first line that starts with '#' (a "#!"
+	// line) is left out but its line feed kept, so that line numbers in
+	// messages are those of the file.
+	size_t start = 0;
+	if (count > 0 && bytes[0] == '#') {
+		const void* lineEnd = std::memchr(bytes, '\n', count);
+		start = lineEnd != nullptr ? size_t(static_cast<const char*>(lineEnd) - bytes) : count;
+	}
+	std::string chunkName = std::string("@") + path;
+	LuaStateLock lock;
+	int top = lua_gettop(fState);
+	int status = RunLoaded(luaL_loadbuffer(fState, bytes + start, count - start,
+		chunkName.c_str()));
+	lua_settop(fState, top);
+	FlushConsoleQueue();
+	return status;
+}
+
+int
+LuaHost::RunLayerScript(const char* path, bool fromFile)
+{
+	if (fState == nullptr || path == nullptr)
+		return SCRIPT_FAILED;
+	std::string bytes;
+	file_read_result read = ReadRegularFile(path, LAYER_SCRIPT_SIZE_LIMIT, bytes);
+	if (read != FILE_READ_OK) {
+		std::string line = std::string("Layer script not run, as it ")
+			+ LayerScriptProblem(read).CStr() + ": " + path;
+		ReportScriptError(line.c_str());
+		return SCRIPT_FAILED;
+	}
+	LayerScriptGate* gate = GetLayerScriptGate();
+	if (gate != nullptr && !gate->MayRun(path, fromFile, bytes.data(), bytes.size()))
+		return SCRIPT_FAILED;
+	return RunFileBytes(bytes.data(), bytes.size(), path);
 }
 
 int

@@ -5,6 +5,8 @@
 // One process-wide recursive lock serialises every use of a Lua state.
 #pragma once
 
+#include <cstddef>
+
 #include "core/qe_ptrarray.h"
 #include "core/qe_string.h"
 
@@ -45,6 +47,12 @@ public:
 	int CopyGlobal(const char* name, const char* newName);
 	// Runs Lua text under the chunk name; errors go to "_ALERT". 0 or SCRIPT_FAILED.
 	int RunString(const char* text, const char* chunkName);
+	// Loads a layer's script file (LayerScriptRunner::RunFile): reads it once,
+	// a regular file of at most LAYER_SCRIPT_SIZE_LIMIT bytes opened without
+	// blocking (otherwise a console line names it and nothing runs); lets the
+	// installed LayerScriptGate check those bytes; runs the same bytes under
+	// the chunk name RunFile gives ("@" and the path). 0 or SCRIPT_FAILED.
+	int RunLayerScript(const char* path, bool fromFile);
 
 	void SaveTop();		// nothing when 64 tops are saved
 	void RestoreTop();	// nothing when none is saved
@@ -78,6 +86,8 @@ private:
 	void RunPreparedCall();
 	void EndCall();		// restores the top and releases the lock of the begin
 	int RunLoaded(int loadStatus);	// runs a loaded chunk, alerting on failure
+	// Runs the bytes of the file at path as RunFile runs the file.
+	int RunFileBytes(const char* bytes, size_t count, const char* path);
 
 	lua_State* fState = nullptr;	// owned
 	int fSavedCount = 0;

@@ -32,7 +32,10 @@ class ScriptManager::LayerRunner final : public LayerScriptRunner {
 public:
 	explicit LayerRunner(ScriptManager& manager) : fManager(manager) {}
 
-	int RunFile(const char* path) override { return fManager.RunFile(path); }
+	int RunFile(const char* path, bool fromFile) override
+	{
+		return fManager.RunLayerScript(path, fromFile);
+	}
 
 	int CopyGlobal(const char* name, const char* newName) override
 	{

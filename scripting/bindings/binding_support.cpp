@@ -32,18 +32,6 @@ RaiseAssignmentError(lua_State* state, tolua_Error* error)
 	for (;;) {}
 }
 
-int32_t
-NumberToInt32Bits(double value)
-{
-	if (!std::isfinite(value))
-		return 0;
-	double truncated = std::trunc(value);
-	double wrapped = std::fmod(truncated, 4294967296.0);	// exact for doubles
-	if (wrapped < 0)
-		wrapped += 4294967296.0;
-	return int32_t(uint32_t(wrapped));
-}
-
 // Whether the number at index lies in low .. high; reports "<where> - <what>"
 // when not (not a number fails every comparison).
 static bool
@@ -78,6 +66,12 @@ IntArgument(lua_State* state, int index, double fallback, const char* where, int
 
 bool
 CharArgument(lua_State* state, int index, double fallback, const char* where, char* value)
+{
+	return IntegerArgument(state, index, fallback, where, value);
+}
+
+bool
+ByteArgument(lua_State* state, int index, double fallback, const char* where, uint8_t* value)
 {
 	return IntegerArgument(state, index, fallback, where, value);
 }

@@ -1,6 +1,6 @@
 // scripting/bindings/binding_support.h: what the hand-written parts of the
 // bindings share with the generated ones: the runtime's error texts, number
-// conversions without undefined casts, and the invalidation of the handles of
+// conversions that refuse what the type cannot hold, and the invalidation of the handles of
 // objects the program destroys.
 #pragma once
 
@@ -14,10 +14,6 @@
 // "#vinvalid type in variable assignment." with the failed check; does not return.
 [[noreturn]] void RaiseAssignmentError(lua_State* state, tolua_Error* error);
 
-// The number truncated toward zero, then its low 32 bits; 0 for infinities
-// and not a number.
-int32_t NumberToInt32Bits(double value);
-
 // The integer a binding takes from the Lua number at index (fallback when the
 // argument is absent), truncated toward zero. A number beyond the type's
 // range, infinite or not a number is refused: the report "<where> - number
@@ -26,6 +22,7 @@ int32_t NumberToInt32Bits(double value);
 // "<where> - frame beyond the limit". where names the call, "Class:Method".
 bool IntArgument(lua_State* state, int index, double fallback, const char* where, int* value);
 bool CharArgument(lua_State* state, int index, double fallback, const char* where, char* value);
+bool ByteArgument(lua_State* state, int index, double fallback, const char* where, uint8_t* value);
 bool FrameArgument(lua_State* state, int index, double fallback, const char* where, int* value);
 
 // The registry table of the objects that scripts made with a class's new or

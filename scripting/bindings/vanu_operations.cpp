@@ -511,10 +511,12 @@ AcceptsValue<M_Face3D>(const M_Face3D* self, int32_t M_Face3D::*member, int valu
 }
 
 // The setter of a checked integer member: a refused value is reported and
-// not stored.
+// not stored. A number no int holds is refused as the generated setters
+// refuse it ("Owner.member - number beyond the integer range"); an int the
+// member cannot take is "Owner:member - out of range".
 template <class Owner, int32_t Owner::*kMember>
 int
-SetCheckedMember(lua_State* state, const char* owner, const char* name)
+SetCheckedMember(lua_State* state, const char* owner, const char* name, const char* where)
 {
 	Owner* self = static_cast<Owner*>(tolua_tousertype(state, 1, nullptr));
 	if (self == nullptr)
@@ -522,7 +524,9 @@ SetCheckedMember(lua_State* state, const char* owner, const char* name)
 	tolua_Error error;
 	if (!tolua_isnumber(state, 2, 0, &error))
 		RaiseAssignmentError(state, &error);
-	int value = NumberToInt32Bits(tolua_tonumber(state, 2, 0));
+	int value = 0;
+	if (!IntArgument(state, 2, 0, where, &value))
+		return 0;
 	if (AcceptsValue(self, kMember, value))
 		self->*kMember = value;
 	else
@@ -535,7 +539,8 @@ SetCheckedMember(lua_State* state, const char* owner, const char* name)
 #define VANU_DEFINE_INT_SETTER(Owner, member) \
 	int tolua_set_##Owner##_##member(lua_State* state) \
 	{ \
-		return SetCheckedMember<Owner, &Owner::member>(state, #Owner, #member); \
+		return SetCheckedMember<Owner, &Owner::member>(state, #Owner, #member, \
+			#Owner "." #member); \
 	}
 VANU_CHECKED_INT_SETTERS(VANU_DEFINE_INT_SETTER)
 #undef VANU_DEFINE_INT_SETTER

@@ -132,7 +132,7 @@ public:
 	FakeScriptRunner() : fPrevious(SetLayerScriptRunner(this)) {}
 	~FakeScriptRunner() override { SetLayerScriptRunner(fPrevious); }
 
-	int RunFile(const char* path) override
+	int RunFile(const char* path, bool) override
 	{
 		fFilesRun.push_back(path);
 		if (std::string(path).find("broken") != std::string::npos)

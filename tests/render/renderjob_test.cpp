@@ -230,7 +230,7 @@ public:
 	IdleScriptRunner() : fPrevious(SetLayerScriptRunner(this)) {}
 	~IdleScriptRunner() override { SetLayerScriptRunner(fPrevious); }
 
-	int RunFile(const char*) override { return QE_OK; }
+	int RunFile(const char*, bool) override { return QE_OK; }
 	int CopyGlobal(const char*, const char*) override { return QE_OK; }
 	int CallLayerFunction(const char*, VanuDoc*, VanuLayer*) override { return QE_OK; }
 	void ClearGlobal(const char*) override {}

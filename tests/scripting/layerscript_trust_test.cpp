@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -47,9 +50,9 @@ public:
 	explicit LuaLayerRunner(LuaHost& host) : fHost(host), fPrevious(SetLayerScriptRunner(this)) {}
 	~LuaLayerRunner() override { SetLayerScriptRunner(fPrevious); }
 
-	int RunFile(const char* path) override
+	int RunFile(const char* path, bool fromFile) override
 	{
-		return fHost.RunFile(path) == 0 ? 0 : QE_READ_FAILED;
+		return fHost.RunLayerScript(path, fromFile) == 0 ? 0 : QE_READ_FAILED;
 	}
 
 	int CopyGlobal(const char* name, const char* newName) override
@@ -87,6 +90,7 @@ struct Question {
 	int shown = 0;
 	int kind = -1;
 	std::vector<std::string> texts;
+	std::function<void()> onShow;	// what happens while the question is shown
 };
 Question sQuestion;
 
@@ -99,6 +103,8 @@ AnswerQuestion(QE_Wnd*, int kind, const char* line1, const char* line2, const ch
 	sQuestion.texts.clear();
 	for (const char* text : {line1, line2, line3, button1, button2, button3})
 		sQuestion.texts.push_back(text != nullptr ? text : "");
+	if (sQuestion.onShow)
+		sQuestion.onShow();
 	return sQuestion.answer;
 }
 
@@ -184,6 +190,7 @@ TEST_P(LayerScriptAnswers, NothingRunsBeforeTheAnswerAndOnlyTheRunAnswerRunsIt)
 	EXPECT_EQ(ALERT_QUESTION, sQuestion.kind);
 	EXPECT_NE(std::string::npos, sQuestion.texts[0].find("can run programs on this computer"));
 	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(kScript));
+	EXPECT_NE(std::string::npos, sQuestion.texts[2].find("(dofile, require, loadfile) is not"));
 	EXPECT_EQ("Keep Scripts Off", sQuestion.texts[3]);
 	EXPECT_EQ("Run Scripts", sQuestion.texts[4]);
 	EXPECT_EQ("Cancel", sQuestion.texts[5]);	// Escape's button keeps them off too
@@ -583,6 +590,161 @@ TEST_F(LayerScriptSwapped, AScriptTheUserGaveALayerRunsInCopiesAfterEdits)
 	EXPECT_EQ("a ran\na ran\n", Marker());
 	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
 	EXPECT_EQ(0, sQuestion.shown);
+}
+
+// Script files that are no regular file: a link to /dev/zero, a named pipe
+// nobody writes to, a folder. Each is refused at once, in the question, after
+// Run Scripts and in "vanu -r -layerscripts yes", where reading it would
+// never end.
+struct NotAFileCase {
+	const char* name;
+	void (*make)(const std::string& path);
+	const char* link;	// what the question adds to a link's name
+};
+
+void
+PrintTo(const NotAFileCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class LayerScriptNotAFile : public LayerScriptRender,
+	public ::testing::WithParamInterface<NotAFileCase> {
+protected:
+	void SetUp() override
+	{
+		LayerScriptRender::SetUp();
+		fScriptPath = fFolder + "/layerscript_marker.lua";
+		std::filesystem::remove(fScriptPath);
+		GetParam().make(fScriptPath);
+	}
+
+	std::string fScriptPath;
+};
+
+const std::string kNotRegular = "Layer script not run, as it is not a regular file: ";
+
+TEST_P(LayerScriptNotAFile, RefusedAtOnceAfterRunScripts)
+{
+	sQuestion.answer = TRUST_RUN;
+	VanuDoc* doc = Open(fDocPath);
+	doc->SetPath(fDocPath.c_str());
+	EXPECT_TRUE(ConfirmLayerScripts(doc, nullptr));
+	ASSERT_EQ(1, sQuestion.shown);
+	EXPECT_NE(std::string::npos, sQuestion.texts[1].find(fScriptPath + GetParam().link
+		+ " (not run: it is not a regular file)")) << sQuestion.texts[1];
+	doc->SetCurFrame(3);
+	std::vector<std::string> refused;
+	for (const ShownLine& line : ConsoleLines()) {
+		if (line.text == kNotRegular + fScriptPath)
+			refused.push_back(line.text);
+	}
+	EXPECT_EQ(1u, refused.size());	// not read again at the next frame
+	EXPECT_EQ("", Marker());
+	ConfirmChangedLayerScripts(doc, nullptr);
+	EXPECT_EQ(1, sQuestion.shown);	// nothing it could run to ask about
+}
+
+TEST_P(LayerScriptNotAFile, RefusedAtOnceInACommandLineRender)
+{
+	ASSERT_EQ(0, Render({"-layerscripts", "yes"})) << fOutput;
+	EXPECT_NE(std::string::npos, fErrors.find(kNotRegular + fScriptPath + "\n")) << fErrors;
+	EXPECT_EQ(0, DrawnPixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LayerScriptNotAFile, ::testing::Values(
+	NotAFileCase{"DevZero", [](const std::string& path) {
+		std::filesystem::create_symlink("/dev/zero", path);
+	}, " (a link to /dev/zero)"},
+	NotAFileCase{"Pipe", [](const std::string& path) {
+		ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+	}, ""},
+	NotAFileCase{"Folder", [](const std::string& path) {
+		std::filesystem::create_directory(path);
+	}, ""}),
+	[](const ::testing::TestParamInfo<NotAFileCase>& info) {
+		return std::string(info.param.name);
+	});
+
+// The bytes a load checks are the bytes it runs: a file rewritten after the
+// gate's check, or while the question about it is shown, does not run as it
+// now is.
+class LayerScriptRewritten : public LayerScriptSwapped {
+protected:
+	void Rewrite(const char* name, const char* text)
+	{
+		std::ofstream(fFolder + "/" + name, std::ios::trunc)
+			<< "local file = io.open(marker_path, 'a') file:write('" << text
+			<< "\\n') file:close()\nfunction LayerScript(si) end\n";
+	}
+};
+
+// Allows everything, but rewrites the file inside its check.
+class RewritingGate : public LayerScriptGate {
+public:
+	explicit RewritingGate(std::function<void()> rewrite) : fRewrite(rewrite) {}
+
+	bool MayRun(const char*, bool, const char* bytes, size_t count) override
+	{
+		fChecked.assign(bytes, count);
+		fRewrite();
+		return true;
+	}
+
+	std::string fChecked;
+
+private:
+	std::function<void()> fRewrite;
+};
+
+TEST_F(LayerScriptRewritten, AfterTheGatesCheckTheCheckedBytesRun)
+{
+	std::string checkedText = ReadText(fFolder + "/a.lua");
+	RewritingGate gate([this] { Rewrite("a.lua", "rewritten ran"); });
+	LayerScriptGate* previous = SetLayerScriptGate(&gate);
+	fDoc.reset(new VanuDoc);
+	MeshLayer* layer = new MeshLayer;
+	fDoc->AddLayer(layer);
+	layer->SetLayerScript((fFolder + "/a.lua").c_str());
+	fDoc->SetCurFrame(1);
+	SetLayerScriptGate(previous);
+	EXPECT_EQ(checkedText, gate.fChecked);
+	EXPECT_EQ("a ran\n", Marker());
+}
+
+TEST_F(LayerScriptRewritten, WhileTheQuestionIsShownTheNewBytesDoNotRun)
+{
+	sQuestion.answer = TRUST_RUN;
+	sQuestion.onShow = [this] { Rewrite("a.lua", "rewritten ran"); };
+	Open(fDocPath)->SetPath(fDocPath.c_str());
+	EXPECT_TRUE(ConfirmLayerScripts(fDoc.get(), nullptr));
+	EXPECT_EQ(1, sQuestion.shown);
+	EXPECT_EQ("", Marker());
+	EXPECT_TRUE(ConsoleHas("Layer script not run, as it changed since it was allowed to run: "
+		+ fLink + " (a link to " + fFolder + "/a.lua)"));
+	EXPECT_FALSE(LayerScriptsTrusted(fDocPath.c_str()));
+
+	// The same for a file asked about again before a copy loads it.
+	sQuestion.onShow = [this] { Rewrite("b.lua", "rewritten b ran"); };
+	PointLinkAt("b.lua");
+	ConfirmChangedLayerScripts(fDoc.get(), nullptr);
+	EXPECT_EQ(2, sQuestion.shown);
+	RenderCopy();
+	EXPECT_EQ("", Marker());
+}
+
+// Run from the bytes read, a layer script reads as a file does: a first "#!"
+// line is left out, and messages name the file and count its lines.
+TEST_F(LayerScriptRewritten, AFirstHashLineIsLeftOutAndLinesCountAsInTheFile)
+{
+	std::ofstream(fFolder + "/hash.lua")
+		<< "#!/usr/bin/env lua\nfunction LayerScript(si) end\nerror('line three')\n";
+	fDoc.reset(new VanuDoc);
+	MeshLayer* layer = new MeshLayer;
+	fDoc->AddLayer(layer);
+	layer->SetLayerScript((fFolder + "/hash.lua").c_str());
+	fDoc->SetCurFrame(1);
+	EXPECT_TRUE(ConsoleHas("hash.lua:3: line three"));
 }
 
 }	// namespace

@@ -182,7 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Bindings, FarNumbersRefused, ::testing::Values(
 		"ScriptInterface:SetCurFrame", "ScriptInterface.frame",
 		"VanuLayer:GetLayerTransform", "VanuLayer:InsertAction", "VanuDoc:SetStartFrame",
 		"ParticleLayer:SetLifetime", "M_Mesh:AddLonePoint", "ScriptInterface:AddPointKeyframe"},
-		{"M_Mesh:Point"}}));
+		{"M_Mesh:Point"}},
+	FarNumbersCase{"far_member_numbers.lua",
+		"far member numbers: done with 3 0 1 2 -1 -1 0 -1 -1 -1 10 20 30 40 -1", {},
+		{"M_Face3D.numP", "M_Face3D.p1", "M_Face3D.p2", "M_Face3D.p3", "M_Face3D.p4",
+		"M_Face3D.matID", "M_Bone.fParent", "M_Bone.fAngleControlParent",
+		"M_Bone.fPosControlParent", "M_Bone.fScaleControlParent", "rgb_color.r", "rgb_color.g",
+		"rgb_color.b", "rgb_color.a", "M_Point.fParent"}}));
 
 // The interface forgets the document and the layer it names when they are
 // destroyed while it lives.

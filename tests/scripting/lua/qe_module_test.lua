@@ -32,11 +32,30 @@ QE.Snooze(0)
 raises(function() QE.Snooze("x") end,
 	"error in function 'Snooze'." .. expected(1, "string", "number"), "Snooze with text")
 
--- Byte members keep the low 8 bits of the truncated number.
+-- Byte members take the number truncated toward zero; one outside 0..255 is
+-- refused with a line, as the generated setters refuse, and the byte is kept.
 local color = QE.rgb_color:new_local()
-cases({{300, 44}, {-1, 255}, {1.9, 1}, {255, 255}, {256, 0}, {-256.5, 0}}, function(c)
-	color.r = c[1]
-	eq(color.r, c[2], "rgb_color.r = " .. c[1])
+local function console_count() return #console_lines() end
+local function last_line()
+	local lines = console_lines()
+	return lines[#lines] and lines[#lines].text
+end
+cases({{1.9, 1}, {255, 255}, {0, 0}, {300}, {-1}, {256}, {2 ^ 32 + 2}, {-256.5}, {255.5},
+	{math.huge}, {0 / 0}}, function(c)
+	for _, member in ipairs({"r", "a"}) do
+		color[member] = 7
+		local before = console_count()
+		color[member] = c[1]
+		local label = "rgb_color." .. member .. " = " .. c[1]
+		if c[2] ~= nil then
+			eq(color[member], c[2], label)
+			eq(console_count(), before, label .. " prints nothing")
+		else
+			eq(color[member], 7, label .. " is refused")
+			eq(console_count(), before + 1, label .. " prints one line")
+			eq(last_line(), "rgb_color." .. member .. " - number beyond the integer range", label)
+		end
+	end
 end)
 raises(function() color.g = "red" end,
 	"invalid type in variable assignment.\n     value is 'string'; 'number' expected.\n",

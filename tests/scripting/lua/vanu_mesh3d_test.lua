@@ -73,14 +73,17 @@ quiet(function() mesh:RemovePoint(7) end, "RemovePoint out of range")
 eq(reports(function() return mesh:Face(1) end, "M_Mesh3D::Face - out of range", "Face(1)"), nil,
 	"nil face")
 
--- Face members are checked.
+-- Face members are checked. A number no int holds is refused before it could
+-- wrap to a corner in range (2^32 + 1 would be point 1).
 cases({
 	{"p1", 2}, {"p2", -2}, {"p3", 5}, {"p4", 2}, {"numP", 5}, {"numP", 2}, {"matID", 0},
-	{"matID", -2},
+	{"matID", -2}, {"p1", 2 ^ 32 + 1, "."}, {"numP", 2 ^ 32 + 3, "."}, {"p3", -2 ^ 32, "."},
+	{"matID", 0 / 0, "."},
 }, function(c, i)
 	local kept = face[c[1]]
-	reports(function() face[c[1]] = c[2] end, "M_Face3D:" .. c[1] .. " - out of range",
-		"face " .. c[1] .. " = " .. c[2])
+	local line = c[3] == "." and "M_Face3D." .. c[1] .. " - number beyond the integer range"
+		or "M_Face3D:" .. c[1] .. " - out of range"
+	reports(function() face[c[1]] = c[2] end, line, "face " .. c[1] .. " = " .. c[2])
 	eq(face[c[1]], kept, "refused value " .. i .. " is not stored")
 end)
 face.p2 = 1

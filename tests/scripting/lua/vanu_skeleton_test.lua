@@ -79,6 +79,10 @@ cases({
 	{b0, "fAngleControlParent", 0, "M_Bone:fAngleControlParent - out of range"},
 	{b0, "fPosControlParent", 7, "M_Bone:fPosControlParent - out of range"},
 	{b0, "fScaleControlParent", -5, "M_Bone:fScaleControlParent - out of range"},
+	-- Numbers no int holds, which would wrap to bone 0.
+	{b2, "fParent", 2 ^ 32, "M_Bone.fParent - number beyond the integer range"},
+	{b2, "fPosControlParent", -2 ^ 32,
+		"M_Bone.fPosControlParent - number beyond the integer range"},
 }, function(c, i)
 	local kept = c[1][c[2]]
 	reports(function() c[1][c[2]] = c[3] end, c[4], "refused link " .. i)
