@@ -411,6 +411,34 @@ TEST(SwitchDataFileLines, LineBeyondTheLimitStopsTheReading)
 	}
 }
 
+// A NUL byte, as a write cut short or zero-filled leaves, stops the reading
+// with a report naming its line, wherever on the line it stands; the keys
+// read before it stay.
+TEST(SwitchDataFileLines, NulByteStopsTheReading)
+{
+	struct NulLine { const char* label; std::string bytes; const char* keys; int line; };
+	const std::string nul(3, '\0');
+	for (const NulLine& c : {
+			NulLine{"BeforeAFrame", ReadRawFile(std::string(VANU_TEST_DATA_DIR)
+				+ "/fuzz/nul_line.dat"), "0: 1:rest", 3},
+			NulLine{"InAName", "VanuSwitch1\n1 rest\n12 op" + nul + "en\n20 shut\n",
+				"0: 1:rest", 3},
+			NulLine{"AfterAFrame", "VanuSwitch1\n1 rest\n12" + nul + " open\n", "0: 1:rest", 3},
+			NulLine{"ZeroFilledTail", "VanuSwitch1\n1 rest\n12 open\n" + std::string(300, '\0'),
+				"0: 1:rest 12:open", 4}}) {
+		SCOPED_TRACE(c.label);
+		std::string path = TestTempPath("nul.txt");
+		WriteRawFile(path, c.bytes);
+		ScriptSinkCapture reports;
+		SwitchLayer layer;
+		layer.SetSourceFile(path.c_str());
+		EXPECT_EQ(c.keys, KeysOf(layer.fSwitchValues));
+		std::string expected = "Switch data file " + path + ": Line " + std::to_string(c.line)
+			+ " holds a NUL byte.";
+		EXPECT_TRUE(reports.Contains(expected.c_str())) << expected;
+	}
+}
+
 TEST(SwitchDataFileLines, FileThatCannotBeOpenedClearsTheKeys)
 {
 	SwitchLayer layer;
