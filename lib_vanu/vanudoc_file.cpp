@@ -37,7 +37,8 @@ enum {
 	kStepStaticValue = 4,
 	kStepStyle = 5,
 	kStepCamera = 6,
-	kStepSelectedLayer = 7
+	kStepSelectedLayer = 7,
+	kStepKeyword = 8
 };
 
 static bool
@@ -93,7 +94,20 @@ VanuDoc::ReadDocument(QE_Stream& stream)
 
 	fVersion = -1;
 	int32_t selected = -1;
-	while (stream.ReadWord(word) && !word.IsEmpty()) {
+	for (;;) {
+		if (!stream.ReadWord(word)) {
+			if (stream.AtEnd())
+				break;	// the end of the data ends the document
+			fLoadFailed = true;
+			return FailReadStep(stream, kSourceFile, kStepKeyword);
+		}
+		// A word that begins with a NUL byte reads as empty. No keyword does,
+		// and a file cut short or zero-filled by an interrupted write must not
+		// read as the document before the damage.
+		if (word.IsEmpty()) {
+			fLoadFailed = true;
+			return FailReadStep(stream, kSourceFile, kStepKeyword);
+		}
 		const char* w = word.CStr();
 		if (w[0] == '#') {
 			stream.SkipLine();
