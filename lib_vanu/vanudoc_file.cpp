@@ -223,8 +223,12 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 		int32_t end = 0;
 		if (!stream.ReadInt(start) || !stream.ReadInt(end))
 			return false;
-		SetStartFrame(start);
-		SetEndFrame(end);
+		// Held without a report: whoever opens the file tells its user, who
+		// may have no script running (HeldFrameRange).
+		fStartFrame = DocHeldFrame(start);
+		fEndFrame = DocHeldFrame(end);
+		fFileStartFrame = start;
+		fFileEndFrame = end;
 	} else if (std::strcmp(word, "fps") == 0) {
 		if (!stream.ReadFloat(fFps))
 			return false;
@@ -270,6 +274,14 @@ VanuDoc::FrameLimitMessage() const
 		.AppendInt(kMaxDimension).Append("; it is rendered at ").AppendInt(fWidth)
 		.Append(" x ").AppendInt(fHeight).Append(".");
 	return message;
+}
+
+bool
+VanuDoc::HeldFrameRange(int& fileStart, int& fileEnd) const
+{
+	fileStart = fFileStartFrame;
+	fileEnd = fFileEndFrame;
+	return fFileStartFrame != fStartFrame || fFileEndFrame != fEndFrame;
 }
 
 static AnimChannel*

@@ -4,6 +4,7 @@
 // writing without leaving the current frame, safe saving, and every cut of the
 // test documents.
 #include <csignal>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -410,6 +411,8 @@ public:
 	int fCalls = 0;
 };
 
+// The range is held without a script report: whoever opens the document
+// tells its user which range the file gave, until the range is set again.
 TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
 {
 	ScriptSinkCapture reports;
@@ -417,7 +420,19 @@ TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
 	ASSERT_TRUE(ReadText(doc, std::string(kHead) + "frame_range -2147483648 2147483647\n"));
 	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
 	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
-	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+	EXPECT_EQ(0, reports.Count());
+	int fileStart = 0;
+	int fileEnd = 0;
+	ASSERT_TRUE(doc.HeldFrameRange(fileStart, fileEnd));
+	EXPECT_EQ(INT32_MIN, fileStart);
+	EXPECT_EQ(INT32_MAX, fileEnd);
+	doc.SetEndFrame(10);
+	doc.SetStartFrame(1);
+	EXPECT_FALSE(doc.HeldFrameRange(fileStart, fileEnd));
+
+	VanuDoc within;
+	ASSERT_TRUE(ReadText(within, std::string(kHead) + "frame_range -1000000 1000000\n"));
+	EXPECT_FALSE(within.HeldFrameRange(fileStart, fileEnd));
 }
 
 // A copy read back from text sees every layer script as read from a file;
