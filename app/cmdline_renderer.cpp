@@ -473,6 +473,13 @@ CommandLineRenderer::Render::SetUp()
 	QE_String limit = fDoc->FrameLimitMessage();
 	if (!limit.IsEmpty())
 		fprintf(stderr, "%s\n", limit.CStr());
+	int fileStart = 0;
+	int fileEnd = 0;
+	if (fDoc->HeldFrameRange(fileStart, fileEnd)) {
+		fprintf(stderr, "The document's frame range of %d to %d goes beyond the frames a "
+			"document can have; it is held at %d to %d.\n", fileStart, fileEnd,
+			fDoc->StartFrame(), fDoc->RawEndFrame());
+	}
 	DecideLayerScripts(fLine, fDoc.get());
 
 	settings.fDocument = fDoc.get();

@@ -1,10 +1,13 @@
 #include "app/vanu_preferences.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/qe_message.h"
 #include "gui/qe_startup.h"
+#include "lib_vanu/animinterp.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "lib_vanu/vanudoc.h"
 
 static_assert(sizeof(int) == sizeof(int32_t), "int preferences are stored as int32_t");
 
@@ -87,6 +90,64 @@ UsableQualityFlags(int stored)
 	return (stored & ~(0x1 | 0x100 | 0x200)) | 0x2 | 0x4 | 0x10;
 }
 
+// The kinds the Timeline Settings dialog offers for new keys; the others need
+// values of their own.
+static const int kDefaultInterpKinds[] = {INTERP_SMOOTH, INTERP_LINEAR, INTERP_STEP,
+	INTERP_EASE, INTERP_NOISY, INTERP_EASE_IN, INTERP_EASE_OUT};
+
+static void
+KeepInRange(int& value, int low, int high, int byDefault)
+{
+	if (value < low || value > high)
+		value = byDefault;
+}
+
+static void
+KeepInRange(float& value, float low, float high, float byDefault)
+{
+	if (!(value >= low && value <= high))	// NaN too
+		value = byDefault;
+}
+
+static bool
+OfferedInterpKind(int kind)
+{
+	for (int offered : kDefaultInterpKinds) {
+		if (kind == offered)
+			return true;
+	}
+	return false;
+}
+
+// What a hand-edited or damaged settings file may hold beyond the dialogs'
+// ranges goes back to the default.
+static void
+KeepDialogRanges()
+{
+	const VanuShellPrefs builtIn;
+	VanuShellPrefs& shell = ShellPreferences();
+	KeepInRange(shell.fProjWidth, kProjMinSide, kProjMaxSide, builtIn.fProjWidth);
+	KeepInRange(shell.fProjHeight, kProjMinSide, kProjMaxSide, builtIn.fProjHeight);
+	KeepInRange(shell.fProjFPS, kProjMinFps, kProjMaxFps, builtIn.fProjFPS);
+	KeepInRange(shell.fProjStart, 0, DOC_MAX_FRAME, builtIn.fProjStart);
+	KeepInRange(shell.fProjEnd, 0, DOC_MAX_FRAME, builtIn.fProjEnd);
+	if (shell.fProjEnd != 0 && shell.fProjStart > shell.fProjEnd) {
+		shell.fProjStart = builtIn.fProjStart;
+		shell.fProjEnd = builtIn.fProjEnd;
+	}
+	KeepInRange(shell.fProjDofDistance, 0.0f, HUGE_VALF, builtIn.fProjDofDistance);
+	KeepInRange(shell.fProjDofRange, 0.0f, HUGE_VALF, builtIn.fProjDofRange);
+	// Kept as a fraction of the height, shown in pixels.
+	float blurPixels = std::round(shell.fProjDofBlur * float(shell.fProjHeight));
+	if (!(blurPixels >= float(kProjMinBlurPixels) && blurPixels <= float(kProjMaxBlurPixels)))
+		shell.fProjDofBlur = builtIn.fProjDofBlur;
+	KeepInRange(shell.fProjNoise, 0, kProjMaxNoise, builtIn.fProjNoise);
+
+	VanuPrefs& model = VanuPreferences();
+	if (!OfferedInterpKind(model.fDefaultInterp))
+		model.fDefaultInterp = VanuPrefs().fDefaultInterp;
+}
+
 void
 ReadPreferences(const QE_Message& settings)
 {
@@ -119,6 +180,7 @@ ReadPreferences(const QE_Message& settings)
 	VanuPrefs& model = VanuPreferences();
 	model.fQualityFlags = UsableQualityFlags(model.fQualityFlags);
 	model.fGapFilling = false;	// never restored: each run starts without it
+	KeepDialogRanges();
 }
 
 void

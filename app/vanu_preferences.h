@@ -62,6 +62,18 @@ struct VanuOptions {
 VanuShellPrefs& ShellPreferences();
 VanuOptions& ViewOptions();
 
+// The ranges the dialogs allow for the new-document defaults. A stored value
+// outside its range reads as its default: it would reach every new document.
+constexpr int kProjMinSide = 8;			// width and height, pixels
+constexpr int kProjMaxSide = 9000;
+constexpr float kProjMinFps = 1.0f;
+constexpr float kProjMaxFps = 120.0f;
+constexpr int kProjMinBlurPixels = 1;	// the depth-of-field blur as the dialog shows it
+constexpr int kProjMaxBlurPixels = 256;
+constexpr int kProjMaxNoise = 128;
+// The frame range runs from 0 to the document model's frame limit; an end
+// frame of 0 lets the range end with the animation.
+
 enum { PREFERENCE_COUNT = 39 };
 // The keys in the order they are read and written.
 extern const char* const kPreferenceKeys[PREFERENCE_COUNT];
@@ -69,7 +81,9 @@ extern const char* const kPreferenceKeys[PREFERENCE_COUNT];
 // Every preference and transient option back to its default.
 void ResetPreferences();
 // Each key the settings hold replaces its default; then the quality and gap
-// filling rules apply.
+// filling rules apply, and a value outside the range its dialog allows (an
+// interpolation kind the timeline does not offer, a start frame after the end
+// frame) goes back to its default.
 void ReadPreferences(const QE_Message& settings);
 void WritePreferences(QE_Message& settings);
 

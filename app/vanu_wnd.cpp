@@ -64,6 +64,24 @@ VanuWnd::WarnCouldNotRead(const QE_Stream& stream)
 		stream.ErrorMessage().CStr());
 }
 
+// A frame range beyond the frame limit is held there on reading; the user
+// learns which, and that saving keeps the held range.
+void
+VanuWnd::WarnHeldFrameRange()
+{
+	int fileStart = 0;
+	int fileEnd = 0;
+	if (fDocument == nullptr || !fDocument->HeldFrameRange(fileStart, fileEnd))
+		return;
+	QE_String range("This document's frame range, ");
+	range.AppendInt(fileStart).Append(" to ").AppendInt(fileEnd)
+		.Append(", goes beyond the frames a document can have.");
+	QE_String held("It is held at ");
+	held.AppendInt(fDocument->StartFrame()).Append(" to ").AppendInt(fDocument->RawEndFrame())
+		.Append(".");
+	Warn(this, range, held, "Saving keeps the held range.");
+}
+
 // The new-shape template may link styles of the document that is going.
 static void
 DropTemplateStyleLinks()
@@ -202,6 +220,7 @@ VanuWnd::OpenDocument(const char* path)
 	fDocument->SetPath(path);
 	TitleAfterDocument();
 	ShowDocument();
+	WarnHeldFrameRange();
 	// The document is shown without its layer scripts; they run only when the
 	// user says so, and the views then show what they made.
 	bool held = !HeldLayerScriptList(fDocument).IsEmpty();

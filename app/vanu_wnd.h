@@ -82,6 +82,7 @@ private:
 	void TogglePanel(VanuPanel kind);
 	void WarnCouldNotOpen();
 	void WarnCouldNotRead(const QE_Stream& stream);
+	void WarnHeldFrameRange();
 	// An import that brought in nothing: the file's name and why, in one line.
 	void WarnNothingImported(const char* path, const char* what, const char* why);
 	void SaveAs(const char* path);

@@ -52,8 +52,16 @@ LegacyDoc::Read(QE_Stream& stream)
 		return;
 	}
 	int32_t selected = -1;
-	while (stream.ReadWord(word) && !word.IsEmpty()) {
-		if (!ReadKeyword(stream, word.CStr(), selected)) {
+	for (;;) {
+		if (!stream.ReadWord(word)) {
+			if (stream.AtEnd())
+				break;
+			fError = true;
+			return;
+		}
+		// A word that begins with a NUL byte reads as empty: the file was cut
+		// short or zero-filled, and the layers after the damage would be lost.
+		if (word.IsEmpty() || !ReadKeyword(stream, word.CStr(), selected)) {
 			fError = true;
 			return;
 		}

@@ -534,8 +534,10 @@ AnimTyped<T>::Read(QE_Stream& stream)
 			return FailRead(stream, 42);
 		if (std::strcmp(word, "[") == 0)
 			continue;
-		if (std::strcmp(word, "]") == 0 || word[0] == '\0')
+		if (std::strcmp(word, "]") == 0)
 			break;
+		if (word[0] == '\0')
+			return FailRead(stream, 42);	// a NUL byte
 		if (std::strcmp(word, "keys") == 0) {
 			if (!ReadKeys(stream))
 				return false;

@@ -27,13 +27,13 @@ int32_t ShiftIndex(int32_t index, int32_t offset);
 // The outcome of NextBlockKeyword.
 enum BlockWord {
 	BLOCK_KEYWORD,	// a keyword to act on is in word
-	BLOCK_END,		// "]", an empty word or the end of the data: the block is done
+	BLOCK_END,		// "]" or the end of the data: the block is done
 	BLOCK_FAILED	// the word could not be read; the error is in the stream
 };
 
 // The next keyword of a "[ ... ]" block: skips "[" and "#" comment lines. A
-// failed read that is not the end of the data fails with reader step
-// wordStep of sourceFile.
+// failed read that is not the end of the data, and a word that begins with a
+// NUL byte (it reads as empty), fail with reader step wordStep of sourceFile.
 BlockWord NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile,
 	int wordStep);
 

@@ -497,8 +497,10 @@ M_Skeleton::Read(QE_Stream& stream)
 			stream.SkipLine();
 			continue;
 		}
-		if (word.IsEmpty() || word == "]")
+		if (word == "]")
 			break;
+		if (word.IsEmpty())
+			return FailRead(stream, 59, keepCount);	// a NUL byte
 		if (word == "binding_mode") {
 			if (!stream.ReadInt(fBindingMode))
 				return FailRead(stream, 71, keepCount);

@@ -98,14 +98,56 @@ SwitchLayer::WriteOwnValues(QE_Stream& stream)
 
 // The switch data file.
 
-// A line too long to be a switch data line stops the reading; the keys read
-// up to there stay.
+// A line too long to be a switch data line, or one with a NUL byte where its
+// frame number or name should be, stops the reading; the keys read up to
+// there stay.
 static void
-ReportLongLine(const QE_Path& path, const QE_Stream& file)
+ReportBadLine(const QE_Path& path, const char* what)
 {
 	QE_String message("Switch data file ");
-	message.Append(path).Append(": ").Append(file.ErrorMessage());
+	message.Append(path).Append(": ").Append(what);
 	ReportScriptError(message.CStr());
+}
+
+// Whether the next byte is a NUL, which no line may hold: it comes from a file
+// cut short or zero-filled by an interrupted write, and the line reads would
+// stop at it or leave it out. The byte stays unread.
+static bool
+NulFollows(QE_FileStream& file)
+{
+	int64_t position = file.Position();
+	char c = 'x';
+	if (!file.ReadChar(c))
+		return false;
+	file.Seek(position);
+	return c == '\0';
+}
+
+// Whether the bytes from start up to the position hold a NUL. The position is
+// left after the NUL, or where it was.
+static bool
+HoldsNul(QE_FileStream& file, int64_t start)
+{
+	int64_t end = file.Position();
+	bool atEnd = file.AtEnd();
+	file.Seek(start);
+	char c = 'x';
+	while (file.Position() < end && file.ReadChar(c)) {
+		if (c == '\0')
+			return true;
+	}
+	file.Seek(end);
+	if (atEnd)
+		file.ReadChar(c);	// seeking cleared the end of the file; one read sets it again
+	return false;
+}
+
+static void
+ReportNulByte(const QE_Path& path, QE_FileStream& file)
+{
+	QE_String message("Line ");
+	message.AppendInt(file.LineNumber()).Append(" holds a NUL byte.");
+	ReportBadLine(path, message.CStr());
 }
 
 void
@@ -130,9 +172,9 @@ SwitchLayer::LoadSwitchData()
 		return;
 	}
 	QE_String line;
-	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
+	if (!file.ReadRestOfLine(line) || line != kSwitchMagic || HoldsNul(file, 0)) {
 		if (!file.ErrorMessage().IsEmpty())
-			ReportLongLine(fSwitchDataPath, file);
+			ReportBadLine(fSwitchDataPath, file.ErrorMessage().CStr());
 		file.Close();
 		ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
@@ -140,16 +182,24 @@ SwitchLayer::LoadSwitchData()
 	while (!file.AtEnd()) {
 		int32_t frame = 0;
 		if (!file.ReadInt(frame)) {
+			if (NulFollows(file)) {
+				ReportNulByte(fSwitchDataPath, file);
+				break;
+			}
 			if (!file.SkipLine())
 				break;
 			continue;
 		}
+		int64_t nameStart = file.Position();
 		if (!file.ReadRestOfLine(line)) {
 			if (!file.ErrorMessage().IsEmpty()) {
-				ReportLongLine(fSwitchDataPath, file);
+				ReportBadLine(fSwitchDataPath, file.ErrorMessage().CStr());
 				break;
 			}
 			line.Set("");	// the number ended the file
+		} else if (HoldsNul(file, nameStart)) {
+			ReportNulByte(fSwitchDataPath, file);
+			break;
 		}
 		line.TrimLeading();
 		line.TrimTrailing();

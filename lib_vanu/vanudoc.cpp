@@ -86,12 +86,14 @@ void
 VanuDoc::SetStartFrame(int frame)
 {
 	fStartFrame = HeldFrame(frame, "VanuDoc:SetStartFrame - frame beyond the limit, held there");
+	fFileStartFrame = fStartFrame;	// a range set here is no longer the file's
 }
 
 void
 VanuDoc::SetEndFrame(int frame)
 {
 	fEndFrame = HeldFrame(frame, "VanuDoc:SetEndFrame - frame beyond the limit, held there");
+	fFileEndFrame = fEndFrame;
 }
 
 static bool

@@ -112,6 +112,10 @@ public:
 	// program renders (16384 on each side), which it is rendered at instead:
 	// a sentence for the user naming both sizes; empty otherwise.
 	QE_String FrameLimitMessage() const;
+	// True when the file's frame range went beyond DOC_MAX_FRAME and was
+	// held there, with the range the file gave; false once the range is set
+	// again.
+	bool HeldFrameRange(int& fileStart, int& fileEnd) const;
 	void GetDimensions(int& width, int& height) const;
 	void SetShape(int width, int height);
 	float AspectRatio() const { return float(fWidth) / float(fHeight); }
@@ -268,6 +272,8 @@ private:
 	int fFileHeight = 0;
 	int fStartFrame = 1;
 	int fEndFrame = 72;
+	int fFileStartFrame = 1;	// "frame_range" as the file gave it, before the limit
+	int fFileEndFrame = 72;
 	float fFps = 24.0f;
 	rgb_color fBackColor{255, 255, 255, 255};
 	int fNoiseGrain = 0;

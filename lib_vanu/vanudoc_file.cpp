@@ -37,7 +37,8 @@ enum {
 	kStepStaticValue = 4,
 	kStepStyle = 5,
 	kStepCamera = 6,
-	kStepSelectedLayer = 7
+	kStepSelectedLayer = 7,
+	kStepKeyword = 8
 };
 
 static bool
@@ -93,7 +94,20 @@ VanuDoc::ReadDocument(QE_Stream& stream)
 
 	fVersion = -1;
 	int32_t selected = -1;
-	while (stream.ReadWord(word) && !word.IsEmpty()) {
+	for (;;) {
+		if (!stream.ReadWord(word)) {
+			if (stream.AtEnd())
+				break;	// the end of the data ends the document
+			fLoadFailed = true;
+			return FailReadStep(stream, kSourceFile, kStepKeyword);
+		}
+		// A word that begins with a NUL byte reads as empty. No keyword does,
+		// and a file cut short or zero-filled by an interrupted write must not
+		// read as the document before the damage.
+		if (word.IsEmpty()) {
+			fLoadFailed = true;
+			return FailReadStep(stream, kSourceFile, kStepKeyword);
+		}
 		const char* w = word.CStr();
 		if (w[0] == '#') {
 			stream.SkipLine();
@@ -209,8 +223,12 @@ VanuDoc::ReadStaticValue(QE_Stream& stream, const char* word, bool& known)
 		int32_t end = 0;
 		if (!stream.ReadInt(start) || !stream.ReadInt(end))
 			return false;
-		SetStartFrame(start);
-		SetEndFrame(end);
+		// Held without a report: whoever opens the file tells its user, who
+		// may have no script running (HeldFrameRange).
+		fStartFrame = DocHeldFrame(start);
+		fEndFrame = DocHeldFrame(end);
+		fFileStartFrame = start;
+		fFileEndFrame = end;
 	} else if (std::strcmp(word, "fps") == 0) {
 		if (!stream.ReadFloat(fFps))
 			return false;
@@ -256,6 +274,14 @@ VanuDoc::FrameLimitMessage() const
 		.AppendInt(kMaxDimension).Append("; it is rendered at ").AppendInt(fWidth)
 		.Append(" x ").AppendInt(fHeight).Append(".");
 	return message;
+}
+
+bool
+VanuDoc::HeldFrameRange(int& fileStart, int& fileEnd) const
+{
+	fileStart = fFileStartFrame;
+	fileEnd = fFileEndFrame;
+	return fFileStartFrame != fStartFrame || fFileEndFrame != fEndFrame;
 }
 
 static AnimChannel*

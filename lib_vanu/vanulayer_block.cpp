@@ -246,8 +246,10 @@ VanuLayer::Read(QE_Stream& stream)
 		return FailReadStep(stream, kSourceFile, kStepFirstWord);
 	for (;;) {
 		const char* w = word.CStr();
-		if (word.IsEmpty() || word == "}")
+		if (word == "}")
 			return true;
+		if (word.IsEmpty())
+			return FailReadStep(stream, kSourceFile, kStepNextWord);	// a NUL byte
 		if (word == "{") {
 			// the opening brace, wherever it stands
 		} else if (w[0] == '#') {

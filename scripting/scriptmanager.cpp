@@ -351,6 +351,20 @@ ScriptManager::LoadToolScript(const char* path)
 	return script;
 }
 
+// A word of the toolbox list that begins with a NUL byte reads as empty, and
+// the words after the NUL in the same token are lost: the list was cut short
+// or zero-filled by an interrupted write. It ends the list with a report.
+static bool
+DamagedWord(QE_Stream& list, const QE_String& word)
+{
+	if (!word.IsEmpty())
+		return false;
+	QE_String message("_tool_list.txt: Read error at line ");
+	message.AppendInt(list.LineNumber()).Append(".");
+	PrintToConsole(message.CStr(), ScriptErrorColor());
+	return true;
+}
+
 // The toolbox list, a stream of white-space separated words; command words
 // are compared lower-cased.
 void
@@ -366,13 +380,14 @@ ScriptManager::LoadToolScripts()
 	QE_FileStream list;
 	if (list.Open(listPath.CStr(), true) == 0 && !list.AtEnd()) {
 		QE_String word;
-		while (list.ReadWord(word)) {
+		while (list.ReadWord(word) && !DamagedWord(list, word)) {
 			word.ToLower();
 			if (word == "tool" || word == "button") {
 				bool button = word == "button";
 				QE_String name;
 				QE_String key;
-				if (!list.ReadWord(name) || !list.ReadWord(key))
+				if (!list.ReadWord(name) || DamagedWord(list, name) || !list.ReadWord(key)
+					|| DamagedWord(list, key))
 					break;
 				QE_Path path(folder);
 				QE_String file(name);
@@ -397,7 +412,7 @@ ScriptManager::LoadToolScripts()
 				spacer->fColor = color;
 				fToolScripts.Add(spacer);
 			} else if (word == "group") {
-				if (!list.ReadWord(group))
+				if (!list.ReadWord(group) || DamagedWord(list, group))
 					break;
 			} else if (word == "color") {
 				int32_t values[4];

@@ -416,14 +416,14 @@ ProjectSettingsDialog::OnValidate()
 {
 	if (fWidth == nullptr)
 		return true;
-	bool ok = ValidateInt(fWidth, 8, 9000);
-	ok = ValidateInt(fHeight, 8, 9000) && ok;
+	bool ok = ValidateInt(fWidth, kProjMinSide, kProjMaxSide);
+	ok = ValidateInt(fHeight, kProjMinSide, kProjMaxSide) && ok;
 	ok = ValidateInt(fStart, 0, DOC_MAX_FRAME) && ok;
 	// An end frame of 0 lets the range end with the animation.
 	if (fEnd->IntValue() != 0)
 		ok = ValidateInt(fEnd, fStart->IntValue(), DOC_MAX_FRAME) && ok;
-	ok = ValidateFloat(fFps, 1.0f, 120.0f) && ok;
-	ok = ValidateInt(fBlur, 1, 256) && ok;
-	ok = ValidateInt(fNoise, 0, 128) && ok;
+	ok = ValidateFloat(fFps, kProjMinFps, kProjMaxFps) && ok;
+	ok = ValidateInt(fBlur, kProjMinBlurPixels, kProjMaxBlurPixels) && ok;
+	ok = ValidateInt(fNoise, 0, kProjMaxNoise) && ok;
 	return ok;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/qe_message.h"
 #include "gui/qe_startup.h"
@@ -90,6 +92,65 @@ TEST_F(Preferences, StoredValuesReplaceDefaults)
 	EXPECT_EQ(3, VanuPreferences().fDefaultInterp);
 	EXPECT_EQ(72, ShellPreferences().fProjEnd);
 }
+
+// A value outside the range its dialog allows reads as its default, and is
+// written back as the default; the edges of each range are kept.
+struct RangeCase {
+	std::vector<std::pair<const char*, const char*>> stored;
+	std::vector<std::pair<const char*, const char*>> used;	// as written back at exit
+};
+
+class PreferenceRanges : public Preferences, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(PreferenceRanges, OutsideTheDialogsRangeReadsAsTheDefault)
+{
+	QE_Message settings;
+	for (const auto& entry : GetParam().stored)
+		settings.SetString(entry.first, entry.second);
+	ReadPreferences(settings);
+	QE_Message written;
+	WritePreferences(written);
+	for (const auto& entry : GetParam().used) {
+		const char* text = nullptr;
+		ASSERT_TRUE(written.GetString(entry.first, text)) << entry.first;
+		EXPECT_STREQ(entry.second, text) << entry.first;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PreferenceRanges, ::testing::Values(
+	RangeCase{{{"ProjWidth", "7"}, {"ProjHeight", "-240"}}, {{"ProjWidth", "320"},
+		{"ProjHeight", "240"}}},
+	RangeCase{{{"ProjWidth", "8"}, {"ProjHeight", "9000"}}, {{"ProjWidth", "8"},
+		{"ProjHeight", "9000"}}},
+	RangeCase{{{"ProjWidth", "9001"}}, {{"ProjWidth", "320"}}},
+	RangeCase{{{"ProjFPS", "-1"}}, {{"ProjFPS", "24.000000"}}},
+	RangeCase{{{"ProjFPS", "120.5"}}, {{"ProjFPS", "24.000000"}}},
+	RangeCase{{{"ProjFPS", "nan"}}, {{"ProjFPS", "24.000000"}}},
+	RangeCase{{{"ProjFPS", "1"}}, {{"ProjFPS", "1.000000"}}},
+	RangeCase{{{"ProjStart", "50"}, {"ProjEnd", "10"}}, {{"ProjStart", "1"}, {"ProjEnd", "72"}}},
+	RangeCase{{{"ProjStart", "10"}, {"ProjEnd", "10"}}, {{"ProjStart", "10"}, {"ProjEnd", "10"}}},
+	RangeCase{{{"ProjStart", "50"}, {"ProjEnd", "0"}}, {{"ProjStart", "50"}, {"ProjEnd", "0"}}},
+	RangeCase{{{"ProjStart", "-1"}, {"ProjEnd", "1000001"}}, {{"ProjStart", "1"},
+		{"ProjEnd", "72"}}},
+	RangeCase{{{"ProjStart", "0"}, {"ProjEnd", "1000000"}}, {{"ProjStart", "0"},
+		{"ProjEnd", "1000000"}}},
+	RangeCase{{{"DefaultInterp", "42"}}, {{"DefaultInterp", "1"}}},
+	RangeCase{{{"DefaultInterp", "-1"}}, {{"DefaultInterp", "1"}}},
+	RangeCase{{{"DefaultInterp", "5"}}, {{"DefaultInterp", "1"}}},	// cycles need values
+	RangeCase{{{"DefaultInterp", "8"}}, {{"DefaultInterp", "8"}}},
+	RangeCase{{{"DefaultInterp", "0"}}, {{"DefaultInterp", "0"}}},
+	RangeCase{{{"ProjNoise", "129"}}, {{"ProjNoise", "0"}}},
+	RangeCase{{{"ProjNoise", "128"}}, {{"ProjNoise", "128"}}},
+	RangeCase{{{"ProjNoise", "-3"}}, {{"ProjNoise", "0"}}},
+	RangeCase{{{"ProjDofDistance", "-2"}, {"ProjDofRange", "-0.5"}}, {{"ProjDofDistance",
+		"2.000000"}, {"ProjDofRange", "1.000000"}}},
+	RangeCase{{{"ProjDofDistance", "0"}, {"ProjDofRange", "30"}}, {{"ProjDofDistance",
+		"0.000000"}, {"ProjDofRange", "30.000000"}}},
+	// The blur is kept as a fraction of the height and shown as 1 to 256 pixels.
+	RangeCase{{{"ProjDofBlur", "0"}}, {{"ProjDofBlur", "0.050000"}}},
+	RangeCase{{{"ProjDofBlur", "2"}}, {{"ProjDofBlur", "0.050000"}}},
+	RangeCase{{{"ProjDofBlur", "0.5"}, {"ProjHeight", "512"}}, {{"ProjDofBlur", "0.500000"}}},
+	RangeCase{{{"ProjDofBlur", "0.5"}, {"ProjHeight", "514"}}, {{"ProjDofBlur", "0.050000"}}}));
 
 TEST_F(Preferences, GapFillingIsNeverRestored)
 {

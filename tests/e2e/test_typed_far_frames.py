@@ -39,6 +39,9 @@ def main(t):
     with open(doc, "w") as f:
         f.write(text.rstrip("\n") + "\n" + PARTICLES)
     app = t.start([t.program, doc])
+    alert = t.wait_window("Vanu")     # the held frame range, which the far_frames test shows
+    t.key(alert, "Return")
+    t.wait_window_gone("Vanu")
     win = t.wait_window("far.vanu - Vanu")
     timeline = t.wait_window("Timeline")
     t.wait_window("Tools")

@@ -162,6 +162,29 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyDamage,
 		return name.substr(0, name.find('.'));
 	});
 
+// NUL bytes between the layers, and the layers zero-filled to the end, as an
+// interrupted write leaves them: refused when opened, not converted into the
+// document before the damage.
+class LegacyNulBytes : public LegacyDamage {};
+
+TEST_P(LegacyNulBytes, AreRefused)
+{
+	QE_FileStream input;
+	ASSERT_EQ(QE_OK, input.Open(
+		(std::string(VANU_TEST_DATA_DIR) + "/legacy/" + GetParam()).c_str(), true));
+	VanuDoc doc(&input);
+	EXPECT_TRUE(doc.LoadFailed());
+	EXPECT_STREQ("This appears to be an older Vanu file, but it couldn't be opened.",
+		input.ErrorMessage().CStr());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyNulBytes,
+	::testing::Values("nul_between_layers.vanu", "zero_filled_tail.vanu"),
+	[](const ::testing::TestParamInfo<const char*>& info) {
+		std::string name = info.param;
+		return name.substr(0, name.find('.'));
+	});
+
 struct DamageCase {
 	const char* name;
 	std::string body;

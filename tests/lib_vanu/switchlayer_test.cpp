@@ -389,24 +389,42 @@ TEST(SwitchDataFileLines, OverLongNameIsSkippedAndReadingGoesOn)
 	EXPECT_EQ("0: 2:" + longest + " 5:open", KeysOf(layer.fSwitchValues));
 }
 
-// A line longer than any switch data line stops the reading with a report;
-// the keys read before it stay.
-TEST(SwitchDataFileLines, LineBeyondTheLimitStopsTheReading)
+// A line longer than any switch data line, or a NUL byte as a write cut short
+// or zero-filled leaves (wherever on its line it stands), stops the reading
+// with a report naming the line; the keys read before it stay.
+TEST(SwitchDataFileLines, DamagedLineStopsTheReading)
 {
-	struct LongLine { const char* label; std::string bytes; const char* keys; int line; };
+	struct BadLine {
+		const char* label;
+		std::string bytes;
+		const char* keys;
+		int line;
+		const char* report;
+	};
+	const char* const kLong = " is longer than 65536 characters.";
+	const char* const kNul = " holds a NUL byte.";
 	const std::string huge = LongName('z', 400000);
-	for (const LongLine& c : {LongLine{"SingleLine", huge, "0:", 1},
-			LongLine{"AfterAKey", "VanuSwitch1\n1 rest\n2 " + huge + "\n3 open\n", "0: 1:rest",
-				3}}) {
+	const std::string nul(3, '\0');
+	for (const BadLine& c : {BadLine{"SingleLine", huge, "0:", 1, kLong},
+			BadLine{"AfterAKey", "VanuSwitch1\n1 rest\n2 " + huge + "\n3 open\n", "0: 1:rest",
+				3, kLong},
+			BadLine{"NulBeforeAFrame", ReadRawFile(std::string(VANU_TEST_DATA_DIR)
+				+ "/fuzz/nul_line.dat"), "0: 1:rest", 3, kNul},
+			BadLine{"NulInAName", "VanuSwitch1\n1 rest\n12 op" + nul + "en\n20 shut\n",
+				"0: 1:rest", 3, kNul},
+			BadLine{"NulAfterAFrame", "VanuSwitch1\n1 rest\n12" + nul + " open\n", "0: 1:rest",
+				3, kNul},
+			BadLine{"ZeroFilledTail", "VanuSwitch1\n1 rest\n12 open\n"
+				+ std::string(300, '\0'), "0: 1:rest 12:open", 4, kNul}}) {
 		SCOPED_TRACE(c.label);
-		std::string path = TestTempPath("huge.txt");
+		std::string path = TestTempPath("damaged.txt");
 		WriteRawFile(path, c.bytes);
 		ScriptSinkCapture reports;
 		SwitchLayer layer;
 		layer.SetSourceFile(path.c_str());
 		EXPECT_EQ(c.keys, KeysOf(layer.fSwitchValues));
 		std::string expected = "Switch data file " + path + ": Line " + std::to_string(c.line)
-			+ " is longer than 65536 characters.";
+			+ c.report;
 		EXPECT_TRUE(reports.Contains(expected.c_str())) << expected;
 	}
 }

@@ -4,6 +4,7 @@
 // writing without leaving the current frame, safe saving, and every cut of the
 // test documents.
 #include <csignal>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -204,6 +205,45 @@ INSTANTIATE_TEST_SUITE_P(Messages, DocumentReadErrors, ::testing::Values(
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nselected_layer last\n",
 		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."}));
 
+// NUL bytes where the text goes on, as a write cut short or zero-filled leaves
+// them: each is a read error at their line, from memory and from a file,
+// between blocks and inside each kind of block, rather than the end of the
+// document.
+TEST(DocumentFile, NulBytesAreReadErrorsAtTheirLine)
+{
+	struct DamageCase { const char* label; std::string text; const char* message; };
+	const std::string nul(3, '\0');
+	const std::string head = std::string(kHead) + "dimensions 8 8\n";
+	const DamageCase cases[] = {
+		{"between blocks", head + nul + "layer_type 1\n{\n}\n",
+			"Read error at line 4. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
+		{"a zero-filled tail", head + "layer_type 1\n{\n}\n" + std::string(600, '\0'),
+			"Read error at line 7. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
+		{"a zero-filled tail inside a layer", head + "layer_type 1\n{\n\tname \"a\"\n"
+			+ std::string(100, '\0'),
+			"Read error at line 7. In code file qe_tree\\lib_vanu\\vanulayer, line 4."},
+		{"inside a channel", head + "camera_zoom\n[\n" + nul + "]\n",
+			"Read error at line 6. In code file qe_tree\\lib_vanu\\animval, line 42."},
+		{"inside a mesh", head + "layer_type 1\n{\n\tmesh\n\t[\n" + nul + "\t]\n}\n",
+			"Read error at line 8. In code file qe_tree\\lib_vanu\\m_mesh, line 119."},
+		{"inside a skeleton", head + "layer_type 4\n{\n\tskeleton\n\t[\n" + nul + "\t]\n}\n",
+			"Read error at line 8. In code file qe_tree\\lib_vanu\\m_skeleton, line 59."},
+	};
+	std::string path = TestTempPath("damaged.vanu");
+	for (const DamageCase& c : cases) {
+		SCOPED_TRACE(c.label);
+		VanuDoc fromMemory;
+		std::string error;
+		EXPECT_FALSE(ReadText(fromMemory, c.text, &error));
+		EXPECT_EQ(c.message, error);
+		WriteRawFile(path, c.text);
+		VanuDoc fromFile;
+		EXPECT_FALSE(ReadFile(fromFile, path, &error));
+		EXPECT_TRUE(fromFile.LoadFailed());
+		EXPECT_EQ(c.message, error);
+	}
+}
+
 TEST(DocumentFile, FailedLayerIsDroppedEarlierOnesStay)
 {
 	VanuDoc doc;
@@ -371,6 +411,8 @@ public:
 	int fCalls = 0;
 };
 
+// The range is held without a script report: whoever opens the document
+// tells its user which range the file gave, until the range is set again.
 TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
 {
 	ScriptSinkCapture reports;
@@ -378,7 +420,19 @@ TEST(DocumentFile, AFrameRangeBeyondTheLimitIsHeldThere)
 	ASSERT_TRUE(ReadText(doc, std::string(kHead) + "frame_range -2147483648 2147483647\n"));
 	EXPECT_EQ(-DOC_MAX_FRAME, doc.StartFrame());
 	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
-	EXPECT_TRUE(reports.Contains("VanuDoc:SetEndFrame - frame beyond the limit, held there"));
+	EXPECT_EQ(0, reports.Count());
+	int fileStart = 0;
+	int fileEnd = 0;
+	ASSERT_TRUE(doc.HeldFrameRange(fileStart, fileEnd));
+	EXPECT_EQ(INT32_MIN, fileStart);
+	EXPECT_EQ(INT32_MAX, fileEnd);
+	doc.SetEndFrame(10);
+	doc.SetStartFrame(1);
+	EXPECT_FALSE(doc.HeldFrameRange(fileStart, fileEnd));
+
+	VanuDoc within;
+	ASSERT_TRUE(ReadText(within, std::string(kHead) + "frame_range -1000000 1000000\n"));
+	EXPECT_FALSE(within.HeldFrameRange(fileStart, fileEnd));
 }
 
 // A copy read back from text sees every layer script as read from a file;
@@ -546,7 +600,11 @@ TEST(DocumentFile, HostileFixturesReadAsTheUserIsTold)
 	for (const Refused& c : {
 			Refused{"huge_version.vanu", "This file is from a newer version of Vanu, and "
 				"cannot be opened by this version."},
-			Refused{"deep_nesting.vanu", "The layers nest more than 256 deep at line 515."}}) {
+			Refused{"deep_nesting.vanu", "The layers nest more than 256 deep at line 515."},
+			Refused{"nul_between_blocks.vanu",
+				"Read error at line 18. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
+			Refused{"zero_filled_tail.vanu",
+				"Read error at line 18. In code file qe_tree\\lib_vanu\\vanudoc, line 8."}}) {
 		VanuDoc doc;
 		std::string error;
 		EXPECT_FALSE(ReadFile(doc, path(c.leaf), &error)) << c.leaf;

@@ -239,6 +239,36 @@ TEST_F(ToolListWords, WordsAndColours)
 	}
 }
 
+// A word that begins with NUL bytes, as a list cut short or zero-filled
+// leaves, ends the list with a report naming its line; what the list said
+// before it stays, the tools after it go to Other.
+TEST_F(ToolListWords, NulBytesEndTheListWithAReport)
+{
+	std::string plain = std::to_string(WidgetFill.r) + "," + std::to_string(WidgetFill.g) + ","
+		+ std::to_string(WidgetFill.b) + "," + std::to_string(WidgetFill.a);
+	const struct {
+		const char* label;
+		std::string list;
+		int line;
+	} cases[] = {
+		{"a command", "group Draw tool a k\n" + std::string(3, '\0') + "tool b m tool c n", 2},
+		{"an operand", "group Draw tool a k\ntool b m\ntool " + std::string(3, '\0') + "c n", 3},
+		{"a zero-filled tail", "group Draw tool a k\ntool b m\n\n" + std::string(300, '\0'), 4},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.label);
+		LoadList(c.list, {"a", "b", "c"});
+		std::vector<std::string> entries = Entries();
+		ASSERT_FALSE(entries.empty());
+		EXPECT_EQ("a Draw " + plain + " k", entries[0]);
+		EXPECT_EQ("c Other " + plain + " 0", entries.back());
+		rgb_color color;
+		std::string report = "_tool_list.txt: Read error at line " + std::to_string(c.line) + ".";
+		ASSERT_TRUE(ConsoleColor(report, color)) << report;
+		EXPECT_EQ(255, color.r);	// in red
+	}
+}
+
 class ScriptManagerReload : public ScriptManagerFixture {};
 
 // Preferences load menu scripts first, then tools, in list order; they are
