@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -551,6 +552,59 @@ TEST(HostMovieEncoders, TheHelperAnswersEachLine)
 	HostChildQuestions helper({program}, int(60000 * TimeFactor()));
 	for (const Case& c : cases)
 		EXPECT_EQ(c.answer, helper.Ask(c.line, AnswerMilliseconds())) << c.line.substr(0, 40);
+}
+
+// A helper stuck in a trial that never returns (SVT-AV1 waits forever when
+// closed without a frame) ends as soon as the program that asked closes its
+// end, as it does by ending: no helper outlives the program.
+TEST(HostMovieEncoders, AStuckHelperEndsWithItsAsker)
+{
+	if (!HostMovieHasEncoder(HOST_MOVIE_QUICKTIME, "libsvtav1"))
+		GTEST_SKIP() << "no SVT-AV1 encoder here";
+	char program[PATH_MAX];
+	ASSERT_TRUE(HostProgramBeside("vanutrialopen", program, int(sizeof(program))));
+	int ends[2];
+	ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends));
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+	posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+	char* const arguments[] = {program, nullptr};
+	pid_t helper = -1;
+	int started = posix_spawn(&helper, program, &actions, nullptr, arguments, environ);
+	posix_spawn_file_actions_destroy(&actions);
+	close(ends[1]);
+	ASSERT_EQ(0, started);
+	const int limit = int(60000 * TimeFactor());
+	struct pollfd wait = {ends[0], POLLIN, 0};
+	char byte = 0;
+	bool ready = poll(&wait, 1, limit) == 1 && read(ends[0], &byte, 1) == 1 && byte == 'r';
+	const char question[] = "mov libsvtav1 160 120 32 1\n";
+	const size_t length = sizeof(question) - 1;
+	bool sent = ready && write(ends[0], question, length) == ssize_t(length);
+	const int kAnswerLimit = 5000;	// the program's own: no answer by then is stuck
+	bool stuck = sent && poll(&wait, 1, kAnswerLimit) == 0;
+	close(ends[0]);
+	int64_t deadline = NowMilliseconds() + limit;
+	int status = 0;
+	pid_t ended = 0;
+	while (ended == 0 && NowMilliseconds() < deadline) {
+		ended = waitpid(helper, &status, WNOHANG);
+		struct timespec pause = {0, 10000000};
+		if (ended == 0)
+			nanosleep(&pause, nullptr);
+	}
+	if (ended == 0) {
+		kill(helper, SIGKILL);
+		waitpid(helper, nullptr, 0);
+	}
+	ASSERT_TRUE(ready);
+	ASSERT_TRUE(sent);
+	if (!stuck)
+		GTEST_SKIP() << "this SVT-AV1 answers";
+	EXPECT_EQ(helper, ended) << "the helper outlived its asker";
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }	// namespace
