@@ -102,8 +102,8 @@ WriteAnswer(char answer)
 	return write(STDOUT_FILENO, &answer, 1) == 1;
 }
 
-// Ends the helper once the asking program has closed its end, which it does
-// by ending as well: a trial that never returns must not outlive it.
+// Ends the helper once the asking program has closed its end of the socket,
+// as its ending does: a trial that never returns must not outlive it.
 static void
 WatchAsker()
 {
