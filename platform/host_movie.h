@@ -124,9 +124,10 @@ bool HostMovieHasEncoder(host_movie_kind kind, const char* encoder);
 // Whether the container's encoder opens for width x height frames of the
 // depth (32, 24 or 8) as HostMovieCreate would set it up: a pixel format for
 // the depth and a trial open of the encoder, which applies its own size
-// limits. The trial runs in a child process under a time limit: an encoder
-// that does not answer in time is taken to refuse, now and for every later
-// question. Answers are kept for the rest of the run.
+// limits. The trial runs in a helper program under a time limit
+// (host_encoderquestion.h): an encoder that does not answer in time is taken
+// to refuse, and is refused unasked for a minute after, then asked again.
+// Answers are kept for the rest of the run. Any thread may ask.
 bool HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
 	int depth, bool keepAlpha);
 // Whether the encoder has a pixel format with alpha, so 32-bit frames keep

@@ -2,15 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <mutex>
 #include <new>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "platform/host_childquestion.h"
+#include "platform/host_encoderquestion.h"
 #include "platform/host_ffmpeg.h"
 #include "platform/host_movieinput.h"
 #include "platform/host_quieterrors.h"
@@ -482,68 +478,14 @@ TrialOpen(host_movie_kind kind, const AVCodec* codec, int width, int height, int
 	return opened;
 }
 
-// An open takes well under a second; an encoder that is still busy after
-// this long is taken for one that never returns.
-static const int kTrialAnswerMilliseconds = 5000;
-
-struct TrialQuestion {
-	host_movie_kind fKind;
-	const AVCodec* fCodec;
-	int fWidth;
-	int fHeight;
-	int fDepth;
-	bool fKeepAlpha;
-};
-
-static bool
-AskTrialOpen(void* context)
-{
-	const TrialQuestion* q = static_cast<const TrialQuestion*>(context);
-	return TrialOpen(q->fKind, q->fCodec, q->fWidth, q->fHeight, q->fDepth, q->fKeepAlpha);
-}
-
-// The trial open runs in a child process, since closing an encoder that was
-// given no frame can wait forever (one AV1 encoder waits for the end of a
-// stream it never had). The answer comes back within the time limit or not
-// at all.
-static host_child_answer
-AskEncoder(host_movie_kind kind, const AVCodec* codec, int width, int height, int depth,
+bool
+HostMovieTrialOpen(host_movie_kind kind, const char* encoder, int width, int height, int depth,
 	bool keepAlpha)
 {
-	TrialQuestion question = {kind, codec, width, height, depth, keepAlpha};
-	return HostAskInChild(AskTrialOpen, &question, kTrialAnswerMilliseconds);
-}
-
-bool
-HostMovieEncoderTakes(host_movie_kind kind, const char* encoder, int width, int height,
-	int depth, bool keepAlpha)
-{
-	if (encoder == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384
-			|| (depth != 32 && depth != 24 && depth != 8) || !HostMovieHasEncoder(kind, encoder))
+	if (!HostMovieHasEncoder(kind, encoder))
 		return false;
-	typedef std::tuple<int, std::string, int, int, int, bool> Key;
-	static std::mutex sLock;
-	static std::map<Key, bool> sAnswers;
-	static std::set<std::string> sSilent;	// asked once and gave no answer: never asked again
-	Key key(int(kind), encoder, width, height, depth, keepAlpha && depth == 32);
-	{
-		std::lock_guard<std::mutex> hold(sLock);
-		if (sSilent.count(encoder) != 0)
-			return false;
-		auto known = sAnswers.find(key);
-		if (known != sAnswers.end())
-			return known->second;
-	}
 	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(encoder);
-	host_child_answer answer = codec == nullptr ? HOST_CHILD_NO
-		: AskEncoder(kind, codec, width, height, depth, keepAlpha);
-	bool takes = answer == HOST_CHILD_YES;
-	std::lock_guard<std::mutex> hold(sLock);
-	if (answer == HOST_CHILD_SILENT)
-		sSilent.insert(encoder);
-	else if (answer != HOST_CHILD_NOT_ASKED)
-		sAnswers[key] = takes;	// a child that could not be started may be had next time
-	return takes;
+	return codec != nullptr && TrialOpen(kind, codec, width, height, depth, keepAlpha);
 }
 
 bool
@@ -562,60 +504,4 @@ HostMovieEncoderKeepsAlpha(const char* encoder)
 			return true;
 	}
 	return false;
-}
-
-// The largest value in 1..most for which takes() holds, when the answers
-// hold up to some limit and not above it; 0 when even 1 is refused.
-template <typename Takes>
-static int
-LargestTaken(int most, const Takes& takes)
-{
-	if (takes(most))
-		return most;
-	int low = 0;		// taken (or 0)
-	int high = most;	// refused
-	while (high - low > 1) {
-		int middle = low + (high - low) / 2;
-		if (takes(middle))
-			low = middle;
-		else
-			high = middle;
-	}
-	return low;
-}
-
-bool
-HostMovieFitFrame(host_movie_kind kind, const char* encoder, int depth, bool keepAlpha,
-	int* width, int* height)
-{
-	if (width == nullptr || height == nullptr || *width <= 0 || *height <= 0)
-		return false;
-	int w = *width;
-	int h = *height;
-	auto takes = [&](int x, int y) {
-		return HostMovieEncoderTakes(kind, encoder, x, y, depth, keepAlpha);
-	};
-	if (!takes(w, h)) {
-		// Each side's limit against a small other side, then both together,
-		// stepping down to the alignments encoders ask for.
-		const int probeW = w < 16 ? w : 16;
-		const int probeH = h < 16 ? h : 16;
-		int mostW = LargestTaken(w, [&](int x) { return takes(x, probeH); });
-		int mostH = LargestTaken(h, [&](int y) { return takes(probeW, y); });
-		bool found = false;
-		for (int align = 1; align <= 16 && !found; align *= 2) {
-			int x = mostW / align * align;
-			int y = mostH / align * align;
-			if (x > 0 && y > 0 && takes(x, y)) {
-				w = x;
-				h = y;
-				found = true;
-			}
-		}
-		if (!found)
-			return false;
-	}
-	*width = w;
-	*height = h;
-	return true;
 }

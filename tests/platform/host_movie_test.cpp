@@ -2,17 +2,35 @@
 #include "platform/host_movie.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/host_childquestion.h"
+#include "platform/host_clock.h"
+#include "platform/host_encoderquestion.h"
+#include "platform/host_quieterrors.h"
+
+extern char** environ;
 
 namespace host_movie_test {
 
@@ -160,12 +178,18 @@ struct EncoderQuestion {
 
 // How long one answer may take: well above the writer's own limit for a
 // trial open, and longer for slow (sanitized) builds.
-int
-AnswerMilliseconds()
+double
+TimeFactor()
 {
 	const char* factor = getenv("VANU_TEST_TIME_FACTOR");
 	double scale = factor != nullptr ? strtod(factor, nullptr) : 1.0;
-	return int(15000 * (scale > 1.0 ? scale : 1.0));
+	return scale > 1.0 ? scale : 1.0;
+}
+
+int
+AnswerMilliseconds()
+{
+	return int(15000 * TimeFactor());
 }
 
 // In a child: every question in turn, one byte through the pipe per answer.
@@ -260,6 +284,327 @@ TEST(HostMovieEncoders, FitFramesIntoTheEncodersLimits)
 		EXPECT_EQ(c.fittedWidth, width) << c.width << "x" << c.height;
 		EXPECT_EQ(c.fittedHeight, height) << c.width << "x" << c.height;
 	}
+}
+
+int64_t
+NowMilliseconds()
+{
+	struct timespec now;
+	clock_gettime(CLOCK_MONOTONIC, &now);
+	return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Busy loops on the processor the calling thread is held to, each ending by
+// itself after kMostSeconds should the test never end it, and ended by pid
+// when the scope closes.
+class BusyLoops {
+public:
+	static const int kMostSeconds = 300;
+
+	explicit BusyLoops(int count)
+	{
+		for (int i = 0; i < count; i++) {
+			pid_t pid = fork();
+			if (pid == 0)
+				Spin();
+			if (pid > 0)
+				fPids.push_back(pid);
+		}
+	}
+
+	~BusyLoops()
+	{
+		for (pid_t pid : fPids)
+			kill(pid, SIGKILL);
+		for (pid_t pid : fPids)
+			waitpid(pid, nullptr, 0);
+	}
+
+	size_t Count() const { return fPids.size(); }
+
+private:
+	// Only the clock and _exit: nothing that another thread of the test
+	// program could have held at the fork.
+	[[noreturn]] static void Spin()
+	{
+		int64_t end = NowMilliseconds() + kMostSeconds * 1000;
+		while (NowMilliseconds() < end) {
+		}
+		_exit(0);
+	}
+
+	std::vector<pid_t> fPids;
+};
+
+// Runs this test program on the tests named, its own sharding turned off;
+// their output, or empty when the program could not start or hung.
+bool
+RunTheseTests(const char* filter, std::string* output, int* status)
+{
+	char self[PATH_MAX];
+	ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+	if (length <= 0)
+		return false;
+	self[length] = '\0';
+	std::vector<char*> environment;
+	for (char** e = environ; *e != nullptr; e++)
+		if (strncmp(*e, "GTEST_", 6) != 0)
+			environment.push_back(*e);
+	environment.push_back(nullptr);
+	std::string filterArgument = std::string("--gtest_filter=") + filter;
+	char* const arguments[] = {self, &filterArgument[0], nullptr};
+	int ends[2];
+	if (pipe2(ends, O_CLOEXEC) != 0)
+		return false;
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+	pid_t child = -1;
+	int started = posix_spawn(&child, self, &actions, nullptr, arguments, environment.data());
+	posix_spawn_file_actions_destroy(&actions);
+	close(ends[1]);
+	if (started != 0) {
+		close(ends[0]);
+		return false;
+	}
+	int64_t deadline = NowMilliseconds() + int64_t(600000 * TimeFactor());
+	bool ended = false;
+	while (!ended) {
+		int64_t left = deadline - NowMilliseconds();
+		struct pollfd wait = {ends[0], POLLIN, 0};
+		if (left <= 0 || poll(&wait, 1, int(left)) <= 0)
+			break;
+		char buffer[4096];
+		ssize_t got = read(ends[0], buffer, sizeof(buffer));
+		if (got > 0)
+			output->append(buffer, size_t(got));
+		ended = got == 0;
+	}
+	close(ends[0]);
+	if (!ended)
+		kill(child, SIGKILL);
+	waitpid(child, status, 0);
+	return ended;
+}
+
+// The table of trial opens and the frame fitting give the same answers with
+// this program, its helpers and four busy loops all on one processor: a
+// helper that is slow to start on a loaded machine is not taken for an
+// encoder that never answers.
+TEST(HostMovieEncoders, AnswerOnOneBusyProcessor)
+{
+	cpu_set_t allowed;
+	ASSERT_EQ(0, sched_getaffinity(0, sizeof(allowed), &allowed));
+	int processor = 0;
+	while (processor < CPU_SETSIZE && !CPU_ISSET(processor, &allowed))
+		processor++;
+	ASSERT_LT(processor, CPU_SETSIZE);
+	cpu_set_t one;
+	CPU_ZERO(&one);
+	CPU_SET(processor, &one);
+	ASSERT_EQ(0, sched_setaffinity(0, sizeof(one), &one));	// this thread and what it starts
+	std::string output;
+	int status = -1;
+	bool ended = false;
+	size_t busy = 0;
+	{
+		BusyLoops loops(4);
+		busy = loops.Count();
+		ended = RunTheseTests(
+			"HostMovieEncoders.TakeWhatATrialOpenAllows:HostMovieEncoders.FitFramesIntoTheEncodersLimits",
+			&output, &status);
+	}
+	sched_setaffinity(0, sizeof(allowed), &allowed);
+	EXPECT_EQ(4u, busy);
+	ASSERT_TRUE(ended) << output;
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+	EXPECT_NE(std::string::npos, output.find("[  PASSED  ] 2 tests.")) << output;
+}
+
+// Whether the thread is asleep (waiting on a lock, here), as the system
+// shows it; waits until it is or a generous limit passes.
+bool
+WaitUntilAsleep(const std::atomic<long>& thread)
+{
+	int64_t deadline = NowMilliseconds() + int64_t(30000 * TimeFactor());
+	while (NowMilliseconds() < deadline) {
+		long id = thread.load();
+		if (id != 0) {
+			std::ifstream stat("/proc/self/task/" + std::to_string(id) + "/stat");
+			std::string text((std::istreambuf_iterator<char>(stat)),
+				std::istreambuf_iterator<char>());
+			size_t close = text.rfind(')');
+			if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S')
+				return true;
+		}
+		struct timespec pause = {0, 1000000};
+		nanosleep(&pause, nullptr);
+	}
+	return false;
+}
+
+// Another thread writes a movie whose encoder refuses its frames, and the
+// library's report of that waits for the standard error, which a third holds
+// (flockfile): the library's own log lock stays held meanwhile. Questions
+// asked then still get their answers, since the helper is a process of its
+// own and not a copy of this one with that lock taken.
+TEST(HostMovieEncoders, AnswerWhileAnotherThreadHoldsTheLibrarysLogLock)
+{
+	ASSERT_TRUE(HostMovieHasEncoder(HOST_MOVIE_QUICKTIME, "svq1"));
+	struct Case {
+		const char* encoder;
+		int width;
+		int height;
+		bool takes;
+	} cases[] = {{"svq1", 4097, 23, false}, {"svq1", 23, 23, true}, {"qtrle", 23, 23, true}};
+	std::string path = Temp("too-large.mov");
+	std::vector<bool> answers;
+	bool asleep = false;
+	{
+		HostQuietErrors quiet;	// the report, when it comes at last
+		flockfile(stderr);
+		std::atomic<long> writerThread{0};
+		std::thread writer([&] {
+			writerThread = long(syscall(SYS_gettid));
+			HostVideoFormat format;
+			format.fWidth = 5000;	// Sorenson Video takes 4095 a side
+			format.fHeight = 16;
+			format.fTimeScale = 24;
+			HostEncoderSettings settings;
+			settings.fEncoder = "svq1";
+			HostMovieWriter* movie = HostMovieCreate(path.c_str(), HOST_MOVIE_QUICKTIME, &format,
+				&settings, nullptr);
+			if (movie != nullptr)
+				HostMovieDiscard(movie);
+		});
+		asleep = WaitUntilAsleep(writerThread);
+		for (const Case& c : cases)
+			answers.push_back(HostMovieEncoderTakes(HOST_MOVIE_QUICKTIME, c.encoder, c.width,
+				c.height, 32, false));
+		funlockfile(stderr);
+		writer.join();
+	}
+	unlink(path.c_str());
+	EXPECT_TRUE(asleep) << "the writing thread never waited for the standard error";
+	for (size_t i = 0; i < answers.size(); i++)
+		EXPECT_EQ(cases[i].takes, answers[i]) << cases[i].encoder << " " << cases[i].width << "x"
+			<< cases[i].height;
+}
+
+uint32_t sTicks = 0;
+
+uint32_t
+Ticks()
+{
+	return sTicks;
+}
+
+// An encoder that gave no answer in time (here because the limit is 0) is
+// refused unasked for a minute, then asked again: the answer it gives then
+// counts, and the silence was never kept as a refusal of those frames.
+TEST(HostMovieEncoders, AnEncoderThatGaveNoAnswerIsAskedAgainLater)
+{
+	const uint32_t kHold = 60000;
+	HostSetTickSource(Ticks);
+	sTicks = UINT32_MAX - 1000;	// the minute runs across the tick count's wrap
+	HostSetEncoderAnswerLimit(0);
+	bool silent = HostMovieEncoderTakes(HOST_MOVIE_AVI, "ffv1", 29, 29, 24, false);
+	HostSetEncoderAnswerLimit(-1);
+	sTicks += kHold - 1;
+	bool held = HostMovieEncoderTakes(HOST_MOVIE_AVI, "ffv1", 29, 29, 24, false);
+	bool heldOther = HostMovieEncoderTakes(HOST_MOVIE_AVI, "ffv1", 31, 31, 24, false);
+	sTicks += 1;
+	bool askedAgain = HostMovieEncoderTakes(HOST_MOVIE_AVI, "ffv1", 29, 29, 24, false);
+	HostSetTickSource(nullptr);
+	EXPECT_FALSE(silent);
+	EXPECT_FALSE(held);
+	EXPECT_FALSE(heldOther);
+	EXPECT_TRUE(askedAgain);
+}
+
+// The helper beside the program answers each line it is given; a line that
+// is no question of the six words is refused, and the next is answered as
+// ever.
+TEST(HostMovieEncoders, TheHelperAnswersEachLine)
+{
+	char program[PATH_MAX];
+	ASSERT_TRUE(HostProgramBeside("vanutrialopen", program, int(sizeof(program))));
+	struct Case {
+		std::string line;
+		host_child_answer answer;
+	} cases[] = {
+		{"mov svq1 16 16 32 0", HOST_CHILD_YES},
+		{"mov svq1 4096 16 32 0", HOST_CHILD_NO},
+		{"avi rawvideo 16 16 8 0", HOST_CHILD_YES},
+		{"avi qtrle 16 16 32 1", HOST_CHILD_NO},		// not held by AVI
+		{"mkv svq1 16 16 32 0", HOST_CHILD_NO},
+		{"mov svq1 16 16 32", HOST_CHILD_NO},
+		{"mov svq1 16 16 32 0 0", HOST_CHILD_NO},
+		{"mov svq1 -16 16 32 0", HOST_CHILD_NO},
+		{"mov svq1 16 16 32 2", HOST_CHILD_NO},
+		{"mov svq1 16x 16 32 0", HOST_CHILD_NO},
+		{"mov svq1 16 16 16 0", HOST_CHILD_NO},
+		{"mov svq1 16 99999999999 32 0", HOST_CHILD_NO},
+		{"mov " + std::string(400, 'a') + " 16 16 32 0", HOST_CHILD_NO},
+		{"mov svq1 16 16 32 0", HOST_CHILD_YES},
+	};
+	HostChildQuestions helper({program}, int(60000 * TimeFactor()));
+	for (const Case& c : cases)
+		EXPECT_EQ(c.answer, helper.Ask(c.line, AnswerMilliseconds())) << c.line.substr(0, 40);
+}
+
+// A helper stuck in a trial that never returns (SVT-AV1 waits forever when
+// closed without a frame) ends as soon as the program that asked closes its
+// end, as it does by ending: no helper outlives the program.
+TEST(HostMovieEncoders, AStuckHelperEndsWithItsAsker)
+{
+	if (!HostMovieHasEncoder(HOST_MOVIE_QUICKTIME, "libsvtav1"))
+		GTEST_SKIP() << "no SVT-AV1 encoder here";
+	char program[PATH_MAX];
+	ASSERT_TRUE(HostProgramBeside("vanutrialopen", program, int(sizeof(program))));
+	int ends[2];
+	ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends));
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+	posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+	posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+	char* const arguments[] = {program, nullptr};
+	pid_t helper = -1;
+	int started = posix_spawn(&helper, program, &actions, nullptr, arguments, environ);
+	posix_spawn_file_actions_destroy(&actions);
+	close(ends[1]);
+	ASSERT_EQ(0, started);
+	const int limit = int(60000 * TimeFactor());
+	struct pollfd wait = {ends[0], POLLIN, 0};
+	char byte = 0;
+	bool ready = poll(&wait, 1, limit) == 1 && read(ends[0], &byte, 1) == 1 && byte == 'r';
+	const char question[] = "mov libsvtav1 160 120 32 1\n";
+	const size_t length = sizeof(question) - 1;
+	bool sent = ready && write(ends[0], question, length) == ssize_t(length);
+	const int kAnswerLimit = 5000;	// the program's own: no answer by then is stuck
+	bool stuck = sent && poll(&wait, 1, kAnswerLimit) == 0;
+	close(ends[0]);
+	int64_t deadline = NowMilliseconds() + limit;
+	int status = 0;
+	pid_t ended = 0;
+	while (ended == 0 && NowMilliseconds() < deadline) {
+		ended = waitpid(helper, &status, WNOHANG);
+		struct timespec pause = {0, 10000000};
+		if (ended == 0)
+			nanosleep(&pause, nullptr);
+	}
+	if (ended == 0) {
+		kill(helper, SIGKILL);
+		waitpid(helper, nullptr, 0);
+	}
+	ASSERT_TRUE(ready);
+	ASSERT_TRUE(sent);
+	if (!stuck)
+		GTEST_SKIP() << "this SVT-AV1 answers";
+	EXPECT_EQ(helper, ended) << "the helper outlived its asker";
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }	// namespace
