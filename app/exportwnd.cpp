@@ -7,6 +7,7 @@
 
 #include "app/cmdline_renderer.h"
 #include "app/outputfailure.h"
+#include "app/vanuapp.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
 #include "core/moviewriter.h"
@@ -546,14 +547,16 @@ ExportWnd::PrepareMovie()
 		fMovieReady = true;
 		return;
 	}
+	// Not on the screen yet, the window could keep no question above the main window.
+	QE_Wnd* asking = OwnerOnScreen(this);
 	if (result == -2) {
-		ShowAlert(this, ALERT_WARNING,
+		ShowAlert(asking, ALERT_WARNING,
 			AppString(6503, "The compression method you chose does not appear to be compatible")
 				.CStr(),
 			AppString(6504, "with Vanu. Please choose another type of movie compression.").CStr(),
 			nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
 	} else if (result == QE_OPEN_FAILED) {
-		AlertOutputFailure(this, fSettings->fPath.CStr(), QE_OPEN_FAILED);
+		AlertOutputFailure(asking, fSettings->fPath.CStr(), QE_OPEN_FAILED);
 	}
 	fFinished.store(true);
 }
