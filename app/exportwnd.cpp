@@ -7,6 +7,7 @@
 
 #include "app/cmdline_renderer.h"
 #include "app/outputfailure.h"
+#include "app/vanuapp.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
 #include "core/moviewriter.h"
@@ -24,6 +25,7 @@
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_dynamictext.h"
 #include "gui/widgets/qe_progressbar.h"
 #include "gui/widgets/qe_widgetmetrics.h"
@@ -55,6 +57,7 @@ const float kTickSeconds = 0.1f;
 const int kMinimumClientWidth = 420;
 const int kStatusMargin = 4;
 const int kStatusLines = 3;
+const int kCloseButtonWidth = 72;
 
 int
 StatusHeight()
@@ -449,7 +452,31 @@ ExportWnd::ShowDone()
 	QE_String title = fDoc != nullptr ? QE_String(fDoc->Name()) : QE_String();
 	title.Append(AppString(6517, " - done").CStr());
 	SetTitle(title.CStr());
+	AddCloseButton();
 	Invalidate();
+}
+
+// Without a window manager there is no close box: the finished window has a
+// button of its own, at the right of the status lines, which make room for it.
+void
+ExportWnd::AddCloseButton()
+{
+	if (fLayer == nullptr || fCloseButton != nullptr)
+		return;
+	fCloseButton = new QE_Button(AppString(6540, "Close").CStr(), MSG_EXPORT_CLOSE,
+		kCloseButtonWidth, true, FOLLOW_TOP | FOLLOW_RIGHT);
+	QE_Point size = fCloseButton->Size();
+	int width = fLayer->Bounds().Width();
+	int top = fProgress != nullptr ? fProgress->Size().y : 0;
+	fCloseButton->MoveTo(width - kStatusMargin - size.x, top + (StatusHeight() - size.y) / 2);
+	QE_DynamicText* lines[kStatusLines] = {fStatus, fFiles, fFolder};
+	for (QE_DynamicText* line : lines) {
+		if (line != nullptr)
+			line->ResizeTo(width - 3 * kStatusMargin - size.x, line->Size().y);
+	}
+	fLayer->AddView(fCloseButton);
+	fLayer->Draw();
+	fLayer->Blit();
 }
 
 // A finished movie or SWF file goes to the player, which reports over this
@@ -520,14 +547,16 @@ ExportWnd::PrepareMovie()
 		fMovieReady = true;
 		return;
 	}
+	// Not on the screen yet, the window could keep no question above the main window.
+	QE_Wnd* asking = OwnerOnScreen(this);
 	if (result == -2) {
-		ShowAlert(this, ALERT_WARNING,
+		ShowAlert(asking, ALERT_WARNING,
 			AppString(6503, "The compression method you chose does not appear to be compatible")
 				.CStr(),
 			AppString(6504, "with Vanu. Please choose another type of movie compression.").CStr(),
 			nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
 	} else if (result == QE_OPEN_FAILED) {
-		AlertOutputFailure(this, fSettings->fPath.CStr(), QE_OPEN_FAILED);
+		AlertOutputFailure(asking, fSettings->fPath.CStr(), QE_OPEN_FAILED);
 	}
 	fFinished.store(true);
 }
@@ -624,6 +653,10 @@ ExportWnd::Render()
 void
 ExportWnd::MessageReceived(const QE_Message& message)
 {
+	if (message.fWhat == MSG_EXPORT_CLOSE) {
+		Closed();
+		return;
+	}
 	if (message.fWhat != MSG_EXPORT_TICK) {
 		QE_Wnd::MessageReceived(message);
 		return;
@@ -673,6 +706,16 @@ ExportWnd::Closed()
 	QE_Wnd::Closed();
 }
 
+void
+ExportWnd::KeyDown(int key, int modifiers)
+{
+	if (fCloseButton != nullptr && (key == KEY_RETURN || key == KEY_ESCAPE)) {
+		Closed();
+		return;
+	}
+	QE_Wnd::KeyDown(key, modifiers);
+}
+
 bool
 ExportWnd::QuitRequested()
 {
@@ -694,10 +737,15 @@ ExportWnd::Destroyed()
 	// program quits.
 	if (!fClosedHere)
 		fQuitting = true;
+	// Without a window manager nothing else would give the main window the
+	// keyboard back: it would stay with a window that no longer exists.
+	bool giveKeyboardBack = !fQuitting && fOwner != nullptr && HasFocus();
 	Hide();
 	StopRender();
 	if (VanuWnd* owner = dynamic_cast<VanuWnd*>(fOwner))
 		owner->ForgetWindow(this);
+	if (giveKeyboardBack)
+		fOwner->Activate();
 	QE_Wnd::Destroyed();
 }
 

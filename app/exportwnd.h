@@ -29,6 +29,7 @@
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
 
+class QE_Button;
 class QE_DynamicText;
 class QE_Layer;
 class QE_PixelBuffer;
@@ -38,7 +39,8 @@ struct RenderSettings;
 struct SWFSoundStreamData;
 
 enum {
-	MSG_EXPORT_TICK = 6460		// the window's timer: redraw, finish or close as the worker asked
+	MSG_EXPORT_TICK = 6460,		// the window's timer: redraw, finish or close as the worker asked
+	MSG_EXPORT_CLOSE = 6461		// the Close button of a finished export
 };
 
 // What the export window and the batch window share about a render's output.
@@ -113,6 +115,9 @@ public:
 
 	void CreateContents() override;
 	void MessageReceived(const QE_Message& message) override;
+	// Once the render is done, Return and Escape close the window as its
+	// Close button does.
+	void KeyDown(int key, int modifiers) override;
 	// True when finished; otherwise the user is asked whether to stop.
 	bool QuitRequested() override;
 	// The close box, and the worker's request when a refused movie goes.
@@ -140,6 +145,7 @@ public:
 	VanuDoc* Copy() const { return fDoc.get(); }
 	QE_ProgressBar* Progress() const { return fProgress; }
 	RenderImageView* ImageView() const { return fImageView; }
+	QE_Button* CloseButton() const { return fCloseButton; }	// null until done
 
 private:
 	static int RenderLoop(void* argument);
@@ -151,6 +157,7 @@ private:
 	void AddStatusLines(int width, int top);
 	void ShowProgress();
 	void ShowDone();
+	void AddCloseButton();
 	void OpenOutput();
 
 	std::unique_ptr<VanuDoc> fDoc;				// the private copy
@@ -168,6 +175,7 @@ private:
 	QE_DynamicText* fStatus = nullptr;
 	QE_DynamicText* fFiles = nullptr;
 	QE_DynamicText* fFolder = nullptr;
+	QE_Button* fCloseButton = nullptr;
 	SWFSoundStreamData* fSoundStream = nullptr;	// owned until the worker saves the movie
 	int fTimer = 0;
 	// Written by the worker under the window lock, read by the timer.

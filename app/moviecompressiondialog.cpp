@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/dialogbuttons.h"
+#include "app/vanuapp.h"
 #include "core/aviwriter.h"
 #include "core/quicktime.h"
 #include "gui/qe_keys.h"
@@ -173,8 +174,11 @@ RunChoice(const CompressionEncoders& encoders, const std::vector<QE_String>& qua
 	const std::vector<QE_String>& depths, Choice& choice, QE_Wnd* owner)
 {
 	Choice chosen = choice;
-	ChoosingDialog* dialog = new ChoosingDialog(encoders, qualities, depths, choice, owner,
-		&chosen);
+	// The export window that asks is not on the screen yet while it prepares
+	// its movie, and QuickTime names no window: the dialog would then be kept
+	// above nothing, and a click on the main window would bury it there.
+	ChoosingDialog* dialog = new ChoosingDialog(encoders, qualities, depths, choice,
+		OwnerOnScreen(owner), &chosen);
 	if (dialog->DoModal() != MSG_OK)
 		return false;
 	choice = chosen;

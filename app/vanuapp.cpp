@@ -38,6 +38,15 @@ GetScriptManager()
 	return app != nullptr ? app->GetScriptManager() : nullptr;
 }
 
+QE_Wnd*
+OwnerOnScreen(QE_Wnd* window)
+{
+	if (window != nullptr && window->IsOnScreen())
+		return window;
+	VanuApp* app = GetApp();
+	return app != nullptr ? app->MainWindow() : nullptr;
+}
+
 VanuApp::VanuApp()
 	:
 	QE_App("Vanu", "5.4", true),

@@ -11,6 +11,7 @@
 #include "gui/qe_cursor.h"
 
 class LayerScriptGate;
+class QE_Wnd;
 class ScriptManager;
 class VanuWnd;
 
@@ -65,6 +66,11 @@ private:
 VanuApp* GetApp();
 // Its script manager; null without the application or without scripting.
 ScriptManager* GetScriptManager();
+// The window that a dialog asked for window (not owned, may be null) belongs
+// to: window itself when it is on the screen, else the main window (null
+// without one). A window manager keeps a dialog above its owner only when
+// that owner is shown.
+QE_Wnd* OwnerOnScreen(QE_Wnd* window);
 
 // Constructs the application, runs it and destroys it; the exit status: the
 // loop's failure, else the command-line render's status.

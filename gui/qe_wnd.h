@@ -139,6 +139,7 @@ public:
 	void Hide();
 	void Activate();
 	bool HasFocus() const;
+	bool IsOnScreen() const;	// the system window exists and is shown
 	void Destroy();		// deletes this object with the system window
 	void MoveTo(int x, int y);	// outer top-left, screen coordinates
 	QE_Point ClientToScreen(const QE_Point& point) const;

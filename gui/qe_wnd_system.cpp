@@ -272,6 +272,12 @@ QE_Wnd::HasFocus() const
 	return fHandle != nullptr && HostWindowHasFocus(fHandle);
 }
 
+bool
+QE_Wnd::IsOnScreen() const
+{
+	return fHandle != nullptr && HostWindowVisible(fHandle);
+}
+
 // A window without a system window goes the same way, so that nothing
 // outlives it.
 void

@@ -491,12 +491,14 @@ StyleWnd::FindTarget()
 			fShape = shape;
 			fStyle = &shape->fMyStyle;
 			fBrush = BrushOf(fStyle);
+			fTargetUnshown = true;
 		}
 	} else if (fShape == nullptr && fStyle != nullptr && !DocumentHasStyle(fDocument, fStyle)) {
 		fShape = defaults;
 		fStyle = &defaults->fMyStyle;
 		fBrush = BrushOf(fStyle);
 		ShownStyle = nullptr;
+		fTargetUnshown = true;
 	}
 }
 
@@ -504,7 +506,8 @@ void
 StyleWnd::RefreshIfAnimated()
 {
 	FindTarget();
-	if (fStyle != nullptr && (fStyle->fFillCol.CountKeys() > 1 || fStyle->fLineCol.CountKeys() > 1))
+	if (fTargetUnshown || (fStyle != nullptr
+			&& (fStyle->fFillCol.CountKeys() > 1 || fStyle->fLineCol.CountKeys() > 1)))
 		UpdateControls();
 }
 
@@ -569,6 +572,7 @@ StyleWnd::UpdateControls()
 {
 	if (fPanel == nullptr || fHeader == nullptr)
 		return;
+	fTargetUnshown = false;
 	fUpdating = true;
 	fPanel->SetFocusView(nullptr);
 	fUpdating = false;
@@ -809,7 +813,21 @@ StyleWnd::MessageReceived(const QE_Message& message)
 		QE_Wnd::MessageReceived(message);
 		return;
 	}
+	// A shape deselected or deleted, or a style gone, while the window showed
+	// it: the message acts on the target found now, and the window then shows
+	// that one. A refresh finds the same target again and would leave the old
+	// one's values on the screen.
+	DeletionWatch watch(this);
 	FindTarget();
+	ActOnMessage(message);
+	if (!watch.WindowDeleted() && fTargetUnshown)
+		UpdateControls();
+}
+
+void
+StyleWnd::ActOnMessage(const QE_Message& message)
+{
+	int what = message.fWhat;
 	if (what == MSG_REFRESH_PANELS) {
 		RebuildMenus();
 		return;

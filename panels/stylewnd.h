@@ -139,8 +139,10 @@ private:
 	void BuildLayout();
 	// The edited shape found again in the current mesh (the first selected one
 	// in mesh order), else the defaults; a document style no longer in the
-	// document gives the defaults too.
+	// document gives the defaults too. A target found anew is not yet shown:
+	// see fTargetUnshown.
 	void FindTarget();
+	void ActOnMessage(const QE_Message& message);
 	M_Shape* FirstSelectedShape() const;
 	void RebuildMenus();
 	void RebuildStyleMenu(QE_PopupMenu* popup, int noneMessage, int lastMessage);
@@ -183,6 +185,9 @@ private:
 	// Set while UpdateControls takes the focus away: the field that loses it
 	// reports its text, which belongs to the target before the change.
 	bool fUpdating = false;
+	// FindTarget moved to another target than the controls show; the
+	// message that found it ends with UpdateControls.
+	bool fTargetUnshown = false;
 
 	StylePanel* fPanel = nullptr;	// the window's layer
 	QE_PopupMenu* fShapesPopup = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/host_tablet.h"
 #include "platform/host_threadcheck.h"
 #include "platform/host_windowrecord.h"
+#include "platform/host_x11hints.h"
 
 static int
 ModifiersOf(Uint16 mod)
@@ -210,6 +211,20 @@ InputWindow(Uint32 id)
 	return window != nullptr && window->fEnabled ? window : nullptr;
 }
 
+// A window manager gives a clicked window the keyboard; without one the
+// keyboard stays where it was (the last window shown), so the program moves
+// it itself. A tooltip never takes it.
+static void
+TakeKeyboardOnPress(HostWindow* window)
+{
+	if (window->fStyle == HOST_WINDOW_TOOLTIP)
+		return;
+	if ((Sdl().SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_INPUT_FOCUS) != 0)
+		return;
+	if (HostX11WithoutManager(window->fSdl))
+		Sdl().SDL_SetWindowInputFocus(window->fSdl);
+}
+
 static int
 DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int capacity)
 {
@@ -234,6 +249,8 @@ DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int 
 	HostNoteButton(window, button, down);
 	if (window == nullptr || button == 0)
 		return 0;
+	if (down)
+		TakeKeyboardOnPress(window);
 	// A double click is an ordinary press: the toolkit times clicks itself.
 	host_window_event event = EventOf(window, down ? HOST_WE_BUTTON_DOWN : HOST_WE_BUTTON_UP);
 	event.x = x;

@@ -13,6 +13,7 @@ extern "C" {
 #include "gui/qe_alert.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_textcontrol.h"
 #include "scripting/bindings/binding_support.h"
 #include "scripting/luahost.h"
 
@@ -161,6 +162,26 @@ QE_SimpleDialog::TransferValues(bool store)
 	LuaHost* host = LiveHost();
 	if (host != nullptr && BeginCallback(store ? "OnOK" : "UpdateWidgets") == 0)
 		host->Call();
+	// The field took the focus before "UpdateWidgets" gave it its text, which
+	// typing then replaces.
+	QE_TextControl* field = dynamic_cast<QE_TextControl*>(InitialFocus());
+	if (!store && field != nullptr && field->IsFocused())
+		field->SelectAll();
+}
+
+// The first enabled text field in the order of the layout, which takes the
+// keyboard when the dialog opens; null when there is none.
+static QE_TextControl*
+FirstTextField(QE_View* view)
+{
+	QE_TextControl* field = dynamic_cast<QE_TextControl*>(view);
+	if (field != nullptr && field->IsEnabled())
+		return field;
+	for (int i = 0; i < view->CountChildren(); i++) {
+		if (QE_TextControl* found = FirstTextField(view->ChildAt(i)))
+			return found;
+	}
+	return nullptr;
 }
 
 bool
@@ -210,6 +231,7 @@ QE_SimpleDialog::DoModal()
 	fLayout->AddChild(cancel, 0, 0);
 	fLayout->Pop();
 	SetDefaultButtons(ok, cancel);
+	SetInitialFocus(FirstTextField(fLayout));
 	Layout();
 	// The window deletes the dialog when the run ends.
 	EndScriptOwnership();
@@ -225,6 +247,7 @@ QE_SimpleDialog::DoModeless()
 		NoteUnaskedQuestion(Title(), "not shown");
 		return;
 	}
+	SetInitialFocus(FirstTextField(fLayout));
 	Layout();
 	EndScriptOwnership();
 	QE_Dialog::DoModeless();

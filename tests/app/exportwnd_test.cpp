@@ -25,7 +25,9 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
 #include "gui/qe_alert.h"
+#include "gui/qe_keys.h"
 #include "gui/qe_startup.h"
+#include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_progressbar.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
@@ -479,6 +481,43 @@ TEST_F(ExportWindow, FinishedWindowStaysAndClosesWithoutAsking)
 	ASSERT_FALSE(watch.WindowDeleted());
 	window->Closed();
 	EXPECT_TRUE(watch.WindowDeleted());
+	EXPECT_EQ(0, sAlerts);
+}
+
+// Without a window manager the finished window has no close box: its Close
+// button, Return and Escape close it, and other keys leave it open.
+TEST_F(ExportWindow, TheFinishedWindowClosesByItsButtonReturnAndEscape)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	const int kButton = 0;
+	for (int key : {kButton, int(KEY_RETURN), int(KEY_ESCAPE)}) {
+		SCOPED_TRACE(key);
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+			Settings(gBmpFormat, 1, 1, fFolder + "/one.bmp"), nullptr);
+		QE_Wnd::DeletionWatch watch(window);
+		ASSERT_EQ(nullptr, window->CloseButton());
+		ASSERT_TRUE(PumpUntil([&] { return window->ShowsDone(); }));
+		QE_Button* close = window->CloseButton();
+		ASSERT_NE(nullptr, close);
+		EXPECT_STREQ("Close", close->Label());
+		window->KeyDown('f', 0);
+		ASSERT_FALSE(watch.WindowDeleted());
+		if (key == kButton) {
+			QE_Message none;
+			close->MouseDown(1, 1, MOUSE_LEFT, 0, none);
+			close->MouseUp(1, 1, MOUSE_LEFT, 0, none);
+		} else {
+			window->KeyDown(key, 0);
+		}
+		EXPECT_TRUE(watch.WindowDeleted());
+		if (!watch.WindowDeleted())
+			window->Destroy();
+	}
 	EXPECT_EQ(0, sAlerts);
 }
 

@@ -267,6 +267,16 @@ class Session:
         self.focus(win)
         self.xdotool("type", "--delay", 30, text)
 
+    def key_here(self, *keys):
+        """Keys as a person presses them: to whichever window has the keyboard now, which the
+        test does not move first (key() and type() do)."""
+        self.xdotool("key", "--delay", 30, *keys)
+
+    def type_here(self, text):
+        """Text typed to whichever window has the keyboard now; see key_here()."""
+        _the_keyboard().map_characters(text)
+        self.xdotool("type", "--delay", 30, text)
+
     def key_repeat(self, on):
         """The X server's key repeat, off from the start of every test."""
         _the_keyboard().repeat(on)

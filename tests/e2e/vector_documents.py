@@ -15,3 +15,38 @@ fps 24
 
 def vector_layers(*names):
     return HEAD + "".join('layer_type 1\n{\n\tname "%s"\n}\n' % name for name in names)
+
+
+def _channel(indent, values):
+    pad = "\t" * indent
+    return "%s[\n%s\tkeys 1\n%s\t\t0 1 0 0 %s\n%s]\n" % (pad, pad, pad, values, pad)
+
+
+def filled_squares(*squares):
+    """A document of one vector layer "Shapes" whose mesh holds a closed four-point curve and
+    its filled shape for each square given as (name, x, y, half side, (r, g, b)), in layer
+    units (one unit is half the frame height) and colours of 0 to 255; no outline."""
+    points = []
+    curves = []
+    shapes = []
+    for curve, (name, x, y, half, colour) in enumerate(squares):
+        corners = [(x - half, y - half), (x + half, y - half), (x + half, y + half),
+                   (x - half, y + half)]
+        for index, (px, py) in enumerate(corners):
+            points.append(_channel(3, "%g %g" % (px, py)) + _channel(3, "-1")
+                          + "\t\t\t-1\n\t\t\tfalse\n\t\t\t1\n\t\t\t\t%d %d\n" % (curve, index))
+        base = 4 * curve
+        curves.append("\t\t\t4 true\n" + "".join(
+            "\t\t\t\t%d 1\n" % (base + i) + _channel(4, "0") for i in range(4)))
+        fill = " ".join("%g" % (c / 255) for c in colour) + " 1"
+        shapes.append('\t\t\t"%s" false true false true\n\t\t\t\t4\n' % name
+                      + "".join("\t\t\t\t\t%d %d\n" % (curve, i) for i in range(4))
+                      + '\t\t\t\t""\n\t\t\t\t\ttrue\n' + _channel(5, fill)
+                      + "\t\t\t\t\ttrue 0.004\n\t\t\t\t\ttrue\n" + _channel(5, "0 0 0 1")
+                      + '\t\t\t\t\t""\n\t\t\t\t\tfalse\n\t\t\t\t\t6.283185\n\t\t\t\t\t0.25\n'
+                      + "\t\t\t\t\ttrue\n\t\t\t\t\t-1\n\t\t\t\t\t-1\n\t\t\t\t\t-1\n"
+                      + '\t\t\t\t""\n\t\t\t\t""\n')
+    mesh = ("\tmesh\n\t[\n\t\tpoints %d\n" % len(points) + "".join(points)
+            + "\t\tcurves %d\n" % len(curves) + "".join(curves)
+            + "\t\tshapes %d\n" % len(shapes) + "".join(shapes) + "\t\tgroups 0\n\t]\n")
+    return HEAD + 'layer_type 1\n{\n\tname "Shapes"\n' + mesh + "}\n"

@@ -150,7 +150,7 @@ protected:
 	M_Shape* ShapeAt(int i) const { return fLayer->Mesh().ShapeAt(i); }
 
 	// What the editing view does after a selection changed.
-	void Select(std::initializer_list<int> shapes)
+	void Select(const std::vector<int>& shapes)
 	{
 		for (int i = 0; i < fLayer->Mesh().GetNumShapes(); i++)
 			ShapeAt(i)->fSelected = false;
@@ -720,6 +720,114 @@ TEST_F(StyleWndTest, ADocumentStyleGoneFromTheDocumentIsNotEdited)
 	fWindow->Dispatch(STYLE_MSG_WIDTH);
 	EXPECT_EQ(STYLE_MODE_DEFAULTS, fWindow->Mode());
 	EXPECT_EQ(nullptr, ShownStyle);
+}
+
+// Each change of target, as the editing view reports it with a refresh: the
+// window then shows the new target's colours, width and applied style, and a
+// swatch edits that target and nothing else.
+enum TargetStart { START_SELECTION, START_STYLE };
+enum { EDITED_DEFAULTS = -1, EDITED_STYLE = -2 };
+
+struct TargetCase {
+	const char* name;
+	TargetStart start;
+	std::vector<int> first;		// the selection first made (START_SELECTION)
+	std::vector<int> then;		// the selection made next
+	bool styleGone;				// the edited style leaves the document instead
+	const char* header;
+	rgb_color fill, line;
+	float width;				// in pixels of the 240-high document
+	const char* applied;		// the applied fill style shown
+	int edited;					// a shape index, EDITED_DEFAULTS or EDITED_STYLE
+};
+
+TEST_F(StyleWndTest, EveryChangeOfTargetShowsTheNewTargetAndEditsOnlyIt)
+{
+	const rgb_color red{200, 0, 0, 255}, navy{0, 0, 100, 255}, blue{0, 0, 200, 255},
+		leaf{0, 100, 0, 255}, grey{90, 90, 90, 255}, white{255, 255, 255, 255},
+		black{0, 0, 0, 255}, ink{10, 20, 30, 255};
+	const TargetCase cases[] = {
+		{"shape to shape", START_SELECTION, {0}, {1}, false, "SHAPE", blue, leaf, 3.0f, "Ink", 1},
+		{"shape to nothing", START_SELECTION, {0}, {}, false, "DEFAULTS (For new shapes)",
+			white, black, 1.0f, "<None>", EDITED_DEFAULTS},
+		{"two shapes to one", START_SELECTION, {0, 1}, {1}, false, "SHAPE", blue, leaf, 3.0f,
+			"Ink", 1},
+		{"defaults to a shape", START_SELECTION, {}, {2}, false, "SHAPE", grey, grey, 5.0f,
+			"<None>", 2},
+		{"style to a shape", START_STYLE, {}, {0}, false, "SHAPE", red, navy, 2.0f, "<None>", 0},
+		{"style gone", START_STYLE, {}, {}, true, "DEFAULTS (For new shapes)", white, black,
+			1.0f, "<None>", EDITED_DEFAULTS},
+	};
+	const rgb_color green{0, 255, 0, 255};
+	for (const TargetCase& c : cases) {
+		SCOPED_TRACE(c.name);
+		M_Style* style = AddStyle("Ink");
+		style->fFillCol.value = ink;
+		style->fFillCol.StoreValue();
+		style->fLineWidth = 4.0f / 240.0f;
+		const rgb_color fills[3] = {red, blue, grey}, lines[3] = {navy, leaf, grey};
+		for (int i = 0; i < 3; i++) {
+			M_Style& own = ShapeAt(i)->fMyStyle;
+			own.fFillCol.value = fills[i];
+			own.fFillCol.StoreValue();
+			own.fLineCol.value = lines[i];
+			own.fLineCol.StoreValue();
+			own.fLineWidth = float(2 + i + (i == 2 ? 1 : 0)) / 240.0f;	// 2, 3 and 5 pixels
+			ShapeAt(i)->RemoveStyles();
+		}
+		ShapeAt(1)->fFillStyle = style;
+		ShapeAt(1)->fFillStyleName.Set("Ink");
+		Open();
+		M_Style& defaults = DefaultNewShape().fMyStyle;
+		defaults.fFillCol.value = white;
+		defaults.fFillCol.StoreValue();
+		defaults.fLineCol.value = black;
+		defaults.fLineCol.StoreValue();
+
+		if (c.start == START_STYLE) {
+			Select({});
+			fWindow->Dispatch(STYLE_MSG_STYLE_NONE + 1);
+			ASSERT_EQ(STYLE_MODE_STYLE, fWindow->Mode());
+		} else {
+			Select(c.first);
+		}
+		if (c.styleGone) {
+			fDoc->RemoveStyle(style);
+			delete style;
+			style = nullptr;
+			fWindow->Dispatch(MSG_REFRESH_PANELS);
+		} else {
+			Select(c.then);
+		}
+
+		EXPECT_STREQ(c.header, fWindow->Header()->Value());
+		EXPECT_TRUE(SameColor(c.fill, fWindow->FillSwatch()->Value()));
+		EXPECT_TRUE(SameColor(c.line, fWindow->LineSwatch()->Value()));
+		EXPECT_FLOAT_EQ(c.width, fWindow->WidthField()->FloatValue());
+		EXPECT_STREQ(c.applied, fWindow->AppliedFillPopup()->ShownText());
+
+		fWindow->FillSwatch()->SetValue(green);
+		fWindow->Dispatch(STYLE_MSG_FILL_SWATCH);
+		for (int i = 0; i < 3; i++) {
+			SCOPED_TRACE(i);
+			EXPECT_EQ(c.edited == i, SameColor(green, ShapeAt(i)->fMyStyle.fFillCol.value));
+		}
+		EXPECT_EQ(c.edited == EDITED_DEFAULTS, SameColor(green, defaults.fFillCol.value));
+		if (style != nullptr) {
+			EXPECT_EQ(c.edited == EDITED_STYLE, SameColor(green, style->fFillCol.value));
+		}
+
+		fWindow->Destroy();
+		fWindow = nullptr;
+		fOwner->fStyle = nullptr;
+		if (style != nullptr) {
+			fDoc->RemoveStyle(style);
+			delete style;
+		}
+		ResetDefaults();
+		gDefaultShape = nullptr;
+		ShownStyle = nullptr;
+	}
 }
 
 // Swatch placement and picking.

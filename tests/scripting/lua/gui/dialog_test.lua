@@ -52,7 +52,7 @@ local d = G.SimpleDialog("Callbacks", {
 })
 d.field = G.TextControl(100, "", -9400)
 d:GetLayout():AddChild(d.field)
-in_modal("Callbacks", "tab", "text:hello", "return")
+in_modal("Callbacks", "text:hello", "return")
 eq(d:DoModal(), G.MSG_OK, "Return gives MSG_OK")
 eq(modal_overran(), false, "the run ended by itself")
 eq(table.concat(log, "; "), "UpdateWidgets; HandleMessage -1006; OnValidate; OnOK hello",
@@ -74,6 +74,32 @@ okOnly = G.SimpleDialog("OK only", {OnOK = record("OnOK")})
 in_modal("OK only", "return")
 eq(okOnly:DoModal(), G.MSG_OK, "OK")
 eq(table.concat(log, "; "), "OnOK", "OK calls OnOK once")
+
+-- The keyboard goes to the first enabled text field, whose text is selected:
+-- what is typed replaces it, with no click first.
+local typed = {}
+local named = G.SimpleDialog("Name it", {
+	UpdateWidgets = function(self)
+		self.off:SetValue("off")
+		self.name:SetValue("Group")
+		self.size:SetValue("1")
+	end,
+	OnOK = function(self)
+		typed = {self.off:Value(), self.name:Value(), self.size:Value()}
+	end,
+})
+named.off = G.TextControl(100, "", 0)
+named.off:Enable(false)
+named.name = G.TextControl(100, "", 0)
+named.size = G.TextControl(100, "", 0)
+named:GetLayout():AddChild(G.StaticText("Name"))
+named:GetLayout():AddChild(named.off)
+named:GetLayout():AddChild(named.name)
+named:GetLayout():AddChild(named.size)
+in_modal("Name it", "text:stroke", "return")
+eq(named:DoModal(), G.MSG_OK, "Return after typing")
+eq(modal_overran(), false, "the run ended by itself")
+eq(table.concat(typed, " "), "off stroke 1", "the typing replaced the first enabled field's text")
 
 -- OnValidate's result: false keeps the dialog open with a beep; nil, a
 -- number or an error lets it close.

@@ -73,8 +73,9 @@ do
 	eq(menu_enabled("Select All", doc), false, "disabled in a note layer")
 end
 
--- Insert Rectangle and Insert Oval: the size typed in pixels, a filled closed
--- curve of four points centred on the layer's origin, undone at once.
+-- Insert Rectangle and Insert Oval: the size typed in pixels (the width field
+-- has the keyboard when the dialog opens), a filled closed curve of four
+-- points centred on the layer's origin, undone at once.
 local function bounds(mesh)
 	local left, right, bottom, top = 1e9, -1e9, 1e9, -1e9
 	for i = 0, mesh:CountPoints() - 1 do
@@ -87,14 +88,14 @@ end
 
 cases({
 	{ menu = "Rectangle...", title = "Insert Rectangle", curvature = VANU.PEAKED,
-		steps = { "tab", "text:80", "tab", "text:40", "return" }, w = 80, h = 40 },
+		steps = { "text:80", "tab", "text:40", "return" }, w = 80, h = 40 },
 	-- The oval's curvatures follow from its size: its outline is checked below.
 	{ menu = "Oval...", title = "Insert Oval",
-		steps = { "tab", "text:60", "tab", "text:90", "return" }, w = 60, h = 90 },
+		steps = { "text:60", "tab", "text:90", "return" }, w = 60, h = 90 },
 	-- A width of 0 is refused: the field shows the least width, 1, and the
 	-- second Return takes it.
 	{ menu = "Rectangle...", title = "Insert Rectangle", curvature = VANU.PEAKED,
-		steps = { "tab", "text:0", "tab", "text:30", "return", "return" }, w = 1, h = 30 },
+		steps = { "text:0", "tab", "text:30", "return", "return" }, w = 1, h = 30 },
 }, function(row)
 	local doc = fresh("Ground")
 	set_frame(doc, 5)
@@ -165,7 +166,7 @@ cases({
 }, function(row)
 	local doc = fresh("Ground")
 	local mesh = interface(doc):Mesh()
-	in_modal(row.title, "tab", "text:" .. row.w, "tab", "text:" .. row.h, "return")
+	in_modal(row.title, "text:" .. row.w, "tab", "text:" .. row.h, "return")
 	run_menu(row.menu, doc, nil)
 	local curve = mesh:Curve(0)
 	local size = row.title .. " " .. row.w .. " x " .. row.h
@@ -212,7 +213,7 @@ do
 	eq(menu_enabled("Name Point Group...", doc), false, "needs selected points")
 	mesh:Point(3).fSelected = true
 	mesh:Point(4).fSelected = true
-	in_modal("Name Point Group", "tab", "text:Hand", "return")
+	in_modal("Name Point Group", "text:Hand", "return")
 	run_menu("Name Point Group...", doc, nil)
 	eq(modal_overran(), false, "the name dialog closed")
 	eq(mesh:CountGroups(), 1, "one group")
