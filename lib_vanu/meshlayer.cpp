@@ -386,11 +386,7 @@ MeshLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
 		else
 			channels.Add(row == 1 ? static_cast<AnimChannel*>(&point->fAnimPos) : &point->fWidth);
 	}
-	// Nulls, as Channel answers past the last point; an Add that fails ends it.
-	for (int before = channels.Count(); before < end; before++) {
-		if (channels.Add(nullptr) == before)
-			break;
-	}
+	PadRow(channels, end);
 }
 
 void

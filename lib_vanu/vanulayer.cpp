@@ -199,6 +199,15 @@ VanuLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
 }
 
 void
+VanuLayer::PadRow(QE_PtrArray& channels, int end)
+{
+	for (int before = channels.Count(); before < end; before++) {
+		if (channels.Add(nullptr) == before)
+			break;
+	}
+}
+
+void
 VanuLayer::GetRowChannels(int row, VanuDoc* doc, ChannelInfo& info, QE_PtrArray& channels)
 {
 	info = ChannelInfo();

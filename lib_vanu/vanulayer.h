@@ -301,6 +301,9 @@ protected:
 
 	AnimChannel* BaseChannel(int row, int subChannel, VanuDoc* doc);
 	void SetBaseChannels(int frame);
+	// For a RowChannels that ran out of parts: nulls, as Channel answers past
+	// the last part, until the list holds end entries (or an Add fails).
+	static void PadRow(QE_PtrArray& channels, int end);
 
 private:
 	void ApplyCamera(int frame, QE_Matrix& m, VanuDoc* doc, const QE_Vector3& t);
