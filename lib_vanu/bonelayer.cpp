@@ -195,6 +195,25 @@ BoneLayer::GetChannelInfo(int row, ChannelInfo& info)
 	info.fGraphable = r.fSelectedOnly && r.fChannel != kLock && r.fChannel != kDynamics;
 }
 
+// The bone's channel of that kind; part picks one of the lock's three.
+static AnimChannel*
+BoneRowChannel(BoneChannel channel, M_Bone* bone, int part)
+{
+	switch (channel) {
+		case kAngle: return &bone->fAnimAngle;
+		case kPosition: return &bone->fAnimPos;
+		case kScale: return &bone->fAnimScale;
+		case kDynamics: return &bone->fBoneDynamics;
+		case kLock:
+			switch (part) {
+				case 0: return &bone->fIKLock;
+				case 1: return &bone->fIKParentTarget;
+				default: return &bone->fIKGlobalAngle;
+			}
+	}
+	return nullptr;
+}
+
 AnimChannel*
 BoneLayer::Channel(int row, int subChannel, VanuDoc* doc)
 {
@@ -207,19 +226,27 @@ BoneLayer::Channel(int row, int subChannel, VanuDoc* doc)
 	M_Bone* bone = r.fSelectedOnly ? SelectedBone(k) : fSkeleton.GetBone(k);
 	if (bone == nullptr)
 		return nullptr;
-	switch (r.fChannel) {
-		case kAngle: return &bone->fAnimAngle;
-		case kPosition: return &bone->fAnimPos;
-		case kScale: return &bone->fAnimScale;
-		case kDynamics: return &bone->fBoneDynamics;
-		case kLock:
-			switch (subChannel % 3) {
-				case 0: return &bone->fIKLock;
-				case 1: return &bone->fIKParentTarget;
-				default: return &bone->fIKGlobalAngle;
-			}
+	return BoneRowChannel(r.fChannel, bone, r.fChannel == kLock ? subChannel % 3 : 0);
+}
+
+// The rows of the selected bones number their sub-channels through the
+// bones, which Channel walks from the first bone each time.
+void
+BoneLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
+{
+	if (row < 0 || row >= kOwnRows || !kOwnRowTable[row].fSelectedOnly) {
+		VanuLayer::RowChannels(row, count, doc, channels);
+		return;
 	}
-	return nullptr;
+	BoneChannel channel = kOwnRowTable[row].fChannel;
+	int parts = channel == kLock ? 3 : 1;
+	int end = channels.Count() + count;
+	for (int i = 0; i < fSkeleton.GetNumBones() && channels.Count() < end; i++) {
+		M_Bone* bone = fSkeleton.GetBone(i);
+		for (int part = 0; bone->fSelected && part < parts && channels.Count() < end; part++)
+			channels.Add(BoneRowChannel(channel, bone, part));
+	}
+	PadRow(channels, end);
 }
 
 // The frame update.

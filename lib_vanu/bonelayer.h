@@ -31,6 +31,7 @@ public:
 	void GetChannelInfo(int row, ChannelInfo& info) override;
 	// Null for a bone outside the skeleton; still owned by the bone.
 	AnimChannel* Channel(int row, int subChannel, VanuDoc* doc) override;
+	void RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels) override;
 
 	M_Skeleton* Skeleton() override { return &fSkeleton; }
 

@@ -133,6 +133,7 @@ M_Mesh::GetGroup(int i) const
 M_Point*
 M_Mesh::PointAt(int i) const
 {
+	fPointLookups.fetch_add(1, std::memory_order_relaxed);
 	return ItemAt<M_Point>(fPoints, i);
 }
 

@@ -3,6 +3,9 @@
 // each other consistent; the topology edits live in m_mesh_edit.cpp.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "core/qe_blockpool.h"
 #include "core/qe_ptrarray.h"
 #include "core/qe_vector2.h"
@@ -40,6 +43,10 @@ public:
 	M_Shape* ShapeAt(int i) const;
 	M_PointGroup* GroupAt(int i) const;
 	int PointID(const M_Point* point) const;	// -1 when not in this mesh
+	// How many points PointAt (and so GetPoint) has handed out since the mesh
+	// was made: what the tests and benchmarks of the walks over a layer's
+	// points count, so that a walk that grows faster than the points shows.
+	uint64_t CountPointLookups() const { return fPointLookups.load(std::memory_order_relaxed); }
 	int CurveID(const M_Curve* curve) const;
 
 	void SetPointArraySize(int n);
@@ -142,6 +149,8 @@ private:
 	int fCleanupPoint = 0;	// SetCleanupStart
 	int fCleanupCurve = 0;
 	int fCleanupShape = 0;
+	// Counted from any thread that reads the mesh; the order does not matter.
+	mutable std::atomic<uint64_t> fPointLookups{0};
 	QE_PtrArray fPoints;	// M_Point*, owned; index = point id
 	QE_PtrArray fCurves;	// M_Curve*, owned; index = curve id
 	QE_PtrArray fShapes;	// M_Shape*, owned; drawing order, bottom first

@@ -531,32 +531,46 @@ M_Mesh::SplitCurve(int curveID, int segment, int frame)
 		curve->DeletePoint(pos);
 }
 
+// From position k of the curve both ways, up to a junction or a point
+// already reached.
+static void
+SpreadDangling(const M_Mesh& mesh, const M_Curve& curve, int k, std::vector<bool>& reached)
+{
+	int n = curve.GetNumPoints();
+	for (int direction : {1, -1}) {
+		int steps = curve.fClosed ? n - 1 : (direction > 0 ? n - 1 - k : k);
+		for (int step = 1; step <= steps; step++) {
+			int id = curve.PointIDAt(Wrap(k + direction * step, n));
+			M_Point* next = mesh.PointAt(id);
+			if (next == nullptr || next->GetNumCurves() > 1 || reached[size_t(id)])
+				break;
+			next->fDangling = true;
+			reached[size_t(id)] = true;
+		}
+	}
+}
+
 void
 M_Mesh::MarkDanglingPoints(bool unselectedToo, int firstPoint)
 {
-	for (int p = std::max(0, firstPoint); p < fPoints.Count(); p++) {
+	int first = std::max(0, firstPoint);
+	for (int p = first; p < fPoints.Count(); p++) {
 		M_Point* point = PointAt(p);
 		point->fDangling = (unselectedToo && !point->fSelected) || point->IsEndpoint();
 	}
-	for (int p = std::max(0, firstPoint); p < fPoints.Count(); p++) {
+	// A mark spreads along the point's curves up to a junction. A point the
+	// spreading reached lies on one curve and the walk that reached it went on
+	// to both ends of its run, so a walk stops at it and it starts none: each
+	// run is walked once, however many of its points are marked.
+	std::vector<bool> reached(size_t(fPoints.Count()), false);
+	for (int p = first; p < fPoints.Count(); p++) {
 		M_Point* point = PointAt(p);
-		if (!point->fDangling)
+		if (!point->fDangling || reached[size_t(p)])
 			continue;
 		for (int m = 0; m < point->GetNumCurves(); m++) {
 			M_Curve* curve = CurveAt(point->CurveIDAt(m));
-			if (curve == nullptr)
-				continue;
-			int n = curve->GetNumPoints();
-			int k = point->CurveIndexAt(m);
-			for (int direction : {1, -1}) {
-				int steps = curve->fClosed ? n - 1 : (direction > 0 ? n - 1 - k : k);
-				for (int step = 1; step <= steps; step++) {
-					M_Point* next = PointAt(curve->PointIDAt(Wrap(k + direction * step, n)));
-					if (next == nullptr || next->GetNumCurves() > 1)
-						break;
-					next->fDangling = true;
-				}
-			}
+			if (curve != nullptr)
+				SpreadDangling(*this, *curve, point->CurveIndexAt(m), reached);
 		}
 	}
 }

@@ -79,6 +79,7 @@ M_Skeleton::Grow(int capacity)
 M_Bone*
 M_Skeleton::GetBone(int index) const
 {
+	fBoneLookups.fetch_add(1, std::memory_order_relaxed);
 	if (index < 0 || index >= fCount)
 		return nullptr;
 	return fBones[index];

@@ -3,6 +3,7 @@
 // points to the bones, inverse kinematics, bone locks and the dynamics state.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/qe_matrix.h"
@@ -28,6 +29,9 @@ public:
 	int GetNumBones() const { return fCount; }
 	M_Bone* GetBone(int index) const;	// null outside the list, silently; still owned here
 	int GetBoneID(const M_Bone* bone) const;
+	// How many bones GetBone has handed out since the skeleton was made, for
+	// the tests of the walks over a bone layer's channels.
+	uint64_t CountBoneLookups() const { return fBoneLookups.load(std::memory_order_relaxed); }
 	int SelectedBoneID() const;
 	void SelectNone();
 	void SelectAll();
@@ -80,4 +84,7 @@ private:
 	int fCount = 0;
 	int fCapacity = 0;
 	M_Bone** fBones = nullptr;	// owned, and each bone in 0..count-1; later slots null
+
+private:
+	mutable std::atomic<uint64_t> fBoneLookups{0};	// from any thread that reads the bones
 };

@@ -386,11 +386,7 @@ MeshLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
 		else
 			channels.Add(row == 1 ? static_cast<AnimChannel*>(&point->fAnimPos) : &point->fWidth);
 	}
-	// Nulls, as Channel answers past the last point; an Add that fails ends it.
-	for (int before = channels.Count(); before < end; before++) {
-		if (channels.Add(nullptr) == before)
-			break;
-	}
+	PadRow(channels, end);
 }
 
 void
@@ -497,6 +493,55 @@ MeshLayer::HasSteadyScale(VanuLayer* layer) const
 	return true;
 }
 
+static bool
+IsStill(const AnimChannel* channel)
+{
+	return channel == nullptr || channel->CountKeys() <= 1;
+}
+
+// Rows 0 to 9 have at most one key in every sub-channel. The rows of the
+// selected points are parts of the rows of all points and each curvature
+// sub-channel is one of a point's memberships, so one pass over the points
+// and one over the shapes answer for all but rows 5 and 7, which are asked
+// as rows. The answer comes row by row as it would one row after the other,
+// since describing rows 5 and 7 may end the Style window's claim on them.
+bool
+MeshLayer::HasStillChannels()
+{
+	bool widthKeyed = false;
+	for (int p = 0; p < fMesh.GetNumPoints(); p++) {
+		M_Point* point = fMesh.PointAt(p);
+		if (!IsStill(&point->fAnimPos))
+			return false;
+		widthKeyed = widthKeyed || !IsStill(&point->fWidth);
+		for (int j = 0; j < point->GetNumCurves(); j++) {
+			int position = 0;
+			M_Curve* curve = point->GetCurve(j, &position);
+			if (curve != nullptr && !IsStill(curve->GetCurvatureChannel(position)))
+				return false;
+		}
+	}
+	bool fillKeyed = false;
+	bool lineKeyed = false;
+	for (int s = 0; s < fMesh.GetNumShapes(); s++) {
+		M_Shape* shape = fMesh.ShapeAt(s);
+		fillKeyed = fillKeyed || !IsStill(&shape->fMyStyle.fFillCol);
+		lineKeyed = lineKeyed || !IsStill(&shape->fMyStyle.fLineCol);
+	}
+	if (fillKeyed || !IsStillStyleRow(5) || lineKeyed || !IsStillStyleRow(7))
+		return false;
+	return !widthKeyed;
+}
+
+// Row 5 or 7, the colour of the selected shape or of the edited style.
+bool
+MeshLayer::IsStillStyleRow(int row)
+{
+	ChannelInfo info;
+	GetChannelInfo(row, info);
+	return info.fSubChannels == 0 || IsStill(Channel(row, 0, nullptr));
+}
+
 bool
 MeshLayer::IsFlat()
 {
@@ -521,16 +566,8 @@ MeshLayer::IsFlat()
 			}
 		}
 	}
-	ChannelInfo info;
-	for (int row = 0; row < kOwnRows; row++) {
-		info = ChannelInfo();
-		GetChannelInfo(row, info);
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = Channel(row, sub, nullptr);
-			if (channel != nullptr && channel->CountKeys() > 1)
-				return false;
-		}
-	}
+	if (!HasStillChannels())
+		return false;
 	fFlatCache = 1;
 	return true;
 }

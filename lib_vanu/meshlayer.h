@@ -77,4 +77,6 @@ private:
 	int CountSelectedPoints() const;
 	M_Shape* FirstSelectedShape() const;
 	bool HasSteadyScale(VanuLayer* layer) const;
+	bool HasStillChannels();
+	bool IsStillStyleRow(int row);
 };

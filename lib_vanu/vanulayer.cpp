@@ -167,16 +167,10 @@ int
 VanuLayer::AnimDuration()
 {
 	int duration = 0;
-	ChannelInfo info;
-	for (int row = 0; row < CountChannels(); row++) {
-		info = ChannelInfo();
-		GetChannelInfo(row, info);
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = Channel(row, sub, nullptr);
-			if (channel != nullptr && channel->Duration() > duration)
-				duration = channel->Duration();
-		}
-	}
+	ForEachChannel([&duration](AnimChannel* channel) {
+		if (channel->Duration() > duration)
+			duration = channel->Duration();
+	});
 	return duration;
 }
 
@@ -202,6 +196,24 @@ VanuLayer::RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels)
 {
 	for (int sub = 0; sub < count; sub++)
 		channels.Add(Channel(row, sub, doc));
+}
+
+void
+VanuLayer::PadRow(QE_PtrArray& channels, int end)
+{
+	for (int before = channels.Count(); before < end; before++) {
+		if (channels.Add(nullptr) == before)
+			break;
+	}
+}
+
+void
+VanuLayer::GetRowChannels(int row, VanuDoc* doc, ChannelInfo& info, QE_PtrArray& channels)
+{
+	info = ChannelInfo();
+	GetChannelInfo(row, info);
+	channels.Clear();
+	RowChannels(row, info.fSubChannels, doc, channels);
 }
 
 AnimChannel*
@@ -301,27 +313,10 @@ VanuLayer::SetLayerScript(const char* path)
 	fScriptFromFile = false;
 }
 
-// Every sub-channel of every row without a document, from the last row to the
-// first; the camera rows answer nothing then.
-void
-VanuLayer::ForEachChannel(void (*action)(AnimChannel*, int), int frame)
-{
-	ChannelInfo info;
-	for (int row = CountChannels() - 1; row >= 0; row--) {
-		info = ChannelInfo();
-		GetChannelInfo(row, info);
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = Channel(row, sub, nullptr);
-			if (channel != nullptr)
-				action(channel, frame);
-		}
-	}
-}
-
 void
 VanuLayer::ClearAnimation(bool recursive)
 {
-	ForEachChannel([](AnimChannel* channel, int) { channel->Clear(); }, 0);
+	ForEachChannel([](AnimChannel* channel) { channel->Clear(); });
 	for (int i = 0; recursive && i < CountSubLayers(); i++) {
 		if (VanuLayer* sub = SubLayerAt(i))
 			sub->ClearAnimation(true);
@@ -331,7 +326,8 @@ VanuLayer::ClearAnimation(bool recursive)
 void
 VanuLayer::ResetChannels(bool recursive)
 {
-	ForEachChannel([](AnimChannel* channel, int frame) { channel->Reset(frame); }, fFrame);
+	int frame = fFrame;
+	ForEachChannel([frame](AnimChannel* channel) { channel->Reset(frame); });
 	for (int i = 0; recursive && i < CountSubLayers(); i++) {
 		if (VanuLayer* sub = SubLayerAt(i))
 			sub->ResetChannels(true);

@@ -128,6 +128,10 @@ public:
 	// one by one (nulls included). A layer whose Channel walks its parts to
 	// find one sub-channel walks them once here.
 	virtual void RowChannels(int row, int count, VanuDoc* doc, QE_PtrArray& channels);
+	// The row as GetChannelInfo describes it and, in channels (emptied first),
+	// its sub-channels as RowChannels gathers them: how every walk over a
+	// layer's channels takes a row, so none finds sub-channels one by one.
+	void GetRowChannels(int row, VanuDoc* doc, ChannelInfo& info, QE_PtrArray& channels);
 
 	static VanuLayer* CreateLayer(int type);	// caller owns; null only without memory
 	// The type id after a "layer_type" keyword and the block that follows: a
@@ -297,11 +301,33 @@ protected:
 
 	AnimChannel* BaseChannel(int row, int subChannel, VanuDoc* doc);
 	void SetBaseChannels(int frame);
+	// For a RowChannels that ran out of parts: nulls, as Channel answers past
+	// the last part, until the list holds end entries (or an Add fails).
+	static void PadRow(QE_PtrArray& channels, int end);
 
 private:
 	void ApplyCamera(int frame, QE_Matrix& m, VanuDoc* doc, const QE_Vector3& t);
 	void ApplyParentBone(int frame, QE_Matrix& m, const QE_Vector3& t);
 	float FaceCameraTurn(int frame, const QE_Matrix& m, const QE_Vector3& t,
 		const QE_Vector3& cam);
-	void ForEachChannel(void (*action)(AnimChannel*, int), int frame);
+	// Calls action (channel) for every sub-channel of every row that answers
+	// one without a document, from the last row to the first; the camera rows
+	// answer nothing then.
+	template <class Action>
+	void ForEachChannel(Action action);
 };
+
+template <class Action>
+void
+VanuLayer::ForEachChannel(Action action)
+{
+	ChannelInfo info;
+	QE_PtrArray channels;
+	for (int row = CountChannels() - 1; row >= 0; row--) {
+		GetRowChannels(row, nullptr, info, channels);
+		for (int sub = 0; sub < channels.Count(); sub++) {
+			if (AnimChannel* channel = static_cast<AnimChannel*>(channels.GetItem(sub)))
+				action(channel);
+		}
+	}
+}

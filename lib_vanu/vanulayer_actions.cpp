@@ -12,24 +12,6 @@
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
-// Every sub-channel of every row without a document, last row first; the
-// camera rows answer nothing without a document and are left alone.
-template <class Action>
-static void
-WalkChannels(VanuLayer& layer, Action action)
-{
-	ChannelInfo info;
-	for (int row = layer.CountChannels() - 1; row >= 0; row--) {
-		info = ChannelInfo();
-		layer.GetChannelInfo(row, info);
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = layer.Channel(row, sub, nullptr);
-			if (channel != nullptr)
-				action(channel);
-		}
-	}
-}
-
 static int
 FindName(const QE_PtrArray& names, const char* name)
 {
@@ -59,7 +41,7 @@ VanuLayer::ActivatePose(const char* name, bool create)
 	}
 	if (switchChannels) {
 		fCurrentAction.Set(name);
-		WalkChannels(*this, [name](AnimChannel* channel) { channel->ActivateAction(name); });
+		ForEachChannel([name](AnimChannel* channel) { channel->ActivateAction(name); });
 	}
 	for (int i = 0; i < CountSubLayers(); i++) {
 		if (VanuLayer* sub = SubLayerAt(i))
@@ -72,7 +54,7 @@ VanuLayer::InsertPose(const char* name, int frame, bool asReference)
 {
 	if (name == nullptr || fCurrentAction == name)
 		return;	// an action is never inserted into itself
-	WalkChannels(*this, [name, frame, asReference](AnimChannel* channel) {
+	ForEachChannel([name, frame, asReference](AnimChannel* channel) {
 		if (asReference)
 			channel->InsertActionReference(name, frame);
 		else
@@ -97,7 +79,7 @@ VanuLayer::RenameAction(const char* oldName, const char* newName)
 	QE_String oldCopy(oldName);
 	QE_String newCopy(newName);
 	static_cast<QE_String*>(fActions.GetItem(index))->Set(newCopy.CStr());
-	WalkChannels(*this, [&oldCopy, &newCopy](AnimChannel* channel) {
+	ForEachChannel([&oldCopy, &newCopy](AnimChannel* channel) {
 		channel->RenameAction(oldCopy.CStr(), newCopy.CStr());
 	});
 	for (int i = 0; i < CountSubLayers(); i++) {
@@ -119,7 +101,7 @@ VanuLayer::DeleteAction(const char* name)
 		delete static_cast<QE_String*>(fActions.GetItem(index));
 		fActions.RemoveAt(index);
 	}
-	WalkChannels(*this, [&copy](AnimChannel* channel) { channel->DeleteAction(copy.CStr()); });
+	ForEachChannel([&copy](AnimChannel* channel) { channel->DeleteAction(copy.CStr()); });
 	for (int i = 0; i < CountSubLayers(); i++) {
 		if (VanuLayer* sub = SubLayerAt(i))
 			sub->DeleteAction(copy.CStr());

@@ -588,16 +588,18 @@ CopyFrameDialog::CopyLayerChannels(VanuLayer* layer, int frame, bool wholeDocume
 		return;
 	int count = std::min(layer->CountChannels(), int(TIMELINE_DIALOG_MAX_CHANNELS));
 	auto ticked = [&](int i) { return fChannelBoxes[i] != nullptr && fChannelBoxes[i]->Value(); };
+	ChannelInfo info;
+	QE_PtrArray channels;
 	for (int i = 0; i < count; i++) {
-		ChannelInfo info;
+		info = ChannelInfo();
 		layer->GetChannelInfo(i, info);
 		bool chosen = wholeDocument || ticked(i);
 		bool follows = !info.fSelectionBased || (!wholeDocument && (i == 0 || !ticked(i - 1)));
 		if (!chosen || !follows)
 			continue;
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			AnimChannel* channel = layer->Channel(i, sub, wholeDocument ? nullptr : fDoc);
-			if (channel != nullptr)
+		layer->GetRowChannels(i, wholeDocument ? nullptr : fDoc, info, channels);
+		for (int sub = 0; sub < channels.Count(); sub++) {
+			if (AnimChannel* channel = static_cast<AnimChannel*>(channels.GetItem(sub)))
 				CopyChannelValue(channel, frame);
 		}
 	}

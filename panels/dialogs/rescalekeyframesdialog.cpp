@@ -295,16 +295,16 @@ RescaleKeyframesDialog::RescaleLayer(VanuLayer* layer, int start, int end, int n
 {
 	if (layer == nullptr)
 		return;
+	ChannelInfo info;
+	QE_PtrArray channels;
 	for (int row = 0; row < layer->CountChannels(); row++) {
 		if (!RowTaken(layer, row, wholeDocument))
 			continue;
-		ChannelInfo info;
-		layer->GetChannelInfo(row, info);
 		// Without the document a layer hands out no camera channel, which the
 		// whole-document pass rescales once by itself.
-		VanuDoc* doc = wholeDocument ? nullptr : fDoc;
-		for (int sub = 0; sub < info.fSubChannels; sub++) {
-			if (AnimChannel* channel = layer->Channel(row, sub, doc))
+		layer->GetRowChannels(row, wholeDocument ? nullptr : fDoc, info, channels);
+		for (int sub = 0; sub < channels.Count(); sub++) {
+			if (AnimChannel* channel = static_cast<AnimChannel*>(channels.GetItem(sub)))
 				RescaleChannel(channel, start, end, newStart, newEnd);
 		}
 	}

@@ -314,6 +314,14 @@ function ToolUtil.DeleteSelectedPoints(si, event)
 	local list, count = ToolUtil.SelectedPoints(mesh)
 	if count == 0 then return true end
 	si.document:PrepUndo(si.layer)
+	if count == mesh:CountPoints() then
+		-- Every point goes, and with the points every curve, shape and group:
+		-- the drawing is emptied at once, since each deletion walks the whole
+		-- mesh and a large drawing would take the square of its points.
+		mesh:Clear()
+		ToolUtil.FinishDeletion(si)
+		return true
+	end
 	-- From the last point down: a deletion moves the points above it down one
 	-- and may take others with it (the last point of a curve left with one),
 	-- but the points below keep their order, so one pass finds them all.

@@ -178,6 +178,44 @@ TEST_F(BoneLayerRows, ChannelsOfBonesAndSelectedBones)
 	EXPECT_EQ(nullptr, fLayer.Channel(28, 0, nullptr));
 }
 
+// RowChannels lists in one walk what Channel answers sub-channel by
+// sub-channel, one past the count included.
+TEST_F(BoneLayerRows, RowChannelsListWhatChannelAnswers)
+{
+	for (int row = 0; row < fLayer.CountChannels(); row++) {
+		ChannelInfo info;
+		fLayer.GetChannelInfo(row, info);
+		int count = info.fSubChannels + 1;
+		QE_PtrArray channels;
+		fLayer.RowChannels(row, count, nullptr, channels);
+		ASSERT_EQ(count, channels.Count()) << row;
+		for (int sub = 0; sub < count; sub++) {
+			EXPECT_EQ(fLayer.Channel(row, sub, nullptr), channels.GetItem(sub))
+				<< "row " << row << " sub-channel " << sub;
+		}
+	}
+}
+
+// A walk over every channel of a bone layer whose bones are all selected
+// looks each bone up a bounded number of times, however many there are.
+TEST(BoneLayer, WalksOverEveryChannelGrowLinearlyWithTheBones)
+{
+	const int sizes[] = {1000, 10000};
+	double perBone[2] = {0.0, 0.0};
+	for (int i = 0; i < 2; i++) {
+		BoneLayer layer;
+		for (int b = 0; b < sizes[i]; b++)
+			ASSERT_NE(nullptr, layer.fSkeleton.AddBone(0));
+		layer.fSkeleton.SelectAll();
+		uint64_t before = layer.fSkeleton.CountBoneLookups();
+		layer.AnimDuration();
+		perBone[i] = double(layer.fSkeleton.CountBoneLookups() - before) / sizes[i];
+	}
+	EXPECT_GT(perBone[0], 0.0);
+	EXPECT_LE(perBone[1], perBone[0] * 1.25 + 1.0)
+		<< perBone[0] << " lookups per bone at 1,000 bones, " << perBone[1] << " at 10,000";
+}
+
 TEST(BoneLayer, LockRowOfTwoBonesHasSixSubChannels)
 {
 	BoneLayer layer;

@@ -389,6 +389,34 @@ TEST(M_MeshDangling, LoopWithATailMarksOnlyTheTail)
 		EXPECT_EQ(spread[p], mesh.GetPoint(p)->fDangling) << p;
 }
 
+// The marks spread along each run of points once, however many of its points
+// start a spreading: a long open curve, from its two ends or, with the
+// unselected points, from each of its points.
+TEST(M_MeshDangling, MarkingGrowsLinearlyWithThePoints)
+{
+	const int sizes[] = {1000, 10000};
+	for (bool unselectedToo : {false, true}) {
+		double perPoint[2] = {0.0, 0.0};
+		for (int i = 0; i < 2; i++) {
+			std::vector<std::pair<float, float>> positions;
+			CurveText curve;
+			for (int p = 0; p < sizes[i]; p++) {
+				positions.push_back({float(p), 0.0f});
+				curve.ids.push_back(p);
+			}
+			M_Mesh mesh;
+			ASSERT_TRUE(ReadMeshText(mesh, MeshText(positions, {curve})));
+			uint64_t before = mesh.CountPointLookups();
+			mesh.MarkDanglingPoints(unselectedToo);
+			perPoint[i] = double(mesh.CountPointLookups() - before) / sizes[i];
+			EXPECT_TRUE(mesh.PointAt(sizes[i] / 2)->fDangling) << unselectedToo;
+		}
+		EXPECT_LE(perPoint[1], perPoint[0] * 1.25 + 1.0) << "unselected too " << unselectedToo
+			<< ": " << perPoint[0] << " lookups per point at 1,000, " << perPoint[1]
+			<< " at 10,000";
+	}
+}
+
 // From a first point on only those points are marked afresh: the ones before
 // keep whatever marks they had, right or wrong.
 TEST(M_MeshDangling, FromAFirstPointOnlyTheLaterPointsAreMarked)

@@ -18,8 +18,9 @@
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
-#include "tests/support/mesh_text.h"
+#include "tests/support/blob_layer.h"
 #include "tests/support/layer_text.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
 
@@ -224,13 +225,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, MeshLayerRows, ::testing::Values(
 	OwnRowCase{27, 10063, "Camera Pan/Tilt", false, true, false},
 	OwnRowCase{28, 0, "", false, true, false}));
 
-// Three points on two, one and three curves, a shape and a selection.
+// Three points on two, one and three curves, and two shapes.
+std::string
+ThreePointMesh()
+{
+	return MeshText({{0, 0}, {1, 0}, {1, 1}}, {{{0, 2}}, {{0, 2}}, {{1, 2}}},
+		{{{{0, 0}, {1, 0}}}, {{{0, 0}, {1, 0}}, false, true}});
+}
+
+// The three-point mesh, a shape and a selection.
 class MeshLayerChannels : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(ReadMeshText(fLayer.fMesh, MeshText({{0, 0}, {1, 0}, {1, 1}},
-			{{{0, 2}}, {{0, 2}}, {{1, 2}}}, {{{{0, 0}, {1, 0}}}, {{{0, 0}, {1, 0}}, false, true}})));
+		ASSERT_TRUE(ReadMeshText(fLayer.fMesh, ThreePointMesh()));
 		ASSERT_EQ(2, fLayer.fMesh.GetNumShapes());
 		ShownStyle = nullptr;
 	}
@@ -473,6 +481,76 @@ TEST(MeshLayer, NotFlatWhenScaledUnevenlyOrBoundPointByPoint)
 	EXPECT_TRUE(layer.IsFlat());
 	bones.fScale.SetValue(8, QE_Vector3(1.0f, 3.0f, 1.0f));
 	EXPECT_FALSE(layer.IsFlat());
+}
+
+// Every sub-channel of the rows that the flat test reads, as a channel the
+// test puts a key on: the current layer's answer follows it at once.
+struct KeyedChannelCase {
+	const char* what;
+	AnimChannel* (*channel)(MeshLayer& layer);
+};
+
+M_Style sEditedStyle(0);	// the Style window's edited style of one case
+
+const KeyedChannelCase kKeyedChannels[] = {
+	{"a point's position", [](MeshLayer& l) -> AnimChannel* { return &l.fMesh.PointAt(2)->fAnimPos; }},
+	{"a point's width", [](MeshLayer& l) -> AnimChannel* { return &l.fMesh.PointAt(2)->fWidth; }},
+	{"the curvature of a point's last curve", [](MeshLayer& l) -> AnimChannel* {
+		return l.fMesh.CurveAt(2)->GetCurvatureChannel(1);
+	}},
+	{"a shape's fill", [](MeshLayer& l) -> AnimChannel* {
+		return &l.fMesh.ShapeAt(1)->fMyStyle.fFillCol;
+	}},
+	{"a shape's outline", [](MeshLayer& l) -> AnimChannel* {
+		return &l.fMesh.ShapeAt(1)->fMyStyle.fLineCol;
+	}},
+	{"the edited style's outline", [](MeshLayer&) -> AnimChannel* {
+		ShownStyle = &sEditedStyle;
+		return &sEditedStyle.fLineCol;
+	}},
+};
+
+TEST(MeshLayer, TheCurrentLayersFlatTestFollowsEachKeyAddedOrRemoved)
+{
+	for (const KeyedChannelCase& c : kKeyedChannels) {
+		VanuDoc doc;
+		MeshLayer* layer = new MeshLayer;
+		ASSERT_TRUE(doc.AddLayer(layer));
+		doc.SetCurrentLayer(layer);
+		ASSERT_TRUE(ReadMeshText(layer->fMesh, ThreePointMesh()));
+		AnimChannel* channel = c.channel(*layer);
+		EXPECT_TRUE(layer->IsFlat()) << c.what;
+		channel->AddKey(12);
+		EXPECT_FALSE(layer->IsFlat()) << c.what << " has a second key";
+		channel->DeleteKey(12);
+		EXPECT_TRUE(layer->IsFlat()) << c.what << " has lost its second key";
+		ShownStyle = nullptr;
+	}
+}
+
+// The walks over every channel of a layer take each row whole, so a layer
+// of ten times the points costs each point no more lookups.
+struct LayerWalkCase {
+	const char* what;
+	void (*walk)(MeshLayer& layer);
+};
+
+const LayerWalkCase kLayerWalks[] = {
+	{"the flat test", [](MeshLayer& l) { l.IsFlat(); }},
+	{"the animation's duration", [](MeshLayer& l) { l.AnimDuration(); }},
+	{"a new action", [](MeshLayer& l) { l.ActivatePose("walk", true); }},
+	{"a deleted action", [](MeshLayer& l) { l.DeleteAction("walk"); }},
+	{"the channels reset", [](MeshLayer& l) { l.ResetChannels(false); }},
+};
+
+TEST(MeshLayer, WalksOverEveryChannelGrowLinearlyWithThePoints)
+{
+	for (const LayerWalkCase& c : kLayerWalks) {
+		ExpectLinearInThePoints(c.what, [&c](int points) {
+			std::unique_ptr<MeshLayer> layer = NewBlobLayer(points);
+			return LookupsPerPoint(*layer, [&]() { c.walk(*layer); });
+		});
+	}
 }
 
 }	// namespace

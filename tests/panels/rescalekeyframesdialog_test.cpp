@@ -20,6 +20,7 @@
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/blob_layer.h"
 #include "tests/support/mesh_text.h"
 
 namespace vanu_rescalekeyframesdialog_test {
@@ -400,6 +401,34 @@ TEST_F(RescaleDialogTest, WholeDocumentMovesEveryLayerAndTheCameraOnce)
 	EXPECT_FLOAT_EQ(2.0f, fDoc->fCameraZoom.GetValue(20));
 	EXPECT_FALSE(fDoc->CanUndo());
 	EXPECT_TRUE(fDoc->IsDirty());
+}
+
+// The rows that number their sub-channels through the points, ticked (a
+// selected-points row only counts when the row before it is not), or every
+// row but those of the selection for the whole document.
+TEST_F(RescaleDialogTest, RescalingARowGrowsLinearlyWithThePoints)
+{
+	const struct {
+		const char* what;
+		bool wholeDocument;
+		std::vector<int> ticked;
+	} cases[] = {
+		{"the selected points' motion and width and the curvature", false, {1, 2, 9}},
+		{"the whole document", true, {}},
+	};
+	for (const auto& c : cases) {
+		ExpectLinearInThePoints(c.what, [&](int points) {
+			MeshLayer* layer = NewBlobLayer(points).release();
+			fDoc->AddLayer(layer);
+			fDoc->SetCurrentLayer(layer);
+			RescaleKeyframesDialog* d = Dialog();
+			for (int row : c.ticked)
+				d->ChannelBox(row)->SetValue(true);
+			return LookupsPerPoint(*layer, [&]() {
+				d->RescaleLayer(layer, 1, 10, 1, 20, c.wholeDocument, false);
+			});
+		});
+	}
 }
 
 }	// namespace

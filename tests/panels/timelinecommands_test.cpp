@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "panels/timelinedialogs.h"
+#include "tests/support/blob_layer.h"
 #include "tests/support/message_log.h"
 
 namespace vanu_timelinecommands_test {
@@ -875,6 +877,38 @@ TEST_F(CopyFrame, TheQuestionBelongsToTheDialogsWindow)
 	EXPECT_EQ(host, sAskedOwner);
 	host->RemoveLayer(fDialog.get());
 	host->Destroy();
+}
+
+// The rows that number their sub-channels through the points: ticked (a
+// selected-points row only counts when the row before it is not), or all of
+// them for the whole document, where the curvature row is still walked.
+struct CopyWalkCase {
+	const char* what;
+	bool wholeDocument;
+	std::vector<int> ticked;
+};
+
+TEST_F(CopyFrame, CopyingARowGrowsLinearlyWithThePoints)
+{
+	const CopyWalkCase cases[] = {
+		{"the selected points' motion and width and the curvature", false, {1, 2, 9}},
+		{"the whole document", true, {}},
+	};
+	for (const CopyWalkCase& c : cases) {
+		ExpectLinearInThePoints(c.what, [&](int points) {
+			MeshLayer* layer = NewBlobLayer(points).release();
+			EXPECT_TRUE(fDoc->AddLayer(layer));
+			fDoc->SetCurrentLayer(layer);
+			CopyFrameDialog dialog(fDoc.get(), nullptr);
+			dialog.CreateWidgets();
+			dialog.TransferValues(false);
+			for (int row : c.ticked)
+				dialog.ChannelBox(row)->SetValue(true);
+			return LookupsPerPoint(*layer, [&]() {
+				dialog.CopyLayerChannels(layer, 30, c.wholeDocument, false);
+			});
+		});
+	}
 }
 
 }	// namespace
