@@ -133,10 +133,12 @@ VanuWnd::CreateContents()
 		for (VanuPanel kind : kStartupPanels)
 			fPanels[kind] = host->CreatePanel(kind, this, nullptr);
 	}
-	if (fPath.IsEmpty())
-		NewDocument();
-	else
+	// A document named at start-up that does not open has said why; the
+	// window then starts as without one.
+	if (!fPath.IsEmpty())
 		OpenDocument(fPath.CStr());
+	if (fDocument == nullptr)
+		NewDocument();
 }
 
 void
