@@ -2,8 +2,8 @@
 window and the four tool windows are moved where a 1600 x 1000 screen had them (the Layers
 window's corner at 1250, 711, near that screen's lower right) and the program quits, saving
 them; in the second run each window's top-left corner is where it was saved, or held 128
-pixels in from the right and bottom edges of this screen where it was further out, and each
-keeps its size. Run on 1280 x 720 and on 800 x 600, without a window manager."""
+pixels in from the last column and row of this screen where it was further out, so that at
+least 128 pixels of it show, and each keeps its size. Run on 1280 x 720 and on 800 x 600, without a window manager."""
 
 import os
 import shutil
@@ -48,7 +48,8 @@ def main(t):
     app, windows = start(t)
     for name, (x, y) in SAVED.items():
         left, top, w, h = windows[name].geometry()
-        wanted = (min(x, width - MARGIN), min(y, height - MARGIN))
+        # The right and bottom edges are the last column and row, width - 1 and height - 1.
+        wanted = (min(x, width - 1 - MARGIN), min(y, height - 1 - MARGIN))
         if (left, top) != wanted:
             raise e2e.Failure("\"%s\" saved at %s opened at %s on the %dx%d screen, not at %s"
                               % (name, (x, y), (left, top), width, height, wanted))

@@ -196,13 +196,13 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 	std::unique_ptr<VanuDoc> editor = Open(c.kind);
 	ASSERT_NE(nullptr, editor);
 	editor->SetCurFrame(c.editorFrame);
+	scripts.fFrames.clear();	// the copy's calls from here on, as the file's from its opening
 	std::unique_ptr<VanuDoc> copy;
 	if (c.copy) {
 		copy.reset(editor->NewRenderCopy("test"));
 		ASSERT_NE(nullptr, copy);
 		EXPECT_EQ(c.editorFrame, editor->CurFrame());
 	}
-	scripts.fFrames.clear();
 	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, fFolder + "/out");
 
 	for (int frame = c.start; frame <= c.end; frame++) {
