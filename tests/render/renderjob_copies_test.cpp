@@ -25,6 +25,7 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
+#include "render/documentseams.h"
 
 namespace renderjob_copies_test {
 
@@ -81,6 +82,7 @@ protected:
 	void SetUp() override
 	{
 		InitImageCodecs();
+		InstallDocumentSeams();	// the layers draw through the renderer, as in the program
 		fFolder = std::string(VANU_TEST_TMP_DIR) + "/renderjob-copies-" + std::to_string(getpid())
 			+ "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 		std::filesystem::remove_all(fFolder);
@@ -205,6 +207,10 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 	}
 	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, fFolder + "/out");
 
+	if (c.end > c.start) {
+		ASSERT_NE(ReadBytes(FrameFile(fFolder + "/fresh", c.start)),
+			ReadBytes(FrameFile(fFolder + "/fresh", c.end))) << "the square does not move";
+	}
 	for (int frame = c.start; frame <= c.end; frame++) {
 		std::string want = ReadBytes(FrameFile(fFolder + "/fresh", frame));
 		ASSERT_FALSE(want.empty()) << "frame " << frame;
