@@ -35,6 +35,7 @@ def start_long(t, path):
 
 
 def main(t):
+    t.start_asked_window_manager()
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

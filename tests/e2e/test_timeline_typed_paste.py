@@ -30,6 +30,7 @@ def translation_keys(text):
 
 
 def main(t):
+    t.start_asked_window_manager()
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
