@@ -23,9 +23,9 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
-#include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
+#include "tests/support/layer_script_recorder.h"
 
 namespace renderjob_copies_test {
 
@@ -37,29 +37,6 @@ enum DocKind {
 	PLAIN,		// a square moving from one edge to the other
 	PARTICLES,	// the square over particles, which step from frame to frame
 	SCRIPTED	// the square with a layer script, which may count its frames
-};
-
-// Runs every layer script and notes the frame of each call.
-class FrameNotingRunner : public LayerScriptRunner {
-public:
-	FrameNotingRunner() : fPrevious(SetLayerScriptRunner(this)) {}
-	~FrameNotingRunner() override { SetLayerScriptRunner(fPrevious); }
-
-	int RunFile(const char*) override { return QE_OK; }
-	int CopyGlobal(const char*, const char*) override { return QE_OK; }
-	int CallLayerFunction(const char*, VanuDoc* doc, VanuLayer*) override
-	{
-		fFrames.push_back(doc->CurFrame());
-		return QE_OK;
-	}
-	void ClearGlobal(const char*) override {}
-	void Lock() override {}
-	void Unlock() override {}
-
-	std::vector<int> fFrames;
-
-private:
-	LayerScriptRunner* fPrevious = nullptr;	// not owned
 };
 
 std::string
@@ -189,7 +166,7 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 	const CopyCase& c = GetParam();
 	if (c.workers > 1 && AvailableCores() < 2)
 		GTEST_SKIP() << "one core";
-	FrameNotingRunner scripts;
+	LayerScriptRecorder scripts;
 	std::unique_ptr<VanuDoc> fresh = Open(c.kind);
 	ASSERT_NE(nullptr, fresh);
 	Render(fresh.get(), c.start, c.end, 1, fFolder + "/fresh");
