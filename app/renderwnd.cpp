@@ -70,6 +70,7 @@ RenderView::RenderView(const QE_Rect& frame, VanuDoc* doc, bool renderMode)
 	:
 	QE_View(kFollowAll),
 	fDoc(doc != nullptr ? doc->NewRenderCopy("temp file - render frame") : nullptr),
+	fFrame(doc != nullptr ? doc->CurFrame() : 0),
 	fRenderMode(renderMode)
 {
 	SetSize(frame.Width(), frame.Height());
@@ -253,7 +254,8 @@ RenderView::Render()
 	settings.fSpareBuffer = &spare;
 	settings.fDocument = fDoc.get();
 	settings.fOutput = &fImage;
-	settings.fStartFrame = settings.fEndFrame = fDoc->CurFrame();
+	// The copy stands where a fresh read does; the job brings it to the frame.
+	settings.fStartFrame = settings.fEndFrame = fFrame;
 	if (!fRenderMode) {
 		settings.fAntialias = 1;
 		settings.fShapeEffects = 0;

@@ -84,6 +84,7 @@ private:
 	QE_ScreenBuffer fImage;		// the render target, the worker's while it runs
 	QE_ScreenBuffer fShown;		// what the screen shows; under the window lock
 	std::unique_ptr<VanuDoc> fDoc;	// the private copy; released when the render ends
+	int fFrame = 0;				// the document's frame when the window opened
 	bool fRenderMode;
 	std::atomic<bool> fStopRequested{false};
 	std::atomic<bool> fFinished{false};

@@ -18,7 +18,6 @@
 #include "core/moviewriter.h"
 #include "core/qe_bitmapops.h"
 #include "core/qe_imagecodec.h"
-#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_path.h"
 #include "core/qe_seams.h"
@@ -150,22 +149,10 @@ VanuDocView::PreviewMovie()
 	{
 		PreviewCompression compression;
 
-		QE_MemoryStream stream;
-		std::unique_ptr<VanuDoc> copy;
-		if (stream.Open(0) == QE_OK) {
-			fDocument->Write(stream, "temp file - render preview animation");
-			stream.Rewind();
-			copy.reset(new VanuDoc());
-			if (copy->Read(stream)) {
-				// Relative files (the soundtrack) are found as from the
-				// original, and its layer scripts run only if it lets them.
-				copy->SetPath(fDocument->Path());
-				copy->TakeScriptOrigins(*fDocument);
-				copy->HoldLayerScripts(fDocument->LayerScriptsHeld());
-			} else {
-				copy.reset();
-			}
-		}
+		// Relative files (the soundtrack) are found as from the original, and
+		// its layer scripts run only if it lets them.
+		std::unique_ptr<VanuDoc> copy(
+			fDocument->NewRenderCopy("temp file - render preview animation"));
 		if (copy == nullptr) {
 			fPreviewing = false;
 			return;

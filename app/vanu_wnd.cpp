@@ -14,6 +14,7 @@
 #include "core/qe_status.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_app.h"
+#include "gui/qe_gui_seams.h"
 #include "gui/qe_screen.h"
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_popupdialog.h"
@@ -151,10 +152,15 @@ VanuWnd::CreateContents()
 		for (VanuPanel kind : kStartupPanels)
 			fPanels[kind] = host->CreatePanel(kind, this, nullptr);
 	}
-	if (fPath.IsEmpty())
-		NewDocument();
-	else
+	// A script that failed to load has said so in the console, which the
+	// panels just shown would otherwise cover.
+	RaiseLuaConsole();
+	// A document named at start-up that does not open has said why; the
+	// window then starts as without one.
+	if (!fPath.IsEmpty())
 		OpenDocument(fPath.CStr());
+	if (fDocument == nullptr)
+		NewDocument();
 }
 
 void

@@ -20,6 +20,13 @@ CloseLuaConsole()
 }
 
 void
+RaiseLuaConsole()
+{
+	if (sConsole != nullptr)
+		sConsole->RaiseLuaConsole();
+}
+
+void
 QE_ScriptConsole::Note(const char* text)
 {
 	fprintf(stderr, "%s\n", text != nullptr ? text : "");

@@ -9,6 +9,9 @@ class QE_ScriptConsole {
 public:
 	virtual ~QE_ScriptConsole() = default;
 	virtual void CloseLuaConsole() = 0;	// nothing when the console is not open
+	// Brings the open console above the windows shown after it; nothing
+	// when it is not open.
+	virtual void RaiseLuaConsole() {}
 	// One line on the console; standard error unless overridden. Any thread.
 	virtual void Note(const char* text);
 };
@@ -19,5 +22,7 @@ QE_ScriptConsole* SetScriptConsole(QE_ScriptConsole* console);
 
 // Closes the console through the installed one; nothing without one.
 void CloseLuaConsole();
+// Raises the console through the installed one; nothing without one.
+void RaiseLuaConsole();
 // The line through the installed console; standard error without one.
 void NoteOnScriptConsole(const char* text);

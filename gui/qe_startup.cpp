@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <string>
 
 #include "core/qe_blendtables.h"
 #include "core/qe_fontlibrary.h"
@@ -18,7 +19,7 @@ bool gTabletPresent = false;
 bool gCursorsDisabled = false;
 QE_Cursor* gTextCursor = nullptr;
 
-static const int kMaxStartupPath = 259;
+static const char kOptionMark = '-';
 static bool sFontEngineStarted = false;
 
 QE_String&
@@ -70,13 +71,15 @@ KeepCommandLine(int argc, const char* const* argv)
 	line.TrimLeading();
 	line.TrimTrailing();
 
-	// Only one argument that names something existing becomes the start-up
-	// path; options or several arguments leave it empty.
+	// Only one argument that is no option becomes the start-up path, also
+	// when it names nothing: opening it then says so. Options or several
+	// arguments leave it empty.
 	QE_String& path = MutableStartupPath();
 	path.Set("");
-	char absolute[kMaxStartupPath + 1];
-	if (argc == 2 && argv[1] != nullptr && HostAbsolutePath(argv[1], absolute, sizeof(absolute)))
-		path.Set(absolute);
+	std::string absolute;
+	if (argc == 2 && argv[1] != nullptr && argv[1][0] != kOptionMark
+			&& HostAbsoluteName(argv[1], absolute))
+		path.Set(absolute.c_str());
 }
 
 // Rows 0 and 15 hold the serifs, rows 1 and 14 the shoulders, rows 2 to 13

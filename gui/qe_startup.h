@@ -18,8 +18,8 @@ typedef int (*qe_app_main)();
 // The arguments after the program name joined by blanks, an argument with
 // white space or nothing in it wrapped in double quotes, and trimmed.
 QE_String& KeptCommandLine();
-// The absolute path (at most 259 characters) of the one argument when it
-// names an existing file or folder; empty otherwise.
+// The absolute path of the one argument when it is no option (links
+// resolved where it names something); empty otherwise.
 const QE_String& StartupPath();
 // Sets both from the program's arguments (argv[0] is the program).
 void KeepCommandLine(int argc, const char* const* argv);

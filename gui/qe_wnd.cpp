@@ -562,6 +562,14 @@ QE_Wnd::TimerFired(int id)
 	}
 }
 
+// The value within low..high; low where the range is empty, as on a work area
+// narrower than the margin.
+static int
+HeldWithin(int value, int low, int high)
+{
+	return std::max(low, std::min(value, high));
+}
+
 // A malformed stored value keeps the numbers it lacks from the present
 // placement, so a damaged entry changes nothing.
 void
@@ -573,8 +581,13 @@ QE_Wnd::RestorePlacement()
 	const QE_Message& settings = app->UserSettings();
 	if (!fLocationKey.IsEmpty()) {
 		QE_Point where = OuterPosition();
-		if (settings.GetPoint((fLocationKey + "_location").CStr(), where))
-			MoveTo(where.x, where.y);
+		if (settings.GetPoint((fLocationKey + "_location").CStr(), where)) {
+			// A place saved on a larger screen keeps a corner's worth of the
+			// window on this one, so it can be taken by its title and moved.
+			QE_Rect work = ScreenWorkArea();
+			MoveTo(HeldWithin(where.x, work.left, work.right - kReachableMargin),
+				HeldWithin(where.y, work.top, work.bottom - kReachableMargin));
+		}
 	}
 	if (!fShapeKey.IsEmpty()) {
 		QE_Rect bounds = Bounds();

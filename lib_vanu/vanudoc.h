@@ -72,13 +72,14 @@ public:
 	// The file text Save writes, into any path, by the same safe replacement.
 	int WriteFile(const char* path, const char* creator);
 	// A private copy for a render on another thread: the document written
-	// into memory and read back, with its path, current frame and choice
-	// about layer scripts. The creator is the comment written into the
-	// in-memory file. Caller owns; null when it cannot be made.
+	// into memory and read back, with its path and choice about layer
+	// scripts. The copy stays at the frame a fresh read of the file is at,
+	// whatever frame this document is on, so that a render of it draws each
+	// frame as a render of the file does. The creator is the comment written
+	// into the in-memory file. Caller owns; null when it cannot be made.
 	VanuDoc* NewRenderCopy(const char* creator = "");
 	// The reading half of NewRenderCopy: a copy read from text this document
-	// wrote (Write at its current frame), with its path, current frame and
-	// choice about layer scripts. Reads nothing but this document's own
+	// wrote, with its path and choice about layer scripts, left as read. Reads nothing but this document's own
 	// fields, so several threads may make copies from the same text at once.
 	// Caller owns; null when the text does not read.
 	VanuDoc* ReadRenderCopy(QE_Stream& text) const;

@@ -109,6 +109,31 @@ HostAbsolutePath(const char* path, char* buffer, int size)
 }
 
 bool
+HostAbsoluteName(const char* path, std::string& absolute)
+{
+	if (path == nullptr || path[0] == '\0')
+		return false;
+	if (char* resolved = realpath(path, nullptr)) {
+		absolute = resolved;
+		free(resolved);
+		return true;
+	}
+	if (path[0] == '/') {
+		absolute = path;
+		return true;
+	}
+	char* folder = getcwd(nullptr, 0);	// of any length
+	if (folder == nullptr)
+		return false;
+	absolute = folder;
+	free(folder);
+	if (absolute.back() != '/')
+		absolute += '/';
+	absolute += path;
+	return true;
+}
+
+bool
 HostWorkingFolder(char* buffer, int size)
 {
 	return buffer != nullptr && size > 0 && getcwd(buffer, size_t(size)) != nullptr;

@@ -2,8 +2,11 @@
 // file, the per-user configuration and data folders of the freedesktop base
 // directories, folder creation and the process's working folder. Paths use
 // "/" and are written into caller buffers; every call is false when the
-// answer does not fit.
+// answer does not fit. HostAbsoluteName alone answers in a string, since a
+// document's path has no length limit.
 #pragma once
+
+#include <string>
 
 // The absolute path of the running program file.
 bool HostProgramFile(char* buffer, int size);
@@ -28,6 +31,10 @@ bool HostCreateFolders(const char* path);
 // The absolute form of an existing file or folder with every link resolved;
 // false for a path that names nothing.
 bool HostAbsolutePath(const char* path, char* buffer, int size);
+// The same of any length, and for a path that names nothing the path itself
+// when absolute, else the working folder joined to it as written. False only
+// for an empty path or when the working folder cannot be read.
+bool HostAbsoluteName(const char* path, std::string& absolute);
 
 bool HostWorkingFolder(char* buffer, int size);
 bool HostSetWorkingFolder(const char* path);

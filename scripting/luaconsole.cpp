@@ -259,3 +259,10 @@ CloseScriptConsole()
 	if (sConsole != nullptr)
 		sConsole->Destroy();
 }
+
+void
+RaiseScriptConsole()
+{
+	if (sConsole != nullptr)
+		sConsole->Activate();
+}

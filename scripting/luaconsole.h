@@ -69,6 +69,9 @@ void PrintToConsole(const char* text, const rgb_color& color);
 // Destroys the console window when there is one (the toolkit's
 // CloseLuaConsole reaches it through the console seam).
 void CloseScriptConsole();
+// Brings the console window, when there is one, to the front (the toolkit's
+// RaiseLuaConsole reaches it through the console seam).
+void RaiseScriptConsole();
 LuaConsole* TheLuaConsole();	// null while there is none
 
 // The thread that the console belongs to: the one that calls this (the host

@@ -83,6 +83,7 @@ ConsoleSink sConsoleSink;
 class ConsoleCloser : public QE_ScriptConsole {
 public:
 	void CloseLuaConsole() override { CloseScriptConsole(); }
+	void RaiseLuaConsole() override { RaiseScriptConsole(); }
 	void Note(const char* text) override { PrintToConsole(text, Text); }
 };
 ConsoleCloser sConsoleCloser;

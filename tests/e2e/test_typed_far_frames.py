@@ -9,24 +9,14 @@ import os
 import shutil
 
 import vanu_e2e as e2e
+from timeline_steps import type_frame
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
 PARTICLES = ('layer_type 6\n{\n\tname "Particles"\n\tnum_particles 2\n'
              '\tpreview_particles 2\n}\n')
 FRAME_CROP = (760, 703, 150, 16)   # "Frame: N" at the right end of the status line
-TIME_FIELD = (100, 10)             # inside the Timeline's time field
 FIELD_CROP = (0, 0, 200, 22)       # the time field and its label
-
-
-def type_frame(t, timeline, text):
-    t.click(timeline, *TIME_FIELD)
-    t.key(timeline, "ctrl+a")
-    if text.startswith("-"):
-        t.key(timeline, "minus")
-        text = text[1:]
-    t.type(timeline, text)
-    t.key(timeline, "Return")
 
 
 def main(t):

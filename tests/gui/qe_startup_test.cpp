@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/audio.h"
@@ -23,9 +26,10 @@ namespace {
 
 struct LineCase {
 	const char* name;
-	std::vector<const char*> argv;	// after the program name
+	std::vector<const char*> argv;	// after the program name; FILE: the test's file, LONG:
+									// one in a folder path of over 259 characters
 	const char* kept;
-	bool pathIsFile;	// the start-up path is the file made by the test
+	const char* path;	// the start-up path; FILE, LONG, or HERE/ for the working folder
 };
 
 class KeptCommandLineCases : public ::testing::TestWithParam<LineCase> {
@@ -33,31 +37,50 @@ protected:
 	TempHome fHome;
 };
 
+// A file named at start-up that cannot be opened is still the start-up path,
+// so that opening it says why; the path has no length limit.
 TEST_P(KeptCommandLineCases, KeepsArgumentsAndFindsTheStartupPath)
 {
 	std::string file = fHome.Root() + "/my doc.vanu";
 	TempHome::WriteFile(file, "x");
+	std::string longFolder = fHome.Root();
+	while (longFolder.size() < 300)
+		longFolder += "/a folder with a long name";
+	std::filesystem::create_directories(longFolder);
+	std::string longFile = longFolder + "/deep.vanu";
+	TempHome::WriteFile(longFile, "x");
+	std::string here = std::filesystem::current_path().string();
 	const LineCase& c = GetParam();
-	std::vector<const char*> argv = {"vanu"};
+	auto expand = [&](std::string text) {
+		for (const auto& name : {std::make_pair("FILE", file), std::make_pair("LONG", longFile),
+				std::make_pair("HERE", here)}) {
+			size_t at = text.find(name.first);
+			if (at != std::string::npos)
+				text.replace(at, strlen(name.first), name.second);
+		}
+		return text;
+	};
+	std::vector<std::string> arguments;
 	for (const char* argument : c.argv)
-		argv.push_back(std::string(argument) == "FILE" ? file.c_str() : argument);
+		arguments.push_back(expand(argument));
+	std::vector<const char*> argv = {"vanu"};
+	for (const std::string& argument : arguments)
+		argv.push_back(argument.c_str());
 	KeepCommandLine(int(argv.size()), argv.data());
 
-	std::string kept = c.kept;
-	size_t at = kept.find("FILE");
-	if (at != std::string::npos)
-		kept.replace(at, 4, file);
-	EXPECT_EQ(kept, KeptCommandLine().CStr());
-	EXPECT_EQ(c.pathIsFile ? file : std::string(), StartupPath().CStr());
+	EXPECT_EQ(expand(c.kept), KeptCommandLine().CStr());
+	EXPECT_EQ(expand(c.path), StartupPath().CStr());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptCommandLineCases, ::testing::Values(
-	LineCase{"Empty", {}, "", false},
-	LineCase{"Option", {"-r"}, "-r", false},
-	LineCase{"OneExistingFile", {"FILE"}, "\"FILE\"", true},
-	LineCase{"FileAfterOption", {"-r", "FILE", "-v"}, "-r \"FILE\" -v", false},
-	LineCase{"MissingFile", {"/no/such/file.vanu"}, "/no/such/file.vanu", false},
-	LineCase{"EmptyArgument", {"-o", ""}, "-o \"\"", false}),
+	LineCase{"Empty", {}, "", ""},
+	LineCase{"Option", {"-r"}, "-r", ""},
+	LineCase{"OneExistingFile", {"FILE"}, "\"FILE\"", "FILE"},
+	LineCase{"FileAfterOption", {"-r", "FILE", "-v"}, "-r \"FILE\" -v", ""},
+	LineCase{"MissingFile", {"/no/such/file.vanu"}, "/no/such/file.vanu", "/no/such/file.vanu"},
+	LineCase{"MissingRelativeFile", {"gone.vanu"}, "gone.vanu", "HERE/gone.vanu"},
+	LineCase{"PathLongerThan259", {"LONG"}, "\"LONG\"", "LONG"},
+	LineCase{"EmptyArgument", {"-o", ""}, "-o \"\"", ""}),
 	[](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlobalStartup, MakesFontsAndTextCursorAndTeardownRemovesThem)

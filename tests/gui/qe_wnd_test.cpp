@@ -839,6 +839,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, WndRestorePlacement, ::testing::Values(
 	RestoreCase{"FarRight", "5000 10", "200 150", -2, 10, "0 0 199 149"}),
 	[](const ::testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
 
+struct NearEdgeCase {
+	const char* name;
+	int fromRight;		// the stored corner, this far in from the work area's right edge
+	int fromBottom;		// and from its bottom edge
+	int wantFromRight;	// where the window opens
+	int wantFromBottom;
+};
+
+class WndRestoreNearEdges : public WndTest, public ::testing::WithParamInterface<NearEdgeCase> {};
+
+// A place saved on a larger screen may lie inside this one's work area and
+// still leave almost nothing of the window on it.
+TEST_P(WndRestoreNearEdges, KeepsTheMarginOfTheWindowOnTheScreen)
+{
+	const NearEdgeCase& c = GetParam();
+	QE_Rect work = ScreenWorkArea();
+	ASSERT_GT(work.Width(), 300);
+	ASSERT_GT(work.Height(), 300);
+	fApp.UserSettings().SetString("In_location", (std::to_string(work.right - c.fromRight) + " "
+		+ std::to_string(work.bottom - c.fromBottom)).c_str());
+	fApp.UserSettings().SetString("In_shape", "200 150");
+	QE_Wnd* window = NewWindow();
+	window->SetLocationKey("In");
+	window->SetShapeKey("In");
+
+	window->Show();
+	EXPECT_EQ("0 0 199 149", Text(window->Bounds()));	// the size is kept
+	window->SetLocationKey("Out");
+	Forget(window);
+	window->Destroy();
+
+	const char* location = nullptr;
+	ASSERT_TRUE(fApp.UserSettings().GetString("Out_location", location));
+	EXPECT_EQ(std::to_string(work.right - c.wantFromRight) + " "
+		+ std::to_string(work.bottom - c.wantFromBottom), location);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WndRestoreNearEdges, ::testing::Values(
+	NearEdgeCase{"NearBothEdges", 30, 9, 128, 128},
+	NearEdgeCase{"NearTheRightEdge", 1, 200, 128, 200},
+	NearEdgeCase{"NearTheBottomEdge", 200, 127, 200, 128},
+	NearEdgeCase{"AtTheMargin", 128, 128, 128, 128},
+	NearEdgeCase{"InsideTheMargin", 129, 250, 129, 250}),
+	[](const ::testing::TestParamInfo<NearEdgeCase>& info) { return info.param.name; });
+
 TEST_F(WndTest, ContentsAreCreatedOnceUnderTheWindowLock)
 {
 	RecordingWnd* window = NewWindow();

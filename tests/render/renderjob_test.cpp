@@ -31,6 +31,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/image_files.h"
+#include "tests/support/layer_script_recorder.h"
 #include "tests/support/psd_report.h"
 
 namespace renderjob_test {
@@ -224,23 +225,6 @@ struct RangeCase {
 	bool scripted = false;		// a layer with a script, which may count its frames
 };
 
-// A script host in which every layer script loads and runs without doing anything.
-class IdleScriptRunner : public LayerScriptRunner {
-public:
-	IdleScriptRunner() : fPrevious(SetLayerScriptRunner(this)) {}
-	~IdleScriptRunner() override { SetLayerScriptRunner(fPrevious); }
-
-	int RunFile(const char*, bool) override { return QE_OK; }
-	int CopyGlobal(const char*, const char*) override { return QE_OK; }
-	int CallLayerFunction(const char*, VanuDoc*, VanuLayer*) override { return QE_OK; }
-	void ClearGlobal(const char*) override {}
-	void Lock() override {}
-	void Unlock() override {}
-
-private:
-	LayerScriptRunner* fPrevious = nullptr;	// not owned
-};
-
 void
 PrintTo(const RangeCase& c, std::ostream* out)
 {
@@ -255,7 +239,7 @@ TEST_P(RenderJobRange, RendersAndNumbersTheFramesOfTheRange)
 	PaintLayer* layer = AddPaintLayer(rgb_color{200, 100, 50, 255}, PaintLayer::kAll);
 	if (c.simulates)
 		fDoc.AddLayer(new ParticleLayer);
-	IdleScriptRunner runner;
+	LayerScriptRecorder runner;
 	if (c.scripted) {
 		MeshLayer* scripted = new MeshLayer;
 		scripted->SetLayerScript("count.lua");

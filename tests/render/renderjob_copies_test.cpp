@@ -1,0 +1,225 @@
+// tests/render/renderjob_copies_test.cpp: a render of the editor's private
+// copy, on one thread or several, against a render of the file read afresh,
+// whatever frame the editor stood on.
+#include "render/renderjob.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/qe_filestream.h"
+#include "core/qe_imagecodec.h"
+#include "core/qe_pixelbuffer.h"
+#include "core/qe_status.h"
+#include "core/qe_thread.h"
+#include "lib_vanu/imagelayer.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/particlelayer.h"
+#include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanudoc.h"
+#include "render/documentseams.h"
+#include "tests/support/layer_script_recorder.h"
+
+namespace renderjob_copies_test {
+
+namespace {
+
+const int kLastFrame = 8;	// the moving square's range is 1..8
+
+enum DocKind {
+	PLAIN,		// a square moving from one edge to the other
+	PARTICLES,	// the square over particles, which step from frame to frame
+	SCRIPTED	// the square with a layer script, which may count its frames
+};
+
+std::string
+ReadBytes(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string
+FrameFile(const std::string& stem, int frame)
+{
+	char number[16];
+	snprintf(number, sizeof number, "%04d", frame);
+	return stem + number + ".bmp";
+}
+
+class RenderCopies : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		InitImageCodecs();
+		InstallDocumentSeams();	// the layers draw through the renderer, as in the program
+		fFolder = std::string(VANU_TEST_TMP_DIR) + "/renderjob-copies-" + std::to_string(getpid())
+			+ "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+		std::filesystem::remove_all(fFolder);
+		std::filesystem::create_directories(fFolder);
+	}
+
+	void TearDown() override
+	{
+		std::error_code ignored;
+		std::filesystem::remove_all(fFolder, ignored);
+		FreeImageCodecs();
+	}
+
+	// The document of the kind, written to a file and read from it.
+	std::unique_ptr<VanuDoc> Open(DocKind kind)
+	{
+		std::string path = fFolder + "/doc.vanu";
+		if (!std::filesystem::exists(path))
+			WriteDocument(kind, path);
+		QE_FileStream stream;
+		if (stream.Open(path.c_str(), true) != QE_OK)
+			return nullptr;
+		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
+		if (doc->LoadFailed())
+			return nullptr;
+		doc->SetPath(path.c_str());
+		if (kind == SCRIPTED) {
+			// Opened with its layer scripts let run, as the editor and
+			// "vanu -r -layerscripts yes" open it.
+			doc->HoldLayerScripts(false);
+			doc->RefreshCurFrame();
+		}
+		return doc;
+	}
+
+	void WriteDocument(DocKind kind, const std::string& path)
+	{
+		QE_FileStream stream;
+		std::string square = std::string(VANU_TEST_DATA_DIR) + "/render/moving_square.vanu";
+		ASSERT_EQ(QE_OK, stream.Open(square.c_str(), true));
+		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
+		ASSERT_FALSE(doc->LoadFailed());
+		if (kind == PARTICLES) {
+			ParticleLayer* particles = new ParticleLayer;
+			ImageLayer* shown = new ImageLayer;
+			std::string picture = std::string(VANU_TEST_DATA_DIR) + "/render/checker.png";
+			shown->SetSourceImage(picture.c_str());
+			shown->SetShape(0.2f, 0.2f);
+			ASSERT_TRUE(particles->AddLayer(shown));
+			particles->SetNumParticles(12, 12);
+			particles->SetLifetime(5);
+			particles->SetVelocity(0.3f, 0.8f);
+			particles->SetDirection(0.0f, 3.0f);
+			particles->SetRandomSeed(7);
+			ASSERT_TRUE(doc->AddLayer(particles));
+		} else if (kind == SCRIPTED) {
+			doc->Layer(0)->SetLayerScript("count.lua");
+		}
+		ASSERT_EQ(QE_OK, doc->WriteFile(path.c_str(), "test"));
+	}
+
+	// Renders frames start..end of the document into stem0001.bmp and on.
+	void Render(VanuDoc* doc, int start, int end, int workers, const std::string& stem)
+	{
+		QE_PixelBuffer output;
+		QE_PixelBuffer spare;
+		ASSERT_EQ(QE_OK, output.Allocate(doc->Width(), doc->Height(), 32));
+		RenderSettings settings;
+		InitRenderSettings(settings);
+		settings.fDocument = doc;
+		settings.fOutput = &output;
+		settings.fSpareBuffer = &spare;
+		settings.fFormat = gBmpFormat;
+		settings.fStartFrame = start;
+		settings.fEndFrame = end;
+		settings.fPath.Set((stem + ".bmp").c_str());
+		RenderJob job;
+		job.SetSettings(&settings);
+		job.SetWorkers(workers);
+		while (job.Step()) {
+		}
+		EXPECT_FALSE(job.Failed()) << job.FailureMessage().CStr();
+	}
+
+	std::string fFolder;
+};
+
+struct CopyCase {
+	const char* name;
+	DocKind kind;
+	int editorFrame;	// where the editor's document stands
+	int start;			// the frames rendered
+	int end;
+	int workers;
+	bool copy;			// rendered from a copy, as the windows do; else the document itself
+};
+
+class RenderCopyFrames : public RenderCopies, public ::testing::WithParamInterface<CopyCase> {};
+
+// Export Animation, Batch Export, the preview movie and File > Render each
+// render a copy of a document; every frame is the frame of a fresh read.
+TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
+{
+	const CopyCase& c = GetParam();
+	if (c.workers > 1 && AvailableCores() < 2)
+		GTEST_SKIP() << "one core";
+	LayerScriptRecorder scripts;
+	std::unique_ptr<VanuDoc> fresh = Open(c.kind);
+	ASSERT_NE(nullptr, fresh);
+	Render(fresh.get(), c.start, c.end, 1, fFolder + "/fresh");
+	std::vector<int> freshCalls = scripts.fFrames;
+
+	std::unique_ptr<VanuDoc> editor = Open(c.kind);
+	ASSERT_NE(nullptr, editor);
+	editor->SetCurFrame(c.editorFrame);
+	scripts.fFrames.clear();	// the copy's calls from here on, as the file's from its opening
+	std::unique_ptr<VanuDoc> copy;
+	if (c.copy) {
+		copy.reset(editor->NewRenderCopy("test"));
+		ASSERT_NE(nullptr, copy);
+		EXPECT_EQ(c.editorFrame, editor->CurFrame());
+	}
+	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, fFolder + "/out");
+
+	if (c.end > c.start) {
+		ASSERT_NE(ReadBytes(FrameFile(fFolder + "/fresh", c.start)),
+			ReadBytes(FrameFile(fFolder + "/fresh", c.end))) << "the square does not move";
+	}
+	for (int frame = c.start; frame <= c.end; frame++) {
+		std::string want = ReadBytes(FrameFile(fFolder + "/fresh", frame));
+		ASSERT_FALSE(want.empty()) << "frame " << frame;
+		EXPECT_TRUE(want == ReadBytes(FrameFile(fFolder + "/out", frame))) << "frame " << frame;
+	}
+	if (c.kind == SCRIPTED) {
+		ASSERT_FALSE(freshCalls.empty());
+		EXPECT_EQ(freshCalls, scripts.fFrames) << "the frames the layer script was called at";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, RenderCopyFrames, ::testing::Values(
+	CopyCase{"PlainFromTheFirstFrame", PLAIN, 1, 1, kLastFrame, 1, true},
+	CopyCase{"PlainFromAMiddleFrame", PLAIN, 4, 1, kLastFrame, 1, true},
+	CopyCase{"PlainFromTheLastFrame", PLAIN, kLastFrame, 1, kLastFrame, 1, true},
+	CopyCase{"PlainOnWorkersFromAMiddleFrame", PLAIN, 4, 1, kLastFrame, 3, true},
+	CopyCase{"PlainOnWorkersFromTheLastFrame", PLAIN, kLastFrame, 1, kLastFrame, 3, true},
+	CopyCase{"PlainOnWorkersFreshlyRead", PLAIN, 0, 1, kLastFrame, 3, true},
+	CopyCase{"ParticlesFromTheFirstFrame", PARTICLES, 1, 1, kLastFrame, 1, true},
+	CopyCase{"ParticlesFromAMiddleFrame", PARTICLES, 4, 1, kLastFrame, 1, true},
+	CopyCase{"ParticlesFromTheLastFrame", PARTICLES, kLastFrame, 1, kLastFrame, 1, true},
+	CopyCase{"ScriptedFromAMiddleFrame", SCRIPTED, 4, 1, kLastFrame, 1, true},
+	// File > Render: the editor's own frame alone.
+	CopyCase{"OneFrameOfAMiddleFrame", PLAIN, 5, 5, 5, 1, true},
+	CopyCase{"OneFrameOfParticlesAtAMiddleFrame", PARTICLES, 5, 5, 5, 1, true},
+	CopyCase{"OneFrameOfAScriptAtTheLastFrame", SCRIPTED, kLastFrame, kLastFrame, kLastFrame, 1,
+		true},
+	// A job handed a document already past its first frame goes back to it.
+	CopyCase{"PlainDocumentPastTheRange", PLAIN, kLastFrame, 2, 4, 1, false},
+	CopyCase{"ParticleDocumentPastTheRange", PARTICLES, kLastFrame, 2, 4, 1, false}),
+	[](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+}	// namespace
+
+}	// namespace renderjob_copies_test
