@@ -76,14 +76,21 @@ QE_FileReplacement::CloseStream(FILE* stream)
 {
 	if (stream == nullptr)
 		return false;
-	errno = 0;
-	bool written = ferror(stream) == 0 && fflush(stream) == 0;
-	if (!written)
-		NoteError(errno);
+	// A write that failed before left its error number, unless a writer
+	// that saw the failure noted it already.
+	bool written = ferror(stream) == 0;
+	int error = written ? 0 : errno;
+	if (written) {
+		errno = 0;
+		written = fflush(stream) == 0;
+		error = errno;
+	}
 	if (fclose(stream) != 0 && written) {
 		written = false;
-		NoteError(errno);
+		error = errno;
 	}
+	if (!written)
+		NoteError(error != 0 ? error : EIO);
 	return written;
 }
 
