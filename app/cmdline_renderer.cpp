@@ -10,6 +10,8 @@
 #include "app/cmdline_filereport.h"
 #include "app/cmdline_options.h"
 #include "app/layerscript_trust.h"
+#include "app/outputfailure.h"
+#include "app/swffile.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_brushes.h"
 #include "app/vanuapp.h"
@@ -46,7 +48,6 @@ static const char* const kDocumentType = "application/x-vnd.qe_vanudoc";
 static const char* const kMp3Type = "audio/mpeg";
 // SWF movies are held to this many pixels on their longer side.
 static const int kSwfMaxSide = 1024;
-static const int kSwfCompression = 9;
 
 // Everything the command line chose.
 struct CommandLine {
@@ -376,6 +377,24 @@ MovieFrameCount(const RenderSettings& settings)
 	return settings.fHalfFrameRate ? span / 2 + 1 : span + 1;
 }
 
+// The cause of a write error, as the system told it, on a line of its own
+// on standard error; nothing when it is not known.
+static void
+ReportWriteCause(host_path_problem problem)
+{
+	if (problem == HOST_PATH_OK)
+		return;
+	fflush(stdout);	// after the error line it explains
+	fprintf(stderr, "%s\n", WriteProblemText(problem));
+}
+
+static void
+ReportWriteError(const char* path, host_path_problem problem)
+{
+	printf("Error writing file: %s\n", path);
+	ReportWriteCause(problem);
+}
+
 // Opens the movie writer of a movie format; null after the movie message.
 static MovieWriter*
 OpenMovie(const CommandLine& line, VanuDoc* doc, const QE_PixelBuffer& output)
@@ -392,6 +411,7 @@ OpenMovie(const CommandLine& line, VanuDoc* doc, const QE_PixelBuffer& output)
 	if (writer->Open(settings.fPath.CStr(), rate, frames, &output,
 			line.fFormat - MovieFormatsStart(), nullptr, true) != QE_OK) {
 		printf("Error creating output movie.\n");
+		ReportWriteCause(writer->Problem());
 		return nullptr;
 	}
 	return writer.release();
@@ -541,8 +561,8 @@ CommandLineRenderer::Render::OpenSwf(rgb_color background)
 	// a folder that takes no file, fails before anything is rendered.
 	fSwfFile.reset(new QE_FileReplacement(settings.fPath.CStr()));
 	if (fSwfFile->InitCheck() != QE_OK) {
+		ReportWriteError(settings.fPath.CStr(), fSwfFile->Problem());
 		fSwfFile.reset();
-		printf("Error writing file: %s\n", settings.fPath.CStr());
 		return RENDER_EXIT_FAILED;
 	}
 	PrepareSWFLayers(settings, nullptr);
@@ -620,7 +640,7 @@ CommandLineRenderer::Render::FinishMovie()
 		if (!sound.IsEmpty() && !fMovie->AddSound(sound.CStr()))
 			ReportUnusableFile(FILE_SOUND, sound.CStr());
 		if (fMovie->Close() != QE_OK) {
-			printf("Error writing file: %s\n", settings.fPath.CStr());
+			ReportWriteError(settings.fPath.CStr(), fMovie->Problem());
 			fStatus = RENDER_EXIT_FAILED;
 		}
 	}
@@ -635,9 +655,8 @@ CommandLineRenderer::Render::FinishSwf()
 {
 	RenderSettings& settings = fLine.fSettings;
 	if (fStatus == RENDER_EXIT_OK) {
-		int size = SWFMovie_save(fSwf.get(), fSwfFile->TemporaryPath(), kSwfCompression);
-		if (size < 0 || fSwfFile->Commit(size) != QE_OK) {
-			printf("Error writing file: %s\n", settings.fPath.CStr());
+		if (SaveSwfFile(fSwf.get(), *fSwfFile) != QE_OK) {
+			ReportWriteError(settings.fPath.CStr(), fSwfFile->Problem());
 			fStatus = RENDER_EXIT_FAILED;
 		}
 	}
@@ -734,7 +753,7 @@ CommandLineRenderer::Step()
 		return false;
 	}
 	if (render.fJob->CountWriteFailures() > 0) {
-		printf("Error writing file: %s\n", render.fJob->FailedPath().CStr());
+		ReportWriteError(render.fJob->FailedPath().CStr(), render.fJob->FailedProblem());
 		render.fStatus = RENDER_EXIT_FAILED;
 		render.fRunning = false;
 		return false;

@@ -7,6 +7,7 @@
 
 #include "app/cmdline_renderer.h"
 #include "app/outputfailure.h"
+#include "app/swffile.h"
 #include "app/vanuapp.h"
 #include "app/vanu_wnd.h"
 #include "core/movieformats.h"
@@ -50,7 +51,6 @@ const int kCentredViewMode = 2;
 const float kSampleCurveStep = 10.0f;
 const int kProgressLockMs = 50;
 const int kRefusedMovieMs = 1000;
-const int kSwfCompression = 9;
 const float kTickSeconds = 0.1f;
 // Room for the status lines, which name whole paths, however small the
 // document is.
@@ -181,8 +181,7 @@ SaveSwf(SWFMovie movie, const QE_Path& path)
 	QE_FileReplacement file(path.CStr());
 	if (file.InitCheck() != QE_OK)
 		return QE_OPEN_FAILED;
-	int size = SWFMovie_save(movie, file.TemporaryPath(), kSwfCompression);
-	return size >= 0 ? file.Commit(size) : QE_WRITE_FAILED;
+	return SaveSwfFile(movie, file);
 }
 
 // A movie gets its soundtrack as a WAV file: the movie writers take no MP3.

@@ -16,6 +16,20 @@ OutputFailureCause(int status)
 		"to a read-only disk.");
 }
 
+const char*
+WriteProblemText(host_path_problem problem)
+{
+	switch (problem) {
+		case HOST_PATH_NO_SPACE: return "The disk is full.";
+		case HOST_PATH_NO_PERMISSION: return "Permission denied.";
+		case HOST_PATH_NOT_REGULAR: return "Not a regular file.";
+		case HOST_PATH_NAME_TOO_LONG: return "The file name is too long.";
+		case HOST_PATH_NOT_FOUND: return "No such folder.";
+		case HOST_PATH_NOT_A_FOLDER: return "A part of the path is not a folder.";
+		default: return "The file could not be written.";
+	}
+}
+
 void
 AlertOutputFailure(QE_Wnd* owner, const char* path, int status)
 {

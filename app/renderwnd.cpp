@@ -9,9 +9,9 @@
 #include "app/outputfailure.h"
 #include "app/vanu_wnd.h"
 #include "core/qe_bitmapops.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_font.h"
 #include "core/qe_depthrasterizer.h"
-#include "core/qe_filereplacement.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -523,8 +523,8 @@ RenderWnd::Save(const QE_Message& message)
 	// what it had unless the whole picture was written.
 	QE_FileReplacement file(path.CStr());
 	int status = file.InitCheck();
-	if (status == QE_OK && SaveImage(QE_Path(file.TemporaryPath()), &fLayer->View()->Image(),
-			format, kSaveQuality) != QE_OK)
+	if (status == QE_OK && SaveImage(file, &fLayer->View()->Image(), format, kSaveQuality, 0)
+			!= QE_OK)
 		status = QE_WRITE_FAILED;
 	if (status == QE_OK)
 		status = file.Commit(-1);

@@ -32,8 +32,13 @@ public:
 	// The window that owns script dialogs and receives scripts' messages;
 	// null while there is none.
 	virtual void SetScriptWindow(QE_Wnd* /*window*/) {}
-	// Reads the structure dump at path and writes the reference pages beside it.
-	virtual void GenerateScriptingReference(const char* /*path*/) {}
+	// Reads the structure dump at path and writes the reference pages beside
+	// it: QE_OK, or the status of the first page that failed, named in
+	// failedPage.
+	virtual int GenerateScriptingReference(const char* /*path*/, QE_String* /*failedPage*/)
+	{
+		return 0;
+	}
 
 	// The menu scripts in the order of their messages 3300 + index.
 	virtual int CountMenuScripts() { return 0; }

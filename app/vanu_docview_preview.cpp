@@ -30,7 +30,6 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
-#include "platform/host_file.h"
 #include "platform/host_window.h"
 #include "render/renderjob.h"
 
@@ -199,7 +198,6 @@ VanuDocView::PreviewMovie()
 		job.SetSettings(&settings);
 		rgb_color back;
 		copy->GetBackColor(back);
-		std::string temporary;
 		QE_Wnd* window = Window();
 		bool opened = false;
 		if (width > 0 && height > 0 && output.Allocate(width, height, 32) == QE_OK) {
@@ -207,12 +205,11 @@ VanuDocView::PreviewMovie()
 			// The movie goes into a new file of our own, made exclusively and
 			// never through a link; it takes the preview's name when closed,
 			// replacing whatever stands there, a planted link included. (A
-			// user's own output follows its links instead: MovieWriter.)
-			opened = HostCreateTemporaryBeside(path.CStr(), temporary)
-				&& writer->Open(temporary.c_str(), copy->Fps() > 0.0f ? copy->Fps() : 1.0f,
-					end - start + 1, &output, 1, window != nullptr ? window->Handle() : nullptr, true) == 0;
-			if (!opened && !temporary.empty())
-				std::remove(temporary.c_str());
+			// user's own output follows its links instead.)
+			writer->ReplaceLinks(true);
+			opened = writer->Open(path.CStr(), copy->Fps() > 0.0f ? copy->Fps() : 1.0f,
+				end - start + 1, &output, 1, window != nullptr ? window->Handle() : nullptr, true)
+				== 0;
 		}
 
 		if (opened && window != nullptr) {
@@ -241,15 +238,11 @@ VanuDocView::PreviewMovie()
 					writer->AddSound(sound.CStr());
 			}
 			// A cancelled preview keeps the frames it has, for a later look.
-			bool named = writer->Close() == QE_OK
-				&& HostReplaceFile(temporary.c_str(), path.CStr());
-			if (!named)
-				std::remove(temporary.c_str());
+			bool named = writer->Close() == QE_OK;
 			if (!cancelled && named)
 				fPlayer.Open(window, path.CStr());
 		} else if (opened) {
 			writer->Discard();
-			std::remove(temporary.c_str());
 		}
 		settings.fMovieWriter = nullptr;
 		writer.reset();

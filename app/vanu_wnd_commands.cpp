@@ -4,6 +4,7 @@
 
 #include "app/aboutlayer.h"
 #include "app/layerscript_trust.h"
+#include "app/outputfailure.h"
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
@@ -226,8 +227,12 @@ VanuWnd::DocumentCommand(const QE_Message& message)
 		case MSG_SCRIPTING_REFERENCE:
 			if (!hasPath)
 				AskFile(what);
-			else if (VanuScriptHost* host = ScriptHost())
-				host->GenerateScriptingReference(path);
+			else if (VanuScriptHost* host = ScriptHost()) {
+				QE_String page;
+				int status = host->GenerateScriptingReference(path, &page);
+				if (status != QE_OK)
+					AlertOutputFailure(this, page.CStr(), status);
+			}
 			return true;
 		default:
 			break;

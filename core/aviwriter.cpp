@@ -90,12 +90,13 @@ AviWriter::~AviWriter()
 }
 
 int
-AviWriter::Open(const char* path, float framesPerSecond, int /*frameCount*/,
+AviWriter::Open(int descriptor, const char* path, float framesPerSecond, int /*frameCount*/,
 	const QE_BitmapInfo* format, void* parentWindow, bool skipDialog)
 {
 	Close();
 	MovieRate rate;
-	if (path == nullptr || format == nullptr || format->fWidth <= 0 || format->fHeight <= 0
+	if (descriptor < 0 || path == nullptr || format == nullptr || format->fWidth <= 0
+			|| format->fHeight <= 0
 			|| !ExactMovieRate(framesPerSecond, &rate))
 		return -1;
 	AviOptions options;
@@ -127,7 +128,7 @@ AviWriter::Open(const char* path, float framesPerSecond, int /*frameCount*/,
 		}
 		video.fDepth = depth;
 		int result = HOST_MOVIE_FAILED;
-		fWriter = HostMovieCreate(path, HOST_MOVIE_AVI, &video, &settings, &result);
+		fWriter = HostMovieCreate(descriptor, path, HOST_MOVIE_AVI, &video, &settings, &result);
 		if (fWriter != nullptr) {
 			fWidth = format->fWidth;
 			fHeight = format->fHeight;

@@ -49,10 +49,12 @@ public:
 	// Creates the file for frames of format's size at the exact rate (12.5
 	// stays 12.5): 0, -1 (the file or stream could not be made, the rate is
 	// not above 0, or the dialog was cancelled), -2 (the encoder refused 32-,
-	// 24- and 8-bit frames). On failure a file at path is left for its owner
-	// (MovieWriter's temporary) to remove. frameCount is not needed: the file
-	// counts what is written. parentWindow: not owned.
-	int Open(const char* path, float framesPerSecond, int frameCount,
+	// 24- and 8-bit frames). The movie goes through descriptor, the caller's
+	// file open for reading and writing and named path (MovieWriter's
+	// temporary), which stays open and which its owner removes after a
+	// failure. frameCount is not needed: the file counts what is written.
+	// parentWindow: not owned.
+	int Open(int descriptor, const char* path, float framesPerSecond, int frameCount,
 		const QE_BitmapInfo* format, void* parentWindow, bool skipDialog);
 	// Writes a 32-bit bitmap of the frame size (its alpha becomes 255 for an
 	// 8-bit file) and answers the frames written so far.

@@ -1,5 +1,7 @@
 #include "core/movieformats.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "core/aviwriter.h"
@@ -79,12 +81,14 @@ TestAviOptions(int width, int height, void* parentWindow)
 	if (path.Length() >= int(sizeof name))
 		return false;
 	snprintf(name, sizeof name, "%s", path.CStr());
-	if (!HostCreatePrivateFile(name, 4))
+	int fd = HostCreatePrivateFile(name, 4);
+	if (fd < 0)
 		return false;
 	AviWriter writer;
-	bool accepted = writer.Open(name, 24, 24, buffer.Bitmap(), parentWindow, false) == 0;
+	bool accepted = writer.Open(fd, name, 24, 24, buffer.Bitmap(), parentWindow, false) == 0;
 	if (accepted)
 		writer.Close();
 	HostRemoveFile(name);
+	close(fd);
 	return accepted;
 }

@@ -27,30 +27,37 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 		return -1;
 	if (frameBuffer == nullptr)
 		return -1;
-	std::unique_ptr<QE_FileReplacement> file(new (std::nothrow) QE_FileReplacement(path));
-	if (file == nullptr || file->InitCheck() != QE_OK)
+	fProblem = HOST_PATH_OK;
+	std::unique_ptr<QE_FileReplacement> file(new (std::nothrow) QE_FileReplacement(path,
+		fReplaceLinks ? QE_FileReplacement::kReplaceLinks : QE_FileReplacement::kFollowLinks));
+	if (file == nullptr || file->InitCheck() != QE_OK) {
+		fProblem = file != nullptr ? file->Problem() : HOST_PATH_OTHER;
 		return QE_OPEN_FAILED;
+	}
 	const QE_BitmapInfo* frame = frameBuffer->Bitmap();
 	const char* temporary = file->TemporaryPath();
+	int descriptor = file->Descriptor();
 	int result = -1;
 	if (format == 1) {
 		std::unique_ptr<QuickTimeWriter> writer(new (std::nothrow) QuickTimeWriter);
 		if (writer == nullptr)
 			return -1;
-		result = writer->Open(temporary, framesPerSecond, frame, useRemembered);
+		result = writer->Open(descriptor, temporary, framesPerSecond, frame, useRemembered);
 		if (result == 0)
 			fQuickTime = writer.release();
 	} else {
 		std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
 		if (writer == nullptr)
 			return -1;
-		result = writer->Open(temporary, framesPerSecond, frameCount, frame, parentWindow,
-			useRemembered);
+		result = writer->Open(descriptor, temporary, framesPerSecond, frameCount, frame,
+			parentWindow, useRemembered);
 		if (result == 0)
 			fAvi = writer.release();
 	}
 	if (result == 0)
 		fFile = std::move(file);
+	else
+		fProblem = HOST_PATH_OTHER;
 	return result;	// a failure removes the temporary with file
 }
 
@@ -78,6 +85,9 @@ MovieWriter::Close()
 	int result = CloseBackEnd();
 	if (result == QE_OK)
 		result = fFile->Commit(-1);
+	fProblem = result == QE_OK ? HOST_PATH_OK : fFile->Problem();
+	if (result != QE_OK && fProblem == HOST_PATH_OK)
+		fProblem = HOST_PATH_OTHER;
 	fFile.reset();	// removes the temporary unless it became the movie
 	return result;
 }

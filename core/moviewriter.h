@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "platform/host_file.h"
+
 class AviWriter;
 class QE_FileReplacement;
 class QE_PixelBuffer;
@@ -27,6 +29,11 @@ public:
 	// dialog are used without one.
 	int Open(const char* path, float framesPerSecond, int frameCount,
 		const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered);
+	// Why the last Open or Close failed, as far as the system told it.
+	host_path_problem Problem() const { return fProblem; }
+	// For a movie of the program's own in a shared folder: Open replaces
+	// whatever stands at the path, a link included, instead of following it.
+	void ReplaceLinks(bool replace) { fReplaceLinks = replace; }
 	// Completes the movie and puts it at the path: QE_OK, or QE_WRITE_FAILED
 	// (QE_DISK_FULL when the disk took less than was written) with the path
 	// as it was; QE_OK when not open.
@@ -47,4 +54,6 @@ private:
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set
 	QuickTimeWriter* fQuickTime = nullptr;	// owned
 	std::unique_ptr<QE_FileReplacement> fFile;	// while open: where the movie goes
+	host_path_problem fProblem = HOST_PATH_OK;
+	bool fReplaceLinks = false;
 };

@@ -31,12 +31,10 @@ PsdWriter::~PsdWriter()
 }
 
 int
-PsdWriter::Open(const char* path)
+PsdWriter::Open(FILE* file)
 {
 	Close();
-	if (path == nullptr)
-		return QE_READ_FAILED;
-	fFile = std::fopen(path, "wb");
+	fFile = file;
 	return fFile != nullptr ? QE_OK : QE_READ_FAILED;
 }
 

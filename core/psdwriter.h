@@ -18,9 +18,10 @@ public:
 	PsdWriter& operator=(const PsdWriter&) = delete;
 	~PsdWriter();	// closes the file
 
-	// Closes any open file and creates path for binary writing; QE_OK, or
-	// QE_READ_FAILED when it cannot be created (the writer then has no file).
-	int Open(const char* path);
+	// Closes any open file and takes file, open for binary writing at its
+	// start (takes ownership; Close closes it); QE_OK, or QE_READ_FAILED for
+	// none (the writer then has no file).
+	int Open(FILE* file);
 	// Closes the file: QE_OK when every write since Open and the close itself
 	// succeeded, else QE_WRITE_FAILED (a full disk cuts the file short); QE_OK
 	// without a file.

@@ -91,14 +91,14 @@ BuiltinCodecClose(int index, void* handle)
 }
 
 bool
-BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
+BuiltinCodecWrite(int index, FILE* file, const QE_BitmapInfo* source, int threads,
 	int quality)
 {
 	(void)threads;
 	switch (index) {
-		case 0: return JpegWrite(path, source, quality);
-		case 1: return BmpWrite(path, source);
-		case 2: return TargaWrite(path, source);
+		case 0: return JpegWrite(file, source, quality);
+		case 1: return BmpWrite(file, source);
+		case 2: return TargaWrite(file, source);
 		default: return false;
 	}
 }

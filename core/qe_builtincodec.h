@@ -2,6 +2,8 @@
 // writing JPEG, BMP and Targa. Pixels cross it as 4-byte blue, green, red, alpha.
 #pragma once
 
+#include <cstdio>
+
 struct ImageCodec;
 struct QE_BitmapInfo;
 
@@ -19,7 +21,7 @@ bool BuiltinCodecOpen(int index, const char* path, int maxSize, void** handle, i
 // Every pixel it delivers has alpha 255.
 bool BuiltinCodecRead(int index, void* handle, const QE_BitmapInfo* destination);
 void BuiltinCodecClose(int index, void* handle);
-bool BuiltinCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
+bool BuiltinCodecWrite(int index, FILE* file, const QE_BitmapInfo* source, int threads,
 	int quality);
 
 // JPEG through libjpeg. A maxSize above 0 lets the library decode at 1/2, 1/4 or
@@ -28,7 +30,7 @@ bool JpegOpen(const char* path, int maxSize, void** handle, int* width, int* hei
 	bool* hasAlpha);
 bool JpegRead(void* handle, const QE_BitmapInfo* destination);	// frees the handle
 void JpegClose(void* handle);
-bool JpegWrite(const char* path, const QE_BitmapInfo* source, int quality);
+bool JpegWrite(FILE* file, const QE_BitmapInfo* source, int quality);
 
 // BMP, GIF and Targa through the row readers of core/qe_imagerowreader.h.
 bool BmpOpen(const char* path, void** handle, int* width, int* height, bool* hasAlpha);
@@ -38,5 +40,6 @@ bool SampleImageRead(void* handle, const QE_BitmapInfo* destination);	// frees t
 void SampleImageClose(void* handle);
 
 // Uncompressed 24-bit bottom-up BMP and 32-bit top-down Targa.
-bool BmpWrite(const char* path, const QE_BitmapInfo* source);
-bool TargaWrite(const char* path, const QE_BitmapInfo* source);
+// Each writes into file, which stays open.
+bool BmpWrite(FILE* file, const QE_BitmapInfo* source);
+bool TargaWrite(FILE* file, const QE_BitmapInfo* source);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/qe_clocalescope.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_linetext.h"
 #include "core/qe_status.h"
 #include "platform/host_file.h"
@@ -324,6 +325,29 @@ QE_FileStream::Open(const char* path, bool forReading)
 	fFile = std::fopen(path, forReading ? "rb" : "w+b");
 	if (fFile == nullptr)
 		return QE_OPEN_FAILED;
+	Begin(forReading);
+	return QE_OK;
+}
+
+int
+QE_FileStream::Open(QE_FileReplacement& file)
+{
+	Close();
+	ClearError();
+	fIndent = 0;
+	fReadOnly = false;
+	fFile = file.OpenStream();
+	if (fFile == nullptr)
+		return QE_OPEN_FAILED;
+	fPath.Set(file.TargetPath());
+	fLinkedPath.Set(file.TargetPath());
+	Begin(false);
+	return QE_OK;
+}
+
+void
+QE_FileStream::Begin(bool forReading)
+{
 	// Documents run to megabytes; a larger buffer than the runtime's few
 	// kilobytes saves most of the system calls.
 	fBuffer = new (std::nothrow) char[kBufferSize];
@@ -341,7 +365,6 @@ QE_FileStream::Open(const char* path, bool forReading)
 		// every Position would then ask the system for it.
 		fseeko(fFile, 0, SEEK_SET);
 	}
-	return QE_OK;
 }
 
 bool

@@ -10,6 +10,8 @@
 #include "core/qe_path.h"
 #include "core/qe_stream.h"
 
+class QE_FileReplacement;
+
 class QE_FileStream : public QE_Stream {
 public:
 	QE_FileStream() = default;
@@ -18,6 +20,9 @@ public:
 	// 0, QE_BAD_ARGUMENT for a null path, QE_OPEN_FAILED when the file cannot
 	// be opened. Writing creates or truncates the file.
 	int Open(const char* path, bool forReading);
+	// Opens the temporary of file for writing, through its descriptor; paths
+	// written count from the folder of file's target. 0, or QE_OPEN_FAILED.
+	int Open(QE_FileReplacement& file);
 	const QE_Path& FilePath() const { return fPath; }
 	// The file the path leads to, symbolic links followed: paths written in
 	// the file count from its folder, so that a document opened or saved
@@ -51,6 +56,9 @@ public:
 	using QE_Stream::ReadWord;
 
 private:
+	// The buffer, mark and size of the stream fFile just opened.
+	void Begin(bool forReading);
+
 	QE_Path fPath;				// as given to Open, any length; empty when closed
 	QE_Path fLinkedPath;		// fPath with its links followed; empty when closed
 	FILE* fFile = nullptr;		// owned; null when closed

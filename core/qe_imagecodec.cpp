@@ -1,10 +1,12 @@
 #include "core/qe_imagecodec.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/qe_bitmapinfo.h"
 #include "core/qe_blit.h"
 #include "core/qe_builtincodec.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_pngcodec.h"
@@ -233,11 +235,32 @@ SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int qua
 	int threads)
 {
 	int own = 0;
+	if (FindWriteFormat(format, &own) == nullptr)
+		return QE_UNKNOWN_TYPE;
+	QE_FileReplacement file(path.CStr());
+	if (file.InitCheck() != QE_OK)
+		return QE_WRITE_FAILED;
+	int status = SaveImage(file, buffer, format, quality, threads);
+	return status == QE_OK ? file.Commit(-1) : status;
+}
+
+int
+SaveImage(QE_FileReplacement& file, const QE_PixelBuffer* buffer, int format, int quality,
+	int threads)
+{
+	int own = 0;
 	ImageCodec* codec = FindWriteFormat(format, &own);
 	if (codec == nullptr)
 		return QE_UNKNOWN_TYPE;
 	if (buffer == nullptr)
 		return QE_WRITE_FAILED;
-	return codec->Write(own, path.CStr(), buffer->Bitmap(), threads, quality) ? QE_OK
-		: QE_WRITE_FAILED;
+	FILE* stream = file.OpenStream();
+	if (stream == nullptr)
+		return QE_WRITE_FAILED;
+	errno = 0;
+	bool written = codec->Write(own, stream, buffer->Bitmap(), threads, quality);
+	if (!written)
+		file.NoteError(errno);
+	written = file.CloseStream(stream) && written;
+	return written ? QE_OK : QE_WRITE_FAILED;
 }

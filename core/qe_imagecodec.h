@@ -2,8 +2,11 @@
 // and SaveImage, through which every image file is read and written.
 #pragma once
 
+#include <cstdio>
+
 #include "core/qe_string.h"
 
+class QE_FileReplacement;
 class QE_Path;
 class QE_PixelBuffer;
 struct QE_BitmapInfo;
@@ -30,10 +33,11 @@ struct ImageCodec {
 	// Decodes the whole image into destination, then frees the handle.
 	bool (*Read)(int index, void* handle, const QE_BitmapInfo* destination) = nullptr;
 	void (*Close)(int index, void* handle) = nullptr;
-	// threads: at most that many threads for a module that encodes on
-	// several (PNG), 0 for as many as the process's cores allow; quality
-	// 0..100 is used by JPEG.
-	bool (*Write)(int index, const char* path, const QE_BitmapInfo* source, int threads,
+	// Encodes into file, open for writing, which stays open (its last bytes
+	// may still be buffered). threads: at most that many threads for a module
+	// that encodes on several (PNG), 0 for as many as the process's cores
+	// allow; quality 0..100 is used by JPEG.
+	bool (*Write)(int index, FILE* file, const QE_BitmapInfo* source, int threads,
 		int quality) = nullptr;
 };
 
@@ -60,10 +64,14 @@ const char* ImageWriteFormatExtension(int index);	// "" when out of range
 // image to fit a square of that many pixels. QE_OK, QE_UNKNOWN_TYPE (no module
 // reads the MIME type), QE_OPEN_FAILED, QE_NO_MEMORY or QE_READ_FAILED.
 int LoadImage(const QE_Path& path, QE_PixelBuffer* buffer, int maxSize);
-// Writes buffer in overall write index format. QE_OK, QE_WRITE_FAILED or
-// QE_UNKNOWN_TYPE.
+// Writes buffer in overall write index format, through a replacement of the
+// file at path. QE_OK, QE_WRITE_FAILED or QE_UNKNOWN_TYPE.
 int SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality);
 // The same on at most threads threads (0: as the process's cores allow), for
 // callers that encode several images at once.
 int SaveImage(const QE_Path& path, const QE_PixelBuffer* buffer, int format, int quality,
+	int threads);
+// Writes the image into the temporary of file, which the caller commits:
+// QE_OK, QE_WRITE_FAILED (the cause noted in file) or QE_UNKNOWN_TYPE.
+int SaveImage(QE_FileReplacement& file, const QE_PixelBuffer* buffer, int format, int quality,
 	int threads);

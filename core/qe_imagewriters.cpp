@@ -31,32 +31,20 @@ PutLE32(uint8_t* p, uint32_t value)
 	PutLE16(p + 2, value >> 16);
 }
 
-// Closes file; false when it or an earlier write failed.
-static bool
-FinishFile(FILE* file, bool written)
-{
-	if (fclose(file) != 0)
-		return false;
-	return written;
-}
-
 static const ptrdiff_t kMaxBmpFileSize = 0xFFFFFFFF;
 static const uint8_t kTargaTopLeft = 0x20;
 static const uint8_t kTargaAlphaBits = 8;
 
 bool
-BmpWrite(const char* path, const QE_BitmapInfo* source)
+BmpWrite(FILE* file, const QE_BitmapInfo* source)
 {
-	if (path == nullptr || !IsWritableSource(source))
+	if (file == nullptr || !IsWritableSource(source))
 		return false;
 	size_t rowBytes = (size_t(source->fWidth) * 3 + 3) & ~size_t(3);
 	if (ptrdiff_t(54 + rowBytes * size_t(source->fHeight)) > kMaxBmpFileSize)
 		return false;	// the size fields would overflow
 	std::unique_ptr<uint8_t[]> row(new (std::nothrow) uint8_t[rowBytes]);
 	if (row == nullptr)
-		return false;
-	FILE* file = fopen(path, "wb");
-	if (file == nullptr)
 		return false;
 
 	uint8_t header[54] = {};
@@ -79,17 +67,14 @@ BmpWrite(const char* path, const QE_BitmapInfo* source)
 			memcpy(out, in, 3);	// blue, green, red; alpha dropped
 		written = fwrite(row.get(), 1, rowBytes, file) == rowBytes;
 	}
-	return FinishFile(file, written);
+	return written;
 }
 
 bool
-TargaWrite(const char* path, const QE_BitmapInfo* source)
+TargaWrite(FILE* file, const QE_BitmapInfo* source)
 {
-	if (path == nullptr || !IsWritableSource(source) || source->fWidth > 0xFFFF
+	if (file == nullptr || !IsWritableSource(source) || source->fWidth > 0xFFFF
 			|| source->fHeight > 0xFFFF)
-		return false;
-	FILE* file = fopen(path, "wb");
-	if (file == nullptr)
 		return false;
 	uint8_t header[18] = {};
 	header[2] = 2;
@@ -105,5 +90,5 @@ TargaWrite(const char* path, const QE_BitmapInfo* source)
 		const uint8_t* in = source->fData + ptrdiff_t(y) * source->fRowBytes;
 		written = fwrite(in, 1, rowBytes, file) == rowBytes;
 	}
-	return FinishFile(file, written);
+	return written;
 }

@@ -242,16 +242,10 @@ CompressJpeg(FILE* file, const QE_BitmapInfo* source, int quality)
 }
 
 bool
-JpegWrite(const char* path, const QE_BitmapInfo* source, int quality)
+JpegWrite(FILE* file, const QE_BitmapInfo* source, int quality)
 {
-	if (path == nullptr || source == nullptr || source->fBytesPerPixel != 4
+	if (file == nullptr || source == nullptr || source->fBytesPerPixel != 4
 			|| source->fData == nullptr || source->fWidth <= 0 || source->fHeight <= 0)
 		return false;
-	FILE* file = fopen(path, "wb");
-	if (file == nullptr)
-		return false;
-	bool written = CompressJpeg(file, source, quality);
-	if (fclose(file) != 0)
-		written = false;
-	return written;
+	return CompressJpeg(file, source, quality) && ferror(file) == 0;
 }

@@ -350,7 +350,7 @@ QE_Message::WriteFile(const char* path) const
 	if (replacement.InitCheck() != QE_OK)
 		return false;
 	QE_FileStream file;
-	if (file.Open(replacement.TemporaryPath(), false) != QE_OK)
+	if (file.Open(replacement) != QE_OK)
 		return false;
 	int32_t written = file.WriteBytes(text.data(), int32_t(text.size()));
 	file.Close();

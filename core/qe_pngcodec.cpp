@@ -650,19 +650,12 @@ WritableSource(const QE_BitmapInfo* source)
 }
 
 bool
-PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
-	int quality)
+PngCodecWrite(int index, FILE* file, const QE_BitmapInfo* source, int threads, int quality)
 {
 	(void)quality;
-	if (index != 0 || path == nullptr || !WritableSource(source))
+	if (index != 0 || file == nullptr || !WritableSource(source))
 		return false;
-	FILE* file = fopen(path, "wb");
-	if (file == nullptr)
-		return false;
-	bool written = WritePngFile(file, source, threads);
-	if (fclose(file) != 0)
-		written = false;
-	return written;
+	return WritePngFile(file, source, threads);
 }
 
 bool

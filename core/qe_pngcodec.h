@@ -2,6 +2,7 @@
 // read as 32-bit pixels with alpha through libpng, and written as 8-bit RGBA.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 struct ImageCodec;
@@ -21,8 +22,7 @@ void PngCodecClose(int index, void* handle);
 // Large images are deflated on up to threads threads (0: as many as the
 // process's cores allow, and at most four); quality is ignored. The file is
 // the same whatever the number of threads.
-bool PngCodecWrite(int index, const char* path, const QE_BitmapInfo* source, int threads,
-	int quality);
+bool PngCodecWrite(int index, FILE* file, const QE_BitmapInfo* source, int threads, int quality);
 // The threads an image of that size is deflated on when the writer may use
 // threads of them (0: the process's cores).
 int PngWriteThreads(int width, int height, int threads);

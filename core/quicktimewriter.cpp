@@ -20,11 +20,13 @@ QuickTimeWriter::~QuickTimeWriter()
 }
 
 int
-QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
+QuickTimeWriter::Open(int descriptor, const char* path, float framesPerSecond,
+	const QE_BitmapInfo* frame,
 	bool useRemembered)
 {
 	Finish();
-	if (!gQuickTimeAvailable || path == nullptr || frame == nullptr || frame->fWidth <= 0
+	if (!gQuickTimeAvailable || descriptor < 0 || path == nullptr || frame == nullptr
+			|| frame->fWidth <= 0
 			|| frame->fHeight <= 0 || !(framesPerSecond > 0.0f))
 		return -1;
 	MovieRate rate;
@@ -58,7 +60,7 @@ QuickTimeWriter::Open(const char* path, float framesPerSecond, const QE_BitmapIn
 	HostMovieFitFrame(HOST_MOVIE_QUICKTIME, encoder.fEncoder, video.fDepth, encoder.fKeepAlpha,
 		&video.fWidth, &video.fHeight);
 	int result = HOST_MOVIE_FAILED;
-	fWriter = HostMovieCreate(path, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
+	fWriter = HostMovieCreate(descriptor, path, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
 	if (fWriter == nullptr)
 		return -1;
 	fWidth = video.fWidth;

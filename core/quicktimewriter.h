@@ -16,9 +16,11 @@ public:
 	~QuickTimeWriter();	// finishes
 
 	// 0, or -1 without QuickTime, for a bad size or rate, a cancelled dialog or
-	// a file that cannot be made. Unless useRemembered, the dialog runs first;
-	// the choice then replaces gQuickTimeSettings and the per-user keys.
-	int Open(const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
+	// a file that cannot be written. The movie goes through descriptor, the
+	// caller's file open for reading and writing and named path, which stays
+	// open. Unless useRemembered, the dialog runs first; the choice then
+	// replaces gQuickTimeSettings and the per-user keys.
+	int Open(int descriptor, const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
 		bool useRemembered);
 	// A 32-bit bitmap of the frame size: the frames added so far, or -1.
 	int AddFrame(const QE_BitmapInfo* bitmap);

@@ -2,6 +2,7 @@
 // and the decoding and sample-index rules that SoundClip and SoundPlayer share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A frame is one sample per channel; samples are stored interleaved, channel
@@ -22,6 +23,9 @@ struct SoundInfo {
 // index reaches, or no memory for them. info and framesRead are filled either
 // way (framesRead 0 on failure).
 float* DecodeSoundFile(const char* path, SoundInfo* info, int64_t* framesRead);
+// The same for the bytes of a whole sound file held in memory (not owned;
+// only read here), with no file at all.
+float* DecodeSoundBytes(const uint8_t* bytes, size_t size, SoundInfo* info, int64_t* framesRead);
 
 // The sample index at seconds: rate x channels x seconds rounded half away from
 // zero, lowered to a frame boundary, negative values giving 0 and larger ones

@@ -23,6 +23,15 @@ SoundPlayer::SoundPlayer(const char* path)
 		fSampleCount = int(fInfo.fFrames) * fInfo.fChannels;
 }
 
+SoundPlayer::SoundPlayer(const uint8_t* bytes, size_t size)
+{
+	if (!StartAudioOnFirstUse())
+		return;
+	fSamples = DecodeSoundBytes(bytes, size, &fInfo, &fFramesRead);
+	if (fSamples != nullptr)
+		fSampleCount = int(fInfo.fFrames) * fInfo.fChannels;
+}
+
 SoundPlayer::~SoundPlayer()
 {
 	Stop();

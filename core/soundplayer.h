@@ -18,6 +18,8 @@ public:
 	// Starts the audio library when no player did yet (StartAudioOnFirstUse)
 	// and decodes the file only when it runs; rate 1, nothing playing.
 	explicit SoundPlayer(const char* path);
+	// The same from the bytes of a whole sound file (not owned; only read here).
+	SoundPlayer(const uint8_t* bytes, size_t size);
 	SoundPlayer(const SoundPlayer&) = delete;
 	SoundPlayer& operator=(const SoundPlayer&) = delete;
 	virtual ~SoundPlayer();	// stops, closes the stream, then frees the samples

@@ -563,7 +563,7 @@ VanuDoc::WriteFile(const char* path, const char* creator)
 	if (replacement.InitCheck() != QE_OK)
 		return QE_WRITE_FAILED;
 	CheckedFileStream stream;
-	if (stream.Open(replacement.TemporaryPath(), false) != QE_OK)
+	if (stream.Open(replacement) != QE_OK)
 		return QE_WRITE_FAILED;
 	Write(stream, creator);
 	stream.Close();

@@ -114,17 +114,7 @@ WriteIfChanged(const std::string& folder, const std::string& name, const std::st
 	if (ReadWholeFile(path, existing) && existing == text)
 		return true;
 
-	std::string temporary = path + ".tmp";
-	FILE* file = fopen(temporary.c_str(), "wb");
-	if (file == nullptr)
-		return false;
-	bool ok = fwrite(text.data(), 1, text.size(), file) == text.size();
-	ok = fclose(file) == 0 && ok;
-	if (ok)
-		ok = HostReplaceFile(temporary.c_str(), path.c_str());
-	if (!ok)
-		remove(temporary.c_str());
-	return ok;
+	return HostReplaceFileWith(path.c_str(), text.data(), text.size());
 }
 
 static std::string

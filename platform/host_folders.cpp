@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,20 +157,16 @@ HostMakePrivateFolder(const char* path)
 	return lstat(path, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
 }
 
-bool
+int
 HostCreatePrivateFile(char* path, int suffixLength)
 {
 	if (path == nullptr || suffixLength < 0)
-		return false;
+		return -1;
 	size_t length = strlen(path);
 	if (length < size_t(suffixLength) + 6
 			|| strncmp(path + length - suffixLength - 6, "XXXXXX", 6) != 0)
-		return false;
-	int fd = mkstemps(path, suffixLength);	// O_CREAT | O_EXCL, mode 0600
-	if (fd < 0)
-		return false;
-	close(fd);
-	return true;
+		return -1;
+	return mkostemps(path, suffixLength, O_CLOEXEC);	// O_CREAT | O_EXCL, mode 0600
 }
 
 bool

@@ -46,8 +46,10 @@ bool HostMakePrivateFolder(const char* path);
 // path ends in "XXXXXX" followed by suffixLength more characters; the X's
 // are replaced so that the name is new, and the file is created empty with
 // exclusive creation (never through an existing name or link), mode 0600.
-// False when no such file could be made.
-bool HostCreatePrivateFile(char* path, int suffixLength);
+// The answer is its descriptor, open for reading and writing (the caller
+// closes it; the file is written through it, never reopened by its name), or
+// -1 when no such file could be made.
+int HostCreatePrivateFile(char* path, int suffixLength);
 
 // Deletes the file; false when it could not.
 bool HostRemoveFile(const char* path);

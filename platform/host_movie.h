@@ -67,15 +67,18 @@ struct HostEncoderSettings {
 	bool fKeepAlpha = true;				// prefer an encoder pixel format with alpha
 };
 
-// Writes into the file at path, which the caller owns: a temporary file of its
-// own that takes the movie's name once finished, since a movie written in
-// place would destroy what was there. HOST_MOVIE_REFUSED (the file untouched)
-// when the encoder takes no pixel format for format->fDepth: 32 needs one with
-// alpha or 32-bit RGB (encoders of only YUV or grey take it, converting), 24
-// one with 8-bit RGB components, 8 a palette format. HOST_MOVIE_FAILED for
+// Writes through a copy of descriptor (the caller may close its own at once),
+// a file open for reading and writing that the caller owns and names path: a
+// temporary file of its own that takes the movie's name once finished, since
+// a movie written in place would destroy what was there. The file is emptied
+// first; nothing opens it by its name (path only names the scratch file of
+// the sound, made beside it). HOST_MOVIE_REFUSED (the file untouched) when the
+// encoder takes no pixel format for format->fDepth: 32 needs one with alpha
+// or 32-bit RGB (encoders of only YUV or grey take it, converting), 24 one
+// with 8-bit RGB components, 8 a palette format. HOST_MOVIE_FAILED for
 // anything else; the file may then be emptied, and is never removed here. The
 // caller finishes the writer with HostMovieFinish or HostMovieDiscard.
-HostMovieWriter* HostMovieCreate(const char* path, host_movie_kind kind,
+HostMovieWriter* HostMovieCreate(int descriptor, const char* path, host_movie_kind kind,
 	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result);
 
 // Encodes one frame of the writer's size and depth; HOST_MOVIE_OK or FAILED.

@@ -65,14 +65,33 @@ OpenRegularFile(const char* path)
 	return fd;
 }
 
+static int
+WritePacket(void* opaque, uint8_t* buffer, int size)
+{
+	FileSource* source = static_cast<FileSource*>(opaque);
+	int done = 0;
+	while (done < size) {
+		ssize_t count = write(source->fFd, buffer + done, size_t(size - done));
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count <= 0)
+			return AVERROR(count < 0 ? errno : EIO);
+		done += int(count);
+	}
+	return size;
+}
+
+// An I/O context over fd (owned by it), for reading or, with writing, for
+// writing.
 static AVIOContext*
-NewFileIo(int fd)
+NewFileIo(int fd, bool writing = false)
 {
 	FileSource* source = new (std::nothrow) FileSource;
 	uint8_t* buffer = static_cast<uint8_t*>(FFmpeg().av_malloc(kIoBufferSize));
 	AVIOContext* io = nullptr;
 	if (source != nullptr && buffer != nullptr)
-		io = FFmpeg().avio_alloc_context(buffer, kIoBufferSize, 0, source, ReadPacket, nullptr, SeekFile);
+		io = FFmpeg().avio_alloc_context(buffer, kIoBufferSize, writing ? 1 : 0, source,
+			writing ? nullptr : ReadPacket, writing ? WritePacket : nullptr, SeekFile);
 	if (io == nullptr) {
 		FFmpeg().av_free(buffer);
 		delete source;
@@ -94,14 +113,35 @@ FreeFileIo(AVIOContext* io)
 	FFmpeg().avio_context_free(&io);
 }
 
-AVFormatContext*
-HostOpenInput(const char* path, const char* demuxers)
+AVIOContext*
+HostNewOutputIo(int descriptor)
 {
-	if (path == nullptr || path[0] == '\0' || !HostFFmpegReady())
+	if (descriptor < 0 || !HostFFmpegReady())
 		return nullptr;
-	int fd = OpenRegularFile(path);
+	int fd = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 	if (fd < 0)
 		return nullptr;
+	if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) {
+		close(fd);
+		return nullptr;
+	}
+	AVIOContext* io = NewFileIo(fd, true);
+	if (io == nullptr)
+		close(fd);
+	return io;
+}
+
+void
+HostFreeOutputIo(AVIOContext* io)
+{
+	FreeFileIo(io);
+}
+
+// Reads the stream information of the file open at fd (taken over) through
+// a demuxer of the list.
+static AVFormatContext*
+OpenInputOf(int fd, const char* demuxers)
+{
 	AVIOContext* io = NewFileIo(fd);
 	if (io == nullptr) {
 		close(fd);
@@ -128,6 +168,30 @@ HostOpenInput(const char* path, const char* demuxers)
 		return nullptr;
 	}
 	return context;
+}
+
+AVFormatContext*
+HostOpenInput(const char* path, const char* demuxers)
+{
+	if (path == nullptr || path[0] == '\0' || !HostFFmpegReady())
+		return nullptr;
+	int fd = OpenRegularFile(path);
+	return fd < 0 ? nullptr : OpenInputOf(fd, demuxers);
+}
+
+AVFormatContext*
+HostOpenInputFrom(int descriptor, const char* demuxers)
+{
+	if (descriptor < 0 || !HostFFmpegReady())
+		return nullptr;
+	int fd = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+	if (fd < 0)
+		return nullptr;
+	if (lseek(fd, 0, SEEK_SET) != 0) {
+		close(fd);
+		return nullptr;
+	}
+	return OpenInputOf(fd, demuxers);
 }
 
 void

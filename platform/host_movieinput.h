@@ -4,6 +4,7 @@
 #pragma once
 
 struct AVFormatContext;
+struct AVIOContext;
 
 // Demuxers a movie or sound file may be read with; none of them is a playlist
 // or a concatenation, which could name further files or addresses.
@@ -16,4 +17,13 @@ extern const char kHostSoundDemuxers[];
 // the comma-separated list. Nested opens are limited to the "file" protocol.
 // Null on failure; close the answer with HostCloseInput.
 AVFormatContext* HostOpenInput(const char* path, const char* demuxers);
+// The same from the start of the file open at descriptor (the caller keeps
+// it; a copy of it is read), which is never looked up by name.
+AVFormatContext* HostOpenInputFrom(int descriptor, const char* demuxers);
 void HostCloseInput(AVFormatContext* context);
+
+// An I/O context for a muxer writing through a copy of descriptor, a file
+// open for writing that is emptied first; null when none can be made. Free it
+// with HostFreeOutputIo, after flushing what is buffered (avio_flush).
+AVIOContext* HostNewOutputIo(int descriptor);
+void HostFreeOutputIo(AVIOContext* io);

@@ -9,14 +9,16 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "platform/host_ffmpeg.h"
+#include "platform/host_file.h"
 #include "platform/host_movie.h"
 #include "platform/host_movieinput.h"
 
 static const int kSamplesPerPacket = 4096;
-static const int kIoBufferSize = 64 * 1024;
 
 static AVCodecID
 PcmCodec(int formatTag, int bits)
@@ -221,35 +223,7 @@ HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* pa
 	return true;
 }
 
-// --- Writing through a private temporary file ------------------------------
-
-static int
-WriteToFd(void* opaque, uint8_t* buffer, int size)
-{
-	int fd = *static_cast<int*>(opaque);
-	int done = 0;
-	while (done < size) {
-		ssize_t count = write(fd, buffer + done, size_t(size - done));
-		if (count < 0 && errno == EINTR)
-			continue;
-		if (count <= 0)
-			return AVERROR(EIO);
-		done += int(count);
-	}
-	return size;
-}
-
-static int64_t
-SeekFd(void* opaque, int64_t offset, int whence)
-{
-	int fd = *static_cast<int*>(opaque);
-	if (whence == AVSEEK_SIZE) {
-		struct stat status;
-		return fstat(fd, &status) == 0 ? int64_t(status.st_size) : -1;
-	}
-	off_t position = lseek(fd, off_t(offset), whence & ~AVSEEK_FORCE);
-	return position < 0 ? AVERROR(errno) : int64_t(position);
-}
+// --- Writing through a scratch file without a name ------------------------
 
 // The copy being made: the source movie, the optional sound file, the output
 // and its descriptor. Everything is released by ~MuxJob.
@@ -259,10 +233,8 @@ struct MuxJob {
 		HostCloseInput(fMovie);
 		HostCloseInput(fSoundFile);
 		if (fOutput != nullptr) {
-			if (fOutput->pb != nullptr) {
-				FFmpeg().av_freep(&fOutput->pb->buffer);
-				FFmpeg().avio_context_free(&fOutput->pb);
-			}
+			HostFreeOutputIo(fOutput->pb);
+			fOutput->pb = nullptr;
 			FFmpeg().avformat_free_context(fOutput);
 		}
 		FFmpeg().av_packet_free(&fVideoPacket);
@@ -276,7 +248,7 @@ struct MuxJob {
 	AVFormatContext* fOutput = nullptr;		// owned, with its I/O context
 	AVPacket* fVideoPacket = nullptr;		// owned
 	AVPacket* fSoundPacket = nullptr;		// owned
-	int fFd = -1;							// owned
+	int fFd = -1;							// owned; the scratch file's
 	int fVideoIn = -1;
 	int fSoundIn = -1;
 	AVStream* fVideoOut = nullptr;			// owned by fOutput
@@ -324,10 +296,10 @@ AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
 }
 
 static bool
-OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* demuxers,
-	const char* container, const char* temporary, double videoSeconds)
+OpenMux(MuxJob* job, const HostMovieSound* sound, int movie, const char* demuxers,
+	const char* container, double videoSeconds)
 {
-	job->fMovie = HostOpenInput(path, demuxers);
+	job->fMovie = HostOpenInputFrom(movie, demuxers);
 	if (job->fMovie == nullptr)
 		return false;
 	job->fVideoIn = FFmpeg().av_find_best_stream(job->fMovie, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -335,7 +307,7 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* 
 	job->fSoundPacket = FFmpeg().av_packet_alloc();
 	if (job->fVideoIn < 0 || job->fVideoPacket == nullptr || job->fSoundPacket == nullptr)
 		return false;
-	if (FFmpeg().avformat_alloc_output_context2(&job->fOutput, nullptr, container, temporary) < 0)
+	if (FFmpeg().avformat_alloc_output_context2(&job->fOutput, nullptr, container, nullptr) < 0)
 		return false;
 	AVStream* videoIn = job->fMovie->streams[job->fVideoIn];
 	job->fVideoOut = FFmpeg().avformat_new_stream(job->fOutput, nullptr);
@@ -348,15 +320,9 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, const char* path, const char* 
 	if (!AddSoundStream(job, sound, videoSeconds))
 		return false;
 
-	uint8_t* buffer = static_cast<uint8_t*>(FFmpeg().av_malloc(kIoBufferSize));
-	if (buffer == nullptr)
+	job->fOutput->pb = HostNewOutputIo(job->fFd);
+	if (job->fOutput->pb == nullptr)
 		return false;
-	job->fOutput->pb = FFmpeg().avio_alloc_context(buffer, kIoBufferSize, 1, &job->fFd, nullptr,
-		WriteToFd, SeekFd);
-	if (job->fOutput->pb == nullptr) {
-		FFmpeg().av_free(buffer);
-		return false;
-	}
 	job->fOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
 	AVDictionary* muxing = nullptr;
 	if (strcmp(container, "mov") == 0)
@@ -471,35 +437,69 @@ CopyPackets(MuxJob* job, const HostMovieSound* sound)
 	return FFmpeg().av_write_trailer(job->fOutput) >= 0;
 }
 
-bool
-HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers,
-	const char* container, double videoSeconds)
+// Copies the whole file open at from over the file open at to, which is
+// emptied first.
+static bool
+CopyFileOver(int from, int to)
 {
+	if (ftruncate(to, 0) != 0)
+		return false;
+	static const size_t kChunk = 1 << 20;
+	std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kChunk]);
+	if (buffer == nullptr)
+		return false;
+	off_t offset = 0;
+	for (;;) {
+		ssize_t count = pread(from, buffer.get(), kChunk, offset);
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count < 0)
+			return false;
+		if (count == 0)
+			return true;
+		for (ssize_t done = 0; done < count;) {
+			ssize_t written = pwrite(to, buffer.get() + done, size_t(count - done), offset + done);
+			if (written < 0 && errno == EINTR)
+				continue;
+			if (written <= 0)
+				return false;
+			done += written;
+		}
+		offset += count;
+	}
+}
+
+bool
+HostSoundMux(const HostMovieSound* sound, int movie, const char* path, const char* demuxers,
+	const char* container, double videoSeconds, bool* movieLost)
+{
+	*movieLost = false;
 	if (sound->fKind == HostMovieSound::kNone || !HostFFmpegReady())
 		return false;
-	// mkstemp creates the file exclusively (O_EXCL, never through a link) with
-	// a name nobody can predict, readable by the owner only.
-	std::string temporary = std::string(path) + ".XXXXXX";
 	MuxJob* job = new (std::nothrow) MuxJob;
 	if (job == nullptr)
 		return false;
-	job->fFd = mkstemp(&temporary[0]);
+	// The copy goes into a scratch file beside the movie, made as every
+	// temporary is and unnamed at once, so that nothing is left of it
+	// whatever happens; the movie's own file then takes its bytes.
+	std::string scratch;
+	job->fFd = HostCreateTemporaryBeside(path, scratch);
 	if (job->fFd < 0) {
 		delete job;
 		return false;
 	}
-	bool done = OpenMux(job, sound, path, demuxers, container, temporary.c_str(), videoSeconds)
+	unlink(scratch.c_str());
+	bool done = OpenMux(job, sound, movie, demuxers, container, videoSeconds)
 		&& CopyPackets(job, sound);
 	if (done) {
 		FFmpeg().avio_flush(job->fOutput->pb);
-		done = job->fOutput->pb->error == 0 && fsync(job->fFd) == 0;
+		done = job->fOutput->pb->error == 0;
 	}
-	struct stat status;
-	if (done && stat(path, &status) == 0)
-		fchmod(job->fFd, status.st_mode & 0777);
+	// Once the movie's file is emptied it must take the whole copy.
+	if (done && !CopyFileOver(job->fFd, movie)) {
+		*movieLost = true;
+		done = false;
+	}
 	delete job;
-	if (done && std::rename(temporary.c_str(), path) == 0)
-		return true;
-	unlink(temporary.c_str());
-	return false;
+	return done;
 }

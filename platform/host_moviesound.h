@@ -32,8 +32,10 @@ bool HostSoundSetFile(HostMovieSound* sound, const char* container, const char* 
 bool HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* path,
 	double seconds);
 
-// Rewrites the finished movie at path with the sound as a second stream, no
-// longer than the video's seconds, through a private temporary file beside
-// it. The movie is left as it was when anything fails.
-bool HostSoundMux(const HostMovieSound* sound, const char* path, const char* demuxers,
-	const char* container, double videoSeconds);
+// Rewrites the finished movie open at descriptor movie (named path) with the
+// sound as a second stream, no longer than the video's seconds, through a
+// scratch file beside it that has no name. False when anything fails: the
+// movie is then left as it was, unless the copy back into it failed, which
+// sets movieLost.
+bool HostSoundMux(const HostMovieSound* sound, int movie, const char* path, const char* demuxers,
+	const char* container, double videoSeconds, bool* movieLost);

@@ -1,5 +1,8 @@
 #include "platform/host_movie.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -13,7 +16,9 @@
 #include "platform/host_moviesound.h"
 
 struct HostMovieWriter {
-	std::string fPath;
+	std::string fPath;					// of the file at fDescriptor
+	int fDescriptor = -1;				// owned: a copy of the caller's
+	AVIOContext* fOutput = nullptr;		// owned; fFormat's while it has it
 	host_movie_kind fKind = HOST_MOVIE_AVI;
 	HostVideoFormat fVideo;
 	uint32_t fPalette[256] = {};
@@ -102,9 +107,12 @@ static void
 FreeWriter(HostMovieWriter* writer)
 {
 	if (writer->fFormat != nullptr) {
-		FFmpeg().avio_closep(&writer->fFormat->pb);
+		writer->fFormat->pb = nullptr;	// fOutput
 		FFmpeg().avformat_free_context(writer->fFormat);
 	}
+	HostFreeOutputIo(writer->fOutput);
+	if (writer->fDescriptor >= 0)
+		close(writer->fDescriptor);
 	FFmpeg().sws_freeContext(writer->fScaler);
 	FFmpeg().av_packet_free(&writer->fPacket);
 	FFmpeg().av_frame_free(&writer->fFrame);
@@ -187,15 +195,15 @@ OpenEncoder(HostMovieWriter* writer, const AVCodec* codec, AVPixelFormat pixelFo
 static bool
 OpenFile(HostMovieWriter* writer)
 {
-	AVDictionary* options = nullptr;
-	FFmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
-	std::string url = "file:" + writer->fPath;
-	int status = FFmpeg().avio_open2(&writer->fFormat->pb, url.c_str(), AVIO_FLAG_WRITE, nullptr,
-		&options);
-	FFmpeg().av_dict_free(&options);
-	if (status < 0)
+	// Through the caller's descriptor, never by the name: what stands at
+	// the name could meanwhile be a link somebody put there.
+	writer->fOutput = HostNewOutputIo(writer->fDescriptor);
+	if (writer->fOutput == nullptr)
 		return false;
+	writer->fFormat->pb = writer->fOutput;
+	writer->fFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
 	AVDictionary* muxing = nullptr;
+	int status;
 	if (writer->fKind == HOST_MOVIE_QUICKTIME)
 		FFmpeg().av_dict_set_int(&muxing, "video_track_timescale", writer->fVideo.fTimeScale, 0);
 	status = FFmpeg().avformat_write_header(writer->fFormat, &muxing);
@@ -204,14 +212,15 @@ OpenFile(HostMovieWriter* writer)
 }
 
 HostMovieWriter*
-HostMovieCreate(const char* path, host_movie_kind kind, const HostVideoFormat* format,
-	const HostEncoderSettings* settings, int* result)
+HostMovieCreate(int descriptor, const char* path, host_movie_kind kind,
+	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result)
 {
 	int ignored;
 	if (result == nullptr)
 		result = &ignored;
 	*result = HOST_MOVIE_FAILED;
-	if (path == nullptr || path[0] == '\0' || format == nullptr || settings == nullptr
+	if (descriptor < 0 || path == nullptr || path[0] == '\0' || format == nullptr
+			|| settings == nullptr
 			|| settings->fEncoder == nullptr || !ValidFormat(format) || !HostFFmpegReady())
 		return nullptr;
 	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(settings->fEncoder);
@@ -227,13 +236,14 @@ HostMovieCreate(const char* path, host_movie_kind kind, const HostVideoFormat* f
 	if (writer == nullptr)
 		return nullptr;
 	writer->fPath = path;
+	writer->fDescriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 	writer->fKind = kind;
 	writer->fVideo = *format;
 	if (format->fDepth == 8)
 		memcpy(writer->fPalette, format->fPalette, sizeof writer->fPalette);
 	writer->fVideo.fPalette = writer->fPalette;
-	if (FFmpeg().avformat_alloc_output_context2(&writer->fFormat, nullptr, ContainerName(kind),
-			nullptr) < 0 || writer->fFormat == nullptr) {
+	if (writer->fDescriptor < 0 || FFmpeg().avformat_alloc_output_context2(&writer->fFormat,
+			nullptr, ContainerName(kind), nullptr) < 0 || writer->fFormat == nullptr) {
 		FreeWriter(writer);
 		return nullptr;
 	}
@@ -345,13 +355,16 @@ HostMovieFinish(HostMovieWriter* writer)
 		return HOST_MOVIE_FAILED;
 	bool finished = FFmpeg().avcodec_send_frame(writer->fCodec, nullptr) >= 0 && DrainPackets(writer);
 	finished = FFmpeg().av_write_trailer(writer->fFormat) >= 0 && finished;
-	finished = FFmpeg().avio_closep(&writer->fFormat->pb) >= 0 && finished;
+	FFmpeg().avio_flush(writer->fOutput);
+	finished = writer->fOutput->error == 0 && finished;
 	if (finished && writer->fSound.fKind != HostMovieSound::kNone) {
 		// The sound goes in by copying the finished movie with it beside the
 		// video; when that fails the movie stays silent.
-		HostSoundMux(&writer->fSound, writer->fPath.c_str(),
+		bool lost = false;
+		HostSoundMux(&writer->fSound, writer->fDescriptor, writer->fPath.c_str(),
 			writer->fKind == HOST_MOVIE_AVI ? kHostAviDemuxers : kHostMovieDemuxers,
-			ContainerName(writer->fKind), VideoSeconds(writer));
+			ContainerName(writer->fKind), VideoSeconds(writer), &lost);
+		finished = !lost;
 	}
 	FreeWriter(writer);
 	return finished ? HOST_MOVIE_OK : HOST_MOVIE_FAILED;

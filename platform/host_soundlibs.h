@@ -18,6 +18,7 @@
 
 #define HOST_SNDFILE_CALLS(X) \
 	X(sf_open) \
+	X(sf_open_virtual) \
 	X(sf_readf_float) \
 	X(sf_close)
 

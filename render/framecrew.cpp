@@ -231,6 +231,7 @@ struct FrameCrew::Worker {
 	int32_t fFrame = 0;				// the frame that is ready or failed
 	bool fWriteFailed = false;
 	int fWriteStatus = 0;
+	host_path_problem fWriteProblem = HOST_PATH_OK;
 	bool fLast = false;
 	QE_String fFailure;
 };
@@ -400,6 +401,7 @@ FrameCrew::RenderOneFrame(Worker& worker)
 	worker.fState = WORKER_READY;
 	worker.fWriteFailed = job.CountWriteFailures() != failures;
 	worker.fWriteStatus = job.FailedStatus();
+	worker.fWriteProblem = job.FailedProblem();
 	worker.fLast = !more;
 	return more;
 }
@@ -430,6 +432,7 @@ FrameCrew::Take(Frame& frame, QE_PixelBuffer* output, const std::atomic<int>* st
 	}
 	frame.fWriteFailed = worker.fWriteFailed;
 	frame.fWriteStatus = worker.fWriteStatus;
+	frame.fWriteProblem = worker.fWriteProblem;
 	frame.fLast = worker.fLast;
 	// The worker waits for the hand-on and leaves its job alone meanwhile.
 	frame.fFile = worker.fJob.TakeFinishedFile();

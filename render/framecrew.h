@@ -92,6 +92,7 @@ public:
 		QE_String fFailure;
 		bool fWriteFailed = false;	// its file could not be written
 		int fWriteStatus = 0;		// and why, as RenderJob::FailedStatus says
+		host_path_problem fWriteProblem = HOST_PATH_OK;	// as RenderJob::FailedProblem
 		bool fLast = false;			// the range has no frame after it
 		bool fStopped = false;		// the stop flag was set while it was awaited
 		// The frame's picture or PSD file, complete under its temporary name.

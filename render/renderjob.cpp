@@ -1,6 +1,7 @@
 #include "render/renderjob.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,7 @@ RenderJob::SetSettings(RenderSettings* settings)
 	fWriteFailures = 0;
 	fFailedPath.Set("");
 	fFailedStatus = QE_OK;
+	fFailedProblem = HOST_PATH_OK;
 	fFailure.Set("");
 	fFramesFinished = 0;
 	fShareEvery = 1;
@@ -118,8 +120,9 @@ RenderJob::OpenFrameFile(const QE_Path& path)
 	fFrameFile.reset(new (std::nothrow) QE_FileReplacement(path.CStr()));
 	if (fFrameFile != nullptr && fFrameFile->InitCheck() == QE_OK)
 		return true;
+	NoteWriteFailure(path, QE_OPEN_FAILED, fFrameFile != nullptr ? fFrameFile->Problem()
+		: HOST_PATH_OTHER);
 	fFrameFile.reset();
-	NoteWriteFailure(path, QE_OPEN_FAILED);
 	return false;
 }
 
@@ -140,7 +143,8 @@ RenderJob::CompleteFrameFile(const QE_Path& path)
 	}
 	int status = fFrameFile != nullptr ? fFrameFile->Commit(-1) : QE_OPEN_FAILED;
 	if (status != QE_OK)
-		NoteWriteFailure(path, status);
+		NoteWriteFailure(path, status, fFrameFile != nullptr ? fFrameFile->Problem()
+			: HOST_PATH_OTHER);
 	fFrameFile.reset();
 }
 
@@ -264,12 +268,16 @@ RenderJob::HandOnFrame()
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
 		int status = QE_WRITE_FAILED;
-		if (frame.fWriteFailed)
+		host_path_problem problem = HOST_PATH_OTHER;
+		if (frame.fWriteFailed) {
 			status = frame.fWriteStatus;
-		else if (frame.fFile != nullptr)
+			problem = frame.fWriteProblem;
+		} else if (frame.fFile != nullptr) {
 			status = frame.fFile->Commit(-1);
+			problem = frame.fFile->Problem();
+		}
 		if (status != QE_OK)
-			NoteWriteFailure(path, status);
+			NoteWriteFailure(path, status, problem);
 	}
 	fFramesFinished++;
 	fCrew->Release();
@@ -598,10 +606,10 @@ RenderJob::OpenPsdFrame()
 	if (!OpenFrameFile(path))
 		return;
 	PsdWriter* writer = new PsdWriter;
-	if (writer->Open(fFrameFile->TemporaryPath()) != QE_OK) {
+	if (writer->Open(fFrameFile->OpenStream()) != QE_OK) {
 		delete writer;
+		NoteWriteFailure(path, QE_WRITE_FAILED, fFrameFile->Problem());
 		fFrameFile.reset();
-		NoteWriteFailure(path);
 		return;
 	}
 	settings.fPsdWriter = writer;
@@ -917,10 +925,10 @@ RenderJob::WriteFrame()
 		if (!OpenFrameFile(path))
 			return;
 		int threads = fStaged ? EncoderThreadsFor(fShareEvery) : 0;
-		if (SaveImage(QE_Path(fFrameFile->TemporaryPath()), settings.fOutput, settings.fFormat,
-				kImageQuality, threads) != QE_OK) {
+		if (SaveImage(*fFrameFile, settings.fOutput, settings.fFormat, kImageQuality, threads)
+				!= QE_OK) {
+			NoteWriteFailure(path, QE_WRITE_FAILED, fFrameFile->Problem());
 			fFrameFile.reset();
-			NoteWriteFailure(path);
 			return;
 		}
 		CompleteFrameFile(path);
@@ -935,23 +943,28 @@ RenderJob::FinishPsdFrame()
 	RenderSettings& settings = *fSettings;
 	bool written = settings.fPsdWriter->Finish(FlattenedFrame()) == QE_OK;
 	written = settings.fPsdWriter->Close() == QE_OK && written;
+	int error = errno;
 	delete settings.fPsdWriter;
 	settings.fPsdWriter = nullptr;
 	QE_Path path = NumberedPath(settings, fFrame);
 	if (!written) {
+		if (fFrameFile != nullptr)
+			fFrameFile->NoteError(error);
+		NoteWriteFailure(path, QE_WRITE_FAILED, fFrameFile != nullptr ? fFrameFile->Problem()
+			: HOST_PATH_OTHER);
 		fFrameFile.reset();
-		NoteWriteFailure(path);
 		return;
 	}
 	CompleteFrameFile(path);
 }
 
 void
-RenderJob::NoteWriteFailure(const QE_Path& path, int status)
+RenderJob::NoteWriteFailure(const QE_Path& path, int status, host_path_problem problem)
 {
 	fWriteFailures++;
 	fFailedPath = path;
 	fFailedStatus = status;
+	fFailedProblem = problem;
 }
 
 // The grain of a frame starts from a seed of its own, so that a frame comes

@@ -15,6 +15,7 @@
 #include "core/qe_string.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/layerbuffers.h"
+#include "platform/host_file.h"
 #include "render/xgraphics.h"
 
 class FrameCrew;
@@ -97,6 +98,8 @@ public:
 	int CountWriteFailures() const { return fWriteFailures; }
 	const QE_Path& FailedPath() const { return fFailedPath; }
 	int FailedStatus() const { return fFailedStatus; }
+	// The cause of the last write failure, as far as the system told it.
+	host_path_problem FailedProblem() const { return fFailedProblem; }
 
 	// The frame being rendered, or with several workers the next one to be
 	// handed on.
@@ -136,7 +139,8 @@ private:
 	void CombineEyes();
 	void WriteFrame();
 	void FinishPsdFrame();
-	void NoteWriteFailure(const QE_Path& path, int status = QE_WRITE_FAILED);
+	void NoteWriteFailure(const QE_Path& path, int status = QE_WRITE_FAILED,
+		host_path_problem problem = HOST_PATH_OTHER);
 	bool FailFrame();
 	void EndRange();
 	bool Qualifies(VanuLayer* layer) const;
@@ -175,6 +179,7 @@ private:
 	int fWriteFailures = 0;
 	QE_Path fFailedPath;
 	int fFailedStatus = QE_OK;
+	host_path_problem fFailedProblem = HOST_PATH_OK;
 	// The off-screen buffers of nested layers, lent to the settings.
 	LayerBuffers fLayerBuffers;
 	size_t fBudgetOverride = 0;

@@ -9,13 +9,11 @@
 
 #include "core/qe_status.h"
 #include "core/soundplayer.h"
-#include "platform/host_folders.h"
 
 static const int kSampleRate = 22050;
 static const int kClickFrames = 330;		// 15 ms
 static const float kToneHz = 2200.0f;
 static const float kDecayFrames = 60.0f;	// the tone falls to 1/e in about 3 ms
-static const int kWavSuffixLength = 4;		// ".wav", kept after the name is made unique
 
 static void
 PutLE(std::vector<uint8_t>& bytes, uint32_t value, int count)
@@ -55,29 +53,12 @@ ClickSoundBytes()
 	return bytes;
 }
 
-// The player is decoded from a file; the file is made new and private in the
-// temporary folder (never through a name or link already there), read at once
-// and removed again.
+// The player is decoded from the bytes themselves, with no file at all.
 static SoundPlayer*
 MakeClickPlayer()
 {
-	const char* folder = std::getenv("TMPDIR");
-	if (folder == nullptr || folder[0] == '\0')
-		folder = "/tmp";
-	std::string pattern = std::string(folder) + "/vanu-click-XXXXXX.wav";
-	std::vector<char> path(pattern.begin(), pattern.end());
-	path.push_back('\0');
-	if (!HostCreatePrivateFile(path.data(), kWavSuffixLength))
-		return nullptr;
 	std::vector<uint8_t> bytes = ClickSoundBytes();
-	FILE* file = std::fopen(path.data(), "wb");
-	bool written = file != nullptr
-		&& std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-	if (file != nullptr)
-		written = std::fclose(file) == 0 && written;
-	SoundPlayer* player = written ? new SoundPlayer(path.data()) : nullptr;
-	HostRemoveFile(path.data());
-	return player;
+	return new SoundPlayer(bytes.data(), bytes.size());
 }
 
 void

@@ -40,9 +40,9 @@ public:
 
 	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
 
-	void GenerateScriptingReference(const char* path) override
+	int GenerateScriptingReference(const char* path, QE_String* failedPage) override
 	{
-		::GenerateScriptingReference(path);
+		return ::GenerateScriptingReference(path, failedPage);
 	}
 
 	int CountMenuScripts() override

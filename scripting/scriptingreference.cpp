@@ -73,8 +73,10 @@ public:
 		// the whole page was written.
 		std::unique_ptr<QE_FileReplacement> file(new QE_FileReplacement(path.CStr()));
 		std::unique_ptr<QE_FileStream> page(new QE_FileStream);
-		if (file->InitCheck() != QE_OK || page->Open(file->TemporaryPath(), false) != QE_OK)
+		if (file->InitCheck() != QE_OK || page->Open(*file) != QE_OK) {
+			NoteFailure(path, QE_OPEN_FAILED);
 			return;
+		}
 		fPageFile = std::move(file);
 		fPage = std::move(page);
 		WriteReferencePageHeader(*fPage, className.c_str(),
@@ -90,9 +92,15 @@ public:
 		int64_t size = fPage->Position();
 		fPage->Close();
 		fPage.reset();
-		fPageFile->Commit(size);
+		int status = fPageFile->Commit(size);
+		if (status != QE_OK)
+			NoteFailure(QE_Path(fPageFile->TargetPath()), status);
 		fPageFile.reset();
 	}
+
+	// QE_OK, or how the first page that could not be written failed.
+	int Status() const { return fStatus; }
+	const QE_String& FailedPage() const { return fFailedPage; }
 
 	// Literal markup.
 	void Text(const char* text)
@@ -115,7 +123,17 @@ public:
 	}
 
 private:
+	void NoteFailure(const QE_Path& page, int status)
+	{
+		if (fStatus != QE_OK)
+			return;
+		fStatus = status;
+		fFailedPage.Set(page.CStr());
+	}
+
 	QE_Path fFolder;	// ends with "/" unless empty (the current folder)
+	int fStatus = QE_OK;
+	QE_String fFailedPage;
 	std::unique_ptr<QE_FileStream> fPage;
 	std::unique_ptr<QE_FileReplacement> fPageFile;	// fPage's file until it is whole
 };
@@ -411,14 +429,14 @@ WriteReferencePageFooter(QE_Stream& stream)
 	stream.WriteNewline();
 }
 
-void
-GenerateScriptingReference(const char* path)
+int
+GenerateScriptingReference(const char* path, QE_String* failedPage)
 {
 	if (path == nullptr)
-		return;
+		return QE_OK;
 	QE_FileStream input;
 	if (input.Open(path, true) != QE_OK)
-		return;
+		return QE_OK;
 	ReferenceWriter out(FolderWithSeparator(path));
 	DumpState state;
 	QE_String line;
@@ -428,6 +446,9 @@ GenerateScriptingReference(const char* path)
 		ReadDumpLine(out, state, Trimmed(text.c_str()));
 	}
 	out.ClosePage();
+	if (failedPage != nullptr)
+		failedPage->Set(out.FailedPage().CStr());
+	return out.Status();
 }
 
 QE_Path

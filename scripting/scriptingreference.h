@@ -20,7 +20,10 @@ class QE_Stream;
 // Reads the dump at path and writes the pages into its folder, each named by
 // ReferencePageName; nothing happens when the file cannot be opened. A class
 // gets its page when its "btype" line is read; a class without one gets none.
-void GenerateScriptingReference(const char* path);
+// Each page keeps what it had unless it was written whole. QE_OK, or the
+// status of the first page that could not be created or written, whose path
+// goes to failedPage (when not null); the other pages are written still.
+int GenerateScriptingReference(const char* path, QE_String* failedPage = nullptr);
 
 // The frame of a page: the document head, the class name as its heading and,
 // with a base name that is neither null nor empty, the link to the parent's

@@ -47,6 +47,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct SWFMovieData;
 struct SWFMovieClipData;
@@ -107,9 +108,13 @@ void SWFMovie_nextFrame(SWFMovie movie);
 // head is written now, one block of MP3 frames with every frame shown.
 // Ignored after the first frame or with a second stream.
 void SWFMovie_setSoundStream(SWFMovie movie, SWFSoundStream stream);
-// Writes the file: "CWS" at kSWFVersion for a level from 1 to 9 (the tags
-// were deflated at level 9 as they were written), -1 for another level.
-// Answers the bytes written, or -1 when the file cannot be written.
+// Writes the file into out, which stays open (its last bytes may still be
+// buffered): "CWS" at kSWFVersion for a level from 1 to 9 (the tags were
+// deflated at level 9 as they were written), -1 for another level. Answers
+// the bytes written, or -1 when they cannot be written.
+int SWFMovie_output(SWFMovie movie, FILE* out, int level);
+// The same into a file made at path, for tools and tests; the program's own
+// output goes through its replacement of the file instead.
 int SWFMovie_save(SWFMovie movie, const char* path, int level);
 
 // Movie clips (DefineSprite). Items added to a clip belong to it.

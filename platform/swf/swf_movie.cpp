@@ -388,9 +388,9 @@ HeaderFields(const SWFMovieData& movie, int frames)
 }
 
 int
-SWFMovie_save(SWFMovie movie, const char* path, int level)
+SWFMovie_output(SWFMovie movie, FILE* out, int level)
 {
-	if (movie == nullptr || path == nullptr || level < 1 || level > 9)
+	if (movie == nullptr || out == nullptr || level < 1 || level > 9)
 		return -1;
 	movie->Start();
 	// Padding frames and the end tag go into a copy of the stream, so that
@@ -406,12 +406,20 @@ SWFMovie_save(SWFMovie movie, const char* path, int level)
 		tail, level);
 	if (file.empty())
 		return -1;
+	bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+	return written ? int(file.size()) : -1;
+}
+
+int
+SWFMovie_save(SWFMovie movie, const char* path, int level)
+{
+	if (movie == nullptr || path == nullptr || level < 1 || level > 9)
+		return -1;
 	FILE* out = std::fopen(path, "wb");
 	if (out == nullptr)
 		return -1;
-	bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
-	written = std::fclose(out) == 0 && written;
-	return written ? int(file.size()) : -1;
+	int size = SWFMovie_output(movie, out, level);
+	return std::fclose(out) == 0 ? size : -1;
 }
 
 SWFMovieClip

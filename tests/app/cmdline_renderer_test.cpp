@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,6 +23,7 @@
 
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
@@ -504,6 +506,150 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineKeptOutput, ::testing::Values(
 	[](const ::testing::TestParamInfo<KeptOutputCase>& info) {
 		return std::string(info.param.name);
 	});
+
+// The render with standard error kept as well, where the cause of a write
+// error goes.
+class CommandLineWriteErrors : public CommandLineRender {
+protected:
+	int RenderKeepingErrors(std::vector<std::string> arguments)
+	{
+		testing::internal::CaptureStderr();
+		int status = Render(std::move(arguments));
+		fErrors = testing::internal::GetCapturedStderr();
+		return status;
+	}
+
+	std::string fErrors;
+};
+
+// Another user's link in a shared sticky folder, at a picture's, a movie's
+// or an SWF movie's path, to a file or nowhere: it is not followed, as the
+// system would not follow it, so the file keeps its bytes and nothing is
+// made where the link leads.
+struct PlantedLinkCase {
+	const char* name;
+	const char* format;
+	const char* output;		// in the shared folder
+	const char* linked;		// the name the link has there
+	bool dangling;
+	const char* said;		// "@" stands for the shared folder
+};
+
+void
+PrintTo(const PlantedLinkCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class CommandLinePlantedLinks : public CommandLineWriteErrors,
+	public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+TEST_P(CommandLinePlantedLinks, AreNotFollowed)
+{
+	if (geteuid() != 0)
+		GTEST_SKIP() << "needs root, to give the link to user nobody";
+	const PlantedLinkCase& c = GetParam();
+	std::string shared = Path("shared");
+	ASSERT_EQ(0, mkdir(shared.c_str(), 0700));
+	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
+	std::string victim = Path("victim");
+	TempHome::WriteFile(victim, "root's own bytes");
+	std::string to = c.dangling ? Path("created") : victim;
+	std::string link = shared + "/" + c.linked;
+	ASSERT_EQ(0, symlink(to.c_str(), link.c_str()));
+	ASSERT_EQ(0, lchown(link.c_str(), 65534, 65534));
+	EXPECT_EQ(RENDER_EXIT_FAILED, RenderKeepingErrors({fDoc, "-f", c.format, "-o",
+		shared + "/" + c.output}));
+	EXPECT_EQ(std::regex_replace(c.said, std::regex("@"), shared + "/"), fOutput);
+	EXPECT_EQ("Permission denied.\n", fErrors);
+	EXPECT_EQ("root's own bytes", TempHome::ReadFile(victim));
+	EXPECT_FALSE(std::filesystem::exists(Path("created")));
+	EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(shared),
+		std::filesystem::directory_iterator()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePlantedLinks, ::testing::Values(
+	PlantedLinkCase{"Picture", "png", "frame.png", "frame0001.png", false,
+		"Error writing file: @frame0001.png\n"},
+	PlantedLinkCase{"DanglingPicture", "png", "frame.png", "frame0001.png", true,
+		"Error writing file: @frame0001.png\n"},
+	PlantedLinkCase{"Movie", "qt", "out.mov", "out.mov", false, "Error creating output movie.\n"},
+	PlantedLinkCase{"DanglingMovie", "qt", "out.mov", "out.mov", true,
+		"Error creating output movie.\n"},
+	PlantedLinkCase{"Swf", "swf", "out.swf", "out.swf", false, "Error writing file: @out.swf\n"},
+	PlantedLinkCase{"DanglingSwf", "swf", "out.swf", "out.swf", true,
+		"Error writing file: @out.swf\n"}),
+	[](const ::testing::TestParamInfo<PlantedLinkCase>& info) {
+		return std::string(info.param.name);
+	});
+
+// The temporary's descriptor is made to write to a full device.
+void
+FillTheDisk(const char*, int descriptor)
+{
+	int full = open("/dev/full", O_RDWR | O_CLOEXEC);
+	dup2(full, descriptor);
+	close(full);
+}
+
+// The error line stays as it was; one line on standard error says why.
+struct WriteCauseCase {
+	const char* name;
+	const char* format;
+	std::string output;		// in the folder
+	bool fullDisk;
+	std::string written;	// the file named in the error line
+	const char* cause;
+};
+
+void
+PrintTo(const WriteCauseCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class CommandLineWriteCauses : public CommandLineWriteErrors,
+	public ::testing::WithParamInterface<WriteCauseCase> {};
+
+TEST_P(CommandLineWriteCauses, FollowTheErrorLine)
+{
+	const WriteCauseCase& c = GetParam();
+	std::filesystem::create_directories(Path("folder.swf"));
+	if (c.fullDisk)
+		QE_FileReplacement::SetCreationHook(FillTheDisk);
+	int status = RenderKeepingErrors({fDoc, "-f", c.format, "-o", Path(c.output)});
+	QE_FileReplacement::SetCreationHook(nullptr);
+	EXPECT_EQ(RENDER_EXIT_FAILED, status);
+	EXPECT_EQ("Error writing file: " + Path(c.written) + "\n", fOutput);
+	EXPECT_EQ(std::string(c.cause) + "\n", fErrors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineWriteCauses, ::testing::Values(
+	WriteCauseCase{"FullDisk", "png", "full.png", true, "full0001.png", "The disk is full."},
+	WriteCauseCase{"FullDiskSwf", "swf", "full.swf", true, "full.swf", "The disk is full."},
+	WriteCauseCase{"NotARegularFile", "swf", "folder.swf", false, "folder.swf",
+		"Not a regular file."},
+	WriteCauseCase{"NameTooLong", "png", std::string(252, 'n') + ".png", false,
+		std::string(252, 'n') + "0001.png", "The file name is too long."},
+	WriteCauseCase{"NoFolder", "swf", "none/x.swf", false, "none/x.swf", "No such folder."}),
+	[](const ::testing::TestParamInfo<WriteCauseCase>& info) {
+		return std::string(info.param.name);
+	});
+
+// Names of 244 bytes are written where they are: the temporary's own name
+// is kept within the system's limit.
+TEST_F(CommandLineRender, NamesOfTwoHundredFortyFourBytesAreWritten)
+{
+	std::string swf = std::string(240, 's') + ".swf";
+	EXPECT_EQ(0, Render({fDoc, "-f", "swf", "-o", Path(swf)})) << fOutput;
+	EXPECT_GT(std::filesystem::file_size(Path(swf)), 0u);
+	std::string png = std::string(236, 'p') + ".png";
+	EXPECT_EQ(0, Render({fDoc, "-f", "png", "-start", "1", "-end", "1", "-o", Path(png)}))
+		<< fOutput;
+	std::string frame = std::string(236, 'p') + "0001.png";
+	ASSERT_EQ(244u, frame.size());
+	EXPECT_GT(std::filesystem::file_size(Path(frame)), 0u);
+}
 
 // A soundtrack the document names is only taken from a regular file: a pipe
 // would block the render for good, a folder is no sound.

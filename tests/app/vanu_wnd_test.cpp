@@ -153,7 +153,11 @@ class ReferenceScriptHost : public VanuScriptHost {
 public:
 	ScriptManager* CreateScriptManager() override { return nullptr; }
 	void DeleteScriptManager(ScriptManager*) override {}
-	void GenerateScriptingReference(const char* path) override { fPaths.push_back(path); }
+	int GenerateScriptingReference(const char* path, QE_String*) override
+	{
+		fPaths.push_back(path);
+		return 0;
+	}
 
 	std::vector<std::string> fPaths;
 };

@@ -31,7 +31,9 @@ protected:
 		RememberAviOptions(options);
 		AviWriter writer;
 		Bitmap32 format(kWidth, kHeight);
-		ASSERT_EQ(0, writer.Open(fPath.c_str(), 10, 10, format.Info(), nullptr, true));
+		MovieOutputFile file(fPath);
+		ASSERT_EQ(0, writer.Open(file.Descriptor(), fPath.c_str(), 10, 10, format.Info(), nullptr,
+			true));
 		for (int k = 0; k < 10; k++) {
 			Bitmap32 frame(kWidth, kHeight);
 			FillTestFrame(frame, k);
@@ -137,8 +139,9 @@ TEST(AviReaderPalette, EightBitMovieShowsDefaultPaletteColours)
 	HostEncoderSettings settings;
 	std::string path = TempPath("palette.avi");
 	int result = 1;
-	HostMovieWriter* writer = HostMovieCreate(path.c_str(), HOST_MOVIE_AVI, &format, &settings,
-		&result);
+	MovieOutputFile file(path);
+	HostMovieWriter* writer = HostMovieCreate(file.Descriptor(), path.c_str(), HOST_MOVIE_AVI,
+		&format, &settings, &result);
 	ASSERT_NE(nullptr, writer);
 	const uint8_t indices[8] = {0, 1, 17, 42, 100, 200, 254, 255};
 	ASSERT_EQ(HOST_MOVIE_OK, HostMovieWriteFrame(writer, indices, 4));

@@ -18,11 +18,12 @@ namespace aviwriter_test {
 
 namespace {
 
+// Whether anything was written into the file at path.
 bool
-FileExists(const std::string& path)
+HoldsBytes(const std::string& path)
 {
 	struct stat status;
-	return stat(path.c_str(), &status) == 0;
+	return stat(path.c_str(), &status) == 0 && status.st_size > 0;
 }
 
 // Records what it was opened on and answers with a fixed choice.
@@ -61,7 +62,9 @@ OpenWith(AviWriter& writer, const std::string& path, const char* handler, bool s
 	options.fHandler = handler;
 	RememberAviOptions(options);
 	Bitmap32 format(6, 4);
-	return writer.Open(path.c_str(), 24, 3, format.Info(), nullptr, skipDialog);
+	MovieOutputFile file(path);
+	return writer.Open(file.Descriptor(), path.c_str(), 24, 3, format.Info(), nullptr,
+		skipDialog);
 }
 
 TEST(AviWriterFormats, TwentyFourBitEncoderSucceedsOnTheSecondAttempt)
@@ -96,7 +99,7 @@ TEST(AviWriterFormats, EncoderTakingNoneOfTheDepthsIsRefused)
 	std::string path = TempPath("msvideo1.avi");
 	AviWriter writer;
 	EXPECT_EQ(-2, OpenWith(writer, path, "msvideo1"));
-	EXPECT_FALSE(FileExists(path));
+	EXPECT_FALSE(HoldsBytes(path));
 }
 
 TEST(AviWriterFormats, UnknownEncoderFailsAndLeavesNoFile)
@@ -105,9 +108,11 @@ TEST(AviWriterFormats, UnknownEncoderFailsAndLeavesNoFile)
 	AviWriter writer;
 	EXPECT_EQ(-1, OpenWith(writer, path, "no-such-encoder"));
 	EXPECT_EQ(-1, OpenWith(writer, path, "qtrle"));	// QuickTime only
-	EXPECT_FALSE(FileExists(path));
+	EXPECT_FALSE(HoldsBytes(path));
 	Bitmap32 format(6, 4);
-	EXPECT_EQ(-1, writer.Open(path.c_str(), 0, 3, format.Info(), nullptr, true));
+	MovieOutputFile file(path);
+	EXPECT_EQ(-1, writer.Open(file.Descriptor(), path.c_str(), 0, 3, format.Info(), nullptr,
+		true));
 	EXPECT_EQ(0, writer.AddFrame(format.Info()));	// not open: nothing written
 }
 
@@ -137,7 +142,7 @@ TEST(AviWriterDialog, CancelFailsWithoutAFile)
 	std::string path = TempPath("cancelled.avi");
 	AviWriter writer;
 	EXPECT_EQ(-1, OpenWith(writer, path, "png", false));
-	EXPECT_FALSE(FileExists(path));
+	EXPECT_FALSE(HoldsBytes(path));
 }
 
 // A canonical 16-bit stereo WAV at 8000 Hz, with an optional chunk between

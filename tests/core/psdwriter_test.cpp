@@ -174,7 +174,7 @@ TEST_P(PsdPackBits, PacksRowAsExpected)
 	const PackBitsCase& c = GetParam();
 	std::string path = TestTempPath("row.bin");
 	PsdWriter writer;
-	ASSERT_EQ(QE_OK, writer.Open(path.c_str()));
+	ASSERT_EQ(QE_OK, writer.Open(std::fopen(path.c_str(), "wb")));
 	EXPECT_EQ(int(c.packed.size()), writer.WritePackBits(int(c.row.size()), c.row.data()));
 	writer.Close();
 	EXPECT_EQ(c.packed, ReadFileBytes(path));
@@ -197,7 +197,7 @@ TEST_P(PsdPascalName, PadsToMultipleOfFour)
 	std::string name(size_t(c.length), 'n');
 	std::string path = TestTempPath("name.bin");
 	PsdWriter writer;
-	ASSERT_EQ(QE_OK, writer.Open(path.c_str()));
+	ASSERT_EQ(QE_OK, writer.Open(std::fopen(path.c_str(), "wb")));
 	EXPECT_EQ(c.bytes, writer.WritePascalString(name.c_str(), 4));
 	writer.Close();
 
@@ -217,7 +217,7 @@ protected:
 	void SetUp() override
 	{
 		fPath = TestTempPath("layers.psd");
-		ASSERT_EQ(QE_OK, fWriter.Open(fPath.c_str()));
+		ASSERT_EQ(QE_OK, fWriter.Open(std::fopen(fPath.c_str(), "wb")));
 	}
 
 	// The reader's report of the finished file; fails the test when it refuses it.
@@ -404,7 +404,7 @@ TEST(PsdWriterErrors, UncreatableFileAndBadSizes)
 {
 	PsdWriter writer;
 	std::string missing = TestTempPath("no/such/folder.psd");
-	EXPECT_EQ(QE_READ_FAILED, writer.Open(missing.c_str()));
+	EXPECT_EQ(QE_READ_FAILED, writer.Open(std::fopen(missing.c_str(), "wb")));
 	EXPECT_EQ(QE_READ_FAILED, writer.Open(nullptr));
 	EXPECT_FALSE(writer.IsOpen());
 	// Without a file every step does nothing.
@@ -415,7 +415,7 @@ TEST(PsdWriterErrors, UncreatableFileAndBadSizes)
 	writer.Finish();
 
 	std::string path = TestTempPath("sizes.psd");
-	ASSERT_EQ(QE_OK, writer.Open(path.c_str()));
+	ASSERT_EQ(QE_OK, writer.Open(std::fopen(path.c_str(), "wb")));
 	for (int size : {0, -1, 30001}) {
 		EXPECT_EQ(QE_BAD_ARGUMENT, writer.WriteHeader(size, 4)) << size;
 		EXPECT_EQ(QE_BAD_ARGUMENT, writer.WriteHeader(4, size)) << size;
@@ -431,7 +431,7 @@ TEST(PsdWriterErrors, UncreatableFileAndBadSizes)
 TEST(PsdWriterErrors, FullDiskFailsFinishAndClose)
 {
 	PsdWriter writer;
-	ASSERT_EQ(QE_OK, writer.Open("/dev/full"));
+	ASSERT_EQ(QE_OK, writer.Open(std::fopen("/dev/full", "wb")));
 	ASSERT_EQ(QE_OK, writer.WriteHeader(64, 64));
 	writer.AddLayer("x", "norm", 255);
 	Bitmap32 pixels(64, 64, 0x80FF0000u);
@@ -442,7 +442,7 @@ TEST(PsdWriterErrors, FullDiskFailsFinishAndClose)
 	EXPECT_FALSE(writer.WriteFailed());	// a new file starts afresh
 
 	std::string path = TestTempPath("whole.psd");
-	ASSERT_EQ(QE_OK, writer.Open(path.c_str()));
+	ASSERT_EQ(QE_OK, writer.Open(std::fopen(path.c_str(), "wb")));
 	ASSERT_EQ(QE_OK, writer.WriteHeader(4, 4));
 	EXPECT_EQ(QE_OK, writer.Finish());
 	EXPECT_EQ(QE_OK, writer.Close());

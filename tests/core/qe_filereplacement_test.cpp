@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -108,6 +109,129 @@ TEST_F(FileReplacementTargets, AbandonedContentLeavesTheFileAsItWas)
 	EXPECT_EQ("old bytes", Bytes("file"));
 	EXPECT_EQ(QE_WRITE_FAILED, replacement.Commit(-1));
 	EXPECT_EQ("old bytes", Bytes("file"));
+}
+
+// Where the hook below puts its link: the file a link at the temporary's name
+// would lead the writer to.
+std::string sPlantedTarget;
+
+void
+PlantLinkAtTemporary(const char* temporary, int)
+{
+	unlink(temporary);
+	symlink(sPlantedTarget.c_str(), temporary);
+}
+
+// Between the temporary's creation and its write, someone puts a link at its
+// name: the content goes through the descriptor made, never through the
+// link, and the file the link leads to and the target keep their bytes.
+TEST_F(FileReplacementTargets, LinkPutAtTheTemporaryIsNotFollowed)
+{
+	std::ofstream(Path("victim")) << "victim bytes";
+	sPlantedTarget = Path("victim");
+	QE_FileReplacement::SetCreationHook(PlantLinkAtTemporary);
+	{
+		QE_FileReplacement replacement(Path("file").c_str());
+		QE_FileReplacement::SetCreationHook(nullptr);
+		ASSERT_EQ(QE_OK, replacement.InitCheck());
+		FILE* stream = replacement.OpenStream();
+		ASSERT_NE(nullptr, stream);
+		fputs("new content", stream);
+		EXPECT_TRUE(replacement.CloseStream(stream));
+		EXPECT_NE(QE_OK, replacement.Commit(-1));
+	}
+	EXPECT_EQ("victim bytes", Bytes("victim"));
+	EXPECT_EQ("old bytes", Bytes("file"));
+}
+
+// Written through its stream, the content takes the target's place whole;
+// content shorter than was meant to go in never does.
+TEST_F(FileReplacementTargets, StreamOverTheDescriptorReplacesTheFile)
+{
+	for (int64_t expected : {4, 3}) {
+		QE_FileReplacement replacement(Path("file").c_str());
+		ASSERT_EQ(QE_OK, replacement.InitCheck());
+		FILE* stream = replacement.OpenStream();
+		ASSERT_NE(nullptr, stream);
+		fputs("new", stream);
+		ASSERT_TRUE(replacement.CloseStream(stream));
+		EXPECT_EQ(expected == 3 ? QE_OK : QE_DISK_FULL, replacement.Commit(expected));
+		EXPECT_EQ(expected == 3 ? "new" : "old bytes", Bytes("file"));
+	}
+	EXPECT_EQ((std::vector<std::string>{"device", "file", "folder", "link-to-pipe", "pipe"}),
+		Names());
+}
+
+void
+FillTheDisk(const char*, int descriptor)
+{
+	int full = open("/dev/full", O_RDWR | O_CLOEXEC);
+	dup2(full, descriptor);
+	close(full);
+}
+
+// One byte more than the longest name the system takes.
+const std::string kLongName(256, 'n');
+
+struct ProblemCase {
+	const char* name;
+	const char* path;			// in the folder
+	host_path_problem problem;
+	bool fullDisk;
+};
+
+class FileReplacementProblems : public FileReplacementTargets,
+	public ::testing::WithParamInterface<ProblemCase> {};
+
+// What went wrong is kept for the message that names its cause.
+TEST_P(FileReplacementProblems, KeepsTheCause)
+{
+	const ProblemCase& c = GetParam();
+	std::string path = c.path[0] == '/' ? std::string(c.path) : Path(c.path);
+	if (c.fullDisk)
+		QE_FileReplacement::SetCreationHook(FillTheDisk);
+	QE_FileReplacement replacement(path.c_str());
+	QE_FileReplacement::SetCreationHook(nullptr);
+	if (replacement.InitCheck() == QE_OK) {
+		FILE* stream = replacement.OpenStream();
+		ASSERT_NE(nullptr, stream);
+		std::string block(64 * 1024, 'x');
+		fwrite(block.data(), 1, block.size(), stream);
+		EXPECT_FALSE(replacement.CloseStream(stream));
+	}
+	EXPECT_EQ(c.problem, replacement.Problem());
+	EXPECT_EQ("old bytes", Bytes("file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FileReplacementProblems, ::testing::Values(
+	ProblemCase{"FullDisk", "file", HOST_PATH_NO_SPACE, true},
+	ProblemCase{"NotARegularFile", "pipe", HOST_PATH_NOT_REGULAR, false},
+	ProblemCase{"NoFolder", "missing/file", HOST_PATH_NOT_FOUND, false},
+	ProblemCase{"NameTooLong", kLongName.c_str(), HOST_PATH_NAME_TOO_LONG, false}),
+	[](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+// Another user's link in a shared sticky folder, to a file or nowhere: the
+// system would not follow it, so nothing is written or created.
+TEST_F(FileReplacementTargets, OtherUsersLinkInAStickyFolderIsRefused)
+{
+	if (geteuid() != 0)
+		GTEST_SKIP() << "needs root, to give the link to user nobody";
+	std::string shared = Path("shared");
+	ASSERT_EQ(0, mkdir(shared.c_str(), 0700));
+	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
+	for (const char* to : {"file", "nothing"}) {
+		std::string link = shared + "/out.vanu";
+		unlink(link.c_str());
+		ASSERT_EQ(0, symlink(Path(to).c_str(), link.c_str()));
+		ASSERT_EQ(0, lchown(link.c_str(), 65534, 65534));
+		QE_FileReplacement replacement(link.c_str());
+		EXPECT_EQ(QE_OPEN_FAILED, replacement.InitCheck()) << to;
+		EXPECT_EQ(HOST_PATH_NO_PERMISSION, replacement.Problem()) << to;
+		EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(shared),
+			std::filesystem::directory_iterator())) << to;
+	}
+	EXPECT_EQ("old bytes", Bytes("file"));
+	EXPECT_FALSE(std::filesystem::exists(Path("nothing")));
 }
 
 }	// namespace

@@ -119,7 +119,11 @@ TEST(ImageWrite, SubBitmapsWriteOnlyTheirRows)
 	part.fHeight = 2;
 	part.fData = source.PixelAddress(1, 1);
 	std::string path = ScratchPath("part.tga");
-	ASSERT_TRUE(BuiltinCodecWrite(2, path.c_str(), &part, 0, 95));
+	FILE* file = std::fopen(path.c_str(), "wb");
+	ASSERT_NE(nullptr, file);
+	bool written = BuiltinCodecWrite(2, file, &part, 0, 95);
+	ASSERT_EQ(0, std::fclose(file));
+	ASSERT_TRUE(written);
 	std::vector<uint8_t> b = ReadFileBytes(path);
 	ASSERT_EQ(18u + 2 * 2 * 4, b.size());
 	EXPECT_EQ((std::vector<uint8_t>{77, 12, 11, 51}), std::vector<uint8_t>(b.begin() + 18,

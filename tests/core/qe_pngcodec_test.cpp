@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -323,7 +324,11 @@ TEST(PngWrite, EveryThreadCountWritesTheSameBytes)
 	std::vector<uint8_t> one;
 	for (int threads : {1, 2, 3, 4}) {
 		std::string path = ScratchPath("threads" + std::to_string(threads) + ".png");
-		ASSERT_TRUE(PngCodecWrite(0, path.c_str(), source.Bitmap(), threads, 95)) << threads;
+		FILE* file = std::fopen(path.c_str(), "wb");
+		ASSERT_NE(nullptr, file);
+		bool written = PngCodecWrite(0, file, source.Bitmap(), threads, 95);
+		ASSERT_EQ(0, std::fclose(file));
+		ASSERT_TRUE(written) << threads;
 		std::vector<uint8_t> bytes = ReadFileBytes(path);
 		if (threads == 1) {
 			one = bytes;

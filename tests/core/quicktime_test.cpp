@@ -114,7 +114,9 @@ TEST(QuickTimeAvailability, WithoutItNothingOpens)
 	EXPECT_FALSE(reader.Open(TempPath("any.mov").c_str()));
 	QuickTimeWriter writer;
 	Bitmap32 frame(4, 4);
-	EXPECT_EQ(-1, writer.Open(TempPath("any.mov").c_str(), 24.0f, frame.Info(), true));
+	MovieOutputFile file(TempPath("any.mov"));
+	EXPECT_EQ(-1, writer.Open(file.Descriptor(), TempPath("any.mov").c_str(), 24.0f, frame.Info(),
+		true));
 	EXPECT_FALSE(ChooseQuickTimeOptions(64, 48));
 	InitQuickTime();	// the tests after this one in the process use QuickTime
 }
@@ -144,7 +146,8 @@ WriteMovie(const char* name, int frames, float fps, uint32_t alpha, int depth = 
 	std::string path = TempPath(name);
 	QuickTimeWriter writer;
 	Bitmap32 frame(6, 4);
-	if (writer.Open(path.c_str(), fps, frame.Info(), true) != 0)
+	MovieOutputFile file(path);
+	if (writer.Open(file.Descriptor(), path.c_str(), fps, frame.Info(), true) != 0)
 		return "";
 	if (duration != nullptr)
 		*duration = writer.FrameDuration();

@@ -24,6 +24,7 @@ namespace {
 class FakeStreamPlayer : public SoundPlayer {
 public:
 	explicit FakeStreamPlayer(const char* path) : SoundPlayer(path) {}
+	FakeStreamPlayer(const uint8_t* bytes, size_t size) : SoundPlayer(bytes, size) {}
 
 	bool OpenStream() override { fOpens++; return fOpenSucceeds && IsLoaded(); }
 
@@ -83,6 +84,29 @@ protected:
 	bool fSaved = false;
 	bool fSavedTried = false;
 };
+
+// The bytes of a sound file in memory decode as the file does, with no file
+// at all; bytes that are no whole sound file load nothing.
+TEST_F(SoundPlayerTest, BytesInMemoryDecodeAsTheirFile)
+{
+	std::string path = Wav("memory.wav", 1000, 2, 6);
+	std::string text = ReadRawFile(path);
+	std::vector<uint8_t> bytes(text.begin(), text.end());
+	ASSERT_FALSE(bytes.empty());
+	std::remove(path.c_str());	// the bytes alone remain
+	FakeStreamPlayer fromBytes(bytes.data(), bytes.size());
+	ASSERT_TRUE(fromBytes.IsLoaded());
+	EXPECT_EQ(6, fromBytes.Info().fFrames);
+	EXPECT_EQ(2, fromBytes.Info().fChannels);
+	EXPECT_EQ(1000, fromBytes.Info().fSampleRate);
+	ASSERT_TRUE(fromBytes.Play(false));
+	EXPECT_EQ(Frames({0, 1, 2, 3, 4, 5, -1}, 2), Pull(fromBytes, 7));
+
+	SoundPlayer cut(bytes.data(), 20);
+	EXPECT_FALSE(cut.IsLoaded());
+	SoundPlayer none(nullptr, 0);
+	EXPECT_FALSE(none.IsLoaded());
+}
 
 TEST_F(SoundPlayerTest, PlayToEndThenSilence)
 {

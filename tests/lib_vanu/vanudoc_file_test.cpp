@@ -5,9 +5,12 @@
 // test documents.
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -524,6 +527,53 @@ TEST(DocumentFile, FailedWriteKeepsTheOldFile)
 	EXPECT_EQ("the previous document", ReadRawFile(path));
 	// No temporary file is left beside it.
 	EXPECT_EQ(0, system(("test -z \"$(ls " + path + ".* 2>/dev/null)\"").c_str()));
+}
+
+// A name of 244 bytes, whose temporary's name would pass the system's limit
+// of 255 unless shortened, saves where it is.
+TEST(DocumentFile, SaveUnderALongNameSucceeds)
+{
+	// Beside the test's own files, whose names begin with the test's name.
+	std::string path = std::string(VANU_TEST_TMP_DIR) + "/" + std::string(239, 'd') + ".vanu";
+	VanuDoc doc;
+	doc.SetPath(path.c_str());
+	doc.SetDirty();
+	ASSERT_EQ(QE_OK, doc.Save("Vanu test"));
+	EXPECT_NE(std::string::npos, ReadRawFile(path).find("### Vanu test\r\n"));
+	std::remove(path.c_str());
+}
+
+// Another user's link at the document's name in a shared sticky folder is
+// not followed, as the system would not: the save fails, the file the link
+// leads to keeps its bytes, and nothing is made where a dangling one leads.
+TEST(DocumentFile, SaveRefusesAnotherUsersLinkInASharedFolder)
+{
+	if (geteuid() != 0)
+		GTEST_SKIP() << "needs root, to give the link to user nobody";
+	std::string shared = TestTempPath("shared-sticky");
+	std::string victim = TestTempPath("victim.vanu");
+	std::string nowhere = TestTempPath("nowhere.vanu");
+	mkdir(shared.c_str(), 0700);
+	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
+	WriteRawFile(victim, "not yours");
+	for (const std::string& to : {victim, nowhere}) {
+		std::string link = shared + "/doc.vanu";
+		unlink(link.c_str());
+		ASSERT_EQ(0, symlink(to.c_str(), link.c_str()));
+		ASSERT_EQ(0, lchown(link.c_str(), 65534, 65534));
+		VanuDoc doc;
+		doc.SetPath(link.c_str());
+		doc.SetDirty();
+		EXPECT_EQ(QE_WRITE_FAILED, doc.Save(nullptr)) << to;
+		EXPECT_TRUE(doc.IsDirty());
+		unlink(link.c_str());
+		EXPECT_EQ(0, rmdir(shared.c_str())) << "something was left beside the link";
+		mkdir(shared.c_str(), 0700);
+		chmod(shared.c_str(), 01777);
+	}
+	EXPECT_EQ("not yours", ReadRawFile(victim));
+	EXPECT_NE(0, access(nowhere.c_str(), F_OK));
+	rmdir(shared.c_str());
 }
 
 // Saving through a symbolic link writes the file the link leads to and keeps

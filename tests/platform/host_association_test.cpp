@@ -107,6 +107,19 @@ TEST_F(FileAssociation, RewritesOnlyWhatChanged)
 	EXPECT_FALSE(std::filesystem::exists(DesktopFile() + ".tmp"));
 }
 
+// The entry is written through a temporary no one can foresee: a link put at
+// the name a fixed temporary would have leads nowhere.
+TEST_F(FileAssociation, LinkAtAForeseeableTemporaryNameIsLeftAlone)
+{
+	std::filesystem::create_directories(fHome.Data() + "/applications");
+	std::string victim = fHome.Data() + "/victim";
+	TempHome::WriteFile(victim, "victim bytes");
+	std::filesystem::create_symlink(victim, DesktopFile() + ".tmp");
+	ASSERT_EQ(0, HostWriteFileAssociation(fHome.Data().c_str(), Type("/usr/bin/vanu")));
+	EXPECT_EQ("victim bytes", TempHome::ReadFile(victim));
+	EXPECT_NE(std::string::npos, TempHome::ReadFile(DesktopFile()).find("Exec="));
+}
+
 TEST_F(FileAssociation, UnwritableFolderCountsEveryFile)
 {
 	TempHome::WriteFile(fHome.Data() + "/blocker", "a file, not a folder");

@@ -21,8 +21,12 @@ TEST(HostPrivateFile, FreshNamesWithOwnerOnlyAccess)
 	char second[512];
 	snprintf(first, sizeof first, "%s", base.c_str());
 	snprintf(second, sizeof second, "%s", base.c_str());
-	ASSERT_TRUE(HostCreatePrivateFile(first, 4));
-	ASSERT_TRUE(HostCreatePrivateFile(second, 4));
+	int firstFd = HostCreatePrivateFile(first, 4);
+	int secondFd = HostCreatePrivateFile(second, 4);
+	ASSERT_GE(firstFd, 0);
+	ASSERT_GE(secondFd, 0);
+	close(firstFd);
+	close(secondFd);
 	EXPECT_STRNE(first, second);
 	EXPECT_STRNE(base.c_str(), first);
 	EXPECT_EQ(std::string(".avi"), std::string(first + strlen(first) - 4));
@@ -38,8 +42,8 @@ TEST(HostPrivateFile, FreshNamesWithOwnerOnlyAccess)
 TEST(HostPrivateFile, RefusesTemplatesWithoutTheMarker)
 {
 	char plain[] = "/tmp/temp.avi";
-	EXPECT_FALSE(HostCreatePrivateFile(plain, 4));
-	EXPECT_FALSE(HostCreatePrivateFile(nullptr, 0));
+	EXPECT_EQ(-1, HostCreatePrivateFile(plain, 4));
+	EXPECT_EQ(-1, HostCreatePrivateFile(nullptr, 0));
 }
 
 TEST(HostPrivateFolder, RefusesALinkToAFolder)

@@ -1,6 +1,7 @@
 // The movie layer opens local regular files only, and refuses empty streams.
 #include "platform/host_movie.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -53,8 +54,11 @@ WriteAvi(const char* name, int frames)
 	format.fTimeScale = 24;
 	HostEncoderSettings settings;
 	int result = 1;
-	HostMovieWriter* writer = HostMovieCreate(path.c_str(), HOST_MOVIE_AVI, &format, &settings,
-		&result);
+	int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+	HostMovieWriter* writer = HostMovieCreate(fd, path.c_str(), HOST_MOVIE_AVI, &format,
+		&settings, &result);
+	if (fd >= 0)
+		close(fd);	// the writer has its own copy
 	if (writer == nullptr)
 		return "";
 	const uint32_t pixels[4] = {0xFF000000, 0xFFFFFFFF, 0xFF102030, 0xFF405060};

@@ -304,14 +304,17 @@ TEST_F(ReferenceTest, PagesThatCannotBeWrittenKeepTheOldOnes)
 	small.rlim_cur = 40;	// less than any page
 	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-	GenerateScriptingReference(dump.c_str());
+	QE_String failed;
+	int status = GenerateScriptingReference(dump.c_str(), &failed);
 	setrlimit(RLIMIT_FSIZE, &saved);
 	std::signal(SIGXFSZ, oldHandler);
+	EXPECT_EQ(QE_DISK_FULL, status);	// the first page that failed is named
+	EXPECT_EQ((Out() / "a.html").string(), failed.CStr());
 	EXPECT_EQ(Written(), (std::set<std::string>{"out/a.html", "out/b.html"}));
 	EXPECT_EQ("old page", Page("a.html"));
 	EXPECT_EQ("old page", Page("b.html"));
 
-	GenerateScriptingReference(dump.c_str());
+	EXPECT_EQ(QE_OK, GenerateScriptingReference(dump.c_str()));
 	EXPECT_NE(Page("a.html").find("<h1>Class: A</h1>"), std::string::npos);
 }
 

@@ -9,13 +9,35 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/qe_message.h"
 #include "core/qe_path.h"
 #include "core/qe_seams.h"
 #include "tests/support/bitmap32.h"
+
+// A file made (or emptied) at path for the movie writers, which write through
+// its descriptor and keep a copy of it: the test's own stands in for the
+// program's temporary and is closed here.
+class MovieOutputFile {
+public:
+	explicit MovieOutputFile(const std::string& path)
+		: fFd(open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
+	~MovieOutputFile()
+	{
+		if (fFd >= 0)
+			close(fFd);
+	}
+	MovieOutputFile(const MovieOutputFile&) = delete;
+	MovieOutputFile& operator=(const MovieOutputFile&) = delete;
+	int Descriptor() const { return fFd; }
+
+private:
+	int fFd;
+};
 
 inline bool
 HaveFfmpegTools()

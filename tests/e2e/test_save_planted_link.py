@@ -1,0 +1,71 @@
+"""A document opened from a shared folder of mode 1777 (as /tmp is), whose name another user
+(nobody) then turns into a link: once to a file of ours, once to a name where nothing is. Ctrl+S
+is refused both times with the save alert, since the system itself follows no such link: the
+file the link leads to keeps its bytes, nothing is made where the dangling one leads, and the
+shared folder holds only the link. The links are nobody's by lchown, so the test needs root;
+elsewhere it says so and is skipped. The folder is made outside the build tree."""
+
+import os
+import shutil
+import sys
+import tempfile
+
+import vanu_e2e as e2e
+from vector_documents import vector_layers
+
+SKIPPED = 77
+NOBODY = 65534
+TITLE = "shared.vanu - Vanu"
+ALERT = "Vanu"   # an alert is titled with the program's name
+VICTIM_BYTES = "root's own file\n"
+
+
+def plant(link, to):
+    os.remove(link)
+    os.symlink(to, link)
+    os.lchown(link, NOBODY, NOBODY)
+
+
+def main(t):
+    if os.geteuid() != 0:
+        print("SKIPPED: planting another user's link needs root")
+        sys.exit(SKIPPED)
+    shared = tempfile.mkdtemp(prefix="vanu-shared-")
+    try:
+        os.chmod(shared, 0o1777)
+        document = os.path.join(shared, "shared.vanu")
+        with open(document, "w") as stream:
+            stream.write(vector_layers("Drawing"))
+        victim = os.path.join(t.out, "victim.vanu")
+        with open(victim, "w") as stream:
+            stream.write(VICTIM_BYTES)
+        nowhere = os.path.join(t.out, "nowhere.vanu")
+        if os.path.lexists(nowhere):
+            os.remove(nowhere)
+
+        app = t.start([t.program, document])
+        win = t.wait_window(TITLE)
+        t.wait_window("Tools")
+        t.settle(win)
+        for index, to in enumerate((victim, nowhere)):
+            plant(document, to)
+            t.key(win, "ctrl+s")
+            alert = t.wait_window(ALERT)
+            if index == 0:
+                t.compare(alert, "save_planted_link_alert")
+            t.key(alert, "Return")
+            t.wait_window_gone(ALERT)
+            with open(victim) as stream:
+                if stream.read() != VICTIM_BYTES:
+                    raise e2e.Failure("Ctrl+S wrote through another user's link into %s" % victim)
+            if os.path.lexists(nowhere):
+                raise e2e.Failure("Ctrl+S made %s through a dangling link" % nowhere)
+            if os.listdir(shared) != ["shared.vanu"] or not os.path.islink(document):
+                raise e2e.Failure("the shared folder holds %s after Ctrl+S, not the link alone"
+                                  % os.listdir(shared))
+        t.close(app)
+    finally:
+        shutil.rmtree(shared, ignore_errors=True)
+
+
+e2e.run(main)
