@@ -477,8 +477,11 @@ TEST(HostMovieEncoders, AnswerWhileAnotherThreadHoldsTheLibrarysLogLock)
 			format.fTimeScale = 24;
 			HostEncoderSettings settings;
 			settings.fEncoder = "svq1";
-			HostMovieWriter* movie = HostMovieCreate(path.c_str(), HOST_MOVIE_QUICKTIME, &format,
-				&settings, nullptr);
+			int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+			HostMovieWriter* movie = HostMovieCreate(fd, path.c_str(), HOST_MOVIE_QUICKTIME,
+				&format, &settings, nullptr);
+			if (fd >= 0)
+				close(fd);	// the writer has its own copy
 			if (movie != nullptr)
 				HostMovieDiscard(movie);
 		});
