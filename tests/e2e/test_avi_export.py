@@ -5,7 +5,6 @@ to its end, and ffprobe decodes every frame of the movie. With
 VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
 
 import os
-import shutil
 
 import vanu_e2e as e2e
 from avi_compression import check_movie, confirm_compression, write_document
@@ -29,9 +28,7 @@ def export_avi(t, win, path, first):
 
 def main(t):
     t.start_asked_window_manager()
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     write_document(doc, FRAMES)
     # A finished movie is opened in the player; without one the window would hold an alert

@@ -4,7 +4,6 @@ an encoder that never answers), the batch runs to its end, and ffprobe decodes e
 each document's movie."""
 
 import os
-import shutil
 
 import vanu_e2e as e2e
 from avi_compression import check_movie, confirm_compression, write_document
@@ -26,9 +25,7 @@ def run_batch(t, app, win, docs):
 
 
 def main(t):
-    folder = os.path.join(t.out, "work")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    folder = t.fresh_folder("work")
     docs = []
     for name, frames in DOCUMENTS:
         path = os.path.join(folder, name + ".vanu")

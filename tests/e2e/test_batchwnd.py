@@ -5,7 +5,6 @@ its document's movie, which ffprobe reads with the document's frames, and the wi
 an empty list and a disabled Start."""
 
 import os
-import shutil
 import subprocess
 
 import vanu_e2e as e2e
@@ -36,9 +35,7 @@ def make_documents(folder):
 
 
 def main(t):
-    folder = os.path.join(t.out, "work")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    folder = t.fresh_folder("work")
     docs = make_documents(folder)
     app = t.start([t.program] + docs)
     t.expect_line(app, r"^ready 3$")

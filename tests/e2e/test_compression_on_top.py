@@ -4,7 +4,6 @@ raises the main window; the dialog stays above it in the window manager's stacki
 Return confirms it and the export runs to its end. The same a second time in the session."""
 
 import os
-import shutil
 
 import vanu_e2e as e2e
 from avi_compression import check_movie, write_document
@@ -32,9 +31,7 @@ def expect_above(t, upper, lower):
 def main(t):
     if not t.start_asked_window_manager():
         raise e2e.Failure("this test needs VANU_E2E_WINDOW_MANAGER")
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     write_document(doc, FRAMES)
     opener = StandinOpener(work)

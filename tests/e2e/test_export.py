@@ -7,7 +7,6 @@ pictures of the document's size, as Pillow reads them. The second export, of a s
 under another name, starts from the choices of the first."""
 
 import os
-import shutil
 import time
 
 from PIL import Image
@@ -105,9 +104,7 @@ def check_frames(folder, stem, last):
 
 
 def main(t):
-    folder = os.path.join(t.out, "work")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    folder = t.fresh_folder("work")
     doc = os.path.join(folder, "square.vanu")
     with open(DOCUMENT) as f:
         text = f.read().replace("dimensions 64 48", "dimensions %d %d" % SIZE, 1)

@@ -6,7 +6,6 @@ decoded by ffmpeg against the renderer's BMP picture of that frame), and PNG pic
 last frame of a document with particles, which step from frame to frame."""
 
 import os
-import shutil
 import subprocess
 
 from PIL import Image, ImageChops, ImageStat
@@ -111,9 +110,7 @@ def export(t, win, timeline, name, frame, form, first, opener):
 
 def main(t):
     t.start_asked_window_manager()
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     opener = StandinOpener(work)
     for name, exports in JOURNEYS:
         doc = os.path.join(work, name + ".vanu")

@@ -57,9 +57,7 @@ def alert_says(t, name):
 
 def main(t):
     t.start_asked_window_manager()
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)
     opener = StandinOpener(work)

@@ -7,7 +7,6 @@ the status line says which frame is shown. Ctrl+S writes the held range, and the
 opens without the alert."""
 
 import os
-import shutil
 
 import docfiles
 import vanu_e2e as e2e
@@ -37,9 +36,7 @@ def open_by_name(t, win, path):
 
 
 def main(t):
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     with open(DOCUMENT) as f:
         text = f.read().replace("frame_range 1 3", "frame_range 1 2147483647", 1)
     doc = os.path.join(work, "far.vanu")

@@ -93,9 +93,7 @@ def refused(t, dialog, typed, golden):
 
 def main(t):
     t.start_asked_window_manager()
-    folder = os.path.join(t.out, "work")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
+    folder = t.fresh_folder("work")
     document = os.path.join(folder, "scene.vanu")
     shutil.copy(EXAMPLE, document)
 

@@ -36,9 +36,7 @@ def start_long(t, path):
 
 def main(t):
     t.start_asked_window_manager()
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     os.chdir(work)
 
     deep = work

@@ -31,9 +31,7 @@ def translation_keys(text):
 
 def main(t):
     t.start_asked_window_manager()
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)
     app = t.start([t.program, doc])

@@ -6,7 +6,6 @@ the arrow keys at the document's own last frame: Shift+Right goes to frame 1,000
 stays there, Left goes one back."""
 
 import os
-import shutil
 
 import vanu_e2e as e2e
 from timeline_steps import type_frame
@@ -20,9 +19,7 @@ FIELD_CROP = (0, 0, 200, 22)       # the time field and its label
 
 
 def main(t):
-    work = os.path.join(t.out, "work")
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    work = t.fresh_folder("work")
     with open(DOCUMENT) as f:
         text = f.read().replace("frame_range 1 3", "frame_range 1 2147483647", 1)
     doc = os.path.join(work, "far.vanu")

@@ -26,6 +26,7 @@ import argparse
 import ctypes
 import ctypes.util
 import os
+import shutil
 import queue
 import re
 import signal
@@ -349,6 +350,13 @@ class Session:
         self.key(win, "ctrl+s")
         self.wait_replaced(path, before)
         return self.vanudoc("cat", path)
+
+    def fresh_folder(self, name):
+        """An empty folder of that name in the test's output folder, made anew each run."""
+        folder = os.path.join(self.out, name)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        return folder
 
     # Conditions ------------------------------------------------------------------------
 
