@@ -29,8 +29,9 @@ class QE_PixelBuffer;
 // scripts run, since every script runs through the one runner, and for one
 // that reads a 3D model from a file, which every worker's copy of the
 // document would read again. A document that keeps state between frames
-// still renders on several: each worker's copy steps through every frame. 0 when not even the caller's thread alone
-// has the memory a frame needs: the job then fails the first frame.
+// still renders on several: each worker's copy steps through every frame.
+// 0 when not even the caller's thread alone has the memory a frame needs: the
+// job then fails the first frame.
 int RenderWorkersFor(const RenderSettings& settings);
 // The same against availableBytes of memory instead of what the system has.
 int RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes);

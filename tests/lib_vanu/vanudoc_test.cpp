@@ -20,6 +20,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/layer_script_recorder.h"
+#include "tests/support/prefs_scope.h"
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
@@ -357,19 +358,6 @@ TEST(VanuDoc, FrameRangeIsHeldAtTheLimit)
 	doc.fCameraZoom.SetValue(INT_MAX, 2.0f);	// a key a script set
 	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
 }
-
-// Sets the automatic lock keys preference for one test and puts it back.
-class AutoLockKeysScope {
-public:
-	explicit AutoLockKeysScope(bool on) : fSaved(VanuPreferences().fAutoLockKeys)
-	{
-		VanuPreferences().fAutoLockKeys = on;
-	}
-	~AutoLockKeysScope() { VanuPreferences().fAutoLockKeys = fSaved; }
-
-private:
-	bool fSaved;
-};
 
 // A vector layer with a layer script, named by a file or given in this run.
 static VanuLayer*
