@@ -247,6 +247,9 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 		copy.reset(editor->NewRenderCopy("test"));
 		ASSERT_NE(nullptr, copy);
 		EXPECT_EQ(c.editorFrame, editor->CurFrame());
+		if (c.kind != PLAIN) {
+			EXPECT_EQ(VanuDoc::kReadFrame, copy->CurFrame()) << "the copy keeps state";
+		}
 	}
 	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, c.halfRate,
 		fFolder + "/out");
