@@ -501,12 +501,13 @@ ExportWnd::StartWorker()
 }
 
 // The first frame drawn plainly into the image, for the compression dialog
-// to show; the copy's frame and the quality flags are put back afterwards.
+// to show; the quality flags are put back afterwards. The copy is brought to
+// the frame as the render brings it, and the render starts from there: a copy
+// that keeps state between frames cannot be set back to a frame it has left.
 void
 ExportWnd::DrawSampleFrame()
 {
-	int savedFrame = fDoc->CurFrame();
-	fDoc->SetCurFrame(fSettings->fStartFrame);
+	fDoc->StepToFrame(fSettings->fStartFrame);
 	int& quality = VanuPreferences().fQualityFlags;
 	int savedQuality = quality;
 	quality = kSampleQualityFlags;
@@ -532,7 +533,6 @@ ExportWnd::DrawSampleFrame()
 		}
 	}
 	quality = savedQuality;
-	fDoc->SetCurFrame(savedFrame);
 }
 
 void

@@ -21,3 +21,18 @@ AnimBool::NewAction() const
 {
 	return new (std::nothrow) AnimBool;
 }
+
+bool
+AnimBool::IsOnAtAnyKey() const
+{
+	for (int i = 0; i < CountOwnKeys(); i++) {
+		if (KeyValue(i))
+			return true;
+	}
+	for (int i = 0; i < CountActions(); i++) {
+		const AnimBool* action = static_cast<const AnimBool*>(Action(i));
+		if (action != nullptr && action->IsOnAtAnyKey())
+			return true;
+	}
+	return false;
+}

@@ -29,6 +29,10 @@ class AnimBool : public AnimTyped<AnimBoolTraits> {
 public:
 	AnimBool() = default;
 
+	// Whether a key holds true, on the main timeline or in an action: whether
+	// the switch is on at any frame.
+	bool IsOnAtAnyKey() const;
+
 protected:
 	AnimChannel* NewAction() const override;
 };

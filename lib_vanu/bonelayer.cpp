@@ -265,6 +265,21 @@ BoneLayer::SetCurFrame(int frame)
 	GroupLayer::SetCurFrame(frame);
 }
 
+bool
+BoneLayer::KeepsStateBetweenFrames() const
+{
+	if (GroupLayer::KeepsStateBetweenFrames())
+		return true;
+	bool lockKeys = VanuPreferences().fAutoLockKeys;
+	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
+		const M_Bone* bone = fSkeleton.GetBone(i);
+		if (bone->fBoneDynamics.IsOnAtAnyKey()
+				|| (lockKeys && bone->fParent >= 0 && bone->fIKLock.IsOnAtAnyKey()))
+			return true;
+	}
+	return false;
+}
+
 // Channels to the frame, then the current pose from them with the angle held
 // within its constraints around the rest angle.
 void

@@ -25,6 +25,10 @@ public:
 	// update. Dynamics advance only when the frame follows the layer's last
 	// one or lies at or before the start frame.
 	void SetCurFrame(int frame) override;
+	// Also when a bone has dynamics on at any key, or, while locks key
+	// themselves (AutoLockKeys), a bone is locked at any key: the keys it
+	// gets depend on the frames passed.
+	bool KeepsStateBetweenFrames() const override;
 	void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings) override;
 	int CountChannels() override { return kOwnRows + kBaseRows; }

@@ -149,6 +149,18 @@ GroupLayer::SetCurFrame(int frame)
 }
 
 bool
+GroupLayer::KeepsStateBetweenFrames() const
+{
+	if (VanuLayer::KeepsStateBetweenFrames() || (fDepthSort && fLayers.Count() > 1))
+		return true;
+	for (int i = 0; i < fLayers.Count(); i++) {
+		if (static_cast<const VanuLayer*>(fLayers.GetItem(i))->KeepsStateBetweenFrames())
+			return true;
+	}
+	return false;
+}
+
+bool
 GroupLayer::ContainsLayer(const VanuLayer* layer) const
 {
 	if (layer == nullptr)

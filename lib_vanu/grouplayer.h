@@ -31,6 +31,9 @@ public:
 	void SetDocument(VanuDoc* doc) override;	// also on every sub-layer
 	// Base channels, the layer script, then every sub-layer in file order.
 	void SetCurFrame(int frame) override;
+	// Also when a sub-layer keeps state, or when the group sorts its sub-layers
+	// by depth: layers at one depth keep the order the frames before left.
+	bool KeepsStateBetweenFrames() const override;
 	bool ContainsLayer(const VanuLayer* layer) const override;	// any depth
 	// Draws the sub-layers in drawing order; the drawing mode may change for
 	// those drawn after the current layer, and the change reaches the caller.

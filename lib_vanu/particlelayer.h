@@ -51,6 +51,7 @@ public:
 	int LayerType() const override { return LT_PARTICLE; }
 	bool Read(QE_Stream& stream) override;
 	void SetCurFrame(int frame) override;
+	bool KeepsStateBetweenFrames() const override { return true; }	// particles move on
 	void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings) override;
 	int CountRenderItems() override { return 1; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -96,26 +97,37 @@ VanuDoc::SetEndFrame(int frame)
 	fFileEndFrame = fEndFrame;
 }
 
-static bool
-LayerSimulates(const VanuLayer* layer)
+bool
+VanuDoc::KeepsStateBetweenFrames() const
 {
-	if (layer->LayerType() == LT_PARTICLE)
+	if (fDepthSort && fLayers.Count() > 1)
 		return true;
-	for (int i = 0; i < layer->CountSubLayers(); i++) {
-		if (LayerSimulates(layer->SubLayerAt(i)))
+	for (int i = 0; i < fLayers.Count(); i++) {
+		if (static_cast<const VanuLayer*>(fLayers.GetItem(i))->KeepsStateBetweenFrames())
 			return true;
 	}
 	return false;
 }
 
-bool
-VanuDoc::Simulates() const
+void
+VanuDoc::StepToFrame(int frame)
 {
-	for (int i = 0; i < fLayers.Count(); i++) {
-		if (LayerSimulates(static_cast<const VanuLayer*>(fLayers.GetItem(i))))
-			return true;
+	if (fCurFrame == frame)
+		return;
+	if (!KeepsStateBetweenFrames()) {
+		SetCurFrame(frame);
+		return;
 	}
-	return false;
+	if (fCurFrame > frame) {
+		if (frame < kReadFrame) {
+			SetCurFrame(frame);
+			return;
+		}
+		SetCurFrame(kReadFrame);
+	}
+	// 64 bits, so that a frame at the end of the int range ends the loop.
+	for (int64_t f = int64_t(fCurFrame) + 1; f <= frame; f++)
+		SetCurFrame(int(f));
 }
 
 void

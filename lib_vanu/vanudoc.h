@@ -43,6 +43,8 @@ DocHeldFrame(int frame)
 class VanuDoc {
 public:
 	static constexpr int kOutsideSlots = 4;
+	// The frame a new document stands at, and so one just read.
+	static constexpr int kReadFrame = 0;
 
 	VanuDoc();
 	explicit VanuDoc(QE_Stream* stream);	// reads it; the caller checks LoadFailed
@@ -73,15 +75,17 @@ public:
 	int WriteFile(const char* path, const char* creator);
 	// A private copy for a render on another thread: the document written
 	// into memory and read back, with its path and choice about layer
-	// scripts. The copy stays at the frame a fresh read of the file is at,
-	// whatever frame this document is on, so that a render of it draws each
-	// frame as a render of the file does. The creator is the comment written
-	// into the in-memory file. Caller owns; null when it cannot be made.
+	// scripts. A copy that keeps state between frames stays at kReadFrame,
+	// whatever frame this document is on, so that a render of it steps from
+	// there and draws each frame as a render of the file does; any other is
+	// at this document's frame. The creator is the comment written into the
+	// in-memory file. Caller owns; null when it cannot be made.
 	VanuDoc* NewRenderCopy(const char* creator = "");
 	// The reading half of NewRenderCopy: a copy read from text this document
-	// wrote, with its path and choice about layer scripts, left as read. Reads nothing but this document's own
-	// fields, so several threads may make copies from the same text at once.
-	// Caller owns; null when the text does not read.
+	// wrote, with its path and choice about layer scripts, at the frame
+	// NewRenderCopy gives. Reads nothing but this document's own fields, so
+	// several threads may make copies from the same text at once, while no
+	// thread changes this document. Caller owns; null when the text does not read.
 	VanuDoc* ReadRenderCopy(QE_Stream& text) const;
 	// For a copy read back from the original's text, whose every layer script
 	// now looks read from a file: each layer takes over whether the
@@ -100,9 +104,17 @@ public:
 	// A frame farther from 0 than DOC_MAX_FRAME is refused with a report and
 	// leaves the document as it was.
 	void SetCurFrame(int frame);
-	// Whether a layer carries state from one frame to the next (particles),
-	// so that reaching a frame means going through every frame before it.
-	bool Simulates() const;
+	// Whether a frame is drawn as a render of the file draws it only after
+	// passing through every frame before it: a layer keeps state between
+	// frames (VanuLayer::KeepsStateBetweenFrames), or the document sorts its
+	// layers by depth, where layers at one depth keep the order the frames
+	// before left.
+	bool KeepsStateBetweenFrames() const;
+	// Brings the document to the frame as a render does: one that keeps state
+	// passes through every frame from its own, starting again at kReadFrame
+	// when it is past the frame (a frame before kReadFrame, which no step
+	// reaches from there, it takes at once); any other goes there at once.
+	void StepToFrame(int frame);
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
 	int AnimDuration();
 	void ClearAnimation();
@@ -294,7 +306,7 @@ private:
 	int fVersion = 14;
 	bool fDirty = false;
 	bool fLayerScriptsHeld = false;	// made in this run: nothing to hold back
-	int fCurFrame = 0;
+	int fCurFrame = kReadFrame;
 	QE_Path fPath;
 	QE_String fName;
 	VanuLayer* fCurrentLayer = nullptr;	// not owned

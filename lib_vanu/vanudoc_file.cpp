@@ -479,11 +479,14 @@ VanuDoc::ReadRenderCopy(QE_Stream& text) const
 	// Read held the copy's scripts back; from here on they follow the original.
 	copy->TakeScriptOrigins(*this);
 	copy->fLayerScriptsHeld = fLayerScriptsHeld;
-	// Not moved to this document's frame: a layer that keeps state between
-	// frames would start from there, and no render could step back to the
-	// frames before it. Scripts that run are first run at the frame read, as
-	// when a document is opened with its layer scripts let run.
-	if (!copy->fLayerScriptsHeld)
+	// A copy that keeps state between frames stays where the read left it:
+	// from this document's frame no render could step back to the frames
+	// before. Its scripts that run are first run there, as when a document is
+	// opened with its layer scripts let run. Any other copy takes this
+	// document's frame.
+	if (!copy->KeepsStateBetweenFrames())
+		copy->SetCurFrame(fCurFrame);
+	else if (!copy->fLayerScriptsHeld)
 		copy->RefreshCurFrame();
 	return copy.release();
 }

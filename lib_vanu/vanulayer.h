@@ -92,6 +92,12 @@ public:
 	virtual void Write(QE_Stream& stream);
 	virtual void SetDocument(VanuDoc* doc) { fDoc = doc; }	// not owned
 	virtual void SetCurFrame(int frame);
+	// Whether the layer carries something from one frame to the next that
+	// setting it straight to a frame loses (a simulation, bone dynamics, keys
+	// it adds, a sorted drawing order, a script that runs), so that it draws a
+	// frame as a render of its file does only after passing through every
+	// frame before it. The base answers for its layer script.
+	virtual bool KeepsStateBetweenFrames() const { return LayerScriptRuns(); }
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
 	virtual void DeleteParentBone(int deletedBone);
 	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
@@ -207,6 +213,10 @@ public:
 	// kind when it is set to a frame and when it draws. A script that sets its
 	// own layer's frame does not run itself again.
 	void RunLayerScript();
+	// Whether RunLayerScript runs the script: the layer has one, a runner is
+	// installed, and a script that came from a file is not held back by the
+	// layer's document.
+	bool LayerScriptRuns() const;
 	// Clears the global holding the layer's copy of its function, so the next
 	// run loads the file again.
 	void ForgetLayerScript();

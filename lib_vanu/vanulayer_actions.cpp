@@ -133,15 +133,21 @@ private:
 // a name never comes back, not even for a layer made at a freed address.
 static std::atomic<unsigned> sLayerScriptCount{0};
 
+bool
+VanuLayer::LayerScriptRuns() const
+{
+	if (fLayerScript.IsEmpty() || GetLayerScriptRunner() == nullptr)
+		return false;
+	// Before anything of the file runs: a layer read from a file whose
+	// document is not known yet (a group's sub-layer while it is read) waits too.
+	return !fScriptFromFile || (fDoc != nullptr && !fDoc->LayerScriptsHeld());
+}
+
 void
 VanuLayer::RunLayerScript()
 {
 	LayerScriptRunner* runner = GetLayerScriptRunner();
-	if (fLayerScript.IsEmpty() || runner == nullptr)
-		return;
-	// Before anything of the file runs: a layer read from a file whose
-	// document is not known yet (a group's sub-layer while it is read) waits too.
-	if (fScriptFromFile && (fDoc == nullptr || fDoc->LayerScriptsHeld()))
+	if (runner == nullptr || !LayerScriptRuns())
 		return;
 	RunnerLock lock(runner);
 	if (fScriptRunning)

@@ -66,11 +66,8 @@ AnyLayerOfDocument(const VanuDoc* doc, const Test& test)
 bool
 DocumentRunsLayerScripts(const RenderSettings& settings)
 {
-	const VanuDoc* doc = settings.fDocument;
-	if (doc == nullptr || doc->LayerScriptsHeld() || GetLayerScriptRunner() == nullptr)
-		return false;
-	return AnyLayerOfDocument(doc, [](const VanuLayer& layer) {
-		return !layer.LayerScript().IsEmpty();
+	return AnyLayerOfDocument(settings.fDocument, [](const VanuLayer& layer) {
+		return layer.LayerScriptRuns();
 	});
 }
 

@@ -26,10 +26,12 @@ class QE_PixelBuffer;
 // run on (its CPU affinity), at most one per frame, no more than
 // kMaxRenderWorkers and no more than the memory available holds
 // (RenderWorkersWithin); one for an SWF movie, for a document whose layer
-// scripts run, since a script may keep state from one frame to the next, and
-// for one that reads a 3D model from a file, which every worker's copy of
-// the document would read again. 0 when not even the caller's thread alone
-// has the memory a frame needs: the job then fails the first frame.
+// scripts run, since every script runs through the one runner, and for one
+// that reads a 3D model from a file, which every worker's copy of the
+// document would read again. A document that keeps state between frames
+// still renders on several: each worker's copy steps through every frame.
+// 0 when not even the caller's thread alone has the memory a frame needs: the
+// job then fails the first frame.
 int RenderWorkersFor(const RenderSettings& settings);
 // The same against availableBytes of memory instead of what the system has.
 int RenderWorkersFor(const RenderSettings& settings, uint64_t availableBytes);
@@ -63,9 +65,8 @@ bool DocumentReadsModels(const RenderSettings& settings);
 // workers' encoders together use about the cores the process may run on
 // (AvailableCores); at least 1.
 int EncoderThreadsFor(int workers);
-// True when a layer of the document (sub-layers included) names a layer
-// script that runs: the document does not hold its scripts back and a
-// script runner is installed.
+// True when the script of a layer of the document (sub-layers included)
+// runs (VanuLayer::LayerScriptRuns).
 bool DocumentRunsLayerScripts(const RenderSettings& settings);
 
 constexpr int kMaxRenderWorkers = 16;

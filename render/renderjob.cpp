@@ -43,7 +43,6 @@ static const uint32_t kGrainSeedStride = 2654435761u;
 static const uint32_t kFrameSeedStride = 2246822519u;
 static const uint32_t kFrameSeedOffset = 7u;
 static const int kCentredViewMode = 2;		// origin at the centre, y up, unit = half height
-static const int kFreshReadFrame = 0;		// where a document read from its file stands
 
 RenderJob::RenderJob()
 {
@@ -426,32 +425,15 @@ RenderJob::ClearOutput()
 		fSettings->fDepthRasterizer->ClearDepth();
 }
 
-// One frame at a time when a layer simulates or runs a script, which may keep
-// state from one frame to the next, so that each sees every frame in between
-// (also those that half frame rate skips); any other document goes to the
-// frame at once, forwards or back. A document that keeps state and is already
-// past the frame starts again from the frame a fresh read is at, so the frame
-// is drawn as a render of the file draws it.
+// A document that keeps state between frames passes through every frame up
+// to this one (also those that half frame rate skips or other workers
+// render), as a render of the file from its first frame does; any other goes
+// to the frame at once.
 void
 RenderJob::AdvanceDocument()
 {
-	VanuDoc* doc = fSettings->fDocument;
-	if (doc == nullptr || doc->CurFrame() == fFrame)
-		return;
-	if (!doc->Simulates() && !DocumentRunsLayerScripts(*fSettings)) {
-		doc->SetCurFrame(fFrame);	// no layer keeps state between frames: straight there
-		return;
-	}
-	if (doc->CurFrame() > fFrame) {
-		if (fFrame < kFreshReadFrame) {
-			doc->SetCurFrame(fFrame);	// no stepping reaches a frame before that one
-			return;
-		}
-		doc->SetCurFrame(kFreshReadFrame);
-	}
-	// 64 bits, so that a frame at the end of the int range ends the loop.
-	for (int64_t frame = int64_t(doc->CurFrame()) + 1; frame <= fFrame; frame++)
-		doc->SetCurFrame(int(frame));
+	if (VanuDoc* doc = fSettings->fDocument)
+		doc->StepToFrame(fFrame);
 }
 
 bool

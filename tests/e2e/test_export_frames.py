@@ -2,8 +2,10 @@
 field, then File > Export Animation of the whole range. Every frame written is the frame that
 "vanu -r" renders of the same document, not the editor's pose repeated: PNG pictures from a
 middle frame, then in the same session an AVI movie from the last frame (each movie frame
-decoded by ffmpeg against the renderer's BMP picture of that frame), and PNG pictures from the
-last frame of a document with particles, which step from frame to frame."""
+decoded by ffmpeg against the renderer's BMP picture of that frame), PNG pictures from the
+last frame of a document with particles, which step from frame to frame, and from a middle
+frame of an arm whose forearm swings by its bone dynamics. The reference renders on one core,
+as the export's workers must each step through every frame to match it."""
 
 import os
 import subprocess
@@ -19,6 +21,7 @@ from timeline_steps import type_frame
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
+ARM = os.path.join(HERE, "..", "data", "render", "arm_dynamics.vanu")
 SIZE = (160, 120)
 LAST = 24
 MIDDLE = 12
@@ -26,28 +29,39 @@ PARTICLES = ('layer_type 6\n{\n\tname "Particles"\n\tnum_particles 4\n'
              '\tpreview_particles 4\n}\n')
 # (document, [(frame the editor stands on, format)]) in one session each.
 JOURNEYS = [("square", [(MIDDLE, "png"), (LAST, "avi")]),
-            ("particles", [(LAST, "png")])]
+            ("particles", [(LAST, "png")]),
+            ("arm", [(MIDDLE, "png")])]
 # A decoded movie frame's mean difference from its own picture, in levels of 255: the codec's
 # loss stays well below it; the square a few frames off is well above it.
 MOVIE_MEAN_LIMIT = 3.0
 
 
-def write_document(path, particles):
-    """The square moving across the frame over frames 1 to LAST, at SIZE."""
+def write_document(path, name):
+    """The square moving across the frame over frames 1 to LAST, at SIZE (over particles for
+    "particles"), or for "arm" the arm, at SIZE already, swinging on until LAST."""
+    if name == "arm":
+        with open(ARM) as source:
+            text = source.read().replace("frame_range 1 13", "frame_range 1 %d" % LAST, 1)
+        with open(path, "w") as out:
+            out.write(text)
+        return
     with open(DOCUMENT) as source:
         text = source.read()
     text = text.replace("dimensions 64 48", "dimensions %d %d" % SIZE, 1)
     text = text.replace("frame_range 1 3", "frame_range 1 %d" % LAST, 1)
     text = text.replace("\t\t\t3 1 0.1 0.5 0.4 0 0\n", "\t\t\t%d 1 0.1 0.5 0.4 0 0\n" % LAST, 1)
-    if particles:
+    if name == "particles":
         text = text.rstrip("\n") + "\n" + PARTICLES
     with open(path, "w") as out:
         out.write(text)
 
 
 def render_reference(t, doc, folder, form):
+    """vanu -r of the document on one core."""
     os.makedirs(folder)
-    subprocess.run([t.program, "-r", doc, "-f", form, "-o", os.path.join(folder, "f." + form)],
+    one_core = str(min(os.sched_getaffinity(0)))
+    subprocess.run(["taskset", "-c", one_core, t.program, "-r", doc, "-f", form,
+                    "-o", os.path.join(folder, "f." + form)],
                    check=True, capture_output=True, timeout=e2e.LINE_SECONDS)
 
 
@@ -114,7 +128,7 @@ def main(t):
     opener = StandinOpener(work)
     for name, exports in JOURNEYS:
         doc = os.path.join(work, name + ".vanu")
-        write_document(doc, name == "particles")
+        write_document(doc, name)
         for form in ("png", "bmp"):
             render_reference(t, doc, os.path.join(work, name + "-ref-" + form), form)
         app = t.start([t.program, doc], env={"PATH": opener.folder})

@@ -21,6 +21,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "tests/support/bitmap32.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/prefs_scope.h"
 #include "tests/support/layer_text.h"
 #include "tests/support/stream_helpers.h"
 #include "tests/support/toolkit_fake.h"
@@ -32,19 +33,6 @@ namespace {
 const float kHalfPi = 1.5707964f;
 const float kPi = 3.1415927f;
 const float kTwoPi = 6.2831855f;
-
-// Sets the automatic lock keys preference for one test and puts it back.
-class AutoLockKeysScope {
-public:
-	explicit AutoLockKeysScope(bool on) : fSaved(VanuPreferences().fAutoLockKeys)
-	{
-		VanuPreferences().fAutoLockKeys = on;
-	}
-	~AutoLockKeysScope() { VanuPreferences().fAutoLockKeys = fSaved; }
-
-private:
-	bool fSaved;
-};
 
 void
 KeyLinear(AnimVal& channel, int frame, float value)
@@ -795,16 +783,10 @@ public:
 };
 
 // Sets the "Hide Controlled Bones" view option for one test and puts it back.
-class HideControlledScope {
+class HideControlledScope : public PreferenceScope<bool> {
 public:
-	explicit HideControlledScope(bool on) : fSaved(VanuPreferences().fHideControlledBones)
-	{
-		VanuPreferences().fHideControlledBones = on;
-	}
-	~HideControlledScope() { VanuPreferences().fHideControlledBones = fSaved; }
-
-private:
-	bool fSaved;
+	explicit HideControlledScope(bool on)
+		: PreferenceScope(VanuPreferences().fHideControlledBones, on) {}
 };
 
 const uint32_t kWhite = 0xFFFFFFFFu;

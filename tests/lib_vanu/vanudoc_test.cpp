@@ -1,6 +1,7 @@
 // tests/lib_vanu/vanudoc_test.cpp: a new document's values, the layer list and
 // its index errors, the current layer, depth and distance sorting with
-// camera-immune layers, and the outside-view slots.
+// camera-immune layers, the outside-view slots, and which documents keep
+// state between frames.
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -8,11 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
+#include "lib_vanu/switchlayer.h"
+#include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "tests/support/layer_script_recorder.h"
+#include "tests/support/prefs_scope.h"
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
 
@@ -351,15 +359,107 @@ TEST(VanuDoc, FrameRangeIsHeldAtTheLimit)
 	EXPECT_EQ(DOC_MAX_FRAME, doc.EndFrame());
 }
 
-TEST(VanuDoc, SimulatesWithAParticleLayerAtAnyDepth)
+// A vector layer with a layer script, named by a file or given in this run.
+static VanuLayer*
+ScriptedLayer(bool fromFile)
+{
+	MeshLayer* layer = new MeshLayer;
+	layer->SetLayerScript("keeps.lua");
+	layer->fScriptFromFile = fromFile;
+	return layer;
+}
+
+// What a document carries from one frame to the next, whatever layer holds it.
+struct StateCase {
+	const char* name;
+	bool keeps;
+	void (*build)(VanuDoc& doc);
+};
+
+static GroupLayer*
+NewGroupIn(VanuDoc& doc)
+{
+	GroupLayer* group = new GroupLayer;
+	doc.AddLayer(group);
+	return group;
+}
+
+// A bone layer in a group, its one bone with the switch of the given channel
+// (dynamics or lock) keyed on at frame 5 only; a lock needs a parent bone.
+static void
+BuildBoneSwitchedOnLater(VanuDoc& doc, BoneLayer* layer, bool lock)
+{
+	NewGroupIn(doc)->AddLayer(layer);
+	layer->AddLayer(new VanuLayer);
+	layer->fSkeleton.AddBone(0);
+	M_Bone* bone = layer->fSkeleton.AddBone(0);
+	bone->fParent = 0;
+	AnimBool& channel = lock ? bone->fIKLock : bone->fBoneDynamics;
+	channel.SetValue(5, true);
+	channel.SetValue(6, false);
+}
+
+class VanuDocState : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(VanuDocState, KeepsStateBetweenFramesWhereALayerDoes)
+{
+	LayerScriptRecorder runner;
+	AutoLockKeysScope lockKeys(true);
+	VanuDoc doc;
+	doc.AddLayer(new VanuLayer);
+	GetParam().build(doc);
+	EXPECT_EQ(GetParam().keeps, doc.KeepsStateBetweenFrames());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, VanuDocState, ::testing::Values(
+	StateCase{"PlainLayers", false, [](VanuDoc& doc) { NewGroupIn(doc)->AddLayer(new MeshLayer); }},
+	StateCase{"ParticlesInAGroup", true,
+		[](VanuDoc& doc) { NewGroupIn(doc)->AddLayer(new ParticleLayer); }},
+	StateCase{"BonesWithoutDynamics", false, [](VanuDoc& doc) {
+		BoneLayer* bones = new BoneLayer;
+		bones->fSkeleton.AddBone(0);
+		doc.AddLayer(bones);
+	}},
+	StateCase{"BoneDynamicsOnAtALaterKey", true,
+		[](VanuDoc& doc) { BuildBoneSwitchedOnLater(doc, new BoneLayer, false); }},
+	StateCase{"SwitchLayerDynamics", true,
+		[](VanuDoc& doc) { BuildBoneSwitchedOnLater(doc, new SwitchLayer, false); }},
+	StateCase{"LockThatKeysItself", true,
+		[](VanuDoc& doc) { BuildBoneSwitchedOnLater(doc, new BoneLayer, true); }},
+	StateCase{"LockWithoutAutomaticKeys", false, [](VanuDoc& doc) {
+		VanuPreferences().fAutoLockKeys = false;	// the scope puts it back
+		BuildBoneSwitchedOnLater(doc, new BoneLayer, true);
+	}},
+	StateCase{"DepthSortedGroup", true, [](VanuDoc& doc) {
+		GroupLayer* group = NewGroupIn(doc);
+		group->AddLayer(new VanuLayer);
+		group->AddLayer(new VanuLayer);
+		group->SetDepthSort(true);
+	}},
+	StateCase{"DepthSortedGroupOfOne", false,
+		[](VanuDoc& doc) { NewGroupIn(doc)->SetDepthSort(true); }},
+	StateCase{"DepthSortedDocument", true, [](VanuDoc& doc) {
+		doc.AddLayer(new VanuLayer);
+		doc.SetDepthSort(true);
+	}},
+	StateCase{"DepthSortedDocumentOfOne", false, [](VanuDoc& doc) { doc.SetDepthSort(true); }},
+	StateCase{"ScriptThatRuns", true,
+		[](VanuDoc& doc) { NewGroupIn(doc)->AddLayer(ScriptedLayer(true)); }},
+	StateCase{"ScriptHeldBack", false, [](VanuDoc& doc) {
+		doc.HoldLayerScripts(true);
+		NewGroupIn(doc)->AddLayer(ScriptedLayer(true));
+	}},
+	StateCase{"ScriptGivenInThisRunOfAHeldDocument", true, [](VanuDoc& doc) {
+		doc.HoldLayerScripts(true);
+		NewGroupIn(doc)->AddLayer(ScriptedLayer(false));
+	}}),
+	[](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+
+TEST(VanuDoc, KeepsNoStateByAScriptWithoutARunner)
 {
 	VanuDoc doc;
-	GroupLayer* group = new GroupLayer;
-	doc.AddLayer(new VanuLayer);
-	doc.AddLayer(group);
-	EXPECT_FALSE(doc.Simulates());
-	group->AddLayer(new ParticleLayer);
-	EXPECT_TRUE(doc.Simulates());
+	doc.AddLayer(ScriptedLayer(false));
+	EXPECT_FALSE(doc.KeepsStateBetweenFrames());
 }
 
 // Stands in for a layer script run while its layer is set to a frame: it

@@ -1,6 +1,6 @@
 // tests/render/renderjob_copies_test.cpp: a render of the editor's private
-// copy, on one thread or several, against a render of the file read afresh,
-// whatever frame the editor stood on.
+// copy, on one thread or several, at full or half frame rate, against a
+// render of the file read afresh, whatever frame the editor stood on.
 #include "render/renderjob.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -31,12 +33,18 @@ namespace renderjob_copies_test {
 
 namespace {
 
-const int kLastFrame = 8;	// the moving square's range is 1..8
+const int kFirstFrame = 1;	// the moving square's range is 1..8
+const int kLastFrame = 8;
 
 enum DocKind {
 	PLAIN,		// a square moving from one edge to the other
 	PARTICLES,	// the square over particles, which step from frame to frame
-	SCRIPTED	// the square with a layer script, which may count its frames
+	SCRIPTED,	// the square with a layer script, which may count its frames
+	BONES,		// an arm whose forearm swings by its bone dynamics
+	SWITCHED,	// the same arm in a switch layer, whose skeleton has the dynamics
+	DEPTH		// the square under a second one that dips behind it at frame 2 only,
+				// the document sorted by depth: from there on the two tie and
+				// keep the order frame 2 gave them
 };
 
 std::string
@@ -97,6 +105,10 @@ protected:
 
 	void WriteDocument(DocKind kind, const std::string& path)
 	{
+		if (kind == BONES || kind == SWITCHED) {
+			WriteArm(kind, path);
+			return;
+		}
 		QE_FileStream stream;
 		std::string square = std::string(VANU_TEST_DATA_DIR) + "/render/moving_square.vanu";
 		ASSERT_EQ(QE_OK, stream.Open(square.c_str(), true));
@@ -117,12 +129,52 @@ protected:
 			ASSERT_TRUE(doc->AddLayer(particles));
 		} else if (kind == SCRIPTED) {
 			doc->Layer(0)->SetLayerScript("count.lua");
+		} else if (kind == DEPTH) {
+			AddDippingSquare(*doc);
 		}
 		ASSERT_EQ(QE_OK, doc->WriteFile(path.c_str(), "test"));
 	}
 
-	// Renders frames start..end of the document into stem0001.bmp and on.
-	void Render(VanuDoc* doc, int start, int end, int workers, const std::string& stem)
+	// The arm fixture; a switch layer holds it in place of the bone layer.
+	void WriteArm(DocKind kind, const std::string& path)
+	{
+		std::string text = ReadBytes(std::string(VANU_TEST_DATA_DIR) + "/render/arm_dynamics.vanu");
+		const std::string bones = "layer_type 4\n";
+		size_t at = text.find(bones);
+		ASSERT_NE(std::string::npos, at);
+		if (kind == SWITCHED)
+			text.replace(at, bones.size(), "layer_type 5\n");
+		std::ofstream(path, std::ios::binary) << text;
+	}
+
+	// A blue square at the middle, above the moving one in file order, at the
+	// moving one's depth but at frame 2, where it lies behind.
+	void AddDippingSquare(VanuDoc& doc)
+	{
+		std::string square = std::string(VANU_TEST_DATA_DIR) + "/render/moving_square.vanu";
+		QE_FileStream stream;
+		ASSERT_EQ(QE_OK, stream.Open(square.c_str(), true));
+		VanuDoc other(&stream);
+		ASSERT_FALSE(other.LoadFailed());
+		VanuLayer* dipping = other.Layer(0);
+		other.RemoveLayer(dipping);
+		dipping->fTranslation.Clear();
+		dipping->fTranslation.SetValue(1, QE_Vector3(0.0f, 0.0f, 0.0f));
+		dipping->fTranslation.SetValue(2, QE_Vector3(0.0f, 0.0f, -0.3f));
+		dipping->fTranslation.SetValue(3, QE_Vector3(0.0f, 0.0f, 0.0f));
+		for (int frame = 1; frame <= 3; frame++)
+			dipping->fTranslation.SetKeyInterp(frame, INTERP_LINEAR, 0.0f, 0.0f);
+		M_Shape* shape = static_cast<MeshLayer*>(dipping)->Mesh().ShapeAt(0);
+		ASSERT_NE(nullptr, shape);
+		shape->fMyStyle.fFillCol.SetValue(0, rgb_color{40, 90, 230, 255});
+		doc.AddLayer(dipping);
+		doc.SetDepthSort(true);
+	}
+
+	// Renders frames start..end of the document into stem<start>.bmp and on,
+	// every second one at half frame rate.
+	void Render(VanuDoc* doc, int start, int end, int workers, bool halfRate,
+		const std::string& stem)
 	{
 		QE_PixelBuffer output;
 		QE_PixelBuffer spare;
@@ -135,6 +187,7 @@ protected:
 		settings.fFormat = gBmpFormat;
 		settings.fStartFrame = start;
 		settings.fEndFrame = end;
+		settings.fHalfFrameRate = halfRate;
 		settings.fPath.Set((stem + ".bmp").c_str());
 		RenderJob job;
 		job.SetSettings(&settings);
@@ -155,12 +208,16 @@ struct CopyCase {
 	int end;
 	int workers;
 	bool copy;			// rendered from a copy, as the windows do; else the document itself
+	bool halfRate = false;
 };
 
 class RenderCopyFrames : public RenderCopies, public ::testing::WithParamInterface<CopyCase> {};
 
 // Export Animation, Batch Export, the preview movie and File > Render each
-// render a copy of a document; every frame is the frame of a fresh read.
+// render a copy of a document; every frame is the frame of a render of the
+// file read afresh, from its first frame on one worker at full rate. Half
+// frame rate numbers its pictures on from the start: picture k is frame
+// start + 2 (k - 1).
 TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 {
 	const CopyCase& c = GetParam();
@@ -169,8 +226,17 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 	LayerScriptRecorder scripts;
 	std::unique_ptr<VanuDoc> fresh = Open(c.kind);
 	ASSERT_NE(nullptr, fresh);
-	Render(fresh.get(), c.start, c.end, 1, fFolder + "/fresh");
-	std::vector<int> freshCalls = scripts.fFrames;
+	Render(fresh.get(), kFirstFrame, c.end, 1, false, fFolder + "/fresh");
+	fresh.reset();
+	std::vector<int> freshCalls;
+	if (c.kind == SCRIPTED) {
+		// The calls of a render of the same frames of the file, from its opening.
+		scripts.fFrames.clear();
+		std::unique_ptr<VanuDoc> same = Open(c.kind);
+		ASSERT_NE(nullptr, same);
+		Render(same.get(), c.start, c.end, 1, c.halfRate, fFolder + "/same");
+		freshCalls = scripts.fFrames;
+	}
 
 	std::unique_ptr<VanuDoc> editor = Open(c.kind);
 	ASSERT_NE(nullptr, editor);
@@ -181,17 +247,24 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 		copy.reset(editor->NewRenderCopy("test"));
 		ASSERT_NE(nullptr, copy);
 		EXPECT_EQ(c.editorFrame, editor->CurFrame());
+		if (c.kind != PLAIN) {
+			EXPECT_EQ(VanuDoc::kReadFrame, copy->CurFrame()) << "the copy keeps state";
+		}
 	}
-	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, fFolder + "/out");
+	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, c.halfRate,
+		fFolder + "/out");
 
 	if (c.end > c.start) {
 		ASSERT_NE(ReadBytes(FrameFile(fFolder + "/fresh", c.start)),
-			ReadBytes(FrameFile(fFolder + "/fresh", c.end))) << "the square does not move";
+			ReadBytes(FrameFile(fFolder + "/fresh", c.end))) << "nothing moves";
 	}
-	for (int frame = c.start; frame <= c.end; frame++) {
+	int stride = c.halfRate ? 2 : 1;
+	for (int frame = c.start; frame <= c.end; frame += stride) {
 		std::string want = ReadBytes(FrameFile(fFolder + "/fresh", frame));
 		ASSERT_FALSE(want.empty()) << "frame " << frame;
-		EXPECT_TRUE(want == ReadBytes(FrameFile(fFolder + "/out", frame))) << "frame " << frame;
+		int picture = c.start + (frame - c.start) / stride;
+		EXPECT_TRUE(want == ReadBytes(FrameFile(fFolder + "/out", picture)))
+			<< "frame " << frame << ", picture " << picture;
 	}
 	if (c.kind == SCRIPTED) {
 		ASSERT_FALSE(freshCalls.empty());
@@ -217,7 +290,24 @@ INSTANTIATE_TEST_SUITE_P(Editors, RenderCopyFrames, ::testing::Values(
 		true},
 	// A job handed a document already past its first frame goes back to it.
 	CopyCase{"PlainDocumentPastTheRange", PLAIN, kLastFrame, 2, 4, 1, false},
-	CopyCase{"ParticleDocumentPastTheRange", PARTICLES, kLastFrame, 2, 4, 1, false}),
+	CopyCase{"ParticleDocumentPastTheRange", PARTICLES, kLastFrame, 2, 4, 1, false},
+	// Bone dynamics, in a bone layer and in a switch layer's skeleton: each
+	// step swings the forearm on from the frame before.
+	CopyCase{"BonesFromAMiddleFrame", BONES, 4, 1, kLastFrame, 1, true},
+	CopyCase{"BonesOnWorkers", BONES, 1, 1, kLastFrame, 3, true},
+	CopyCase{"BonesOnWorkersFromAMiddleFrame", BONES, 4, 1, kLastFrame, 3, true},
+	CopyCase{"BonesAtHalfFrameRate", BONES, 1, 1, kLastFrame, 1, true, true},
+	CopyCase{"BonesOnWorkersAtHalfFrameRate", BONES, 1, 1, kLastFrame, 2, true, true},
+	CopyCase{"OneFrameOfBonesAtAMiddleFrame", BONES, 5, 5, 5, 1, true},
+	CopyCase{"BoneDocumentPastTheRange", BONES, kLastFrame, 2, 4, 1, false},
+	CopyCase{"SwitchedBonesFromAMiddleFrame", SWITCHED, 4, 1, kLastFrame, 1, true},
+	CopyCase{"SwitchedBonesOnWorkers", SWITCHED, 1, 1, kLastFrame, 3, true},
+	CopyCase{"SwitchedBonesAtHalfFrameRate", SWITCHED, 1, 1, kLastFrame, 1, true, true},
+	CopyCase{"OneFrameOfSwitchedBonesAtAMiddleFrame", SWITCHED, 5, 5, 5, 1, true},
+	// Layers at one depth keep the order the frames before gave them.
+	CopyCase{"DepthSortedOnWorkers", DEPTH, 1, 1, kLastFrame, 3, true},
+	CopyCase{"DepthSortedAtHalfFrameRate", DEPTH, 1, 1, kLastFrame, 1, true, true},
+	CopyCase{"OneFrameDepthSortedAtAMiddleFrame", DEPTH, 5, 5, 5, 1, true}),
 	[](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 }	// namespace

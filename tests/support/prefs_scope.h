@@ -1,17 +1,34 @@
-// tests/support/prefs_scope.h: DefaultInterpScope sets the default
-// interpolation preference for one test and puts the old value back.
+// tests/support/prefs_scope.h: PreferenceScope sets one application
+// preference for one test and puts the old value back; DefaultInterpScope and
+// AutoLockKeysScope name the default interpolation and the automatic lock keys.
 #pragma once
 
 #include "lib_vanu/vanu_prefs.h"
 
-class DefaultInterpScope {
+template <typename T>
+class PreferenceScope {
 public:
-	explicit DefaultInterpScope(int kind) : fSaved(VanuPreferences().fDefaultInterp)
+	PreferenceScope(T& preference, T value) : fPreference(preference), fSaved(preference)
 	{
-		VanuPreferences().fDefaultInterp = kind;
+		preference = value;
 	}
-	~DefaultInterpScope() { VanuPreferences().fDefaultInterp = fSaved; }
+	~PreferenceScope() { fPreference = fSaved; }
+	PreferenceScope(const PreferenceScope&) = delete;
+	PreferenceScope& operator=(const PreferenceScope&) = delete;
 
 private:
-	int fSaved;
+	T& fPreference;
+	T fSaved;
+};
+
+class DefaultInterpScope : public PreferenceScope<int> {
+public:
+	explicit DefaultInterpScope(int kind)
+		: PreferenceScope(VanuPreferences().fDefaultInterp, kind) {}
+};
+
+class AutoLockKeysScope : public PreferenceScope<bool> {
+public:
+	explicit AutoLockKeysScope(bool on)
+		: PreferenceScope(VanuPreferences().fAutoLockKeys, on) {}
 };
