@@ -55,6 +55,31 @@ TEST_F(HostFileKinds, OnlyRegularFilesAndLinksToThemAreRegular)
 	EXPECT_FALSE(HostIsRegularFile(nullptr));
 }
 
+// Opened to be read only when it is a regular file; a pipe nobody writes to
+// is refused at once instead of blocking the open.
+TEST_F(HostFileKinds, OpenRegularFileRefusesAllElseWithoutBlocking)
+{
+	struct OpenCase { std::string path; host_path_problem problem; };
+	for (const OpenCase& c : {OpenCase{Path("file"), HOST_PATH_OK},
+			OpenCase{Path("link"), HOST_PATH_OK}, OpenCase{Path("folder"), HOST_PATH_NOT_REGULAR},
+			OpenCase{Path("pipe"), HOST_PATH_NOT_REGULAR}, OpenCase{"/dev/null", HOST_PATH_NOT_REGULAR},
+			OpenCase{Path("missing"), HOST_PATH_NOT_FOUND}, OpenCase{"", HOST_PATH_NOT_FOUND}}) {
+		host_path_problem problem = HOST_PATH_OTHER;
+		int fd = HostOpenRegularFile(c.path.c_str(), &problem);
+		EXPECT_EQ(c.problem, problem) << c.path;
+		EXPECT_EQ(c.problem == HOST_PATH_OK, fd >= 0) << c.path;
+		if (fd >= 0) {
+			char byte = 0;
+			EXPECT_EQ(1, HostReadFile(fd, &byte, 1));
+			EXPECT_EQ('x', byte);
+			EXPECT_EQ(1, HostRegularFileSize(fd));
+			EXPECT_EQ(0, fcntl(fd, F_GETFL) & O_NONBLOCK);	// reads may wait, as on any file
+			HostCloseFile(fd);
+		}
+	}
+	EXPECT_EQ(-1, HostOpenRegularFile(nullptr, nullptr));
+}
+
 TEST_F(HostFileKinds, SameFileWhateverTheSpelling)
 {
 	EXPECT_TRUE(HostSameFile(Path("file").c_str(), Path("folder/../file").c_str()));
