@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace host_temporaryfile_test {
@@ -198,6 +200,29 @@ TEST_F(HostTemporaries, EachFolderIsListedOnce)
 	ASSERT_TRUE(temporary.Create(Path("out/a.png").c_str()));
 	EXPECT_EQ(before + 2, HostCountLeftoverSweeps());
 	EXPECT_FALSE(std::filesystem::exists(left));
+}
+
+// Workers writing frames into one folder at once list it once between them.
+TEST_F(HostTemporaries, WorkersWritingAtOnceListTheFolderOnce)
+{
+	const int kWorkers = 8;
+	std::filesystem::create_directory(Path("frames"));
+	int64_t before = HostCountLeftoverSweeps();
+	std::atomic<int> created{0};
+	std::vector<std::thread> workers;
+	for (int i = 0; i < kWorkers; i++) {
+		workers.emplace_back([this, i, &created] {
+			HostTemporaryFile temporary;
+			std::string target = Path("frames/f" + std::to_string(i) + ".png");
+			if (temporary.Create(target.c_str()) && temporary.Replace())
+				created++;
+		});
+	}
+	for (std::thread& worker : workers)
+		worker.join();
+	EXPECT_EQ(kWorkers, created.load());
+	EXPECT_EQ(before + 1, HostCountLeftoverSweeps());
+	EXPECT_EQ(size_t(kWorkers), Names("frames").size());
 }
 
 // A name too long for the mark and the id after it is shortened, before a
