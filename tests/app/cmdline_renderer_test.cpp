@@ -7,7 +7,6 @@
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +44,7 @@
 #include "tests/support/image_files.h"
 #include "tests/support/memory_groups.h"
 #include "tests/support/psd_report.h"
+#include "tests/support/shared_folder_moves.h"
 #include "tests/support/temp_home.h"
 
 namespace cmdline_renderer_test {
@@ -584,18 +584,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePlantedLinks, ::testing::Values(
 		return std::string(info.param.name);
 	});
 
-// The id of a process that has ended.
-pid_t
-EndedProcess()
-{
-	pid_t child = fork();
-	if (child == 0)
-		_exit(0);
-	int status = 0;
-	waitpid(child, &status, 0);
-	return child;
-}
-
 // A render into a shared folder removes the temporaries its own user's
 // killed saves left there, of any file, and never another user's file named
 // like one.
@@ -632,22 +620,6 @@ FillTheDisk(const char*, int descriptor)
 	close(full);
 }
 
-// The folder the hook below swaps for a link, the link's place and the
-// folder it leads to.
-std::string sSwappedFolder;
-std::string sLinkPlace;
-std::string sLinkedFolder;
-
-// At the first temporary, the output folder and a link to another folder
-// change places in one step, as another user's loop of renameat2 would.
-void
-SwapFolderForLink(const char*, int)
-{
-	QE_FileReplacement::SetCreationHook(nullptr);
-	symlink(sLinkedFolder.c_str(), sLinkPlace.c_str());
-	renameat2(AT_FDCWD, sSwappedFolder.c_str(), AT_FDCWD, sLinkPlace.c_str(), RENAME_EXCHANGE);
-}
-
 // The error line stays as it was; one line on standard error says why.
 struct WriteCauseCase {
 	const char* name;
@@ -673,11 +645,12 @@ TEST_P(CommandLineWriteCauses, FollowTheErrorLine)
 	std::filesystem::create_directories(Path("folder.swf"));
 	std::filesystem::create_directories(Path("out"));
 	std::filesystem::create_directories(Path("elsewhere"));
-	sSwappedFolder = Path("out");
-	sLinkPlace = Path("swapped");
-	sLinkedFolder = Path("elsewhere");
+	PlannedFolderSwap() = FolderSwap{Path("out"), Path("swapped"), Path("elsewhere")};
+	// One frame: with more, the workers' frames would meet the swap in any
+	// order.
 	QE_FileReplacement::SetCreationHook(c.hook);
-	int status = RenderKeepingErrors({fDoc, "-f", c.format, "-o", Path(c.output)});
+	int status = RenderKeepingErrors({fDoc, "-f", c.format, "-start", "1", "-end", "1", "-o",
+		Path(c.output)});
 	QE_FileReplacement::SetCreationHook(nullptr);
 	EXPECT_EQ(RENDER_EXIT_FAILED, status);
 	EXPECT_EQ("Error writing file: " + Path(c.written) + "\n", fOutput);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/qe_status.h"
+#include "tests/support/shared_folder_moves.h"
 
 namespace qe_filereplacement_test {
 
@@ -210,19 +211,6 @@ INSTANTIATE_TEST_SUITE_P(Causes, FileReplacementProblems, ::testing::Values(
 	ProblemCase{"NameTooLong", kLongName.c_str(), HOST_PATH_NAME_TOO_LONG, false}),
 	[](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
-// The folder the hook below swaps for a link, the link's place and the
-// folder it leads to.
-std::string sSwappedFolder;
-std::string sLinkPlace;
-std::string sLinkedFolder;
-
-void
-SwapFolderForLink(const char*, int)
-{
-	symlink(sLinkedFolder.c_str(), sLinkPlace.c_str());
-	renameat2(AT_FDCWD, sSwappedFolder.c_str(), AT_FDCWD, sLinkPlace.c_str(), RENAME_EXCHANGE);
-}
-
 // The output folder is swapped for a link to another one while the file is
 // written: the temporary goes from the folder it was made in, nothing
 // reaches the folder linked to, and the cause says what happened.
@@ -230,9 +218,7 @@ TEST_F(FileReplacementTargets, FolderSwappedForALinkDuringTheWrite)
 {
 	std::filesystem::create_directories(Path("out"));
 	std::ofstream(Path("out/frame.png")) << "old frame";
-	sSwappedFolder = Path("out");
-	sLinkPlace = Path("swapped");
-	sLinkedFolder = Path("folder");
+	PlannedFolderSwap() = FolderSwap{Path("out"), Path("swapped"), Path("folder")};
 	QE_FileReplacement::SetCreationHook(SwapFolderForLink);
 	{
 		QE_FileReplacement replacement(Path("out/frame.png").c_str());

@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/shared_folder_moves.h"
 
 namespace host_temporaryfile_test {
 
@@ -106,18 +107,6 @@ TEST_F(HostTemporaries, RefusedWhereNoFileCanBeReplaced)
 		EXPECT_EQ(before, Names());
 		EXPECT_TRUE(Names("folder").empty());
 	}
-}
-
-// The id of a process that has ended.
-pid_t
-EndedProcess()
-{
-	pid_t child = fork();
-	if (child == 0)
-		_exit(0);
-	int status = 0;
-	waitpid(child, &status, 0);
-	return child;
 }
 
 // The first temporary made in a folder removes what saves killed half way
@@ -321,10 +310,9 @@ struct FolderChange {
 };
 
 void
-SwapForLink(const std::string& out, const std::string& moved, const std::string& other)
+SwapFolder(const std::string& out, const std::string& moved, const std::string& other)
 {
-	ASSERT_EQ(0, symlink(other.c_str(), moved.c_str()));
-	ASSERT_EQ(0, renameat2(AT_FDCWD, out.c_str(), AT_FDCWD, moved.c_str(), RENAME_EXCHANGE));
+	ASSERT_TRUE(SwapForLink(out, moved, other));
 }
 
 void
@@ -369,7 +357,7 @@ TEST_P(HostTemporaryFolderChanges, LeaveNoTemporaryAnywhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, HostTemporaryFolderChanges, ::testing::Values(
-	FolderChange{"SwappedForALink", SwapForLink},
+	FolderChange{"SwappedForALink", SwapFolder},
 	FolderChange{"MovedAway", MoveAway},
 	FolderChange{"ReplacedByANewFolder", ReplaceWithNewFolder}),
 	[](const ::testing::TestParamInfo<FolderChange>& info) {
