@@ -62,7 +62,8 @@ TEST_F(HostFileKinds, OpenRegularFileRefusesAllElseWithoutBlocking)
 	struct OpenCase { std::string path; host_path_problem problem; };
 	for (const OpenCase& c : {OpenCase{Path("file"), HOST_PATH_OK},
 			OpenCase{Path("link"), HOST_PATH_OK}, OpenCase{Path("folder"), HOST_PATH_NOT_REGULAR},
-			OpenCase{Path("pipe"), HOST_PATH_NOT_REGULAR}, OpenCase{"/dev/null", HOST_PATH_NOT_REGULAR},
+			OpenCase{Path("pipe"), HOST_PATH_NOT_REGULAR},
+			OpenCase{"/dev/null", HOST_PATH_NOT_REGULAR},
 			OpenCase{Path("missing"), HOST_PATH_NOT_FOUND}, OpenCase{"", HOST_PATH_NOT_FOUND}}) {
 		host_path_problem problem = HOST_PATH_OTHER;
 		int fd = HostOpenRegularFile(c.path.c_str(), &problem);
