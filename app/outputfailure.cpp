@@ -26,6 +26,7 @@ WriteProblemText(host_path_problem problem)
 		case HOST_PATH_NAME_TOO_LONG: return "The file name is too long.";
 		case HOST_PATH_NOT_FOUND: return "No such folder.";
 		case HOST_PATH_NOT_A_FOLDER: return "A part of the path is not a folder.";
+		case HOST_PATH_FOLDER_CHANGED: return "The folder changed during the write.";
 		default: return "The file could not be written.";
 	}
 }

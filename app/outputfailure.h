@@ -14,7 +14,8 @@ QE_String OutputFailureCause(int status);
 
 // One sentence on why a file could not be written, for the command line:
 // the problem the system reported (a full disk, no permission, no regular
-// file, a name too long, ...).
+// file, a name too long, a folder moved or replaced while the file was
+// written, ...).
 const char* WriteProblemText(host_path_problem problem);
 
 // The warning over owner; its one button closes it.

@@ -1,7 +1,5 @@
 #include "core/movieformats.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "core/aviwriter.h"
@@ -10,6 +8,7 @@
 #include "core/qe_seams.h"
 #include "core/qe_status.h"
 #include "core/quicktime.h"
+#include "platform/host_file.h"
 #include "platform/host_folders.h"
 
 int
@@ -89,6 +88,6 @@ TestAviOptions(int width, int height, void* parentWindow)
 	if (accepted)
 		writer.Close();
 	HostRemoveFile(name);
-	close(fd);
+	HostCloseFile(fd);
 	return accepted;
 }

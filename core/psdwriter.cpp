@@ -3,8 +3,6 @@
 // seeking back.
 #include "core/psdwriter.h"
 
-#include <sys/types.h>
-
 #include <cstring>
 #include <vector>
 

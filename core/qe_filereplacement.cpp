@@ -1,9 +1,5 @@
 #include "core/qe_filereplacement.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 
@@ -29,26 +25,17 @@ QE_FileReplacement::QE_FileReplacement(const char* path, int how)
 		fProblem = HostProblemOf(errno);
 		return;
 	}
-	// Renaming over a device or a pipe would replace it with a plain file,
-	// and over a folder fails only once the content is written. (Followed,
-	// the target is no link; a link that is itself replaced may stand.)
-	struct stat status;
-	if (lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)
-			&& !S_ISLNK(status.st_mode)) {
-		fProblem = HOST_PATH_NOT_REGULAR;
-		return;
-	}
-	std::string temporary;
-	fDescriptor = HostCreateTemporaryBeside(target.c_str(), temporary);
-	if (fDescriptor < 0) {
+	// Followed, the target is no link; a link that is itself replaced may
+	// stand. Anything else but a regular file is refused before anything is
+	// created.
+	if (!fTemporary.Create(target.c_str())) {
 		fProblem = HostProblemOf(errno);
 		return;
 	}
 	fTarget.Set(target.c_str());
-	fTemporary.Set(temporary.c_str());
 	fStatus = QE_OK;
 	if (sCreationHook != nullptr)
-		sCreationHook(fTemporary.CStr(), fDescriptor);
+		sCreationHook(fTemporary.Path(), fTemporary.Descriptor());
 }
 
 QE_FileReplacement::~QE_FileReplacement()
@@ -59,16 +46,7 @@ QE_FileReplacement::~QE_FileReplacement()
 FILE*
 QE_FileReplacement::OpenStream()
 {
-	if (fDescriptor < 0)
-		return nullptr;
-	// The copy shares the file position: the start, for the stream.
-	int copy = fcntl(fDescriptor, F_DUPFD_CLOEXEC, 0);
-	if (copy < 0)
-		return nullptr;
-	FILE* stream = lseek(copy, 0, SEEK_SET) == 0 ? fdopen(copy, "w+b") : nullptr;
-	if (stream == nullptr)
-		close(copy);
-	return stream;
+	return HostOpenStreamOver(fTemporary.Descriptor());
 }
 
 bool
@@ -111,42 +89,28 @@ QE_FileReplacement::Fail(int error)
 void
 QE_FileReplacement::Abandon()
 {
-	if (fDescriptor >= 0) {
-		// Only our own file goes, never what may have been put at its name.
-		struct stat written;
-		struct stat named;
-		if (!fTemporary.IsEmpty() && fstat(fDescriptor, &written) == 0
-				&& lstat(fTemporary.CStr(), &named) == 0 && written.st_dev == named.st_dev
-				&& written.st_ino == named.st_ino)
-			unlink(fTemporary.CStr());
-		close(fDescriptor);
-		fDescriptor = -1;
-	}
-	fTemporary.Set("");
+	fTemporary.Remove();
 }
 
 int
 QE_FileReplacement::Commit(int64_t expectedSize)
 {
-	if (fStatus != QE_OK || fDescriptor < 0)
+	if (fStatus != QE_OK || !fTemporary.IsCreated())
 		return QE_WRITE_FAILED;
 	// A temporary shorter than what went into it ran out of room on the disk
 	// (or of the quota or file size it may have).
-	struct stat status;
-	if (fstat(fDescriptor, &status) != 0) {
+	int64_t size = fTemporary.Size();
+	if (size < 0) {
 		Fail(errno);
 		return QE_WRITE_FAILED;
 	}
-	if (expectedSize >= 0 && int64_t(status.st_size) != expectedSize) {
+	if (expectedSize >= 0 && size != expectedSize) {
 		Fail(ENOSPC);
 		return QE_DISK_FULL;
 	}
-	if (!HostReplaceFile(fDescriptor, fTemporary.CStr(), fTarget.CStr())) {
+	if (!fTemporary.Replace()) {
 		Fail(errno);
 		return QE_WRITE_FAILED;
 	}
-	fTemporary.Set("");	// it is the target now
-	close(fDescriptor);
-	fDescriptor = -1;
 	return QE_OK;
 }

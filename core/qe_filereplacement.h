@@ -19,6 +19,7 @@
 
 #include "core/qe_string.h"
 #include "platform/host_file.h"
+#include "platform/host_temporaryfile.h"
 
 class QE_FileReplacement {
 public:
@@ -41,13 +42,13 @@ public:
 	int InitCheck() const { return fStatus; }
 	// Why the file could not be created or written, as far as known.
 	host_path_problem Problem() const { return fProblem; }
-	const char* TemporaryPath() const { return fTemporary.CStr(); }
+	const char* TemporaryPath() const { return fTemporary.Path(); }	// empty when none
 	const char* TargetPath() const { return fTarget.CStr(); }	// links followed
 
 	// The temporary's descriptor, open for reading and writing; owned by the
 	// replacement (-1 when there is none). Writers that take one use a copy
 	// (dup) of their own.
-	int Descriptor() const { return fDescriptor; }
+	int Descriptor() const { return fTemporary.Descriptor(); }
 	// A new stream of its own over the temporary, positioned at its start,
 	// for writers of FILE*; the caller closes it, with CloseStream to keep
 	// the cause of a failed close. Null when there is no temporary.
@@ -62,7 +63,9 @@ public:
 	// expectedSize bytes (any size when negative), flushes it to the disk and
 	// renames it onto the target. QE_OK, QE_DISK_FULL when it holds fewer
 	// bytes, or QE_WRITE_FAILED (after a failure the temporary is removed and
-	// the target left as it was).
+	// the target left as it was; HOST_PATH_FOLDER_CHANGED when the target's
+	// folder was moved or replaced meanwhile, since the file would land
+	// elsewhere than the path leads).
 	int Commit(int64_t expectedSize);
 	// Removes the temporary file now, leaving the target as it was; Commit
 	// then fails. The destructor does the same.
@@ -77,9 +80,8 @@ public:
 private:
 	void Fail(int error);
 
-	QE_String fTarget;		// the file the content is for
-	QE_String fTemporary;	// empty when none exists (any more)
-	int fDescriptor = -1;	// owned; the temporary's
+	QE_String fTarget;				// the file the content is for
+	HostTemporaryFile fTemporary;	// none once committed or abandoned
 	int fStatus;
 	host_path_problem fProblem = HOST_PATH_OK;
 };

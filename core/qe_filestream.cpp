@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <sys/stat.h>
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_filereplacement.h"
@@ -357,10 +356,8 @@ QE_FileStream::Begin(bool forReading)
 	// A file opened for reading keeps its size; readers ask for it before
 	// every count they read, and seeking to the end each time would throw
 	// the read buffer away.
-	fReadSize = -1;
-	struct stat status;
-	if (forReading && fstat(fileno(fFile), &status) == 0 && S_ISREG(status.st_mode)) {
-		fReadSize = int64_t(status.st_size);
+	fReadSize = forReading ? HostRegularFileSize(fileno(fFile)) : -1;
+	if (fReadSize >= 0) {
 		// Until its first seek the runtime does not know the file offset, and
 		// every Position would then ask the system for it.
 		fseeko(fFile, 0, SEEK_SET);

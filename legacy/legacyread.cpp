@@ -1,10 +1,9 @@
 #include "legacy/legacyread.h"
 
-#include <sys/stat.h>
-
 #include "core/qe_filestream.h"
 #include "core/qe_stream.h"
 #include "core/qe_string.h"
+#include "core/regularfile.h"
 
 bool
 ReadLegacyCount(QE_Stream& stream, int minWords, int32_t& count)
@@ -47,13 +46,6 @@ IsAbsolute(const QE_String& path)
 	return first == '/' || (letter && path.CharAt(1) == ':');
 }
 
-static bool
-PathExists(const QE_String& path)
-{
-	struct stat status;
-	return stat(path.CStr(), &status) == 0;
-}
-
 QE_Path
 ResolveLegacyPath(QE_Stream& stream, const QE_String& text)
 {
@@ -74,10 +66,10 @@ ResolveLegacyPath(QE_Stream& stream, const QE_String& text)
 		resolved = folder;
 		resolved.AddComponent(path);
 	}
-	if (foreign && !PathExists(resolved)) {
+	if (foreign && !IsRegularFile(resolved.CStr())) {
 		QE_Path beside = folder;
 		beside.AddComponent(path.LeafName());
-		if (PathExists(beside))
+		if (IsRegularFile(beside.CStr()))
 			return beside;
 	}
 	return resolved;

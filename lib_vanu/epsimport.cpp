@@ -13,13 +13,13 @@
 #include "core/qe_filestream.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "core/regularfile.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanudoc.h"
 
 // A path's ends closer than this count as one point.

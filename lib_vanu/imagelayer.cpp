@@ -6,9 +6,9 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "core/regularfile.h"
 #include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_reader.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 

@@ -14,7 +14,7 @@
 #include "core/qe_string.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
-#include "lib_vanu/regularfile.h"
+#include "core/regularfile.h"
 
 class M_Mesh3D;
 class QE_Stream;

@@ -14,8 +14,8 @@
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_round.h"
+#include "core/regularfile.h"
 #include "lib_vanu/filereport.h"
-#include "lib_vanu/regularfile.h"
 
 // Lines longer than this are skipped whole rather than held in memory; no
 // real model comes near it, but a file without line ends might.

@@ -6,10 +6,10 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "core/regularfile.h"
 #include "lib_vanu/filereport.h"
 #include "lib_vanu/layerplacement.h"
 #include "lib_vanu/m_reader.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 
 static const char* const kSourceFile = "mesh3dlayer";

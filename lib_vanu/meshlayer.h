@@ -9,8 +9,8 @@
 
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
+#include "core/regularfile.h"
 #include "lib_vanu/m_mesh.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/swfclipcache.h"
 #include "lib_vanu/vanulayer.h"
 

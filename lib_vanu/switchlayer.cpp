@@ -6,12 +6,12 @@
 #include "core/qe_graphics.h"
 #include "core/qe_matrix.h"
 #include "core/qe_status.h"
+#include "core/regularfile.h"
 #include "lib_vanu/channelicons.h"
 #include "lib_vanu/filereport.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/meshlayer.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 

@@ -10,10 +10,10 @@
 #include "core/qe_bbox.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_scripthandles.h"
+#include "core/regularfile.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_style.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
 

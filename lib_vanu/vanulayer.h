@@ -14,11 +14,11 @@
 #include "core/qe_ptrarray.h"
 #include "core/qe_string.h"
 #include "core/qe_vector2.h"
+#include "core/regularfile.h"
 #include "lib_vanu/animbool.h"
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec3.h"
-#include "lib_vanu/regularfile.h"
 
 class AnimChannel;
 class M_Skeleton;

@@ -1,9 +1,6 @@
 #include "platform/host_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/host_temporaryfile.h"
 
 int64_t
 HostFileSize(const char* path)
@@ -60,6 +59,7 @@ HostProblemOf(int error)
 		case EFBIG: return HOST_PATH_NO_SPACE;
 		case ENAMETOOLONG: return HOST_PATH_NAME_TOO_LONG;
 		case EISDIR: return HOST_PATH_NOT_REGULAR;
+		case ESTALE: return HOST_PATH_FOLDER_CHANGED;
 		default: return HOST_PATH_OTHER;
 	}
 }
@@ -209,190 +209,34 @@ HostFollowLinks(const char* path, std::string& target)
 	return false;
 }
 
-// What stands between the target's name and the saving process's id in the
-// name of a temporary.
-static const char kSaveMark[] = ".save-";
-static const size_t kRandomLength = 6;
-// The most digits a process id has (INT_MAX), so that the part of a long
-// name kept does not depend on which process saves.
-static const size_t kLongestPid = 10;
-// The longest name of one file the system takes, in bytes.
-static const size_t kLongestName = NAME_MAX;
-
-// The beginning of the names of leaf's temporaries: leaf itself when the
-// mark, the longest id, a "-" and the random part fit after it, otherwise as
-// much of it as leaves room for them, cut before a character (a byte that
-// does not continue one in UTF-8).
-static std::string
-TemporaryStem(const std::string& leaf)
-{
-	const size_t room = kLongestName - (sizeof kSaveMark - 1) - kLongestPid - 1 - kRandomLength;
-	if (leaf.size() <= room)
-		return leaf;
-	size_t cut = room;
-	while (cut > 0 && (static_cast<unsigned char>(leaf[cut]) & 0xC0) == 0x80)
-		cut--;
-	return leaf.substr(0, cut);
-}
-
-// Six characters of the name of a temporary file, from the system's
-// random source.
-static bool
-RandomSuffix(char* suffix)
-{
-	static const char kLetters[] =
-		"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-	unsigned char bytes[kRandomLength];
-	if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
-		return false;
-	for (size_t i = 0; i < sizeof bytes; i++)
-		suffix[i] = kLetters[bytes[i] % (sizeof kLetters - 1)];
-	suffix[sizeof bytes] = '\0';
-	return true;
-}
-
-// The id of the process that made the temporary called name, a temporary of
-// the file called leaf; 0 when name is no such temporary.
-static pid_t
-SaverOf(const char* name, const std::string& leaf)
-{
-	std::string prefix = TemporaryStem(leaf) + kSaveMark;
-	if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0)
-		return 0;
-	const char* digits = name + prefix.size();
-	char* end = nullptr;
-	long pid = std::strtol(digits, &end, 10);
-	if (end == digits || *end != '-' || std::strlen(end + 1) != kRandomLength || pid <= 0
-			|| pid > INT_MAX)
-		return 0;
-	return pid_t(pid);
-}
-
-// Removes the temporaries of target that a save which never finished left
-// behind: those whose process has ended. A temporary of a save still running
-// (this process's or another's) is left alone, and so is anything that is
-// not a plain file.
-static void
-RemoveLeftoverTemporaries(const std::string& target)
-{
-	size_t slash = target.rfind('/');
-	std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-	std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
-	DIR* dir = opendir(folder.c_str());
-	if (dir == nullptr)
-		return;
-	while (struct dirent* entry = readdir(dir)) {
-		pid_t saver = SaverOf(entry->d_name, leaf);
-		if (saver == 0 || saver == getpid() || kill(saver, 0) == 0 || errno != ESRCH)
-			continue;
-		std::string path = (slash == std::string::npos ? "" : folder) + entry->d_name;
-		struct stat status;
-		if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-			unlink(path.c_str());
-	}
-	closedir(dir);
-}
-
-// Gives the new file open at fd the owner and group of the file whose status
-// is old where this process may, and its permission bits without the
-// set-user and set-group ones: those were granted to the old content, not to
-// whatever is written now. Only the bits must succeed.
-static bool
-TakeOwnerAndMode(int fd, const struct stat& old)
-{
-	// A user who may not give a file away keeps it, and still keeps the
-	// group where a member of it may choose that.
-	if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0)
-		errno = 0;	// neither could be given: the file is this user's, in the user's group
-	const mode_t kept = 07777 & ~mode_t(S_ISUID | S_ISGID);
-	return fchmod(fd, old.st_mode & kept) == 0;
-}
-
-// How often a name is drawn before giving up on names that are all taken.
-static const int kAttempts = 100;
-
 int
 HostCreateTemporaryBeside(const char* target, std::string& temporary)
 {
-	if (target == nullptr || target[0] == '\0') {
-		errno = ENOENT;
+	HostTemporaryFile file;
+	if (!file.Create(target))
 		return -1;
-	}
-	RemoveLeftoverTemporaries(target);
-	std::string path(target);
-	size_t slash = path.rfind('/');
-	std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-	std::string leaf = path.substr(folder.size());
-	if (leaf.size() > kLongestName) {
-		errno = ENAMETOOLONG;	// the target itself could never take the content
-		return -1;
-	}
-	std::string stem = TemporaryStem(leaf);
-	struct stat status;
-	bool replacing = lstat(target, &status) == 0 && S_ISREG(status.st_mode);
-	for (int attempt = 0; attempt < kAttempts; attempt++) {
-		char suffix[kRandomLength + 1];
-		if (!RandomSuffix(suffix))
-			return -1;
-		std::string name = folder + stem + kSaveMark + std::to_string(getpid()) + "-" + suffix;
-		// O_EXCL never opens what is there, a link included. A new file gets
-		// the mode the system gives (0666 less the umask); a replacement is
-		// private until it has the old file's owner, group and bits.
-		int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-			replacing ? S_IRUSR | S_IWUSR : 0666);
-		if (fd < 0) {
-			if (errno == EEXIST)
-				continue;
-			return -1;
-		}
-		if (replacing && !TakeOwnerAndMode(fd, status)) {
-			int error = errno;
-			close(fd);
-			unlink(name.c_str());
-			errno = error;
-			return -1;
-		}
-		temporary = name;
-		return fd;
-	}
-	errno = EEXIST;
-	return -1;
+	temporary = file.Path();
+	return file.Release();
 }
 
-// Makes the data of the folder at the path durable.
-static void
-SyncFolder(const char* path)
+// Writes all size bytes to the file open at fd; false with errno set when
+// the system takes fewer.
+static bool
+WriteAll(int fd, const void* bytes, size_t size)
 {
-	int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-	if (fd < 0)
-		return;
-	fsync(fd);
-	close(fd);
-}
-
-bool
-HostReplaceFile(int descriptor, const char* source, const char* target)
-{
-	if (descriptor < 0 || source == nullptr || target == nullptr) {
-		errno = EINVAL;
-		return false;
+	const char* next = static_cast<const char*>(bytes);
+	size_t left = size;
+	while (left > 0) {
+		ssize_t count = write(fd, next, left);
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count <= 0) {
+			errno = count < 0 ? errno : ENOSPC;
+			return false;
+		}
+		next += count;
+		left -= size_t(count);
 	}
-	// The rename goes by name: the name must still be the file written.
-	struct stat written;
-	struct stat named;
-	if (fstat(descriptor, &written) != 0 || lstat(source, &named) != 0)
-		return false;
-	if (written.st_dev != named.st_dev || written.st_ino != named.st_ino) {
-		errno = EEXIST;
-		return false;
-	}
-	if (fsync(descriptor) != 0 || std::rename(source, target) != 0)
-		return false;
-
-	// The rename itself lives in the folder; syncing it is best effort.
-	const char* slash = strrchr(target, '/');
-	std::string folder = slash == nullptr ? std::string(".") : std::string(target, slash);
-	SyncFolder(folder.empty() ? "/" : folder.c_str());
 	return true;
 }
 
@@ -402,29 +246,92 @@ HostReplaceFileWith(const char* path, const void* bytes, size_t size)
 	std::string target;
 	if (!HostFollowLinks(path, target))
 		return false;
+	HostTemporaryFile file;
+	return file.Create(target.c_str()) && WriteAll(file.Descriptor(), bytes, size)
+		&& file.Replace();	// a temporary left goes with file
+}
+
+int
+HostOpenRegularFile(const char* path, host_path_problem* problem)
+{
+	host_path_problem ignored;
+	host_path_problem& found = problem != nullptr ? *problem : ignored;
+	if (path == nullptr || path[0] == '\0') {
+		found = HOST_PATH_NOT_FOUND;
+		return -1;
+	}
+	// Without blocking, opening a pipe that nobody writes to returns at once;
+	// what the path names is then told from the open file itself, so that it
+	// cannot be swapped between a check and the open.
+	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+	if (fd < 0) {
+		found = ProblemOf(errno);
+		return -1;
+	}
 	struct stat status;
-	if (lstat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-		errno = EISDIR;
-		return false;
+	if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+		close(fd);
+		found = HOST_PATH_NOT_REGULAR;
+		return -1;
 	}
-	std::string temporary;
-	int fd = HostCreateTemporaryBeside(target.c_str(), temporary);
-	if (fd < 0)
+	// A regular file's reads never block; its readers get a plain descriptor.
+	int flags = fcntl(fd, F_GETFL);
+	if (flags >= 0)
+		fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+	found = HOST_PATH_OK;
+	return fd;
+}
+
+int64_t
+HostRegularFileSize(int descriptor)
+{
+	struct stat status;
+	if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+		return -1;
+	return int64_t(status.st_size);
+}
+
+bool
+HostRegularFileStamp(const char* path, int64_t* time, int64_t* size)
+{
+	*time = -1;
+	*size = -1;
+	struct stat status;
+	if (path == nullptr || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
 		return false;
-	const char* next = static_cast<const char*>(bytes);
-	size_t left = size;
-	while (left > 0) {
-		ssize_t count = write(fd, next, left);
-		if (count < 0 && errno == EINTR)
-			continue;
-		if (count <= 0)
-			break;
-		next += count;
-		left -= size_t(count);
+	*time = int64_t(status.st_mtim.tv_sec) * 1000000000 + int64_t(status.st_mtim.tv_nsec);
+	*size = int64_t(status.st_size);
+	return true;
+}
+
+int64_t
+HostReadFile(int descriptor, void* buffer, size_t size)
+{
+	for (;;) {
+		ssize_t count = read(descriptor, buffer, size);
+		if (count >= 0 || errno != EINTR)
+			return int64_t(count);
 	}
-	bool replaced = left == 0 && HostReplaceFile(fd, temporary.c_str(), target.c_str());
-	if (!replaced)
-		unlink(temporary.c_str());
-	close(fd);
-	return replaced;
+}
+
+void
+HostCloseFile(int descriptor)
+{
+	if (descriptor >= 0)
+		close(descriptor);
+}
+
+FILE*
+HostOpenStreamOver(int descriptor)
+{
+	if (descriptor < 0)
+		return nullptr;
+	// The copy shares the file position: the start, for the stream.
+	int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+	if (copy < 0)
+		return nullptr;
+	FILE* stream = lseek(copy, 0, SEEK_SET) == 0 ? fdopen(copy, "w+b") : nullptr;
+	if (stream == nullptr)
+		close(copy);
+	return stream;
 }

@@ -1,8 +1,11 @@
-// platform/host_file.h: the file-system calls that make replacing a file safe.
+// platform/host_file.h: the program's calls on files and their folders: what
+// a path names, opening files to read without blocking, following links the
+// way the system would, and replacing a file safely (with HostTemporaryFile).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // The size in bytes of the file at the path, or -1 when it cannot be read.
@@ -28,10 +31,12 @@ enum host_path_problem {
 	HOST_PATH_OTHER,
 	HOST_PATH_NO_SPACE,		// the disk, the quota or the file size allowed is full
 	HOST_PATH_NAME_TOO_LONG,
-	HOST_PATH_NOT_REGULAR	// a file was wanted, and a folder, device or pipe is there
+	HOST_PATH_NOT_REGULAR,	// a file was wanted, and a folder, device or pipe is there
+	HOST_PATH_FOLDER_CHANGED	// the folder's name led elsewhere once the file was written
 };
 
-// The problem an error number of the system stands for.
+// The problem an error number of the system stands for (ESTALE: the folder
+// or file written in is no longer where its path leads).
 host_path_problem HostProblemOf(int error);
 
 // What keeps the file at the path from being opened for reading.
@@ -57,17 +62,10 @@ bool HostSameFile(const char* a, const char* b);
 // may have planted them there.
 bool HostFollowLinks(const char* path, std::string& target);
 
-// Creates a new, empty file beside target under a name nobody can predict
-// (target's name, ".save-", this process's id, "-" and six random
-// characters; a name too long for that is shortened first, at a character
-// boundary, so the temporary's name stays within the system's limit),
-// exclusively and never through a link. Beside an existing file it takes
-// that file's owner and group where this process may give them, and its
-// permission bits less the set-user and set-group ones, which belong to the
-// old content only; beside none, the bits a new file gets. Its path goes to
-// temporary, and the answer is its descriptor, open for reading and writing
-// (the caller closes it), or -1 with errno set. Temporaries of target left by
-// processes that have ended (a save that was killed) are removed first.
+// A HostTemporaryFile beside target (see there), handed over: its path goes
+// to temporary, and the answer is its descriptor, open for reading and
+// writing (the caller closes it and, by its name, removes it), or -1 with
+// errno set.
 int HostCreateTemporaryBeside(const char* target, std::string& temporary);
 
 // The whole of a small file at once, the way QE_FileReplacement writes one
@@ -76,9 +74,22 @@ int HostCreateTemporaryBeside(const char* target, std::string& temporary);
 // cannot use that class. False, with the path as it was, when it fails.
 bool HostReplaceFileWith(const char* path, const void* bytes, size_t size);
 
-// Flushes the finished file open at descriptor to the disk and renames it,
-// by its name source, onto target in one step, so target is either the old
-// file or the whole new one, even after a crash. Both must be in the same
-// folder. False, with errno set, when source no longer names the file open at
-// descriptor (something else was put there) or either step fails.
-bool HostReplaceFile(int descriptor, const char* source, const char* target);
+// The descriptor of the regular file at the path (links followed), open for
+// reading, or -1. It is opened without blocking, so that a pipe nobody
+// writes to or a device is refused at once (HOST_PATH_NOT_REGULAR, as a
+// folder is) instead of blocking the reader. The problem, when wanted, says
+// why there is none. The caller closes it (HostCloseFile).
+int HostOpenRegularFile(const char* path, host_path_problem* problem);
+// The size in bytes of the regular file open at descriptor, or -1 when it is
+// none.
+int64_t HostRegularFileSize(int descriptor);
+// The modification time (nanoseconds) and size of the regular file at the
+// path; false, with both -1, when it is missing or no regular file.
+bool HostRegularFileStamp(const char* path, int64_t* time, int64_t* size);
+// Up to size bytes from the file open at descriptor: how many were read, 0
+// at its end, -1 with errno set on a failure (never for an interruption).
+int64_t HostReadFile(int descriptor, void* buffer, size_t size);
+void HostCloseFile(int descriptor);	// a negative descriptor is none
+// A new stream over a copy of descriptor, for reading and writing from the
+// file's start, or null; the caller closes it.
+FILE* HostOpenStreamOver(int descriptor);

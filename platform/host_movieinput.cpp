@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/host_ffmpeg.h"
+#include "platform/host_file.h"
 
 
 const char kHostAviDemuxers[] = "avi";
@@ -44,25 +45,6 @@ SeekFile(void* opaque, int64_t offset, int whence)
 	}
 	off_t position = lseek(source->fFd, off_t(offset), whence & ~AVSEEK_FORCE);
 	return position < 0 ? AVERROR(errno) : int64_t(position);
-}
-
-// The descriptor of a regular file at the path, or -1. O_NONBLOCK keeps a
-// FIFO from blocking the open before fstat can refuse it.
-static int
-OpenRegularFile(const char* path)
-{
-	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-	if (fd < 0)
-		return -1;
-	struct stat status;
-	if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-		close(fd);
-		return -1;
-	}
-	int flags = fcntl(fd, F_GETFL);
-	if (flags >= 0)
-		fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-	return fd;
 }
 
 static int
@@ -175,7 +157,7 @@ HostOpenInput(const char* path, const char* demuxers)
 {
 	if (path == nullptr || path[0] == '\0' || !HostFFmpegReady())
 		return nullptr;
-	int fd = OpenRegularFile(path);
+	int fd = HostOpenRegularFile(path, nullptr);
 	return fd < 0 ? nullptr : OpenInputOf(fd, demuxers);
 }
 

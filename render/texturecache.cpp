@@ -5,7 +5,7 @@
 #include "core/qe_imagecodec.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
-#include "lib_vanu/regularfile.h"
+#include "platform/host_file.h"
 
 TextureCache::TextureCache(size_t budget)
 	: fBudget(budget)
@@ -27,7 +27,7 @@ std::shared_ptr<const QE_PixelBuffer>
 TextureCache::Load(const QE_Path& path)
 {
 	int64_t time, size;
-	if (!RegularFileStamp(path.CStr(), &time, &size))
+	if (!HostRegularFileStamp(path.CStr(), &time, &size))
 		return nullptr;
 	{
 		std::lock_guard<std::mutex> guard(fLock);

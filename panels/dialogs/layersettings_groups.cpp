@@ -4,6 +4,7 @@
 #include "core/qe_round.h"
 #include "core/qe_status.h"
 #include "core/qe_vector3.h"
+#include "core/regularfile.h"
 #include "core/soundclip.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
@@ -18,7 +19,6 @@
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/particlelayer.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
 

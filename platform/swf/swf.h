@@ -113,8 +113,9 @@ void SWFMovie_setSoundStream(SWFMovie movie, SWFSoundStream stream);
 // deflated at level 9 as they were written), -1 for another level. Answers
 // the bytes written, or -1 when they cannot be written.
 int SWFMovie_output(SWFMovie movie, FILE* out, int level);
-// The same into a file made at path, for tools and tests; the program's own
-// output goes through its replacement of the file instead.
+// The same into the file at path, replaced whole as every output is (see
+// HostReplaceFileWith), for tools and tests; the program's own output goes
+// through its replacement of the file instead.
 int SWFMovie_save(SWFMovie movie, const char* path, int level);
 
 // Movie clips (DefineSprite). Items added to a clip belong to it.

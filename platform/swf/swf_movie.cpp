@@ -4,6 +4,7 @@
 #include <map>
 #include <new>
 
+#include "platform/host_file.h"
 #include "platform/swf/swf_internal.h"
 #include "platform/swf/swf_sound.h"
 #include "platform/swf/swf_tagstream.h"
@@ -387,11 +388,11 @@ HeaderFields(const SWFMovieData& movie, int frames)
 	return out.Data();
 }
 
-int
-SWFMovie_output(SWFMovie movie, FILE* out, int level)
+// The whole file of the movie as it stands, or nothing when it cannot be
+// made.
+static std::vector<uint8_t>
+MovieFile(SWFMovie movie, int level)
 {
-	if (movie == nullptr || out == nullptr || level < 1 || level > 9)
-		return -1;
 	movie->Start();
 	// Padding frames and the end tag go into a copy of the stream, so that
 	// the movie could still go on; the count is what the file holds.
@@ -402,8 +403,15 @@ SWFMovie_output(SWFMovie movie, FILE* out, int level)
 		frames++;
 	}
 	WriteTag(tail, TAG_END, {});
-	std::vector<uint8_t> file = movie->fTags.File(kSWFVersion, HeaderFields(*movie, frames),
-		tail, level);
+	return movie->fTags.File(kSWFVersion, HeaderFields(*movie, frames), tail, level);
+}
+
+int
+SWFMovie_output(SWFMovie movie, FILE* out, int level)
+{
+	if (movie == nullptr || out == nullptr || level < 1 || level > 9)
+		return -1;
+	std::vector<uint8_t> file = MovieFile(movie, level);
 	if (file.empty())
 		return -1;
 	bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
@@ -415,11 +423,10 @@ SWFMovie_save(SWFMovie movie, const char* path, int level)
 {
 	if (movie == nullptr || path == nullptr || level < 1 || level > 9)
 		return -1;
-	FILE* out = std::fopen(path, "wb");
-	if (out == nullptr)
+	std::vector<uint8_t> file = MovieFile(movie, level);
+	if (file.empty() || !HostReplaceFileWith(path, file.data(), file.size()))
 		return -1;
-	int size = SWFMovie_output(movie, out, level);
-	return std::fclose(out) == 0 ? size : -1;
+	return int(file.size());
 }
 
 SWFMovieClip

@@ -44,6 +44,7 @@
 #include "tests/support/image_files.h"
 #include "tests/support/memory_groups.h"
 #include "tests/support/psd_report.h"
+#include "tests/support/shared_folder_moves.h"
 #include "tests/support/temp_home.h"
 
 namespace cmdline_renderer_test {
@@ -583,6 +584,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePlantedLinks, ::testing::Values(
 		return std::string(info.param.name);
 	});
 
+// A render into a shared folder removes the temporaries its own user's
+// killed saves left there, of any file, and never another user's file named
+// like one.
+TEST_F(CommandLineRender, RenderRemovesOnlyItsOwnUsersLeftovers)
+{
+	if (geteuid() != 0)
+		GTEST_SKIP() << "needs root, to give a file to user nobody";
+	std::string shared = Path("shared");
+	ASSERT_EQ(0, mkdir(shared.c_str(), 0700));
+	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
+	std::string ended = std::to_string(EndedProcess());
+	std::string theirs = shared + "/t0001.png.save-" + ended + "-abcdef";
+	std::vector<std::string> mine = {shared + "/t0002.png.save-" + ended + "-abcdef",
+		shared + "/notes.txt.save-" + ended + "-Q1w2E3"};
+	TempHome::WriteFile(theirs, "nobody's");
+	ASSERT_EQ(0, chown(theirs.c_str(), 65534, 65534));
+	for (const std::string& left : mine)
+		TempHome::WriteFile(left, "half");
+	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-start", "1", "-end", "3", "-o",
+		shared + "/t.png"})) << fOutput;
+	EXPECT_EQ("nobody's", TempHome::ReadFile(theirs));
+	for (const std::string& left : mine)
+		EXPECT_FALSE(std::filesystem::exists(left)) << left;
+	for (const char* frame : {"t0001.png", "t0002.png", "t0003.png"})
+		EXPECT_TRUE(std::filesystem::exists(shared + "/" + frame)) << frame;
+}
+
 // The temporary's descriptor is made to write to a full device.
 void
 FillTheDisk(const char*, int descriptor)
@@ -597,7 +625,7 @@ struct WriteCauseCase {
 	const char* name;
 	const char* format;
 	std::string output;		// in the folder
-	bool fullDisk;
+	QE_FileReplacement::CreationHook hook;
 	std::string written;	// the file named in the error line
 	const char* cause;
 };
@@ -615,23 +643,42 @@ TEST_P(CommandLineWriteCauses, FollowTheErrorLine)
 {
 	const WriteCauseCase& c = GetParam();
 	std::filesystem::create_directories(Path("folder.swf"));
-	if (c.fullDisk)
-		QE_FileReplacement::SetCreationHook(FillTheDisk);
-	int status = RenderKeepingErrors({fDoc, "-f", c.format, "-o", Path(c.output)});
+	std::filesystem::create_directories(Path("out"));
+	std::filesystem::create_directories(Path("elsewhere"));
+	PlannedFolderSwap() = FolderSwap{Path("out"), Path("swapped"), Path("elsewhere")};
+	// One frame: with more, the workers' frames would meet the swap in any
+	// order.
+	QE_FileReplacement::SetCreationHook(c.hook);
+	int status = RenderKeepingErrors({fDoc, "-f", c.format, "-start", "1", "-end", "1", "-o",
+		Path(c.output)});
 	QE_FileReplacement::SetCreationHook(nullptr);
 	EXPECT_EQ(RENDER_EXIT_FAILED, status);
 	EXPECT_EQ("Error writing file: " + Path(c.written) + "\n", fOutput);
 	EXPECT_EQ(std::string(c.cause) + "\n", fErrors);
+	EXPECT_TRUE(std::filesystem::is_empty(Path("elsewhere")));
+	// (A full disk is made by taking the temporary's descriptor away.)
+	if (c.hook != FillTheDisk) {
+		for (const auto& entry : std::filesystem::recursive_directory_iterator(fFolder))
+			EXPECT_EQ(std::string::npos, entry.path().string().find(".save-")) << entry.path();
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineWriteCauses, ::testing::Values(
-	WriteCauseCase{"FullDisk", "png", "full.png", true, "full0001.png", "The disk is full."},
-	WriteCauseCase{"FullDiskSwf", "swf", "full.swf", true, "full.swf", "The disk is full."},
-	WriteCauseCase{"NotARegularFile", "swf", "folder.swf", false, "folder.swf",
+	WriteCauseCase{"FullDisk", "png", "full.png", FillTheDisk, "full0001.png",
+		"The disk is full."},
+	WriteCauseCase{"FullDiskSwf", "swf", "full.swf", FillTheDisk, "full.swf",
+		"The disk is full."},
+	WriteCauseCase{"NotARegularFile", "swf", "folder.swf", nullptr, "folder.swf",
 		"Not a regular file."},
-	WriteCauseCase{"NameTooLong", "png", std::string(252, 'n') + ".png", false,
+	WriteCauseCase{"NameTooLong", "png", std::string(252, 'n') + ".png", nullptr,
 		std::string(252, 'n') + "0001.png", "The file name is too long."},
-	WriteCauseCase{"NoFolder", "swf", "none/x.swf", false, "none/x.swf", "No such folder."}),
+	WriteCauseCase{"NoFolder", "swf", "none/x.swf", nullptr, "none/x.swf", "No such folder."},
+	WriteCauseCase{"FolderSwapped", "png", "out/g.png", SwapFolderForLink, "out/g0001.png",
+		"The folder changed during the write."},
+	WriteCauseCase{"FolderSwappedSwf", "swf", "out/g.swf", SwapFolderForLink, "out/g.swf",
+		"The folder changed during the write."},
+	WriteCauseCase{"FolderSwappedMovie", "qt", "out/g.mov", SwapFolderForLink, "out/g.mov",
+		"The folder changed during the write."}),
 	[](const ::testing::TestParamInfo<WriteCauseCase>& info) {
 		return std::string(info.param.name);
 	});

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/qe_status.h"
+#include "tests/support/shared_folder_moves.h"
 
 namespace qe_filereplacement_test {
 
@@ -209,6 +210,33 @@ INSTANTIATE_TEST_SUITE_P(Causes, FileReplacementProblems, ::testing::Values(
 	ProblemCase{"NoFolder", "missing/file", HOST_PATH_NOT_FOUND, false},
 	ProblemCase{"NameTooLong", kLongName.c_str(), HOST_PATH_NAME_TOO_LONG, false}),
 	[](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+// The output folder is swapped for a link to another one while the file is
+// written: the temporary goes from the folder it was made in, nothing
+// reaches the folder linked to, and the cause says what happened.
+TEST_F(FileReplacementTargets, FolderSwappedForALinkDuringTheWrite)
+{
+	std::filesystem::create_directories(Path("out"));
+	std::ofstream(Path("out/frame.png")) << "old frame";
+	PlannedFolderSwap() = FolderSwap{Path("out"), Path("swapped"), Path("folder")};
+	QE_FileReplacement::SetCreationHook(SwapFolderForLink);
+	{
+		QE_FileReplacement replacement(Path("out/frame.png").c_str());
+		QE_FileReplacement::SetCreationHook(nullptr);
+		ASSERT_EQ(QE_OK, replacement.InitCheck());
+		ASSERT_TRUE(std::filesystem::is_symlink(Path("out")));
+		FILE* stream = replacement.OpenStream();
+		ASSERT_NE(nullptr, stream);
+		fputs("new frame", stream);
+		EXPECT_TRUE(replacement.CloseStream(stream));
+		EXPECT_EQ(QE_WRITE_FAILED, replacement.Commit(-1));
+		EXPECT_EQ(HOST_PATH_FOLDER_CHANGED, replacement.Problem());
+	}
+	EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(Path("swapped")),
+		std::filesystem::directory_iterator()));
+	EXPECT_EQ("old frame", Bytes("swapped/frame.png"));
+	EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
+}
 
 // Another user's link in a shared sticky folder, to a file or nowhere: the
 // system would not follow it, so nothing is written or created.

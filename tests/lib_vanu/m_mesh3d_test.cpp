@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "core/qe_memorystream.h"
+#include "core/regularfile.h"
 #include "lib_vanu/m_mesh3d.h"
 #include "lib_vanu/m_shape.h"
-#include "lib_vanu/regularfile.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "tests/support/script_sink_capture.h"

@@ -17,6 +17,18 @@ CASES = [
 	({"tests/core/a_test.cpp": '#include "lib_vanu/m.h"\n'}, 1),
 	({"panels/p.cpp": '#include "scripting/s.h"\n#include "app/a.h"\n'}, 0),
 	({"core/qe_a.cpp": '#include "agg_basics.h"\n#include "qe_a.h"\n'}, 0),
+	# The system's file and process calls are the platform's alone.
+	({"platform/host_a.cpp": '#include <fcntl.h>\n#include <sys/stat.h>\n#include <spawn.h>\n'}, 0),
+	({"core/qe_a.cpp": '#include <unistd.h>\n'}, 1),
+	({"lib_vanu/m.cpp": '#include <sys/stat.h>\n'}, 1),
+	({"app/main.cpp": '#include <fcntl.h>\n'}, 1),
+	({"render/r.h": '  #  include <dirent.h>\n'}, 1),
+	({"scripting/s.cpp": '#include <poll.h>\n'}, 1),
+	({"gui/g.cpp": '#include <spawn.h>\n'}, 1),
+	({"tools/vanudoc/v.cpp": '#include <sys/wait.h>\n'}, 1),
+	({"core/qe_a.cpp": '#include <cstdio>\n#include <sched.h>\n#include <sysexits.h>\n'}, 0),
+	({"tests/core/a_test.cpp": '#include <fcntl.h>\n#include <sys/wait.h>\n',
+		"bench/b_bench.cpp": '#include <sys/resource.h>\n#include <unistd.h>\n'}, 0),
 ]
 
 failures = 0

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "core/qe_filestream.h"
 #include "core/qe_path.h"
@@ -24,6 +23,7 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "platform/host_file.h"
+#include "platform/host_folders.h"
 #include "platform/host_memory.h"
 #include "render/documentseams.h"
 
@@ -97,17 +97,17 @@ Cat(const char* path)
 	QE_Path folder = QE_Path(path).Folder();
 	std::string temporary = folder.IsEmpty() ? std::string(".") : std::string(folder.CStr());
 	temporary += "/.vanudoc-cat-XXXXXX";
-	int fd = mkstemp(&temporary[0]);
+	int fd = HostCreatePrivateFile(&temporary[0], 0);
 	if (fd < 0) {
 		std::fprintf(stderr, "Cannot write beside %s\n", path);
 		return 1;
 	}
-	close(fd);
+	HostCloseFile(fd);
 	errno = 0;
 	int status = doc.WriteFile(temporary.c_str(), nullptr);
 	int cause = errno;	// of the call that failed, when one did
 	bool copied = status == QE_OK && CopyToStdout(temporary.c_str());
-	unlink(temporary.c_str());
+	HostRemoveFile(temporary.c_str());
 	if (status != QE_OK)
 		std::fprintf(stderr, "Cannot write %s again: %s\n", path,
 			cause != 0 ? std::strerror(cause) : "the write failed");

@@ -1,5 +1,5 @@
 // tests/lib_vanu/regularfile_test.cpp
-#include "lib_vanu/regularfile.h"
+#include "core/regularfile.h"
 
 #include <gtest/gtest.h>
 
