@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/layerscript_trust.h"
+#include "app/outputfailure.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
@@ -294,14 +295,16 @@ VanuWnd::WriteDocument()
 {
 	QE_String creator(kCreatorPrefix);
 	creator.Append(kProgramVersion);
-	int status = fDocument->Save(creator.CStr());
+	host_path_problem problem = HOST_PATH_OK;
+	int status = fDocument->Save(creator.CStr(), &problem);
 	if (status != QE_OK) {
-		QE_String cause = status == QE_DISK_FULL
+		// The file, and why it was not written as the command line says it.
+		QE_String cause = status == QE_DISK_FULL || problem == HOST_PATH_NO_SPACE
 			? AppString(1513, "The disk is full. Make room on it, or save the document on "
 				"another disk.")
-			: AppString(1512, "The file may be marked read-only, or you may be trying to save "
-				"to a read-only disk.");
-		Warn(this, AppString(1511, "The document wasn't saved properly."), cause, nullptr);
+			: QE_String(WriteProblemText(problem));
+		Warn(this, AppString(1511, "The document wasn't saved properly."),
+			QE_String(fDocument->Path()), cause.CStr());
 		return false;
 	}
 	TitleAfterDocument();

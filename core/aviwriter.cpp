@@ -90,12 +90,12 @@ AviWriter::~AviWriter()
 }
 
 int
-AviWriter::Open(int descriptor, const char* path, float framesPerSecond, int /*frameCount*/,
+AviWriter::Open(int descriptor, float framesPerSecond, int /*frameCount*/,
 	const QE_BitmapInfo* format, void* parentWindow, bool skipDialog)
 {
 	Close();
 	MovieRate rate;
-	if (descriptor < 0 || path == nullptr || format == nullptr || format->fWidth <= 0
+	if (descriptor < 0 || format == nullptr || format->fWidth <= 0
 			|| format->fHeight <= 0
 			|| !ExactMovieRate(framesPerSecond, &rate))
 		return -1;
@@ -128,7 +128,7 @@ AviWriter::Open(int descriptor, const char* path, float framesPerSecond, int /*f
 		}
 		video.fDepth = depth;
 		int result = HOST_MOVIE_FAILED;
-		fWriter = HostMovieCreate(descriptor, path, HOST_MOVIE_AVI, &video, &settings, &result);
+		fWriter = HostMovieCreate(descriptor, HOST_MOVIE_AVI, &video, &settings, &result);
 		if (fWriter != nullptr) {
 			fWidth = format->fWidth;
 			fHeight = format->fHeight;
@@ -219,11 +219,13 @@ AviWriter::AddSound(const char* path)
 }
 
 int
-AviWriter::Close()
+AviWriter::Close(int soundOutput, bool* withSound)
 {
+	if (withSound != nullptr)
+		*withSound = false;
 	if (fWriter == nullptr)
 		return QE_OK;
-	int result = HostMovieFinish(fWriter);
+	int result = HostMovieFinish(fWriter, soundOutput, withSound);
 	fWriter = nullptr;
 	fConvert.Free();
 	fKeepsAlpha = false;

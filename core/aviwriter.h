@@ -50,11 +50,10 @@ public:
 	// stays 12.5): 0, -1 (the file or stream could not be made, the rate is
 	// not above 0, or the dialog was cancelled), -2 (the encoder refused 32-,
 	// 24- and 8-bit frames). The movie goes through descriptor, the caller's
-	// file open for reading and writing and named path (MovieWriter's
-	// temporary), which stays open and which its owner removes after a
-	// failure. frameCount is not needed: the file counts what is written.
-	// parentWindow: not owned.
-	int Open(int descriptor, const char* path, float framesPerSecond, int frameCount,
+	// file open for reading and writing (MovieWriter's temporary), which stays
+	// open and which its owner removes after a failure. frameCount is not
+	// needed: the file counts what is written. parentWindow: not owned.
+	int Open(int descriptor, float framesPerSecond, int frameCount,
 		const QE_BitmapInfo* format, void* parentWindow, bool skipDialog);
 	// Writes a 32-bit bitmap of the frame size (its alpha becomes 255 for an
 	// 8-bit file) and answers the frames written so far.
@@ -65,8 +64,11 @@ public:
 	// soundtrack), as long as the frames written last. False, and no sound,
 	// for WAV formats without bits or block align and files that do not decode.
 	bool AddSound(const char* path);
-	// Completes the file: QE_OK, or QE_WRITE_FAILED.
-	int Close();
+	// Completes the file: QE_OK, or QE_WRITE_FAILED. The sound goes in only
+	// with soundOutput, a second file of the caller's, which then takes the
+	// movie with its sound (HostMovieFinish); withSound says whether it did,
+	// else the movie's own file holds it, silent.
+	int Close(int soundOutput = -1, bool* withSound = nullptr);
 
 	int Depth() const { return fConvert.IsValid() ? fConvert.Depth() : 32; }
 	// Whether the frames' alpha reaches the file; without it the frames are

@@ -84,7 +84,7 @@ TestAviOptions(int width, int height, void* parentWindow)
 	if (fd < 0)
 		return false;
 	AviWriter writer;
-	bool accepted = writer.Open(fd, name, 24, 24, buffer.Bitmap(), parentWindow, false) == 0;
+	bool accepted = writer.Open(fd, 24, 24, buffer.Bitmap(), parentWindow, false) == 0;
 	if (accepted)
 		writer.Close();
 	HostRemoveFile(name);

@@ -35,22 +35,21 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 		return QE_OPEN_FAILED;
 	}
 	const QE_BitmapInfo* frame = frameBuffer->Bitmap();
-	const char* temporary = file->TemporaryPath();
 	int descriptor = file->Descriptor();
 	int result = -1;
 	if (format == 1) {
 		std::unique_ptr<QuickTimeWriter> writer(new (std::nothrow) QuickTimeWriter);
 		if (writer == nullptr)
 			return -1;
-		result = writer->Open(descriptor, temporary, framesPerSecond, frame, useRemembered);
+		result = writer->Open(descriptor, framesPerSecond, frame, useRemembered);
 		if (result == 0)
 			fQuickTime = writer.release();
 	} else {
 		std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
 		if (writer == nullptr)
 			return -1;
-		result = writer->Open(descriptor, temporary, framesPerSecond, frameCount, frame,
-			parentWindow, useRemembered);
+		result = writer->Open(descriptor, framesPerSecond, frameCount, frame, parentWindow,
+			useRemembered);
 		if (result == 0)
 			fAvi = writer.release();
 	}
@@ -61,19 +60,21 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 	return result;	// a failure removes the temporary with file
 }
 
-// Finishes the back end's file; QE_OK or its failure.
+// Finishes the back end's file; QE_OK or its failure. The sound taken goes
+// in only with soundOutput (see AviWriter::Close).
 int
-MovieWriter::CloseBackEnd()
+MovieWriter::CloseBackEnd(int soundOutput, bool* withSound)
 {
 	int result = QE_OK;
 	if (fAvi != nullptr)
-		result = fAvi->Close();
+		result = fAvi->Close(soundOutput, withSound);
 	else if (fQuickTime != nullptr)
-		result = fQuickTime->Finish();
+		result = fQuickTime->Finish(soundOutput, withSound);
 	delete fAvi;
 	fAvi = nullptr;
 	delete fQuickTime;
 	fQuickTime = nullptr;
+	fHasSound = false;
 	return result;
 }
 
@@ -82,20 +83,33 @@ MovieWriter::Close()
 {
 	if (!IsOpen())
 		return QE_OK;
-	int result = CloseBackEnd();
+	// A movie with sound is written once more, with the sound, into a second
+	// temporary beside the same file, read from the silent one: the one that
+	// holds the finished movie takes the file's place, the other goes. The
+	// first's links are followed already, so the second takes the very name
+	// the first would.
+	std::unique_ptr<QE_FileReplacement> withSound;
+	if (fHasSound)
+		withSound.reset(new (std::nothrow) QE_FileReplacement(fFile->TargetPath(),
+			QE_FileReplacement::kReplaceLinks));
+	int soundOutput = withSound != nullptr && withSound->InitCheck() == QE_OK
+		? withSound->Descriptor() : -1;
+	bool muxed = false;
+	int result = CloseBackEnd(soundOutput, &muxed);
+	QE_FileReplacement& finished = muxed ? *withSound : *fFile;
 	if (result == QE_OK)
-		result = fFile->Commit(-1);
-	fProblem = result == QE_OK ? HOST_PATH_OK : fFile->Problem();
+		result = finished.Commit(-1);
+	fProblem = result == QE_OK ? HOST_PATH_OK : finished.Problem();
 	if (result != QE_OK && fProblem == HOST_PATH_OK)
 		fProblem = HOST_PATH_OTHER;
-	fFile.reset();	// removes the temporary unless it became the movie
+	fFile.reset();	// removes the temporaries that did not become the movie
 	return result;
 }
 
 void
 MovieWriter::Discard()
 {
-	CloseBackEnd();
+	CloseBackEnd(-1, nullptr);
 	fFile.reset();
 }
 
@@ -122,9 +136,10 @@ MovieWriter::KeepsAlpha() const
 bool
 MovieWriter::AddSound(const char* path)
 {
+	// Each replaces the sound before, taken or not.
 	if (fAvi != nullptr)
-		return fAvi->AddSound(path);
-	if (fQuickTime != nullptr)
-		return fQuickTime->AddSound(path);
-	return false;
+		fHasSound = fAvi->AddSound(path);
+	else if (fQuickTime != nullptr)
+		fHasSound = fQuickTime->AddSound(path);
+	return fHasSound;
 }

@@ -36,7 +36,9 @@ public:
 	void ReplaceLinks(bool replace) { fReplaceLinks = replace; }
 	// Completes the movie and puts it at the path: QE_OK, or QE_WRITE_FAILED
 	// (QE_DISK_FULL when the disk took less than was written) with the path
-	// as it was; QE_OK when not open.
+	// as it was; QE_OK when not open. A movie with sound is written once
+	// more with it, into a second temporary beside the path; when the sound
+	// cannot go in, the movie is put there silent.
 	int Close();
 	// Gives the movie up: the path keeps what it had.
 	void Discard();
@@ -49,11 +51,12 @@ public:
 	bool KeepsAlpha() const;
 
 private:
-	int CloseBackEnd();
+	int CloseBackEnd(int soundOutput, bool* withSound);
 
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set
 	QuickTimeWriter* fQuickTime = nullptr;	// owned
 	std::unique_ptr<QE_FileReplacement> fFile;	// while open: where the movie goes
 	host_path_problem fProblem = HOST_PATH_OK;
 	bool fReplaceLinks = false;
+	bool fHasSound = false;			// the back end took the last sound added
 };

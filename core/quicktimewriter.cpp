@@ -20,12 +20,11 @@ QuickTimeWriter::~QuickTimeWriter()
 }
 
 int
-QuickTimeWriter::Open(int descriptor, const char* path, float framesPerSecond,
-	const QE_BitmapInfo* frame,
+QuickTimeWriter::Open(int descriptor, float framesPerSecond, const QE_BitmapInfo* frame,
 	bool useRemembered)
 {
 	Finish();
-	if (!gQuickTimeAvailable || descriptor < 0 || path == nullptr || frame == nullptr
+	if (!gQuickTimeAvailable || descriptor < 0 || frame == nullptr
 			|| frame->fWidth <= 0
 			|| frame->fHeight <= 0 || !(framesPerSecond > 0.0f))
 		return -1;
@@ -60,7 +59,7 @@ QuickTimeWriter::Open(int descriptor, const char* path, float framesPerSecond,
 	HostMovieFitFrame(HOST_MOVIE_QUICKTIME, encoder.fEncoder, video.fDepth, encoder.fKeepAlpha,
 		&video.fWidth, &video.fHeight);
 	int result = HOST_MOVIE_FAILED;
-	fWriter = HostMovieCreate(descriptor, path, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
+	fWriter = HostMovieCreate(descriptor, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
 	if (fWriter == nullptr)
 		return -1;
 	fWidth = video.fWidth;
@@ -92,11 +91,13 @@ QuickTimeWriter::AddSound(const char* path)
 }
 
 int
-QuickTimeWriter::Finish()
+QuickTimeWriter::Finish(int soundOutput, bool* withSound)
 {
+	if (withSound != nullptr)
+		*withSound = false;
 	if (fWriter == nullptr)
 		return QE_OK;
-	int result = HostMovieFinish(fWriter);
+	int result = HostMovieFinish(fWriter, soundOutput, withSound);
 	fWriter = nullptr;
 	fKeepsAlpha = false;
 	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;

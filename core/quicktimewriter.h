@@ -17,18 +17,21 @@ public:
 
 	// 0, or -1 without QuickTime, for a bad size or rate, a cancelled dialog or
 	// a file that cannot be written. The movie goes through descriptor, the
-	// caller's file open for reading and writing and named path, which stays
-	// open. Unless useRemembered, the dialog runs first; the choice then
-	// replaces gQuickTimeSettings and the per-user keys.
-	int Open(int descriptor, const char* path, float framesPerSecond, const QE_BitmapInfo* frame,
+	// caller's file open for reading and writing, which stays open. Unless
+	// useRemembered, the dialog runs first; the choice then replaces
+	// gQuickTimeSettings and the per-user keys.
+	int Open(int descriptor, float framesPerSecond, const QE_BitmapInfo* frame,
 		bool useRemembered);
 	// A 32-bit bitmap of the frame size: the frames added so far, or -1.
 	int AddFrame(const QE_BitmapInfo* bitmap);
 	// The first sound track of the file, cut to the video's length; an empty
 	// path or a file without sound adds nothing (false).
 	bool AddSound(const char* path);
-	// Completes the file: QE_OK or QE_WRITE_FAILED; QE_OK when not open.
-	int Finish();
+	// Completes the file: QE_OK or QE_WRITE_FAILED; QE_OK when not open. The
+	// sound goes in only with soundOutput, a second file of the caller's,
+	// which then takes the movie with its sound (HostMovieFinish); withSound
+	// says whether it did, else the movie's own file holds it, silent.
+	int Finish(int soundOutput = -1, bool* withSound = nullptr);
 
 	// Frames last FrameDuration units of TimeScale per second: 600 when the
 	// rate's frames are whole units of 1/600 second, else the rate's own

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/qe_color.h"
+#include "core/qe_filereplacement.h"	// host_path_problem
 #include "core/qe_matrix.h"
 #include "core/qe_path.h"
 #include "core/qe_ptrarray.h"
@@ -69,10 +70,11 @@ public:
 	// Writes the document path through a temporary file in its folder that then
 	// replaces it: 0, or QE_DISK_FULL when the file took only part of the
 	// text, QE_WRITE_FAILED for any other failure; on failure the old file is
-	// kept and the document stays dirty.
-	int Save(const char* creator);
+	// kept, the document stays dirty and problem (when not null) says why, as
+	// far as the system told it.
+	int Save(const char* creator, host_path_problem* problem = nullptr);
 	// The file text Save writes, into any path, by the same safe replacement.
-	int WriteFile(const char* path, const char* creator);
+	int WriteFile(const char* path, const char* creator, host_path_problem* problem = nullptr);
 	// A private copy for a render on another thread: the document written
 	// into memory and read back, with its path and choice about layer
 	// scripts. A copy that keeps state between frames stays at kReadFrame,

@@ -5,6 +5,7 @@
 #include "lib_vanu/vanudoc.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -556,29 +557,41 @@ public:
 
 }	// namespace
 
+// The replacement's status, with its problem given out.
+static int
+WithProblem(int status, const QE_FileReplacement& replacement, host_path_problem* problem)
+{
+	if (problem != nullptr)
+		*problem = status == QE_OK ? HOST_PATH_OK : replacement.Problem();
+	return status;
+}
+
 int
-VanuDoc::WriteFile(const char* path, const char* creator)
+VanuDoc::WriteFile(const char* path, const char* creator, host_path_problem* problem)
 {
 	// The temporary file lies in the folder of the real file, so paths are
 	// written relative to the folder the document is in and the rename stays
 	// on one file system.
 	QE_FileReplacement replacement(path);
 	if (replacement.InitCheck() != QE_OK)
-		return QE_WRITE_FAILED;
+		return WithProblem(QE_WRITE_FAILED, replacement, problem);
 	CheckedFileStream stream;
 	if (stream.Open(replacement) != QE_OK)
-		return QE_WRITE_FAILED;
+		return WithProblem(QE_WRITE_FAILED, replacement, problem);
 	Write(stream, creator);
 	stream.Close();
-	if (stream.fFailed)
-		return QE_DISK_FULL;	// the file took only part of the bytes
-	return replacement.Commit(stream.fDiskBytes);
+	if (stream.fFailed) {
+		// The file took only part of the bytes.
+		replacement.NoteError(ENOSPC);
+		return WithProblem(QE_DISK_FULL, replacement, problem);
+	}
+	return WithProblem(replacement.Commit(stream.fDiskBytes), replacement, problem);
 }
 
 int
-VanuDoc::Save(const char* creator)
+VanuDoc::Save(const char* creator, host_path_problem* problem)
 {
-	int status = WriteFile(fPath.CStr(), creator);
+	int status = WriteFile(fPath.CStr(), creator, problem);
 	if (status != QE_OK)
 		return status;
 	fVersion = kCurrentFileVersion;

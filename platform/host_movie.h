@@ -68,17 +68,16 @@ struct HostEncoderSettings {
 };
 
 // Writes through a copy of descriptor (the caller may close its own at once),
-// a file open for reading and writing that the caller owns and names path: a
-// temporary file of its own that takes the movie's name once finished, since
-// a movie written in place would destroy what was there. The file is emptied
-// first; nothing opens it by its name (path only names the scratch file of
-// the sound, made beside it). HOST_MOVIE_REFUSED (the file untouched) when the
+// a file open for reading and writing that the caller owns: a temporary file
+// of its own that takes the movie's name once finished, since a movie written
+// in place would destroy what was there. The file is emptied first; nothing
+// opens it by a name. HOST_MOVIE_REFUSED (the file untouched) when the
 // encoder takes no pixel format for format->fDepth: 32 needs one with alpha
 // or 32-bit RGB (encoders of only YUV or grey take it, converting), 24 one
 // with 8-bit RGB components, 8 a palette format. HOST_MOVIE_FAILED for
 // anything else; the file may then be emptied, and is never removed here. The
 // caller finishes the writer with HostMovieFinish or HostMovieDiscard.
-HostMovieWriter* HostMovieCreate(int descriptor, const char* path, host_movie_kind kind,
+HostMovieWriter* HostMovieCreate(int descriptor, host_movie_kind kind,
 	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result);
 
 // Encodes one frame of the writer's size and depth; HOST_MOVIE_OK or FAILED.
@@ -109,8 +108,13 @@ bool HostMovieAddSoundFile(HostMovieWriter* writer, const char* path);
 bool HostMovieAddDecodedSound(HostMovieWriter* writer, const char* path);
 
 // Flushes the encoder, completes the file and deletes the writer.
-// HOST_MOVIE_OK, or FAILED when the file could not be completed.
-int HostMovieFinish(HostMovieWriter* writer);
+// HOST_MOVIE_OK, or FAILED when the file could not be completed. A sound
+// added goes in only with soundOutput, a second file of the caller's open for
+// reading and writing (another temporary beside the movie's): the movie is
+// written there once more with its sound, and withSound (when not null) says
+// whether that worked. The writer's own file then holds the silent movie
+// still, complete, which is the movie when the sound could not be added.
+int HostMovieFinish(HostMovieWriter* writer, int soundOutput = -1, bool* withSound = nullptr);
 // Deletes the writer; the file it was writing is left to its owner.
 void HostMovieDiscard(HostMovieWriter* writer);
 

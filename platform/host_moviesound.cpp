@@ -1,12 +1,6 @@
 #include "platform/host_moviesound.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,7 +8,6 @@
 #include <string>
 
 #include "platform/host_ffmpeg.h"
-#include "platform/host_file.h"
 #include "platform/host_movie.h"
 #include "platform/host_movieinput.h"
 
@@ -223,10 +216,10 @@ HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* pa
 	return true;
 }
 
-// --- Writing through a scratch file without a name ------------------------
+// --- Writing the movie again with its sound --------------------------------
 
-// The copy being made: the source movie, the optional sound file, the output
-// and its descriptor. Everything is released by ~MuxJob.
+// The copy being made: the source movie, the optional sound file and the
+// output. Everything is released by ~MuxJob.
 struct MuxJob {
 	~MuxJob()
 	{
@@ -239,8 +232,6 @@ struct MuxJob {
 		}
 		FFmpeg().av_packet_free(&fVideoPacket);
 		FFmpeg().av_packet_free(&fSoundPacket);
-		if (fFd >= 0)
-			close(fFd);
 	}
 
 	AVFormatContext* fMovie = nullptr;		// owned
@@ -248,7 +239,6 @@ struct MuxJob {
 	AVFormatContext* fOutput = nullptr;		// owned, with its I/O context
 	AVPacket* fVideoPacket = nullptr;		// owned
 	AVPacket* fSoundPacket = nullptr;		// owned
-	int fFd = -1;							// owned; the scratch file's
 	int fVideoIn = -1;
 	int fSoundIn = -1;
 	AVStream* fVideoOut = nullptr;			// owned by fOutput
@@ -296,7 +286,7 @@ AddSoundStream(MuxJob* job, const HostMovieSound* sound, double videoSeconds)
 }
 
 static bool
-OpenMux(MuxJob* job, const HostMovieSound* sound, int movie, const char* demuxers,
+OpenMux(MuxJob* job, const HostMovieSound* sound, int movie, int output, const char* demuxers,
 	const char* container, double videoSeconds)
 {
 	job->fMovie = HostOpenInputFrom(movie, demuxers);
@@ -320,7 +310,7 @@ OpenMux(MuxJob* job, const HostMovieSound* sound, int movie, const char* demuxer
 	if (!AddSoundStream(job, sound, videoSeconds))
 		return false;
 
-	job->fOutput->pb = HostNewOutputIo(job->fFd);
+	job->fOutput->pb = HostNewOutputIo(output);
 	if (job->fOutput->pb == nullptr)
 		return false;
 	job->fOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -437,69 +427,20 @@ CopyPackets(MuxJob* job, const HostMovieSound* sound)
 	return FFmpeg().av_write_trailer(job->fOutput) >= 0;
 }
 
-// Copies the whole file open at from over the file open at to, which is
-// emptied first.
-static bool
-CopyFileOver(int from, int to)
-{
-	if (ftruncate(to, 0) != 0)
-		return false;
-	static const size_t kChunk = 1 << 20;
-	std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kChunk]);
-	if (buffer == nullptr)
-		return false;
-	off_t offset = 0;
-	for (;;) {
-		ssize_t count = pread(from, buffer.get(), kChunk, offset);
-		if (count < 0 && errno == EINTR)
-			continue;
-		if (count < 0)
-			return false;
-		if (count == 0)
-			return true;
-		for (ssize_t done = 0; done < count;) {
-			ssize_t written = pwrite(to, buffer.get() + done, size_t(count - done), offset + done);
-			if (written < 0 && errno == EINTR)
-				continue;
-			if (written <= 0)
-				return false;
-			done += written;
-		}
-		offset += count;
-	}
-}
-
 bool
-HostSoundMux(const HostMovieSound* sound, int movie, const char* path, const char* demuxers,
-	const char* container, double videoSeconds, bool* movieLost)
+HostSoundMux(const HostMovieSound* sound, int movie, int output, const char* demuxers,
+	const char* container, double videoSeconds)
 {
-	*movieLost = false;
-	if (sound->fKind == HostMovieSound::kNone || !HostFFmpegReady())
+	if (sound->fKind == HostMovieSound::kNone || output < 0 || !HostFFmpegReady())
 		return false;
-	MuxJob* job = new (std::nothrow) MuxJob;
+	std::unique_ptr<MuxJob> job(new (std::nothrow) MuxJob);
 	if (job == nullptr)
 		return false;
-	// The copy goes into a scratch file beside the movie, made as every
-	// temporary is and unnamed at once, so that nothing is left of it
-	// whatever happens; the movie's own file then takes its bytes.
-	std::string scratch;
-	job->fFd = HostCreateTemporaryBeside(path, scratch);
-	if (job->fFd < 0) {
-		delete job;
-		return false;
-	}
-	unlink(scratch.c_str());
-	bool done = OpenMux(job, sound, movie, demuxers, container, videoSeconds)
-		&& CopyPackets(job, sound);
+	bool done = OpenMux(job.get(), sound, movie, output, demuxers, container, videoSeconds)
+		&& CopyPackets(job.get(), sound);
 	if (done) {
 		FFmpeg().avio_flush(job->fOutput->pb);
 		done = job->fOutput->pb->error == 0;
 	}
-	// Once the movie's file is emptied it must take the whole copy.
-	if (done && !CopyFileOver(job->fFd, movie)) {
-		*movieLost = true;
-		done = false;
-	}
-	delete job;
 	return done;
 }

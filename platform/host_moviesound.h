@@ -1,5 +1,5 @@
 // platform/host_moviesound.h: the sound stream a movie writer adds when it
-// finishes, by copying the finished video with the sound beside it.
+// finishes, by writing the finished video again with the sound beside it.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +32,10 @@ bool HostSoundSetFile(HostMovieSound* sound, const char* container, const char* 
 bool HostSoundSetDecoded(HostMovieSound* sound, const char* container, const char* path,
 	double seconds);
 
-// Rewrites the finished movie open at descriptor movie (named path) with the
-// sound as a second stream, no longer than the video's seconds, through a
-// scratch file beside it that has no name. False when anything fails: the
-// movie is then left as it was, unless the copy back into it failed, which
-// sets movieLost.
-bool HostSoundMux(const HostMovieSound* sound, int movie, const char* path, const char* demuxers,
-	const char* container, double videoSeconds, bool* movieLost);
+// Writes the finished movie open at descriptor movie again, with the sound as
+// a second stream no longer than the video's seconds, into the file open at
+// output (emptied first; a second temporary of the caller's beside the
+// movie's), reading the movie through its descriptor and leaving it as it
+// is. False when anything fails; output then holds no whole movie.
+bool HostSoundMux(const HostMovieSound* sound, int movie, int output, const char* demuxers,
+	const char* container, double videoSeconds);

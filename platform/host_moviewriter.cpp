@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
 #include <vector>
 
 #include "platform/host_encoderquestion.h"
@@ -16,7 +15,6 @@
 #include "platform/host_moviesound.h"
 
 struct HostMovieWriter {
-	std::string fPath;					// of the file at fDescriptor
 	int fDescriptor = -1;				// owned: a copy of the caller's
 	AVIOContext* fOutput = nullptr;		// owned; fFormat's while it has it
 	host_movie_kind fKind = HOST_MOVIE_AVI;
@@ -212,15 +210,14 @@ OpenFile(HostMovieWriter* writer)
 }
 
 HostMovieWriter*
-HostMovieCreate(int descriptor, const char* path, host_movie_kind kind,
-	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result)
+HostMovieCreate(int descriptor, host_movie_kind kind, const HostVideoFormat* format,
+	const HostEncoderSettings* settings, int* result)
 {
 	int ignored;
 	if (result == nullptr)
 		result = &ignored;
 	*result = HOST_MOVIE_FAILED;
-	if (descriptor < 0 || path == nullptr || path[0] == '\0' || format == nullptr
-			|| settings == nullptr
+	if (descriptor < 0 || format == nullptr || settings == nullptr
 			|| settings->fEncoder == nullptr || !ValidFormat(format) || !HostFFmpegReady())
 		return nullptr;
 	const AVCodec* codec = FFmpeg().avcodec_find_encoder_by_name(settings->fEncoder);
@@ -235,7 +232,6 @@ HostMovieCreate(int descriptor, const char* path, host_movie_kind kind,
 	HostMovieWriter* writer = new (std::nothrow) HostMovieWriter;
 	if (writer == nullptr)
 		return nullptr;
-	writer->fPath = path;
 	writer->fDescriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 	writer->fKind = kind;
 	writer->fVideo = *format;
@@ -349,22 +345,24 @@ HostMovieAddDecodedSound(HostMovieWriter* writer, const char* path)
 }
 
 int
-HostMovieFinish(HostMovieWriter* writer)
+HostMovieFinish(HostMovieWriter* writer, int soundOutput, bool* withSound)
 {
+	if (withSound != nullptr)
+		*withSound = false;
 	if (writer == nullptr)
 		return HOST_MOVIE_FAILED;
 	bool finished = FFmpeg().avcodec_send_frame(writer->fCodec, nullptr) >= 0 && DrainPackets(writer);
 	finished = FFmpeg().av_write_trailer(writer->fFormat) >= 0 && finished;
 	FFmpeg().avio_flush(writer->fOutput);
 	finished = writer->fOutput->error == 0 && finished;
-	if (finished && writer->fSound.fKind != HostMovieSound::kNone) {
-		// The sound goes in by copying the finished movie with it beside the
-		// video; when that fails the movie stays silent.
-		bool lost = false;
-		HostSoundMux(&writer->fSound, writer->fDescriptor, writer->fPath.c_str(),
+	if (finished && writer->fSound.fKind != HostMovieSound::kNone && soundOutput >= 0) {
+		// The sound goes in as the finished movie is written again with it
+		// beside the video; when that fails the movie stays silent.
+		bool muxed = HostSoundMux(&writer->fSound, writer->fDescriptor, soundOutput,
 			writer->fKind == HOST_MOVIE_AVI ? kHostAviDemuxers : kHostMovieDemuxers,
-			ContainerName(writer->fKind), VideoSeconds(writer), &lost);
-		finished = !lost;
+			ContainerName(writer->fKind), VideoSeconds(writer));
+		if (withSound != nullptr)
+			*withSound = muxed;
 	}
 	FreeWriter(writer);
 	return finished ? HOST_MOVIE_OK : HOST_MOVIE_FAILED;

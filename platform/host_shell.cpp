@@ -109,30 +109,61 @@ HostOpener::Poll()
 	return fState;
 }
 
-int
-HostRunWithOutputFile(const char* const arguments[], const char* outputPath)
+// Reads the pipe until the writer closes it; false when a read fails.
+static bool
+ReadAll(int from, std::string* output)
 {
-	if (arguments == nullptr || arguments[0] == nullptr || outputPath == nullptr)
+	char buffer[1 << 16];
+	for (;;) {
+		ssize_t count = read(from, buffer, sizeof buffer);
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count < 0)
+			return false;
+		if (count == 0)
+			return true;
+		output->append(buffer, size_t(count));
+	}
+}
+
+// The exit status of the child once it has ended, or -1 for a signal.
+static int
+WaitForExit(pid_t child)
+{
+	int status = 0;
+	pid_t done;
+	do {
+		done = waitpid(child, &status, 0);
+	} while (done < 0 && errno == EINTR);
+	return done == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int
+HostRunCapturingOutput(const char* const arguments[], std::string* output)
+{
+	if (arguments == nullptr || arguments[0] == nullptr || output == nullptr)
+		return -1;
+	output->clear();
+	int ends[2];
+	if (pipe2(ends, O_CLOEXEC) != 0)
 		return -1;
 	posix_spawn_file_actions_t actions;
-	if (posix_spawn_file_actions_init(&actions) != 0)
+	if (posix_spawn_file_actions_init(&actions) != 0) {
+		close(ends[0]);
+		close(ends[1]);
 		return -1;
-	int result = -1;
-	if (posix_spawn_file_actions_addopen(&actions, 1, outputPath,
-			O_WRONLY | O_CREAT | O_APPEND, 0644) == 0) {
-		pid_t child = 0;
-		// posix_spawnp takes the vector as char* const[]; it does not change it.
-		if (posix_spawnp(&child, arguments[0], &actions, nullptr,
-				const_cast<char* const*>(arguments), environ) == 0) {
-			int status = 0;
-			pid_t done;
-			do {
-				done = waitpid(child, &status, 0);
-			} while (done < 0 && errno == EINTR);
-			if (done == child && WIFEXITED(status))
-				result = WEXITSTATUS(status);
-		}
 	}
+	// The copy on the child's standard output loses the close-on-exec flag;
+	// both ends themselves close at its exec.
+	pid_t child = 0;
+	bool started = posix_spawn_file_actions_adddup2(&actions, ends[1], 1) == 0
+		// posix_spawnp takes the vector as char* const[]; it does not change it.
+		&& posix_spawnp(&child, arguments[0], &actions, nullptr,
+			const_cast<char* const*>(arguments), environ) == 0;
 	posix_spawn_file_actions_destroy(&actions);
-	return result;
+	close(ends[1]);	// so that the read ends when the child's copy closes
+	bool read = started && ReadAll(ends[0], output);
+	close(ends[0]);
+	int result = started ? WaitForExit(child) : -1;
+	return read ? result : -1;
 }

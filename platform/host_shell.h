@@ -1,6 +1,6 @@
 // platform/host_shell.h: opening a file or address with the program the
 // desktop associates with it, with or without watching how the opening ends,
-// and running a program with its standard output going into a file.
+// and running a program for its standard output.
 #pragma once
 
 #include <sys/types.h>
@@ -67,8 +67,9 @@ typedef bool (*host_open_hook)(const char* const* arguments);
 void HostSetOpenHook(host_open_hook hook);
 
 // Starts the program (looked up on PATH) with the argument vector (arguments[0]
-// the program's name, null-terminated; never a shell command line), its
-// standard output appended to the file at outputPath (created when missing),
-// and waits for it. The program's exit status, or -1 when it could not be
-// started or did not exit normally.
-int HostRunWithOutputFile(const char* const arguments[], const char* outputPath);
+// the program's name, null-terminated; never a shell command line), gathers
+// what it writes to its standard output into output (replaced) and waits for
+// it. The program's exit status, or -1 when it could not be started, did not
+// exit normally or its output could not be read. The caller writes the output
+// where it belongs, through the program's one way of writing files.
+int HostRunCapturingOutput(const char* const arguments[], std::string* output);

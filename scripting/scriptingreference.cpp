@@ -1,6 +1,8 @@
 #include "scripting/scriptingreference.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -459,20 +461,36 @@ BindingPackagesFolder()
 	return folder;
 }
 
-// Whether the dump holds the line the generator opens a package's part with.
+// Whether the generator's output holds the line it opens a package's part with.
 static bool
-DumpNamesPackage(const char* dumpPath, const std::string& name)
+OutputNamesPackage(const std::string& output, const std::string& name)
 {
-	QE_FileStream dump;
-	if (dump.Open(dumpPath, true) != QE_OK)
-		return false;
 	std::string wanted = "Package: " + name;
-	QE_String line;
-	while (dump.ReadRestOfLine(line)) {
-		if (Trimmed(line.CStr()) == wanted)
+	size_t start = 0;
+	while (start < output.size()) {
+		size_t end = output.find('\n', start);
+		if (end == std::string::npos)
+			end = output.size();
+		if (Trimmed(output.substr(start, end - start).c_str()) == wanted)
 			return true;
+		start = end + 1;
 	}
 	return false;
+}
+
+// The dump, as it is, into the replacement's temporary, which then takes
+// its file's place.
+static int
+WriteDump(QE_FileReplacement& file, const std::string& dump)
+{
+	FILE* stream = file.OpenStream();
+	if (stream == nullptr)
+		return QE_OPEN_FAILED;
+	if (fwrite(dump.data(), 1, dump.size(), stream) != dump.size())
+		file.NoteError(errno);
+	if (!file.CloseStream(stream))
+		return file.Problem() == HOST_PATH_NO_SPACE ? QE_DISK_FULL : QE_WRITE_FAILED;
+	return file.Commit(int64_t(dump.size()));
 }
 
 int
@@ -490,11 +508,11 @@ WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 		return QE_BAD_ARGUMENT;
 	std::sort(packages.begin(), packages.end());
 
-	{
-		QE_FileStream dump;	// the runs append to it
-		if (dump.Open(dumpPath, false) != QE_OK)
-			return QE_OPEN_FAILED;
-	}
+	// Refused before the generator runs: another user's link, a missing folder.
+	QE_FileReplacement file(dumpPath);
+	if (file.InitCheck() != QE_OK)
+		return QE_OPEN_FAILED;
+	std::string dump;
 	for (const std::string& package : packages) {
 		QE_Path path(folder);
 		path.AddComponent(package.c_str());
@@ -504,10 +522,10 @@ WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 		std::string name = package.substr(0, package.size() - std::strlen(".pkg"));
 		const char* arguments[] = {kBindingGenerator, "-n", name.c_str(), "-P", path.CStr(),
 			nullptr};
-		if (HostRunWithOutputFile(arguments, dumpPath) != 0)
+		std::string output;
+		if (HostRunCapturingOutput(arguments, &output) != 0 || !OutputNamesPackage(output, name))
 			return QE_READ_FAILED;
-		if (!DumpNamesPackage(dumpPath, name))
-			return QE_READ_FAILED;
+		dump += output;
 	}
-	return QE_OK;
+	return WriteDump(file, dump);
 }

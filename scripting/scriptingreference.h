@@ -50,8 +50,10 @@ QE_Path BindingPackagesFolder();
 // The structure dump of every ".pkg" file of folder, in name order, as the
 // binding generator program "tolua++5.1" prints it with "-P", each package
 // named after its file ("qe.pkg" gives "Package: qe"), into the file at
-// dumpPath (replaced). QE_OK; QE_BAD_ARGUMENT for a null path or a folder
-// without packages; QE_OPEN_FAILED when the file cannot be made; QE_READ_FAILED
-// when the generator cannot be started, fails on a package or leaves out the
-// package's name.
+// dumpPath, which keeps what it had unless the whole dump was written. QE_OK;
+// QE_BAD_ARGUMENT for a null path or a folder without packages;
+// QE_OPEN_FAILED when the file cannot be made (checked before the generator
+// runs); QE_READ_FAILED when the generator cannot be started, fails on a
+// package or leaves out the package's name; QE_WRITE_FAILED or QE_DISK_FULL
+// when the dump cannot be written.
 int WriteBindingsStructure(const QE_Path& folder, const char* dumpPath);

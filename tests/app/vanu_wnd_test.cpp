@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -660,12 +662,96 @@ TEST_F(VanuWndTest, SaveThatFailsWarnsKeepsTheTitleAndLeavesTheDocumentDirty)
 
 	Send(QE_Message(MSG_SAVE), {Answer(SDLK_RETURN)});
 	ASSERT_EQ(1u, fAlerts.size());
-	const std::vector<std::string> expected = {"The document wasn't saved properly.",
-		"The file may be marked read-only, or you may be trying to save to a read-only disk."};
+	const std::vector<std::string> expected = {"The document wasn't saved properly.", path,
+		"Not a regular file."};
 	EXPECT_EQ(expected, fAlerts[0]);
 	EXPECT_NE(0u, WindowIdByTitle("kept title"));
 	EXPECT_TRUE(fWnd->Document()->IsDirty());
 }
+
+// Why a save was refused, as the command line says it, under the file's name.
+enum SaveRefusal {
+	REFUSAL_NO_FOLDER,
+	REFUSAL_FILE_IN_THE_PATH,
+	REFUSAL_NAME_TOO_LONG,
+	REFUSAL_PLANTED_LINK,		// another user's link in a shared folder: needs root
+	REFUSAL_PLANTED_DANGLING
+};
+
+struct SaveCauseCase {
+	const char* name;
+	SaveRefusal refusal;
+	const char* cause;
+};
+
+void
+PrintTo(const SaveCauseCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class VanuWndSaveCause : public VanuWndTest,
+	public ::testing::WithParamInterface<SaveCauseCase> {
+protected:
+	// The path a Save As is refused at, with what refuses it made.
+	std::string Refused(SaveRefusal refusal)
+	{
+		switch (refusal) {
+			case REFUSAL_NO_FOLDER:
+				return Folder() + "/gone/doc.vanu";
+			case REFUSAL_FILE_IN_THE_PATH:
+				TempHome::WriteFile(Folder() + "/plain.txt", "a file");
+				return Folder() + "/plain.txt/doc.vanu";
+			case REFUSAL_NAME_TOO_LONG:
+				return Folder() + "/" + std::string(300, 'n') + ".vanu";
+			default:
+				break;
+		}
+		std::string shared = Folder() + "/shared";
+		std::filesystem::create_directories(shared);
+		chmod(shared.c_str(), 01777);
+		TempHome::WriteFile(Victim(), "root's own bytes");
+		std::string link = shared + "/doc.vanu";
+		std::string to = refusal == REFUSAL_PLANTED_LINK ? Victim() : Folder() + "/nowhere.vanu";
+		EXPECT_EQ(0, symlink(to.c_str(), link.c_str()));
+		EXPECT_EQ(0, lchown(link.c_str(), 65534, 65534));
+		return link;
+	}
+
+	std::string Victim() const { return Folder() + "/victim.vanu"; }
+};
+
+TEST_P(VanuWndSaveCause, NamesTheFileAndTheCause)
+{
+	const SaveCauseCase& c = GetParam();
+	bool planted = c.refusal == REFUSAL_PLANTED_LINK || c.refusal == REFUSAL_PLANTED_DANGLING;
+	if (planted && geteuid() != 0)
+		GTEST_SKIP() << "needs root, to give the link to user nobody";
+	std::string path = Refused(c.refusal);
+	OpenMainWindow();
+	fWnd->Document()->SetDirty();
+	SendPath(MSG_SAVE_AS, path, {Answer(SDLK_RETURN)});
+	ASSERT_EQ(1u, fAlerts.size());
+	const std::vector<std::string> expected = {"The document wasn't saved properly.", path,
+		c.cause};
+	EXPECT_EQ(expected, fAlerts[0]);
+	EXPECT_TRUE(fWnd->Document()->IsDirty());
+	if (planted) {
+		EXPECT_EQ("root's own bytes", TempHome::ReadFile(Victim()));
+		EXPECT_FALSE(std::filesystem::exists(Folder() + "/nowhere.vanu"));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, VanuWndSaveCause, ::testing::Values(
+	SaveCauseCase{"NoFolder", REFUSAL_NO_FOLDER, "No such folder."},
+	SaveCauseCase{"FileInThePath", REFUSAL_FILE_IN_THE_PATH,
+		"A part of the path is not a folder."},
+	SaveCauseCase{"NameTooLong", REFUSAL_NAME_TOO_LONG, "The file name is too long."},
+	SaveCauseCase{"PlantedLink", REFUSAL_PLANTED_LINK, "Permission denied."},
+	SaveCauseCase{"PlantedDanglingLink", REFUSAL_PLANTED_DANGLING, "Permission denied."}),
+	[](const ::testing::TestParamInfo<SaveCauseCase>& info) {
+		return std::string(info.param.name);
+	});
 
 // A disk that fills part way through the file says so; a file size limit
 // makes the writes stop short as a full disk does.
@@ -685,7 +771,7 @@ TEST_F(VanuWndTest, SaveOntoAFullDiskSaysTheDiskIsFull)
 	setrlimit(RLIMIT_FSIZE, &saved);
 	std::signal(SIGXFSZ, oldHandler);
 	ASSERT_EQ(1u, fAlerts.size());
-	const std::vector<std::string> expected = {"The document wasn't saved properly.",
+	const std::vector<std::string> expected = {"The document wasn't saved properly.", path,
 		"The disk is full. Make room on it, or save the document on another disk."};
 	EXPECT_EQ(expected, fAlerts[0]);
 	EXPECT_TRUE(fWnd->Document()->IsDirty());

@@ -32,8 +32,7 @@ protected:
 		AviWriter writer;
 		Bitmap32 format(kWidth, kHeight);
 		MovieOutputFile file(fPath);
-		ASSERT_EQ(0, writer.Open(file.Descriptor(), fPath.c_str(), 10, 10, format.Info(), nullptr,
-			true));
+		ASSERT_EQ(0, writer.Open(file.Descriptor(), 10, 10, format.Info(), nullptr, true));
 		for (int k = 0; k < 10; k++) {
 			Bitmap32 frame(kWidth, kHeight);
 			FillTestFrame(frame, k);
@@ -140,8 +139,8 @@ TEST(AviReaderPalette, EightBitMovieShowsDefaultPaletteColours)
 	std::string path = TempPath("palette.avi");
 	int result = 1;
 	MovieOutputFile file(path);
-	HostMovieWriter* writer = HostMovieCreate(file.Descriptor(), path.c_str(), HOST_MOVIE_AVI,
-		&format, &settings, &result);
+	HostMovieWriter* writer = HostMovieCreate(file.Descriptor(), HOST_MOVIE_AVI, &format,
+		&settings, &result);
 	ASSERT_NE(nullptr, writer);
 	const uint8_t indices[8] = {0, 1, 17, 42, 100, 200, 254, 255};
 	ASSERT_EQ(HOST_MOVIE_OK, HostMovieWriteFrame(writer, indices, 4));

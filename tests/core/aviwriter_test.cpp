@@ -63,8 +63,7 @@ OpenWith(AviWriter& writer, const std::string& path, const char* handler, bool s
 	RememberAviOptions(options);
 	Bitmap32 format(6, 4);
 	MovieOutputFile file(path);
-	return writer.Open(file.Descriptor(), path.c_str(), 24, 3, format.Info(), nullptr,
-		skipDialog);
+	return writer.Open(file.Descriptor(), 24, 3, format.Info(), nullptr, skipDialog);
 }
 
 TEST(AviWriterFormats, TwentyFourBitEncoderSucceedsOnTheSecondAttempt)
@@ -111,8 +110,7 @@ TEST(AviWriterFormats, UnknownEncoderFailsAndLeavesNoFile)
 	EXPECT_FALSE(HoldsBytes(path));
 	Bitmap32 format(6, 4);
 	MovieOutputFile file(path);
-	EXPECT_EQ(-1, writer.Open(file.Descriptor(), path.c_str(), 0, 3, format.Info(), nullptr,
-		true));
+	EXPECT_EQ(-1, writer.Open(file.Descriptor(), 0, 3, format.Info(), nullptr, true));
 	EXPECT_EQ(0, writer.AddFrame(format.Info()));	// not open: nothing written
 }
 
@@ -214,11 +212,18 @@ TEST_P(AviWriterSound, AddsWholeSamplesOfWavFiles)
 	FillTestFrame(frame, 0);
 	writer.AddFrame(frame.Info());
 	writer.AddSound(wav.c_str());
-	ASSERT_EQ(0, writer.Close());
+	// The movie with its sound goes into a second file; without one, the
+	// first holds it silent.
+	std::string withSoundPath = TempPath((std::string(c.name) + "-sound.avi").c_str());
+	MovieOutputFile withSoundFile(withSoundPath);
+	bool withSound = false;
+	ASSERT_EQ(0, writer.Close(withSoundFile.Descriptor(), &withSound));
+	EXPECT_EQ(c.samples != nullptr, withSound);
+	std::string movie = withSound ? withSoundPath : path;
 	// The AVI header's length of the sound stream, in samples.
-	std::string samples = ProbeStream(path, "a", "nb_frames");
+	std::string samples = ProbeStream(movie, "a", "nb_frames");
 	EXPECT_EQ(c.samples == nullptr ? "" : c.samples, samples);
-	EXPECT_EQ("1", ProbeStream(path, "v", "nb_read_frames", true));
+	EXPECT_EQ("1", ProbeStream(movie, "v", "nb_read_frames", true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wav, AviWriterSound, ::testing::Values(

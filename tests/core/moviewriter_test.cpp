@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "core/aviwriter.h"
 #include "core/moviereader.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/quicktime.h"
@@ -161,6 +163,106 @@ TEST_P(MovieWriterTarget, PathThatIsNoRegularFileIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, MovieWriterTarget, ::testing::Values(0, 1),
+	[](const ::testing::TestParamInfo<int>& info) {
+		return std::string(info.param == 0 ? "Avi" : "QuickTime");
+	});
+
+// The bytes this process has handed to write calls so far.
+int64_t
+BytesWritten()
+{
+	std::ifstream io("/proc/self/io");
+	std::string key;
+	int64_t value = -1;
+	while (io >> key >> value) {
+		if (key == "wchar:")
+			return value;
+	}
+	return -1;
+}
+
+// What the target held when each temporary beside it was made.
+std::string sWatched;
+std::vector<std::string> sSeenAtCreation;
+
+void
+RecordTarget(const char*, int)
+{
+	sSeenAtCreation.push_back(Bytes(sWatched));
+}
+
+// 100 frames at 20 a second, with 5 s of sound.
+const int kSoundFrames = 100;
+const float kSoundRate = 20.0f;
+
+class MovieWriterSound : public MovieWriterTarget {
+protected:
+	// The movie of the frames of seed, with the sound when it is not empty;
+	// written is what Close wrote.
+	void Write(const std::string& path, const std::string& sound, int64_t* written)
+	{
+		Bitmap32 frame(64, 48);
+		uint32_t seed = 88172645u;
+		MovieWriter writer;
+		ASSERT_EQ(0, writer.Open(path.c_str(), kSoundRate, kSoundFrames, &fBuffer, GetParam(),
+			nullptr, true));
+		for (int i = 0; i < kSoundFrames; i++) {
+			FillNoise(frame, seed);
+			ASSERT_TRUE(writer.AddFrame(frame.Info()));
+		}
+		if (!sound.empty()) {
+			ASSERT_TRUE(writer.AddSound(sound.c_str()));
+		}
+		int64_t before = BytesWritten();
+		ASSERT_EQ(QE_OK, writer.Close());
+		*written = BytesWritten() - before;
+	}
+};
+
+// The sound goes in as the movie is written once more, beside the silent one
+// and read from it: the finished movie is written once, the old file stays as
+// it was until then, and the movie holds the silent one's video packets
+// unchanged beside the whole sound.
+TEST_P(MovieWriterSound, IsWrittenOnceBesideTheSilentMovie)
+{
+	if (!HaveFfmpegTools())
+		GTEST_SKIP() << "ffmpeg is not installed";
+	FakeAppServices services;
+	RememberAviOptions(AviOptions());		// uncompressed, whatever an earlier test chose
+	ReplaceQuickTimeSettings(QuickTimeSettings());
+	std::string tone = TempPath("tone.wav");
+	RunCommand("ffmpeg -v error -y -f lavfi -i sine=frequency=440:sample_rate=8000:duration=5 "
+		"-ac 1 -c:a pcm_s16le '" + tone + "'");
+	std::string silent = TempPath(GetParam() == 0 ? "silent.avi" : "silent.mov");
+	int64_t written = 0;
+	Write(silent, "", &written);
+	std::vector<std::string> before = Names(fFolder);
+
+	sWatched = fPath;
+	sSeenAtCreation.clear();
+	QE_FileReplacement::SetCreationHook(RecordTarget);
+	Write(fPath, tone, &written);
+	QE_FileReplacement::SetCreationHook(nullptr);
+	for (const std::string& seen : sSeenAtCreation)
+		EXPECT_EQ("old bytes", seen);
+	EXPECT_EQ(before, Names(fFolder));
+	int64_t size = int64_t(std::filesystem::file_size(fPath));
+	EXPECT_LT(written, size + size / 2) << "the movie of " << size << " bytes";
+
+	auto videoPackets = [](const std::string& path) {
+		return RunCommand("ffprobe -v error -select_streams v:0 -show_entries "
+			"packet=pts,dts,duration,size,flags -show_data_hash md5 -of csv '" + path + "'");
+	};
+	auto soundHash = [](const std::string& path) {
+		return RunCommand("ffmpeg -v error -i '" + path + "' -map 0:a:0 -f md5 -");
+	};
+	EXPECT_NE("", videoPackets(fPath));
+	EXPECT_EQ(videoPackets(silent), videoPackets(fPath));
+	EXPECT_NE("", soundHash(tone));
+	EXPECT_EQ(soundHash(tone), soundHash(fPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MovieWriterSound, ::testing::Values(0, 1),
 	[](const ::testing::TestParamInfo<int>& info) {
 		return std::string(info.param == 0 ? "Avi" : "QuickTime");
 	});

@@ -115,8 +115,7 @@ TEST(QuickTimeAvailability, WithoutItNothingOpens)
 	QuickTimeWriter writer;
 	Bitmap32 frame(4, 4);
 	MovieOutputFile file(TempPath("any.mov"));
-	EXPECT_EQ(-1, writer.Open(file.Descriptor(), TempPath("any.mov").c_str(), 24.0f, frame.Info(),
-		true));
+	EXPECT_EQ(-1, writer.Open(file.Descriptor(), 24.0f, frame.Info(), true));
 	EXPECT_FALSE(ChooseQuickTimeOptions(64, 48));
 	InitQuickTime();	// the tests after this one in the process use QuickTime
 }
@@ -147,7 +146,7 @@ WriteMovie(const char* name, int frames, float fps, uint32_t alpha, int depth = 
 	QuickTimeWriter writer;
 	Bitmap32 frame(6, 4);
 	MovieOutputFile file(path);
-	if (writer.Open(file.Descriptor(), path.c_str(), fps, frame.Info(), true) != 0)
+	if (writer.Open(file.Descriptor(), fps, frame.Info(), true) != 0)
 		return "";
 	if (duration != nullptr)
 		*duration = writer.FrameDuration();
@@ -156,9 +155,17 @@ WriteMovie(const char* name, int frames, float fps, uint32_t alpha, int depth = 
 		if (writer.AddFrame(frame.Info()) != k + 1)
 			return "";
 	}
-	if (sound != nullptr)
-		writer.AddSound(sound);
-	return writer.Finish() == 0 ? path : "";
+	if (sound == nullptr)
+		return writer.Finish() == 0 ? path : "";
+	// The movie with its sound goes into a second file; when the sound
+	// cannot go in, the first holds it silent.
+	writer.AddSound(sound);
+	std::string withSoundPath = TempPath(("sound-" + std::string(name)).c_str());
+	MovieOutputFile withSoundFile(withSoundPath);
+	bool withSound = false;
+	if (writer.Finish(withSoundFile.Descriptor(), &withSound) != 0)
+		return "";
+	return withSound ? withSoundPath : path;
 }
 
 struct TimingCase { float fps; int timeScale; int duration; };

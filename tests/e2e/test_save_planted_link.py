@@ -1,9 +1,11 @@
 """A document opened from a shared folder of mode 1777 (as /tmp is), whose name another user
 (nobody) then turns into a link: once to a file of ours, once to a name where nothing is. Ctrl+S
-is refused both times with the save alert, since the system itself follows no such link: the
-file the link leads to keeps its bytes, nothing is made where the dangling one leads, and the
-shared folder holds only the link. The links are nobody's by lchown, so the test needs root;
-elsewhere it says so and is skipped. The folder is made outside the build tree."""
+is refused both times, since the system itself follows no such link, with the save alert that
+names the file and says "Permission denied." as the command line does: the file the link leads
+to keeps its bytes, nothing is made where the dangling one leads, and the shared folder holds
+only the link. The links are nobody's by lchown, so the test needs root; elsewhere it says so
+and is skipped. The folder is made outside the build tree. With VANU_E2E_WINDOW_MANAGER=openbox
+the same runs under openbox."""
 
 import os
 import shutil
@@ -11,12 +13,12 @@ import sys
 import tempfile
 
 import vanu_e2e as e2e
+from save_alerts import expect_save_alert
 from vector_documents import vector_layers
 
 SKIPPED = 77
 NOBODY = 65534
 TITLE = "shared.vanu - Vanu"
-ALERT = "Vanu"   # an alert is titled with the program's name
 VICTIM_BYTES = "root's own file\n"
 
 
@@ -30,6 +32,7 @@ def main(t):
     if os.geteuid() != 0:
         print("SKIPPED: planting another user's link needs root")
         sys.exit(SKIPPED)
+    t.start_asked_window_manager()
     shared = tempfile.mkdtemp(prefix="vanu-shared-")
     try:
         os.chmod(shared, 0o1777)
@@ -43,18 +46,15 @@ def main(t):
         if os.path.lexists(nowhere):
             os.remove(nowhere)
 
+        shown = os.path.realpath(document)    # the program names its file so
         app = t.start([t.program, document])
         win = t.wait_window(TITLE)
         t.wait_window("Tools")
         t.settle(win)
-        for index, to in enumerate((victim, nowhere)):
+        for to in (victim, nowhere):
             plant(document, to)
             t.key(win, "ctrl+s")
-            alert = t.wait_window(ALERT)
-            if index == 0:
-                t.compare(alert, "save_planted_link_alert")
-            t.key(alert, "Return")
-            t.wait_window_gone(ALERT)
+            expect_save_alert(t, shown, "Permission denied.", "save_alert_permission_denied")
             with open(victim) as stream:
                 if stream.read() != VICTIM_BYTES:
                     raise e2e.Failure("Ctrl+S wrote through another user's link into %s" % victim)
@@ -63,6 +63,7 @@ def main(t):
             if os.listdir(shared) != ["shared.vanu"] or not os.path.islink(document):
                 raise e2e.Failure("the shared folder holds %s after Ctrl+S, not the link alone"
                                   % os.listdir(shared))
+            t.wait_window(TITLE)
         t.close(app)
     finally:
         shutil.rmtree(shared, ignore_errors=True)

@@ -1,5 +1,6 @@
 """A Save As that fails, as a new user meets it: a saved document given a name in /proc, where
-nothing can be written; the warning says the document was not saved. The window keeps the
+nothing can be written; the warning says the document was not saved and names the file (its
+icon and first two lines are held against the golden picture). The window keeps the
 document's own name in its title, and the next Ctrl+S writes the document's own file again,
 without asking for a name."""
 
@@ -9,6 +10,7 @@ import shutil
 import docfiles
 import vanu_e2e as e2e
 
+WARNING_CROP = (0, 0, 295, 42)
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
                        "ball_path.vanu")
 
@@ -28,7 +30,7 @@ def main(t):
     docfiles.type_name(t, dialog, "/proc/nowhere.vanu")
     t.wait_window_gone("Save As")
     warning = t.wait_window("Vanu")
-    t.compare(warning, "saveas_failed_warning")
+    t.compare(warning, "saveas_failed_warning", crop=WARNING_CROP)
     t.key(warning, "Return")
     t.wait_window_gone("Vanu")
     win = t.wait_window("kept.vanu - Vanu")

@@ -55,8 +55,7 @@ WriteAvi(const char* name, int frames)
 	HostEncoderSettings settings;
 	int result = 1;
 	int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-	HostMovieWriter* writer = HostMovieCreate(fd, path.c_str(), HOST_MOVIE_AVI, &format,
-		&settings, &result);
+	HostMovieWriter* writer = HostMovieCreate(fd, HOST_MOVIE_AVI, &format, &settings, &result);
 	if (fd >= 0)
 		close(fd);	// the writer has its own copy
 	if (writer == nullptr)
@@ -478,8 +477,8 @@ TEST(HostMovieEncoders, AnswerWhileAnotherThreadHoldsTheLibrarysLogLock)
 			HostEncoderSettings settings;
 			settings.fEncoder = "svq1";
 			int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-			HostMovieWriter* movie = HostMovieCreate(fd, path.c_str(), HOST_MOVIE_QUICKTIME,
-				&format, &settings, nullptr);
+			HostMovieWriter* movie = HostMovieCreate(fd, HOST_MOVIE_QUICKTIME, &format,
+				&settings, nullptr);
 			if (fd >= 0)
 				close(fd);	// the writer has its own copy
 			if (movie != nullptr)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,31 @@ TEST(HostOpenerTest, TheHookStandsInForTheOpener)
 	EXPECT_FALSE(empty.Start(""));
 	EXPECT_EQ(HOST_OPENER_FAILED, empty.State());
 	EXPECT_EQ(1u, recorder.Calls().size());
+}
+
+// The output comes back whole (more than a pipe holds at once), the exit
+// status as the program gave it, and a program that cannot start is -1.
+TEST(HostRunCapturingOutputTest, GathersTheOutputAndTheExitStatus)
+{
+	struct Case {
+		std::vector<const char*> arguments;
+		int status;
+		std::string output;
+	};
+	const std::string big(200000, 'x');
+	const Case cases[] = {
+		{{"sh", "-c", "printf 'one\\ntwo'; exit 3"}, 3, "one\ntwo"},
+		{{"sh", "-c", "head -c 200000 /dev/zero | tr '\\0' x"}, 0, big},
+		{{"sh", "-c", "kill -9 $$"}, -1, ""},
+		{{"no-such-program-here"}, -1, ""},
+	};
+	for (const Case& c : cases) {
+		std::vector<const char*> arguments = c.arguments;
+		arguments.push_back(nullptr);
+		std::string output = "left from before";
+		EXPECT_EQ(c.status, HostRunCapturingOutput(arguments.data(), &output)) << c.arguments[0];
+		EXPECT_EQ(c.output, output) << c.arguments.back();
+	}
 }
 
 }	// namespace

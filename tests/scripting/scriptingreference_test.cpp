@@ -417,13 +417,13 @@ TEST_F(OwnPackages, EveryClassGetsAPageThatParses)
 	EXPECT_EQ(Written(), expectedPages);
 
 	// Every page through Python's HTML parser: one line per page.
-	fs::path report = fRoot / "report.txt";
 	std::string script = std::string(VANU_LUA_TEST_DIR) + "/../check_reference_html.py";
 	std::string folder = Out().string();
 	const char* arguments[] = {"python3", script.c_str(), folder.c_str(), nullptr};
-	ASSERT_EQ(HostRunWithOutputFile(arguments, report.c_str()), 0);
+	std::string report;
+	ASSERT_EQ(HostRunCapturingOutput(arguments, &report), 0);
 	std::map<std::string, std::string> verdicts;
-	std::istringstream lines(ReadFile(report));
+	std::istringstream lines(report);
 	std::string line;
 	while (std::getline(lines, line)) {
 		size_t blank = line.find(' ');
