@@ -209,16 +209,6 @@ HostFollowLinks(const char* path, std::string& target)
 	return false;
 }
 
-int
-HostCreateTemporaryBeside(const char* target, std::string& temporary)
-{
-	HostTemporaryFile file;
-	if (!file.Create(target))
-		return -1;
-	temporary = file.Path();
-	return file.Release();
-}
-
 // Writes all size bytes to the file open at fd; false with errno set when
 // the system takes fewer.
 static bool

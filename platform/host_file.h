@@ -62,12 +62,6 @@ bool HostSameFile(const char* a, const char* b);
 // may have planted them there.
 bool HostFollowLinks(const char* path, std::string& target);
 
-// A HostTemporaryFile beside target (see there), handed over: its path goes
-// to temporary, and the answer is its descriptor, open for reading and
-// writing (the caller closes it and, by its name, removes it), or -1 with
-// errno set.
-int HostCreateTemporaryBeside(const char* target, std::string& temporary);
-
 // The whole of a small file at once, the way QE_FileReplacement writes one
 // (links followed as there, nothing but a regular file replaced, a temporary
 // beside it renamed over it when whole): for the platform's own files, which

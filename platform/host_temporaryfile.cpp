@@ -366,16 +366,6 @@ HostTemporaryFile::Remove()
 	errno = error;
 }
 
-int
-HostTemporaryFile::Release()
-{
-	int fd = fFile;
-	if (fFolder >= 0)
-		close(fFolder);
-	Forget();
-	return fd;
-}
-
 void
 HostTemporaryFile::Forget()
 {

@@ -51,9 +51,6 @@ public:
 	// there still holds the file written (never what was put in its place),
 	// and closes its descriptors. Keeps errno.
 	void Remove();
-	// Hands the temporary's descriptor to the caller, who then owns the file
-	// and its name (Path, read before); the folder is let go.
-	int Release();
 
 private:
 	void Forget();
