@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/host_events.h"
 #include "platform/host_sdl.h"
@@ -439,6 +440,26 @@ HostIsRepaintOrTimerEvent(const host_event& event)
 	if (sdl.type == SDL_WINDOWEVENT)
 		return sdl.window.event == SDL_WINDOWEVENT_EXPOSED;
 	return HostIsTimerTick(sdl.type);
+}
+
+bool
+HostPointerMoveQueued(const HostWindow* window)
+{
+	HOST_WINDOW_THREAD_ONLY("HostPointerMoveQueued");
+	if (window == nullptr || !HostVideoStarted())
+		return false;
+	Sdl().SDL_PumpEvents();
+	int count = Sdl().SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+	if (count <= 0)
+		return false;
+	std::vector<SDL_Event> moves(static_cast<size_t>(count));
+	count = Sdl().SDL_PeepEvents(moves.data(), count, SDL_PEEKEVENT, SDL_MOUSEMOTION,
+		SDL_MOUSEMOTION);
+	for (int i = 0; i < count; i++) {
+		if (HostWindowFromId(moves[size_t(i)].motion.windowID) == window)
+			return true;
+	}
+	return false;
 }
 
 static const HostWindow* sPressWindow = nullptr;	// of the HostTakeButtonPresses running

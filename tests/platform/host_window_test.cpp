@@ -446,6 +446,34 @@ TEST_F(HostWindowTest, ButtonsMapToTheToolkitNumbers)
 	EXPECT_EQ(9, moved[0].y);
 }
 
+// A move of this window's pointer is seen in the queue and left there; a
+// move of another window, or another event of this one, is not a move here.
+TEST_F(HostWindowTest, PointerMoveQueuedSeesOnlyTheWindowsMoves)
+{
+	struct QueueCase { const char* what; std::vector<SDL_Event> queued; bool expected; };
+	SDL_Event other = MotionEvent(1, 2);
+	other.motion.windowID = fId + 1000;
+	const QueueCase cases[] = {
+		{"nothing", {}, false},
+		{"a move", {MotionEvent(3, 4)}, true},
+		{"a move of another window", {other}, false},
+		{"a press", {ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4)}, false},
+		{"a press, then a move", {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4),
+			MotionEvent(5, 6)}, true},
+		{"another window's move, then one", {other, MotionEvent(5, 6)}, true},
+	};
+	for (const QueueCase& c : cases) {
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+		for (SDL_Event event : c.queued)
+			ASSERT_EQ(1, SDL_PushEvent(&event)) << c.what;
+		EXPECT_EQ(c.expected, HostPointerMoveQueued(fWindow)) << c.what;
+		EXPECT_EQ(int(c.queued.size()), SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT,
+			SDL_FIRSTEVENT, SDL_LASTEVENT)) << c.what << ": the queue is left as it was";
+	}
+	SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+	EXPECT_FALSE(HostPointerMoveQueued(nullptr));
+}
+
 TEST_F(HostWindowTest, WheelNotchesArePositiveAwayFromTheUser)
 {
 	struct WheelCase { int y; Uint32 direction; int x; int events; float wheel; };
