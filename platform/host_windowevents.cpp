@@ -26,9 +26,34 @@ ModifiersOf(Uint16 mod)
 	return modifiers;
 }
 
+// The modifier bit of a key that is one, for the keys of ModifiersOf.
+static Uint16
+ModifierOfKey(SDL_Keycode sym)
+{
+	switch (sym) {
+		case SDLK_LSHIFT: return KMOD_LSHIFT;
+		case SDLK_RSHIFT: return KMOD_RSHIFT;
+		case SDLK_LCTRL: return KMOD_LCTRL;
+		case SDLK_RCTRL: return KMOD_RCTRL;
+		case SDLK_LALT: return KMOD_LALT;
+		case SDLK_RALT: return KMOD_RALT;
+		default: return 0;
+	}
+}
+
+// The modifiers held when the event being decoded came. SDL's own state is
+// the one after every event it has read from the system, so while a key's
+// event still waits behind this one (a busy program, a user quick with the
+// key) it is the state that key's event found: its modifiers without the
+// change the key itself made.
 static int
 HeldModifiers()
 {
+	SDL_Event key;
+	if (Sdl().SDL_PeepEvents(&key, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP) == 1) {
+		Uint16 changed = key.key.repeat != 0 ? 0 : ModifierOfKey(key.key.keysym.sym);
+		return ModifiersOf(Uint16(key.key.keysym.mod ^ changed));
+	}
 	return ModifiersOf(Uint16(Sdl().SDL_GetModState()));
 }
 
