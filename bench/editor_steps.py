@@ -211,9 +211,9 @@ def selection_steps(t, path, points, limit):
                 t.xdotool("keydown", held)
             t.drag(win, *view.pixel(x0, y0), *view.pixel(x1, y1), steps=MOTION_STEPS)
             if held:
-                # The editor reads the modifiers as they are when it takes the pointer's
-                # events, not as they were when the events came: a busy editor would see the
-                # key released before it reaches the release of the button.
+                # Held until the editor is done: one that reads the modifiers as they are
+                # when it takes the pointer's events, not as they were when they came, would
+                # see the key released before it reached the release of the button.
                 unmeasured(app, limit, "the drag with %s held" % held)
                 t.xdotool("keyup", held)
         return action
