@@ -19,7 +19,6 @@ wall time ends the document's run and is reported as more than what it had used 
 import argparse
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import time
@@ -28,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import big_documents                    # noqa: E402
 import vanu_e2e as e2e                  # noqa: E402
+from document_frame import DocumentFrame    # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 IDLE_SECONDS = 1.0      # quiet for this long: the step is done
@@ -38,8 +38,6 @@ STEPS = ["open", "Select All", "frame step", "tool change", "move all", "Ctrl+Z"
 SELECTION_STEPS = ["Delete every other", "Ctrl+Z", "box half", "Delete half", "Ctrl+Z",
                    "Delete all but one blob", "Ctrl+Z"]
 MOTION_STEPS = 6            # the motion events of a drag, as the move of all points has
-# The frame of the document as the editing view draws it (three pixels wide, not smoothed).
-FRAME_COLOUR = "(152,152,203)"
 POINT_RECORD = re.compile(r"(\]\n\t\t-?\d+\n\t\t)(true|false)(\n)")
 POINT_COUNT = re.compile(r"^\s*points (\d+)\s*$", re.M)
 
@@ -86,32 +84,6 @@ def every_other_selected(points):
     return text
 
 
-def frame_pixels(t, shot, crop, axis):
-    done = t.run_tool(["convert", shot, "-crop", crop, "+repage", "txt:-"])
-    found = [int(line.split(":")[0].split(",")[axis]) for line in done.stdout.splitlines()
-             if FRAME_COLOUR in line]
-    if len(found) < 6:
-        raise e2e.Failure("the document frame is not in %s (%s)" % (shot, crop))
-    return found[0] + 1, found[-1] - 1
-
-
-class View:
-    """Document positions in window pixels, from the frame the editing view draws round the
-    document: x from -a to a (a the width over the height), y from 1 at the top to -1."""
-
-    def __init__(self, t, win):
-        shot = os.path.join(t.out, "frame.png")
-        t.screenshot(win, shot)
-        _, _, width, height = win.geometry()
-        self.left, self.right = frame_pixels(t, shot, "%dx1+0+%d" % (width, height // 2), 0)
-        self.top, self.bottom = frame_pixels(t, shot, "1x%d+%d+0" % (height, width // 2), 1)
-        self.a = big_documents.FRAME_WIDTH / big_documents.FRAME_HEIGHT
-
-    def pixel(self, x, y):
-        return (round(self.left + (x + self.a) / (2 * self.a) * (self.right - self.left)),
-                round(self.top + (1 - y) / 2 * (self.bottom - self.top)))
-
-
 def saved_points(t, win, path, limit):
     before = e2e.file_state(path)
     t.key(win, "ctrl+s")
@@ -133,8 +105,8 @@ def unmeasured(app, limit, what):
 
 def run_steps(t, program, path, steps, limit, measure_open):
     """Starts the editor on the document and runs steps, a list of (name, or None for a step
-    that is not measured; action (win, view, app); check (win) or None); answers the processor ticks
-    of the measured ones, the first step too long negated, the steps after it left out."""
+    that is not measured; action (win, frame, app); check (win) or None); answers the processor
+    ticks of the measured ones, the first step too long negated, the steps after it left out."""
     t.step("the editor on %s" % path)
     app = t.start([program, path])
     pid = app.process.pid
@@ -148,10 +120,10 @@ def run_steps(t, program, path, steps, limit, measure_open):
             unmeasured(app, limit, "opening")
         _, _, width, height = win.geometry()
         t.move(win, width // 2, height // 2)
-        view = View(t, win)
+        frame = DocumentFrame(t, win, big_documents.FRAME_WIDTH, big_documents.FRAME_HEIGHT)
         for name, action, check in steps:
             begin = cpu_ticks(pid)
-            action(win, view, app)
+            action(win, frame, app)
             if name is None:
                 unmeasured(app, limit, "getting ready")
             else:
@@ -170,19 +142,19 @@ def run_steps(t, program, path, steps, limit, measure_open):
 
 
 def key(t, keys):
-    return lambda win, view, app: t.key(win, keys)
+    return lambda win, frame, app: t.key(win, keys)
 
 
 def journey_steps(t, path):
     """The steps of the first table after the opening."""
     saved = []
 
-    def drag_all(win, view, app):
+    def drag_all(win, frame, app):
         _, _, width, height = win.geometry()
         t.drag(win, width // 2, height // 2, width // 2 + 60, height // 2 + 30,
                steps=MOTION_STEPS)
 
-    def save(win, view, app):
+    def save(win, frame, app):
         saved.append(e2e.file_state(path))
         t.key(win, "ctrl+s")
 
@@ -206,10 +178,10 @@ def selection_steps(t, path, points, limit):
     column = rows * big_documents.CORNERS           # the points of a column of blobs
 
     def drag(x0, y0, x1, y1, held=None):
-        def action(win, view, app):
+        def action(win, frame, app):
             if held:
                 t.xdotool("keydown", held)
-            t.drag(win, *view.pixel(x0, y0), *view.pixel(x1, y1), steps=MOTION_STEPS)
+            t.drag(win, *frame.pixel(x0, y0), *frame.pixel(x1, y1), steps=MOTION_STEPS)
             if held:
                 # Held until the editor is done: one that reads the modifiers as they are
                 # when it takes the pointer's events, not as they were when they came, would
