@@ -29,23 +29,15 @@ local function lua_rule(mesh, from, to, keep, deselect)
 	end
 end
 
-local function vec2(x, y)
-	local v = QE.Vector2:new_local()
-	v:Set(x, y)
-	return v
+-- A new value of the QE class, owned by Lua, set to the numbers given.
+local function made(class, a, b, c)
+	local value = class:new_local()
+	if c == nil then value:Set(a, b) else value:Set(a, b, c) end
+	return value
 end
 
-local function vec3(x, y, z)
-	local v = QE.Vector3:new_local()
-	v:Set(x, y, z)
-	return v
-end
-
-local function point(x, y)
-	local p = QE.Point:new_local()
-	p:Set(x, y)
-	return p
-end
+local function vec2(x, y) return made(QE.Vector2, x, y) end
+local function point(x, y) return made(QE.Point, x, y) end
 
 -- A straight curve through the positions {{x, y}, ...}, closed when asked.
 local function polyline(mesh, positions, closed)
@@ -93,14 +85,6 @@ local function select_start(mesh)
 	mesh:Shape(0).fSelected = true
 end
 
-local function selection(mesh)
-	local list = {}
-	for i = 0, mesh:CountPoints() - 1 do
-		if mesh:Point(i).fSelected then table.insert(list, tostring(i)) end
-	end
-	return table.concat(list, " ")
-end
-
 -- The segments whose two points are selected, counted by the points' ids.
 local function selected_edges(mesh)
 	local ids = {}
@@ -144,13 +128,13 @@ local function compare(doc, v, layer, mesh, label, keep, deselect)
 			move(v, math.floor((px + qx) / 2), py, mods)
 			move(v, qx, qy, mods)
 			release(v, qx, qy, mods)
-			local tool = selection(mesh)
+			local tool = selected_points(mesh)
 			local toolEdges = interface(doc):CountSelectedEdges()
 			eq(interface(doc):CountSelectedShapes(), 1, what .. ": the shape keeps its selection")
 			select_start(mesh)
 			lua_rule(mesh, v:Point2Vec(point(px, py), nil), v:Point2Vec(point(qx, qy), nil),
 				keep(mods), deselect(mods))
-			eq(tool, selection(mesh), what .. ": the points the rule selects")
+			eq(tool, selected_points(mesh), what .. ": the points the rule selects")
 			eq(toolEdges, selected_edges(mesh), what .. ": the segments that follow them")
 		end
 	end
@@ -163,7 +147,7 @@ local function shift(mods) return has(mods, "shift") end
 local function never() return false end
 
 -- Some boxes with their points named, so that the rule itself is pinned.
-local function expected_sets(doc, v, layer, mesh, label)
+local function expected_sets(v, layer, mesh, label)
 	local rows = {
 		{1, "", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19"},
 		{1, "shift", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 21"},
@@ -183,14 +167,14 @@ local function expected_sets(doc, v, layer, mesh, label)
 		press(v, px, py, row[2])
 		move(v, qx, qy, row[2])
 		release(v, qx, qy, row[2])
-		eq(selection(mesh), row[3], label .. ", box " .. row[1] .. " " .. row[2])
+		eq(selected_points(mesh), row[3], label .. ", box " .. row[1] .. " " .. row[2])
 	end
 end
 
 local function turn(layer, angle, sx, sy, dx, dy)
 	layer.fRotationZ:SetValue(0, angle)
-	layer.fScale:SetValue(0, vec3(sx, sy, 1))
-	layer.fTranslation:SetValue(0, vec3(dx, dy, 0))
+	layer.fScale:SetValue(0, made(QE.Vector3, sx, sy, 1))
+	layer.fTranslation:SetValue(0, made(QE.Vector3, dx, dy, 0))
 	layer:UpdateCurFrame()
 end
 
@@ -198,18 +182,21 @@ for _, tool in ipairs({"QE_SelectPoints", "QE_CreateShape"}) do
 	do
 		local doc, v, layers = fixture("Ground", tool)
 		local mesh = drawing(doc, layers.Ground)
-		expected_sets(doc, v, layers.Ground, mesh, tool .. " plain")
+		expected_sets(v, layers.Ground, mesh, tool .. " plain")
 		compare(doc, v, layers.Ground, mesh, tool .. " plain", shift_or_ctrl, ctrl)
 		turn(layers.Ground, 0.5, 1.3, 0.8, 0.1, -0.1)
-		expected_sets(doc, v, layers.Ground, mesh, tool .. " transformed")
+		expected_sets(v, layers.Ground, mesh, tool .. " transformed")
 		compare(doc, v, layers.Ground, mesh, tool .. " transformed", shift_or_ctrl, ctrl)
-		-- The view turned a quarter and zoomed in by a right-button drag.
+		-- The view turned a quarter and zoomed in by right-button drags.
+		local x0, y0 = pixel_of(v, layers.Ground, 0.4, 0)
 		v:RotateDown(point(300, 150))
 		v:RotateMoved(point(200, 250))
 		v:RotateUp(point(200, 250))
 		v:ZoomDown(point(200, 150))
 		v:ZoomMoved(point(230, 150))
 		v:ZoomUp(point(230, 150))
+		local x1, y1 = pixel_of(v, layers.Ground, 0.4, 0)
+		eq(math.abs(x1 - x0) + math.abs(y1 - y0) > 20, true, "the view turned")
 		compare(doc, v, layers.Ground, mesh, tool .. " turned view", shift_or_ctrl, ctrl)
 	end
 	do
@@ -248,7 +235,7 @@ do
 	layers.Ground:UpdateCurFrame()
 	press(v, px, py)
 	release(v, qx, qy)
-	eq(selection(mesh), "0", "the point on the box's corner")
+	eq(selected_points(mesh), "0", "the point on the box's corner")
 end
 
 -- A drag of many moves over a drawing of many points looks no point up in
