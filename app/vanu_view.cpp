@@ -227,6 +227,7 @@ VanuView::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 	if (fDoc != nullptr)
 		fDoc->SelectOutsideView(this);
 	fModifiers = modifiers;
+	fHandlingMove = true;
 	if (fPanning) {
 		PanMoved(point);
 	} else if (fZooming) {
@@ -239,6 +240,28 @@ VanuView::MouseMoved(int x, int y, int modifiers, const QE_Message& message)
 			host->OnMouseMoved(fTool, fDoc, this, fMouseEvent);
 		}
 	}
+	fHandlingMove = false;
+	if (fRedrawPending && !MoveQueued())
+		DrawMe();
+}
+
+// Every move of a drag asks for a drawing of the whole document; while the
+// pointer has moved on already, only the last of them is drawn, so that a
+// large drawing keeps up with the pointer.
+bool
+VanuView::DrawingPutOff()
+{
+	if (!fHandlingMove || !MoveQueued())
+		return false;
+	fRedrawPending = true;
+	return true;
+}
+
+bool
+VanuView::MoveQueued() const
+{
+	QE_Wnd* window = Window();
+	return window != nullptr && window->PointerMoveQueued();
 }
 
 void
@@ -271,6 +294,8 @@ VanuView::MouseUp(int x, int y, int, int modifiers, const QE_Message& message)
 		MessageReceived(QE_Message(1000));
 	}
 	fScriptDrag = false;
+	if (fRedrawPending)
+		DrawMe();	// the moves it waited for went elsewhere
 }
 
 void
@@ -452,7 +477,7 @@ VanuView::Painted()
 void
 VanuView::Refresh()
 {
-	if (fPickedOver) {
+	if (fPickedOver || (fRedrawPending && !fHandlingMove)) {
 		DrawMe();	// which shows the picture once it is drawn
 		return;
 	}
@@ -650,6 +675,9 @@ VanuView::DrawFrameDecorations(QE_Graphics& plain)
 void
 VanuView::DrawMe()
 {
+	if (DrawingPutOff())
+		return;
+	fRedrawPending = false;
 	fPickedOver = false;
 	if (fGraphics.Bitmap()->fData == nullptr)
 		return;

@@ -97,6 +97,8 @@ private:
 	bool BeginPick(const QE_Point& point, VanuLayer* layer);
 	void ApplyLayerLevel(VanuLayer* layer);
 	void FillMouseEvent(const QE_Point& point, const QE_Message* message, bool start);
+	bool DrawingPutOff();	// true when the drawing waits for a later move
+	bool MoveQueued() const;
 	void DrawLayerPasses(int qualityFlags);
 	void DrawOnionSkins(int qualityFlags);
 	void DrawOutsideCamera();
@@ -115,6 +117,8 @@ private:
 	int fModifiers = 0;
 	bool fFirstDraw = true;
 	bool fPickedOver = false;		// the target holds a pick picture, not the document
+	bool fHandlingMove = false;		// MouseMoved runs
+	bool fRedrawPending = false;	// a drawing asked for during a move was put off
 	VanuMouseInput fMouseEvent;
 	int fQualityFlags;
 	bool fShowTracing = false;

@@ -147,6 +147,9 @@ public:
 	void SetTitle(const char* title);
 	QE_Rect Bounds();	// (0, 0, w - 1, h - 1); the last non-empty one when minimised
 	void Invalidate();
+	// Whether the pointer has moved in the window again since the move being
+	// handled: a view that redraws on every move can leave that one undrawn.
+	bool PointerMoveQueued() const;
 	void CenterOnScreen();	// then KeepClearOfToolWindows
 	// Moves the window the least distance that keeps its frame off every other
 	// visible tool window, inside the work area; where no place is clear, to

@@ -363,6 +363,12 @@ QE_Wnd::Invalidate()
 		HostInvalidateWindow(fHandle);
 }
 
+bool
+QE_Wnd::PointerMoveQueued() const
+{
+	return fHandle != nullptr && HostPointerMoveQueued(fHandle);
+}
+
 void
 QE_Wnd::CenterOnScreen()
 {

@@ -450,6 +450,29 @@ M_Mesh::SelectConnected()
 	}
 }
 
+void
+M_Mesh::StartBoxSelection(bool keep)
+{
+	for (int p = 0; p < fPoints.Count(); p++) {
+		M_Point* point = PointAt(p);
+		point->fSelected = keep && point->fSelected;
+		point->fPrevSelected = point->fSelected;
+	}
+}
+
+void
+M_Mesh::SelectBox(const QE_Vector2& a, const QE_Vector2& b, bool deselect)
+{
+	QE_Vector2 min(std::min(a.x, b.x), std::min(a.y, b.y));
+	QE_Vector2 max(std::max(a.x, b.x), std::max(a.y, b.y));
+	for (int p = 0; p < fPoints.Count(); p++) {
+		M_Point* point = PointAt(p);
+		const QE_Vector2& pos = point->fPos;
+		bool inside = pos.x >= min.x && pos.x <= max.x && pos.y >= min.y && pos.y <= max.y;
+		point->fSelected = inside ? !deselect : point->fPrevSelected;
+	}
+}
+
 QE_Vector2
 M_Mesh::SelectedCenter() const
 {

@@ -70,6 +70,13 @@ public:
 	void SelectAll();
 	void SelectInverse();
 	void SelectConnected();
+	// Selection by a dragged box. At the press the selection is dropped
+	// unless kept, and every point remembers it in fPrevSelected; then for
+	// each box the points inside it, edges included, become selected (or,
+	// with deselect, unselected) and the others return to that selection.
+	// Shapes keep their own selection.
+	void StartBoxSelection(bool keep);
+	void SelectBox(const QE_Vector2& a, const QE_Vector2& b, bool deselect);
 	QE_Vector2 SelectedCenter() const;
 	void SelectedBounds(QE_Vector2* min, QE_Vector2* max) const;
 	void PrepMovePoints();

@@ -170,3 +170,6 @@ bool HostTakeButtonPresses(HostWindow* window, int* x, int* y);
 // The pointer's position in the window's client coordinates and whether the
 // left or right button is held now; false when the pointer cannot be read.
 bool HostPointerState(const HostWindow* window, int* x, int* y, bool* held);
+// Whether a move of the pointer in the window waits in the queue; it stays
+// there. What the window receives from the host is pumped in first.
+bool HostPointerMoveQueued(const HostWindow* window);

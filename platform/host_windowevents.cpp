@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/host_events.h"
 #include "platform/host_sdl.h"
@@ -25,9 +26,34 @@ ModifiersOf(Uint16 mod)
 	return modifiers;
 }
 
+// The modifier bit of a key that is one, for the keys of ModifiersOf.
+static Uint16
+ModifierOfKey(SDL_Keycode sym)
+{
+	switch (sym) {
+		case SDLK_LSHIFT: return KMOD_LSHIFT;
+		case SDLK_RSHIFT: return KMOD_RSHIFT;
+		case SDLK_LCTRL: return KMOD_LCTRL;
+		case SDLK_RCTRL: return KMOD_RCTRL;
+		case SDLK_LALT: return KMOD_LALT;
+		case SDLK_RALT: return KMOD_RALT;
+		default: return 0;
+	}
+}
+
+// The modifiers held when the event being decoded came. SDL's own state is
+// the one after every event it has read from the system, so while a key's
+// event still waits behind this one (a busy program, a user quick with the
+// key) it is the state that key's event found: its modifiers without the
+// change the key itself made.
 static int
 HeldModifiers()
 {
+	SDL_Event key;
+	if (Sdl().SDL_PeepEvents(&key, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP) == 1) {
+		Uint16 changed = key.key.repeat != 0 ? 0 : ModifierOfKey(key.key.keysym.sym);
+		return ModifiersOf(Uint16(key.key.keysym.mod ^ changed));
+	}
 	return ModifiersOf(Uint16(Sdl().SDL_GetModState()));
 }
 
@@ -439,6 +465,26 @@ HostIsRepaintOrTimerEvent(const host_event& event)
 	if (sdl.type == SDL_WINDOWEVENT)
 		return sdl.window.event == SDL_WINDOWEVENT_EXPOSED;
 	return HostIsTimerTick(sdl.type);
+}
+
+bool
+HostPointerMoveQueued(const HostWindow* window)
+{
+	HOST_WINDOW_THREAD_ONLY("HostPointerMoveQueued");
+	if (window == nullptr || !HostVideoStarted())
+		return false;
+	Sdl().SDL_PumpEvents();
+	int count = Sdl().SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+	if (count <= 0)
+		return false;
+	std::vector<SDL_Event> moves(static_cast<size_t>(count));
+	count = Sdl().SDL_PeepEvents(moves.data(), count, SDL_PEEKEVENT, SDL_MOUSEMOTION,
+		SDL_MOUSEMOTION);
+	for (int i = 0; i < count; i++) {
+		if (HostWindowFromId(moves[size_t(i)].motion.windowID) == window)
+			return true;
+	}
+	return false;
 }
 
 static const HostWindow* sPressWindow = nullptr;	// of the HostTakeButtonPresses running

@@ -8508,6 +8508,76 @@ static int tolua_VANU_VANU_M_Mesh_SelectConnected00(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: StartBoxSelection of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_StartBoxSelection00
+static int tolua_VANU_VANU_M_Mesh_StartBoxSelection00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,2,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,3,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  bool keep = ((bool)  tolua_toboolean(tolua_S,2,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'StartBoxSelection'", NULL);
+#endif
+  {
+   self->StartBoxSelection(keep);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'StartBoxSelection'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectBox of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_SelectBox00
+static int tolua_VANU_VANU_M_Mesh_SelectBox00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_Vector2",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,4,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,5,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+  QE_Vector2* a = ((QE_Vector2*)  tolua_tousertype(tolua_S,2,0));
+  QE_Vector2* b = ((QE_Vector2*)  tolua_tousertype(tolua_S,3,0));
+  bool deselect = ((bool)  tolua_toboolean(tolua_S,4,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectBox'", NULL);
+#endif
+  {
+   SelectBox(self,a,b,deselect);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectBox'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* method: DeleteEdge of class  M_Mesh */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeleteEdge00
 static int tolua_VANU_VANU_M_Mesh_DeleteEdge00(lua_State* tolua_S)
@@ -14155,6 +14225,8 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"SelectAll",tolua_VANU_VANU_M_Mesh_SelectAll00);
     tolua_function(tolua_S,"SelectInverse",tolua_VANU_VANU_M_Mesh_SelectInverse00);
     tolua_function(tolua_S,"SelectConnected",tolua_VANU_VANU_M_Mesh_SelectConnected00);
+    tolua_function(tolua_S,"StartBoxSelection",tolua_VANU_VANU_M_Mesh_StartBoxSelection00);
+    tolua_function(tolua_S,"SelectBox",tolua_VANU_VANU_M_Mesh_SelectBox00);
     tolua_function(tolua_S,"DeleteEdge",tolua_VANU_VANU_M_Mesh_DeleteEdge00);
     tolua_function(tolua_S,"DeleteShape",tolua_VANU_VANU_M_Mesh_DeleteShape00);
     tolua_function(tolua_S,"LowerShape",tolua_VANU_VANU_M_Mesh_LowerShape00);

@@ -318,6 +318,13 @@ RotatePoints(M_Mesh* self, float angle, QE_Vector2* center)
 }
 
 void
+SelectBox(M_Mesh* self, QE_Vector2* a, QE_Vector2* b, bool deselect)
+{
+	if (a != nullptr && b != nullptr)
+		self->SelectBox(*a, *b, deselect);
+}
+
+void
 SelectGroup(M_Mesh* self, const char* name)
 {
 	self->SelectGroup(name != nullptr ? name : "");

@@ -85,6 +85,7 @@ void SelectedBounds(M_Mesh* self, QE_Vector2* min, QE_Vector2* max);
 void TranslatePoints(M_Mesh* self, QE_Vector2* offset);
 void ScalePoints(M_Mesh* self, float scaleX, float scaleY, QE_Vector2* center);
 void RotatePoints(M_Mesh* self, float angle, QE_Vector2* center);
+void SelectBox(M_Mesh* self, QE_Vector2* a, QE_Vector2* b, bool deselect);
 void SelectGroup(M_Mesh* self, const char* name);
 void DeleteGroup(M_Mesh* self, const char* name);
 

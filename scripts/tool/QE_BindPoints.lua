@@ -50,10 +50,7 @@ function QE_BindPoints:OnMouseDown(si, event)
 		skel:Bone(id).fSelected = true
 		si:UpdateBonePointSelection()
 	else
-		for i = 0, mesh:CountPoints() - 1 do
-			local p = mesh:Point(i)
-			p.fPrevSelected = event.shiftKey and p.fSelected
-		end
+		mesh:StartBoxSelection(event.shiftKey)
 		self.box = vec(event.vec.x, event.vec.y)
 		self:Select(si, event)
 	end
@@ -81,16 +78,7 @@ function QE_BindPoints:Select(si, event)
 	local mesh = si:Mesh()
 	if mesh == nil then return end
 	self.corner = vec(event.vec.x, event.vec.y)
-	local left = math.min(self.box.x, event.vec.x)
-	local right = math.max(self.box.x, event.vec.x)
-	local bottom = math.min(self.box.y, event.vec.y)
-	local top = math.max(self.box.y, event.vec.y)
-	for i = 0, mesh:CountPoints() - 1 do
-		local p = mesh:Point(i)
-		local inside = p.fPos.x >= left and p.fPos.x <= right
-			and p.fPos.y >= bottom and p.fPos.y <= top
-		p.fSelected = inside or p.fPrevSelected
-	end
+	mesh:SelectBox(self.box, self.corner, false)
 end
 
 function QE_BindPoints:OnKeyDown(si, event)

@@ -163,13 +163,10 @@ end
 -- UpdateBox on each move and at the release: points inside the box from
 -- startVec to vec are added (Ctrl: taken out) to the selection kept at the
 -- start. EndBox forgets the box; DrawBox draws its frame while it lasts.
+-- The mesh walks its points itself: a walk in Lua on every move of the
+-- pointer would take seconds on a large drawing.
 function ToolUtil.StartBox(tool, mesh, event)
-	local keep = event.shiftKey or event.ctrlKey
-	for i = 0, mesh:CountPoints() - 1 do
-		local point = mesh:Point(i)
-		if not keep then point.fSelected = false end
-		point.fPrevSelected = point.fSelected
-	end
+	mesh:StartBoxSelection(event.shiftKey or event.ctrlKey)
 	tool.boxing = true
 	tool.boxFrom = ToolUtil.CopyPoint(event.startPt)
 	tool.boxTo = ToolUtil.CopyPoint(event.pt)
@@ -178,19 +175,7 @@ end
 function ToolUtil.UpdateBox(tool, mesh, event)
 	if not tool.boxing then return end
 	tool.boxTo = ToolUtil.CopyPoint(event.pt)
-	local left = math.min(event.startVec.x, event.vec.x)
-	local right = math.max(event.startVec.x, event.vec.x)
-	local bottom = math.min(event.startVec.y, event.vec.y)
-	local top = math.max(event.startVec.y, event.vec.y)
-	for i = 0, mesh:CountPoints() - 1 do
-		local point = mesh:Point(i)
-		local p = point.fPos
-		if p.x >= left and p.x <= right and p.y >= bottom and p.y <= top then
-			point.fSelected = not event.ctrlKey
-		else
-			point.fSelected = point.fPrevSelected
-		end
-	end
+	mesh:SelectBox(event.startVec, event.vec, event.ctrlKey)
 end
 
 function ToolUtil.EndBox(tool)

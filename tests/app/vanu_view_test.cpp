@@ -1,6 +1,9 @@
 // tests/app/vanu_view_test.cpp
 #include "app/vanu_view.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "core/qe_message.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layer.h"
+#include "gui/qe_wnd.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_point.h"
@@ -658,6 +662,126 @@ TEST_F(EditingView, FastBufferFlagDrawsIntoAPrivateBuffer)
 	fView->Draw();
 	EXPECT_FALSE(fView->DrawsDirectly());
 	EXPECT_EQ(4, fView->Graphics()->BytesPerPixel());
+}
+
+// A tool that draws the view again at every move of a drag, as the shipped
+// tools do; at the release it draws nothing.
+class RedrawingToolHost : public FakeToolHost {
+public:
+	void OnMouseMoved(ToolScript* tool, VanuDoc* doc, VanuView* view,
+		const VanuMouseInput& e) override
+	{
+		FakeToolHost::OnMouseMoved(tool, doc, view, e);
+		view->DrawMe();
+	}
+};
+
+// An editing view in a window of the offscreen display, where the pointer's
+// later moves wait in the host's queue while the view handles one.
+class EditingViewInWindow : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		setenv("SDL_VIDEODRIVER", "offscreen", 1);
+		BuildBlendTables();
+		InstallLayerRenderer();
+		fPreviousHost = SetToolHost(&fHost);
+		fLayer = new MeshLayer();
+		fDoc.AddLayer(fLayer);
+		fDoc.SetCurrentLayer(fLayer);
+		fDoc.SetAllow3D(false);
+		fWindow = new QE_Wnd(kTitle, QE_Rect(40, 40, 40 + kWidth - 1, 40 + kHeight - 1), false,
+			WND_APPLICATION, nullptr);
+		if (fWindow->Handle() == nullptr)
+			GTEST_SKIP() << "no offscreen display";
+		QE_Layer* layer = new QE_Layer(FOLLOW_LEFT | FOLLOW_TOP);
+		MessageLog* root = AddLoggedRoot(layer, kWidth, kHeight);
+		fWindow->AddLayer(layer);
+		fView = new VanuView(QE_Rect(0, 0, kWidth - 1, kHeight - 1), &fDoc,
+			FOLLOW_LEFT | FOLLOW_TOP, true);
+		root->AddChild(fView);
+		fView->Draw();
+		fView->SetTool(reinterpret_cast<ToolScript*>(&fToolToken));
+		for (Uint32 id = 1; id < 100000 && fWindowId == 0; id++) {
+			SDL_Window* sdl = SDL_GetWindowFromID(id);
+			if (sdl != nullptr && std::string(kTitle) == SDL_GetWindowTitle(sdl))
+				fWindowId = id;
+		}
+		ASSERT_NE(0u, fWindowId);
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+	}
+
+	void TearDown() override
+	{
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+		if (fWindow != nullptr && fWindow->Handle() != nullptr)
+			fWindow->Destroy();
+		SetToolHost(fPreviousHost);
+	}
+
+	void QueueMoves(int count)
+	{
+		for (int i = 0; i < count; i++) {
+			SDL_Event move{};
+			move.type = SDL_MOUSEMOTION;
+			move.motion.windowID = fWindowId;
+			move.motion.x = 100 + i;
+			move.motion.y = 100;
+			SDL_PushEvent(&move);
+		}
+	}
+	static void TakeMove()
+	{
+		SDL_Event taken;
+		SDL_PeepEvents(&taken, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+	}
+	int Draws() const
+	{
+		return int(std::count(fHost.fCalls.begin(), fHost.fCalls.end(), "draw"));
+	}
+
+	static constexpr const char* kTitle = "editing view with moves queued";
+	RedrawingToolHost fHost;
+	VanuToolHost* fPreviousHost = nullptr;
+	VanuDoc fDoc;
+	MeshLayer* fLayer = nullptr;	// owned by the document
+	QE_Wnd* fWindow = nullptr;		// deleted with its system window
+	VanuView* fView = nullptr;		// owned by the window's layer
+	Uint32 fWindowId = 0;
+	int fToolToken = 0;
+	QE_Message fEvent;
+};
+
+// While the pointer's later moves wait, a move's drawing is put off and made
+// once, at the last move; a release draws what the moves put off when those
+// moves went elsewhere. Tool drags and panning alike.
+TEST_F(EditingViewInWindow, MovesWaitingInTheQueueAreDrawnOnce)
+{
+	for (int button : {MOUSE_LEFT, MOUSE_RIGHT}) {
+		const char* what = button == MOUSE_LEFT ? "tool drag" : "pan";
+		fView->MouseDown(100, 100, button, 0, fEvent);
+		int drawn = Draws();
+		fView->MouseMoved(101, 100, 0, fEvent);
+		EXPECT_EQ(drawn + 1, Draws()) << what << ": a move with none waiting draws";
+		QueueMoves(2);
+		fView->MouseMoved(102, 100, 0, fEvent);
+		TakeMove();
+		fView->MouseMoved(103, 100, 0, fEvent);
+		EXPECT_EQ(drawn + 1, Draws()) << what << ": nothing drawn while moves wait";
+		TakeMove();
+		fView->MouseMoved(104, 100, 0, fEvent);
+		EXPECT_EQ(drawn + 2, Draws()) << what << ": the last move draws once";
+
+		QueueMoves(1);
+		fView->MouseMoved(105, 100, 0, fEvent);
+		EXPECT_EQ(drawn + 2, Draws()) << what << ": a move put off";
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+		fView->MouseUp(105, 100, button, 0, fEvent);
+		EXPECT_LE(drawn + 3, Draws()) << what << ": the release draws what was put off";
+		int released = Draws();
+		fView->Refresh();
+		EXPECT_EQ(released, Draws()) << what << ": nothing is left to draw";
+	}
 }
 
 }	// namespace

@@ -5,10 +5,11 @@ holds exactly the number asked for; with selected, every point is saved selected
 
 import math
 
+FRAME_WIDTH, FRAME_HEIGHT = 1920, 1080  # pixels
 HEAD = """application/x-vnd.qe_vanudoc
 version 14
 
-dimensions 1920 1080
+dimensions %d %d
 frame_range 1 24
 back_color 255 255 255 255
 
@@ -17,7 +18,7 @@ layer_type 1
 \tname "Blobs"
 \tmesh
 \t[
-"""
+""" % (FRAME_WIDTH, FRAME_HEIGHT)
 CORNERS = 6             # points of a blob, the last blob takes what is left over
 WIDTH, HEIGHT = 3.2, 1.8    # the part of the frame the grid covers, in document units
 
@@ -26,19 +27,26 @@ def _channel(indent, value):
     return "%s[\n%s\tkeys 1\n%s\t\t0 1 0 0 %s\n%s]\n" % (indent, indent, indent, value, indent)
 
 
-def _blob_sizes(points):
+def blob_sizes(points):
     blobs = max(1, points // CORNERS)
     sizes = [CORNERS] * blobs
     sizes[-1] += points - CORNERS * blobs
     return sizes
 
 
+def blob_grid(points):
+    """The columns and rows of the blobs, and the distances between their centres in document
+    units: blob b lies in column b % columns and row b // columns, row 0 at the bottom."""
+    blobs = len(blob_sizes(points))
+    columns = max(1, int(math.sqrt(blobs * WIDTH / HEIGHT)))
+    rows = (blobs + columns - 1) // columns
+    return columns, rows, WIDTH / columns, HEIGHT / rows
+
+
 def blob_document(points, selected=False):
     """The document text of one vector layer "Blobs" of the given number of points (3 or more)."""
-    sizes = _blob_sizes(points)
-    columns = max(1, int(math.sqrt(len(sizes) * WIDTH / HEIGHT)))
-    rows = (len(sizes) + columns - 1) // columns
-    step_x, step_y = WIDTH / columns, HEIGHT / rows
+    sizes = blob_sizes(points)
+    columns, _, step_x, step_y = blob_grid(points)
     radius = 0.4 * min(step_x, step_y)
     point_text, curve_text, shape_text = [], [], []
     first = 0

@@ -410,6 +410,44 @@ TEST_F(HostWindowTest, TextInputWhileCtrlIsHeldTypesNothing)
 	EXPECT_EQ(1, decoded[0].modifiers);
 }
 
+// SDL's modifier state is the one after every event it has read; a pointer
+// event decoded while a key's event waits behind it gets the modifiers as
+// they were before that key: a Ctrl released right after the button, while
+// the program was busy, still counts for the button's release.
+TEST_F(HostWindowTest, PointerEventsGetTheModifiersOfTheirTime)
+{
+	struct KeyCase { const char* what; Uint16 state; bool queued; Uint32 type; SDL_Keycode sym;
+		Uint16 mod; bool repeat; int expected; };
+	const KeyCase cases[] = {
+		{"no key waits", KMOD_LALT, false, 0, 0, 0, false, 4},
+		{"Ctrl released after", KMOD_NONE, true, SDL_KEYUP, SDLK_LCTRL, KMOD_NONE, false, 2},
+		{"Shift pressed after", KMOD_LSHIFT, true, SDL_KEYDOWN, SDLK_RSHIFT, KMOD_RSHIFT, false,
+			0},
+		{"Alt released, Ctrl held", KMOD_LCTRL, true, SDL_KEYUP, SDLK_LALT, KMOD_LCTRL, false, 6},
+		{"a letter typed with Ctrl", KMOD_LCTRL, true, SDL_KEYDOWN, SDLK_a, KMOD_LCTRL, false, 2},
+		{"Ctrl repeating", KMOD_LCTRL, true, SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL, true, 2},
+	};
+	for (const KeyCase& c : cases) {
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+		SDL_SetModState(SDL_Keymod(c.state));
+		if (c.queued) {
+			SDL_Event key = KeyEvent(c.sym, c.mod);
+			key.type = c.type;
+			key.key.state = c.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+			key.key.repeat = c.repeat ? 1 : 0;
+			ASSERT_EQ(1, SDL_PushEvent(&key));
+		}
+		std::vector<host_window_event> pressed
+			= PushAndDecode(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4));
+		std::vector<host_window_event> moved = PushAndDecode(MotionEvent(5, 6));
+		ASSERT_EQ(1u, pressed.size()) << c.what;
+		ASSERT_EQ(1u, moved.size()) << c.what;
+		EXPECT_EQ(c.expected, pressed[0].modifiers) << c.what << ": the release";
+		EXPECT_EQ(c.expected, moved[0].modifiers) << c.what << ": the move";
+	}
+	SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 TEST_F(HostWindowTest, ButtonsMapToTheToolkitNumbers)
 {
 	struct ButtonCase { Uint32 type; Uint8 button; Uint8 clicks; host_window_event_kind kind;
@@ -444,6 +482,34 @@ TEST_F(HostWindowTest, ButtonsMapToTheToolkitNumbers)
 	EXPECT_EQ(HOST_WE_POINTER_MOVE, moved[0].kind);
 	EXPECT_EQ(5, moved[0].x);
 	EXPECT_EQ(9, moved[0].y);
+}
+
+// A move of this window's pointer is seen in the queue and left there; a
+// move of another window, or another event of this one, is not a move here.
+TEST_F(HostWindowTest, PointerMoveQueuedSeesOnlyTheWindowsMoves)
+{
+	struct QueueCase { const char* what; std::vector<SDL_Event> queued; bool expected; };
+	SDL_Event other = MotionEvent(1, 2);
+	other.motion.windowID = fId + 1000;
+	const QueueCase cases[] = {
+		{"nothing", {}, false},
+		{"a move", {MotionEvent(3, 4)}, true},
+		{"a move of another window", {other}, false},
+		{"a press", {ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4)}, false},
+		{"a press, then a move", {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4),
+			MotionEvent(5, 6)}, true},
+		{"another window's move, then one", {other, MotionEvent(5, 6)}, true},
+	};
+	for (const QueueCase& c : cases) {
+		SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+		for (SDL_Event event : c.queued)
+			ASSERT_EQ(1, SDL_PushEvent(&event)) << c.what;
+		EXPECT_EQ(c.expected, HostPointerMoveQueued(fWindow)) << c.what;
+		EXPECT_EQ(int(c.queued.size()), SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT,
+			SDL_FIRSTEVENT, SDL_LASTEVENT)) << c.what << ": the queue is left as it was";
+	}
+	SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+	EXPECT_FALSE(HostPointerMoveQueued(nullptr));
 }
 
 TEST_F(HostWindowTest, WheelNotchesArePositiveAwayFromTheUser)
