@@ -120,15 +120,15 @@ TEST(FileStream, PositioningAndEnd)
 }
 
 // A device that never ends and holds no line end: the line reader stops at
-// its limit instead of reading for ever.
-TEST(FileStream, EndlessNulBytesStopAtTheLineLimit)
+// its first NUL byte instead of reading for ever.
+TEST(FileStream, EndlessNulBytesStopAtTheFirst)
 {
 	QE_FileStream stream;
 	ASSERT_EQ(QE_OK, stream.Open("/dev/zero", true));
 	QE_String line;
 	EXPECT_FALSE(stream.ReadRestOfLine(line));
 	EXPECT_EQ(0, line.Length());
-	EXPECT_STREQ("Line 1 is longer than 65536 characters.", stream.ErrorMessage().CStr());
+	EXPECT_STREQ("Line 1 holds a NUL byte.", stream.ErrorMessage().CStr());
 }
 
 TEST(FileStream, LongPathIsNotCut)
