@@ -4,6 +4,7 @@
 // current reader reads. Run under the sanitizer build as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -178,16 +179,19 @@ class LegacyNulBytes : public LegacyDamage {};
 
 TEST_P(LegacyNulBytes, AreRefused)
 {
+	std::string path = std::string(VANU_TEST_DATA_DIR) + "/legacy/" + GetParam();
+	std::string text = ReadRawFile(path);
+	std::string line = std::to_string(1 + std::count(text.begin(),
+		text.begin() + long(text.find('\0')), '\n'));
 	QE_FileStream input;
-	ASSERT_EQ(QE_OK, input.Open(
-		(std::string(VANU_TEST_DATA_DIR) + "/legacy/" + GetParam()).c_str(), true));
+	ASSERT_EQ(QE_OK, input.Open(path.c_str(), true));
 	VanuDoc doc(&input);
 	EXPECT_TRUE(doc.LoadFailed());
-	EXPECT_EQ(RefusedAtNul("Line 24 holds a NUL byte."), input.ErrorMessage().CStr());
+	EXPECT_EQ(RefusedAtNul("Line " + line + " holds a NUL byte."), input.ErrorMessage().CStr());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyNulBytes,
-	::testing::Values("nul_between_layers.vanu", "zero_filled_tail.vanu"),
+	::testing::Values("nul_between_layers.vanu", "zero_filled_tail.vanu", "nul_in_name.vanu"),
 	[](const ::testing::TestParamInfo<const char*>& info) {
 		std::string name = info.param;
 		return name.substr(0, name.find('.'));

@@ -649,7 +649,8 @@ TEST(DocumentFile, HostileFixturesReadAsTheUserIsTold)
 				"cannot be opened by this version."},
 			Refused{"deep_nesting.vanu", "The layers nest more than 256 deep at line 515."},
 			Refused{"nul_between_blocks.vanu", "Line 18 holds a NUL byte."},
-			Refused{"zero_filled_tail.vanu", "Line 18 holds a NUL byte."}}) {
+			Refused{"zero_filled_tail.vanu", "Line 18 holds a NUL byte."},
+			Refused{"nul_in_name.vanu", "Line 20 holds a NUL byte."}}) {
 		VanuDoc doc;
 		std::string error;
 		EXPECT_FALSE(ReadFile(doc, path(c.leaf), &error)) << c.leaf;
