@@ -194,14 +194,18 @@ ConvertFloat(ScanText& text, float& value)
 }
 
 // Matches the letters of word (lower case) after the first, which is taken;
-// a byte that does not match stays consumed.
+// a byte that does not match stays consumed, unless it is a NUL, which stays
+// for the reads after as every NUL does.
 static bool
 ScanLetters(ScanInput& in, ScanText& text, const char* word)
 {
 	for (const char* p = word + 1; *p != '\0'; p++) {
 		int c = in.Get();
-		if (ToLower(c) != *p)
+		if (ToLower(c) != *p) {
+			if (c == '\0')
+				in.PutBack(c);
 			return false;
+		}
 		text.Add(c);
 	}
 	return true;

@@ -131,6 +131,24 @@ TEST(FileStream, EndlessNulBytesStopAtTheFirst)
 	EXPECT_STREQ("Line 1 holds a NUL byte.", stream.ErrorMessage().CStr());
 }
 
+// Only the file stream reads "nan" and "inf" as numbers: a NUL inside one
+// fails the read with its line and stays for the next read.
+TEST(FileStream, NulInsideASpecialFloatStaysUnread)
+{
+	for (const char* text : {"na", "in", "infin"}) {
+		SCOPED_TRACE(text);
+		QE_FileStream stream;
+		OpenFileOver(stream, std::string("\n") + text + std::string(1, '\0') + "x");
+		float value = 0;
+		EXPECT_FALSE(stream.ReadFloat(value));
+		EXPECT_STREQ("Line 2 holds a NUL byte.", stream.ErrorMessage().CStr());
+		stream.ClearError();
+		QE_String word;
+		EXPECT_FALSE(stream.ReadWord(word));
+		EXPECT_STREQ("Line 2 holds a NUL byte.", stream.ErrorMessage().CStr());
+	}
+}
+
 TEST(FileStream, LongPathIsNotCut)
 {
 	// Nested folders make a path far past 255 characters; a cut path would

@@ -267,6 +267,15 @@ LeafOf(Reader reader)
 	return "file";
 }
 
+// The report without the reader's framing, which must be there.
+std::string
+Unframed(const std::string& report, const std::string& framing)
+{
+	bool framed = report.compare(0, framing.size(), framing) == 0;
+	EXPECT_TRUE(framed) << "\"" << report << "\" does not begin with \"" << framing << "\"";
+	return framed ? report.substr(framing.size()) : report;
+}
+
 // Writes the file, reads it as the reader does, and answers the report.
 std::string
 NulBytes::Read(const NulCase& c, const std::string& bytes)
@@ -285,27 +294,15 @@ NulBytes::Read(const NulCase& c, const std::string& bytes)
 	switch (c.reader) {
 		case DOCUMENT: report = ReadDocument(path); break;
 		case SWITCH_DATA:
-			report = ReadSwitchData(path, reports);
-			EXPECT_EQ(0, report.find("Switch data file " + path + ": ")) << report;
-			report = report.substr(report.find(": ") + 2);
+			report = Unframed(ReadSwitchData(path, reports), "Switch data file " + path + ": ");
 			break;
-		case TOOL_LIST:
-			report = ReadToolList(path);
-			EXPECT_EQ(0, report.find("_tool_list.txt: ")) << report;
-			report = report.substr(report.find(": ") + 2);
-			break;
+		case TOOL_LIST: report = Unframed(ReadToolList(path), "_tool_list.txt: "); break;
 		case SETTINGS: report = ReadSettings(path); break;
-		case SCRIPTING_REFERENCE:
-			report = ReadReference(path);
-			EXPECT_EQ(0, report.find(path + ": ")) << report;
-			report = report.substr(path.size() + 2);
-			break;
+		case SCRIPTING_REFERENCE: report = Unframed(ReadReference(path), path + ": "); break;
 		case EPS_DRAWING: report = ImportDrawing(path); break;
 		case OBJ_MODEL: report = ImportModel(path, reports); break;
 		case MTL_LIBRARY:
-			report = ImportLibrary(path, reports);
-			EXPECT_EQ(0, report.find("Material file " + path + ": ")) << report;
-			report = report.substr(report.find(": ") + 2);
+			report = Unframed(ImportLibrary(path, reports), "Material file " + path + ": ");
 			break;
 		case STRING_TABLE: break;
 	}
