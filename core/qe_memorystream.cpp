@@ -41,9 +41,11 @@ IsRunChar(char c, RunKind kind)
 // (NUL-terminated) and moves the position past it. Fails at the end of the
 // data, on an empty run (the position stays on the offending character) and on
 // a run that reaches kRunLimit characters before the data ends. No run takes
-// a NUL byte; the reads refuse one that ends a run (NulAt).
+// a NUL byte: one that ends the run fails it with its line set as the
+// stream's error, and stays unread.
 static bool
-CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, char* token)
+CollectRun(QE_Stream& stream, const char* data, int64_t length, int64_t& position,
+	RunKind kind, char* token)
 {
 	if (data == nullptr)
 		return false;
@@ -58,6 +60,8 @@ CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, ch
 			return false;
 	}
 	token[count] = '\0';
+	if (position < length && data[position] == '\0')
+		return stream.FailNulByte();
 	return count > 0;
 }
 
@@ -225,10 +229,7 @@ QE_MemoryStream::ReadChar(char& c)
 bool
 QE_MemoryStream::ReadInt(int32_t& value)
 {
-	bool collected = CollectRun(fData, fLength, fPosition, RUN_INT, fToken);
-	if (NulAt(fData, fLength, fPosition))
-		return FailNulByte();
-	if (!collected)
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_INT, fToken))
 		return false;
 	char* end = nullptr;
 	long read = strtol_l(fToken, &end, 10, QE_CLocaleScope::CLocale());
@@ -242,10 +243,7 @@ QE_MemoryStream::ReadInt(int32_t& value)
 bool
 QE_MemoryStream::ReadFloat(float& value)
 {
-	bool collected = CollectRun(fData, fLength, fPosition, RUN_FLOAT, fToken);
-	if (NulAt(fData, fLength, fPosition))
-		return FailNulByte();
-	if (!collected)
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_FLOAT, fToken))
 		return false;
 	char* end = nullptr;
 	float read = strtof_l(fToken, &end, QE_CLocaleScope::CLocale());
@@ -258,10 +256,7 @@ QE_MemoryStream::ReadFloat(float& value)
 bool
 QE_MemoryStream::ReadBool(bool& value)
 {
-	bool collected = CollectRun(fData, fLength, fPosition, RUN_WORD, fToken);
-	if (NulAt(fData, fLength, fPosition))
-		return FailNulByte();
-	if (!collected)
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_WORD, fToken))
 		return false;
 	if (StartsWith(fToken, "true") || StartsWith(fToken, "1")) {
 		value = true;
@@ -279,10 +274,7 @@ QE_MemoryStream::ReadWord(int maxLength, char* buffer)
 {
 	if (maxLength < 1 || buffer == nullptr)
 		return false;
-	bool collected = CollectRun(fData, fLength, fPosition, RUN_WORD, fToken);
-	if (NulAt(fData, fLength, fPosition))
-		return FailNulByte();
-	if (!collected)
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_WORD, fToken))
 		return false;
 	size_t length = std::strlen(fToken);
 	if (length > size_t(maxLength - 1))
