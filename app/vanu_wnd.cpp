@@ -60,10 +60,10 @@ VanuWnd::WarnCouldNotOpen()
 }
 
 void
-VanuWnd::WarnCouldNotRead(const QE_Stream& stream)
+VanuWnd::WarnCouldNotRead(const QE_String& details)
 {
 	Warn(this, AppString(1507, "Could not open file."), AppString(1509, "Error details:"),
-		stream.ErrorMessage().CStr());
+		details.CStr());
 }
 
 // A frame range beyond the frame limit is held there on reading; the user
@@ -217,7 +217,7 @@ VanuWnd::OpenDocument(const char* path)
 	std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 	stream.Close();
 	if (doc->LoadFailed()) {
-		WarnCouldNotRead(stream);
+		WarnCouldNotRead(stream.ErrorMessage());
 		return;
 	}
 	if (!fCloseConfirmed && !ConfirmClose())

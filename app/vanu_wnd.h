@@ -81,7 +81,7 @@ private:
 	void ChooseTool(const QE_Message& message);
 	void TogglePanel(VanuPanel kind);
 	void WarnCouldNotOpen();
-	void WarnCouldNotRead(const QE_Stream& stream);
+	void WarnCouldNotRead(const QE_String& details);	// the reader's error
 	void WarnHeldFrameRange();
 	// An import that brought in nothing: the file's name and why, in one line.
 	void WarnNothingImported(const char* path, const char* what, const char* why);

@@ -476,7 +476,7 @@ VanuWnd::ImportDocument(const char* path)
 	}
 	std::unique_ptr<VanuDoc> source(new VanuDoc(&stream));
 	if (source->LoadFailed()) {
-		WarnCouldNotRead(stream);
+		WarnCouldNotRead(stream.ErrorMessage());
 		return;
 	}
 	if (VanuPanelHost* host = PanelHost())
@@ -557,9 +557,14 @@ VanuWnd::ImportVectorFile(const char* path)
 	if (fDocView != nullptr)
 		fDocView->Blit();
 	AddLayer(progress);
-	bool imported = fDocument->ImportEPS(path, UpdateProgress);
+	QE_String error;
+	bool imported = fDocument->ImportEPS(path, UpdateProgress, &error);
 	if (CurrentProgressLayer() == progress)
 		progress->SetProgress(true, 1.0f);
+	if (!error.IsEmpty()) {
+		WarnCouldNotRead(error);
+		return;
+	}
 	if (!imported) {
 		// The reader takes only the one-letter operators of Illustrator's
 		// files, not PostScript drawn with moveto, lineto and the like.
@@ -581,7 +586,12 @@ VanuWnd::ImportModel(const char* path)
 		return;
 	}
 	std::unique_ptr<Mesh3DLayer> made(new Mesh3DLayer());
-	made->SetSourceMesh(path);
+	QE_String error;
+	made->SetSourceMesh(path, &error);
+	if (!error.IsEmpty()) {
+		WarnCouldNotRead(error);
+		return;
+	}
 	if (made->Mesh().CountFaces() == 0) {
 		WarnNothingImported(path, "faces", "only OBJ models of vertices and faces are read.");
 		return;

@@ -54,13 +54,35 @@ PutBack(int c, FILE* file)
 		std::ungetc(c, file);
 }
 
+// The bytes of one number or word as the scanners take them, noting a NUL
+// byte among them. No NUL can continue a number or a word, so one that is
+// met ends the scan, and the read that scanned it fails.
+class ScanInput {
+public:
+	explicit ScanInput(FILE* file) : fFile(file) {}
+
+	int Get()
+	{
+		int c = getc_unlocked(fFile);
+		if (c == '\0')
+			fSawNul = true;
+		return c;
+	}
+	void PutBack(int c) { ::PutBack(c, fFile); }
+	bool SawNul() const { return fSawNul; }
+
+private:
+	FILE* fFile;	// not owned
+	bool fSawNul = false;
+};
+
 // Consumes white space; answers the first other byte, consumed, or EOF.
 static int
-SkipSpace(FILE* file)
+SkipSpace(ScanInput& in)
 {
 	int c;
 	do {
-		c = getc_unlocked(file);
+		c = in.Get();
 	} while (c != EOF && IsStreamSpace(c));
 	return c;
 }
@@ -107,21 +129,21 @@ private:
 // Scans one integer as "%ld": white space, an optional sign, the digits.
 // False when there is no digit; the sign, if any, stays consumed.
 static bool
-ScanInteger(FILE* file, ScanText& text)
+ScanInteger(ScanInput& in, ScanText& text)
 {
-	int c = SkipSpace(file);
+	int c = SkipSpace(in);
 	if (c == EOF)
 		return false;
 	bool sign = c == '-' || c == '+';
 	if (sign) {
 		text.Add(c);
-		c = getc_unlocked(file);
+		c = in.Get();
 	}
 	while (IsDigit(c)) {
 		text.Add(c);
-		c = getc_unlocked(file);
+		c = in.Get();
 	}
-	PutBack(c, file);
+	in.PutBack(c);
 	return text.Length() > (sign ? 1 : 0);
 }
 
@@ -171,14 +193,18 @@ ConvertFloat(ScanText& text, float& value)
 }
 
 // Matches the letters of word (lower case) after the first, which is taken;
-// a byte that does not match stays consumed.
+// a byte that does not match stays consumed, unless it is a NUL, which stays
+// for the reads after as every NUL does.
 static bool
-ScanLetters(FILE* file, ScanText& text, const char* word)
+ScanLetters(ScanInput& in, ScanText& text, const char* word)
 {
 	for (const char* p = word + 1; *p != '\0'; p++) {
-		int c = getc_unlocked(file);
-		if (ToLower(c) != *p)
+		int c = in.Get();
+		if (ToLower(c) != *p) {
+			if (c == '\0')
+				in.PutBack(c);
 			return false;
+		}
 		text.Add(c);
 	}
 	return true;
@@ -186,20 +212,20 @@ ScanLetters(FILE* file, ScanText& text, const char* word)
 
 // "nan", "inf" or "infinity" in any letter case, c being its first letter.
 static bool
-ScanSpecialFloat(FILE* file, ScanText& text, int c)
+ScanSpecialFloat(ScanInput& in, ScanText& text, int c)
 {
 	text.Add(c);
 	if (ToLower(c) == 'n')
-		return ScanLetters(file, text, "nan");
-	if (!ScanLetters(file, text, "inf"))
+		return ScanLetters(in, text, "nan");
+	if (!ScanLetters(in, text, "inf"))
 		return false;
-	c = getc_unlocked(file);
+	c = in.Get();
 	if (ToLower(c) != 'i') {
-		PutBack(c, file);
+		in.PutBack(c);
 		return true;
 	}
 	text.Add(c);
-	return ScanLetters(file, text, "inity");
+	return ScanLetters(in, text, "inity");
 }
 
 // Scans one float as "%f" does, the sign apart: decimal digits with one point
@@ -208,19 +234,19 @@ ScanSpecialFloat(FILE* file, ScanText& text, int c)
 // continue the number stays unread. False when no number can begin; what was
 // taken up to there stays consumed.
 static bool
-ScanFloat(FILE* file, ScanText& text, bool& negative)
+ScanFloat(ScanInput& in, ScanText& text, bool& negative)
 {
-	int c = SkipSpace(file);
+	int c = SkipSpace(in);
 	if (c == EOF)
 		return false;
 	negative = c == '-';
 	if (c == '-' || c == '+') {
-		c = getc_unlocked(file);
+		c = in.Get();
 		if (c == EOF)
 			return false;
 	}
 	if (ToLower(c) == 'n' || ToLower(c) == 'i')
-		return ScanSpecialFloat(file, text, c);
+		return ScanSpecialFloat(in, text, c);
 
 	bool hex = false;
 	bool gotDigit = false;
@@ -229,12 +255,12 @@ ScanFloat(FILE* file, ScanText& text, bool& negative)
 	char exponent = 'e';
 	if (c == '0') {
 		text.Add(c);
-		c = getc_unlocked(file);
+		c = in.Get();
 		if (ToLower(c) == 'x') {
 			text.Add(c);
 			hex = true;
 			exponent = 'p';
-			c = getc_unlocked(file);
+			c = in.Get();
 		} else {
 			gotDigit = true;
 		}
@@ -253,10 +279,10 @@ ScanFloat(FILE* file, ScanText& text, bool& negative)
 			text.Add(c);
 			gotDot = true;
 		} else {
-			PutBack(c, file);
+			in.PutBack(c);
 			break;
 		}
-		c = getc_unlocked(file);
+		c = in.Get();
 		if (c == EOF)
 			break;
 	}
@@ -265,28 +291,47 @@ ScanFloat(FILE* file, ScanText& text, bool& negative)
 
 // Scans a word as "%Ns" with N = limit: white space, then up to limit bytes
 // before the next white space, which stays unread. False at the end of the
-// file before any byte.
+// file before any byte, and at a NUL byte, which stays unread too.
 static bool
-ScanWord(FILE* file, int limit, char* word)
+ScanWord(ScanInput& in, int limit, char* word)
 {
-	int c = SkipSpace(file);
+	int c = SkipSpace(in);
 	if (c == EOF)
 		return false;
 	int count = 0;
 	for (;;) {
-		if (IsStreamSpace(c)) {
-			std::ungetc(c, file);
+		if (IsStreamSpace(c) || c == '\0') {
+			in.PutBack(c);
 			break;
 		}
 		word[count++] = char(c);
 		if (count >= limit)
 			break;
-		c = getc_unlocked(file);
+		c = in.Get();
 		if (c == EOF)
 			break;
 	}
 	word[count] = '\0';
-	return true;
+	return !in.SawNul();
+}
+
+// Scans a word of at most limit bytes into the stream's token buffer; a NUL
+// byte fails the read with its line.
+static bool
+ScanToken(FILE* file, int limit, char* token, QE_Stream& stream)
+{
+	ScanInput in(file);
+	if (ScanWord(in, limit, token))
+		return true;
+	return in.SawNul() ? stream.FailNulByte() : false;
+}
+
+// The NUL byte just taken stays unread, and the read fails with its line.
+static bool
+RefuseNul(FILE* file, QE_Stream& stream)
+{
+	std::ungetc('\0', file);
+	return stream.FailNulByte();
 }
 
 static constexpr size_t kBufferSize = 64 * 1024;
@@ -467,6 +512,8 @@ QE_FileStream::SkipLine()
 			return false;
 		if (c == '\r' || c == '\n')
 			return true;
+		if (c == '\0')
+			return RefuseNul(fFile, *this);
 	}
 }
 
@@ -481,6 +528,8 @@ QE_FileStream::SkipTo(char target)
 			return false;
 		if (char(c) == target)
 			return true;
+		if (c == '\0')
+			return RefuseNul(fFile, *this);
 	}
 }
 
@@ -502,7 +551,11 @@ QE_FileStream::ReadInt(int32_t& value)
 	if (fFile == nullptr)
 		return false;
 	ScanText text(fToken);
-	if (!ScanInteger(fFile, text))
+	ScanInput in(fFile);
+	bool scanned = ScanInteger(in, text);
+	if (in.SawNul())
+		return FailNulByte();
+	if (!scanned)
 		return false;
 	int64_t read = 0;
 	if (!ConvertInteger(text, read) || read < INT32_MIN || read > INT32_MAX)
@@ -517,8 +570,12 @@ QE_FileStream::ReadFloat(float& value)
 	if (fFile == nullptr)
 		return false;
 	ScanText text(fToken);
+	ScanInput in(fFile);
 	bool negative = false;
-	if (!ScanFloat(fFile, text, negative))
+	bool scanned = ScanFloat(in, text, negative);
+	if (in.SawNul())
+		return FailNulByte();
+	if (!scanned)
 		return false;
 	float read = 0.0f;
 	// "nan", "inf" and values too large for a float would poison every
@@ -532,7 +589,7 @@ QE_FileStream::ReadFloat(float& value)
 bool
 QE_FileStream::ReadBool(bool& value)
 {
-	if (fFile == nullptr || !ScanWord(fFile, kTokenSize - 1, fToken))
+	if (fFile == nullptr || !ScanToken(fFile, kTokenSize - 1, fToken, *this))
 		return false;
 	if (std::strcmp(fToken, "true") == 0 || std::strcmp(fToken, "1") == 0) {
 		value = true;
@@ -550,7 +607,7 @@ QE_FileStream::ReadWord(int maxLength, char* buffer)
 {
 	if (fFile == nullptr || maxLength < 1 || buffer == nullptr)
 		return false;
-	if (!ScanWord(fFile, kTokenSize - 2, fToken))	// longer words come in pieces
+	if (!ScanToken(fFile, kTokenSize - 2, fToken, *this))	// longer words come in pieces
 		return false;
 	CopyCut(fToken, maxLength, buffer);
 	return true;
@@ -568,6 +625,8 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 		if (c == EOF)
 			return false;
 	} while (IsStreamSpace(c));
+	if (c == '\0')
+		return RefuseNul(fFile, *this);
 	if (c != '"')
 		return false;
 
@@ -580,6 +639,10 @@ QE_FileStream::ReadQuoted(int maxLength, char* buffer)
 		}
 		if (c == '"')
 			break;
+		if (c == '\0') {
+			buffer[0] = '\0';
+			return RefuseNul(fFile, *this);
+		}
 		buffer[count++] = char(c);
 		if (count >= maxLength - 1) {
 			buffer[0] = '\0';
@@ -603,6 +666,8 @@ QE_FileStream::ReadLine(int maxLength, char* buffer)
 			return false;	// a last line without its line end
 		if (c == '\r' || c == '\n')
 			break;
+		if (c == '\0')
+			return RefuseNul(fFile, *this);
 		fToken[count++] = char(c);
 		if (count >= kTokenSize - 1)
 			return false;
@@ -632,6 +697,8 @@ QE_FileStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
 			std::ungetc(c, fFile);
 			return FailLongLine(maxLength);
 		}
+		if (c == '\0')
+			return RefuseNul(fFile, *this);
 		text.Add(char(c));
 		c = getc_unlocked(fFile);
 	}

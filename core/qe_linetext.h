@@ -5,8 +5,8 @@
 #include "core/qe_stream.h"
 #include "core/qe_string.h"
 
-// Gathers the bytes of a line into the string a token-sized piece at a time,
-// leaving out NUL bytes, which would end the text early.
+// Gathers the bytes of a line into the string a token-sized piece at a time.
+// The streams refuse NUL bytes before they come here.
 class QE_LineText {
 public:
 	explicit QE_LineText(QE_String& line) : fLine(line) { fLine.Set(""); }
@@ -14,8 +14,6 @@ public:
 
 	void Add(char c)
 	{
-		if (c == '\0')
-			return;
 		fPiece[fUsed++] = c;
 		if (fUsed == int(sizeof fPiece) - 1)
 			Flush();

@@ -32,7 +32,7 @@ IsRunChar(char c, RunKind kind)
 		case RUN_FLOAT:
 			return (c >= '0' && c <= '9') || c == '-' || c == '.';
 		case RUN_WORD:
-			return !IsStreamSpace(c);
+			return !IsStreamSpace(c) && c != '\0';
 	}
 	return false;
 }
@@ -40,9 +40,12 @@ IsRunChar(char c, RunKind kind)
 // Skips white space, then copies the run of characters of the kind into token
 // (NUL-terminated) and moves the position past it. Fails at the end of the
 // data, on an empty run (the position stays on the offending character) and on
-// a run that reaches kRunLimit characters before the data ends.
+// a run that reaches kRunLimit characters before the data ends. No run takes
+// a NUL byte: one that ends the run fails it with its line set as the
+// stream's error, and stays unread.
 static bool
-CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, char* token)
+CollectRun(QE_Stream& stream, const char* data, int64_t length, int64_t& position,
+	RunKind kind, char* token)
 {
 	if (data == nullptr)
 		return false;
@@ -57,7 +60,16 @@ CollectRun(const char* data, int64_t length, int64_t& position, RunKind kind, ch
 			return false;
 	}
 	token[count] = '\0';
+	if (position < length && data[position] == '\0')
+		return stream.FailNulByte();
 	return count > 0;
+}
+
+// Whether the byte at the position is a NUL.
+static bool
+NulAt(const char* data, int64_t length, int64_t position)
+{
+	return data != nullptr && position < length && data[position] == '\0';
 }
 
 static bool
@@ -179,7 +191,10 @@ QE_MemoryStream::SkipLine()
 	if (fData == nullptr)
 		return false;
 	while (fPosition < fLength) {
-		char c = fData[fPosition++];
+		char c = fData[fPosition];
+		if (c == '\0')
+			return FailNulByte();
+		fPosition++;
 		if (c == '\r' || c == '\n')
 			return true;
 	}
@@ -192,7 +207,11 @@ QE_MemoryStream::SkipTo(char target)
 	if (fData == nullptr)
 		return false;
 	while (fPosition < fLength) {
-		if (fData[fPosition++] == target)
+		char c = fData[fPosition];
+		if (c == '\0' && target != '\0')
+			return FailNulByte();
+		fPosition++;
+		if (c == target)
 			return true;
 	}
 	return false;
@@ -210,7 +229,7 @@ QE_MemoryStream::ReadChar(char& c)
 bool
 QE_MemoryStream::ReadInt(int32_t& value)
 {
-	if (!CollectRun(fData, fLength, fPosition, RUN_INT, fToken))
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_INT, fToken))
 		return false;
 	char* end = nullptr;
 	long read = strtol_l(fToken, &end, 10, QE_CLocaleScope::CLocale());
@@ -224,7 +243,7 @@ QE_MemoryStream::ReadInt(int32_t& value)
 bool
 QE_MemoryStream::ReadFloat(float& value)
 {
-	if (!CollectRun(fData, fLength, fPosition, RUN_FLOAT, fToken))
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_FLOAT, fToken))
 		return false;
 	char* end = nullptr;
 	float read = strtof_l(fToken, &end, QE_CLocaleScope::CLocale());
@@ -237,7 +256,7 @@ QE_MemoryStream::ReadFloat(float& value)
 bool
 QE_MemoryStream::ReadBool(bool& value)
 {
-	if (!CollectRun(fData, fLength, fPosition, RUN_WORD, fToken))
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_WORD, fToken))
 		return false;
 	if (StartsWith(fToken, "true") || StartsWith(fToken, "1")) {
 		value = true;
@@ -255,7 +274,7 @@ QE_MemoryStream::ReadWord(int maxLength, char* buffer)
 {
 	if (maxLength < 1 || buffer == nullptr)
 		return false;
-	if (!CollectRun(fData, fLength, fPosition, RUN_WORD, fToken))
+	if (!CollectRun(*this, fData, fLength, fPosition, RUN_WORD, fToken))
 		return false;
 	size_t length = std::strlen(fToken);
 	if (length > size_t(maxLength - 1))
@@ -273,6 +292,8 @@ QE_MemoryStream::ReadQuoted(int maxLength, char* buffer)
 	buffer[0] = '\0';
 	while (fPosition < fLength && IsStreamSpace(fData[fPosition]))
 		fPosition++;
+	if (NulAt(fData, fLength, fPosition))
+		return FailNulByte();
 	if (fPosition >= fLength || fData[fPosition++] != '"')
 		return false;
 
@@ -281,6 +302,10 @@ QE_MemoryStream::ReadQuoted(int maxLength, char* buffer)
 		if (fPosition >= fLength) {
 			buffer[0] = '\0';
 			return false;	// unterminated
+		}
+		if (fData[fPosition] == '\0') {
+			buffer[0] = '\0';
+			return FailNulByte();
 		}
 		char c = fData[fPosition++];
 		if (c == '"')
@@ -305,6 +330,8 @@ QE_MemoryStream::ReadLine(int maxLength, char* buffer)
 	for (;;) {
 		if (fPosition >= fLength)
 			return false;	// a last line without its line end
+		if (fData[fPosition] == '\0')
+			return FailNulByte();
 		char c = fData[fPosition++];
 		if (c == '\r' || c == '\n')
 			break;
@@ -334,6 +361,8 @@ QE_MemoryStream::ReadRestOfLine(QE_String& line, int32_t maxLength)
 		}
 		if (count == maxLength)
 			return FailLongLine(maxLength);
+		if (c == '\0')
+			return FailNulByte();
 		text.Add(c);
 		fPosition++;
 	}

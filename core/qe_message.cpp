@@ -285,12 +285,16 @@ QE_Message::Write(QE_Stream& stream) const
 }
 
 void
-QE_Message::ReadFile(const char* path)
+QE_Message::ReadFile(const char* path, QE_String* error)
 {
+	if (error != nullptr)
+		error->Set("");
 	QE_FileStream file;
 	if (file.Open(path, true) != QE_OK)
 		return;
 	Read(file);
+	if (error != nullptr)
+		error->Set(file.ErrorMessage());
 	file.Close();
 }
 

@@ -53,8 +53,10 @@ public:
 	// One line per entry: the quoted name, a TAB and the quoted value.
 	void Write(QE_Stream& stream) const;
 
-	// A file that cannot be opened leaves the message as it was.
-	void ReadFile(const char* path);
+	// A file that cannot be opened leaves the message as it was. A file whose
+	// reading stopped at damage the stream names (a NUL byte, with its line)
+	// gives that error when error is not null; otherwise error is emptied.
+	void ReadFile(const char* path, QE_String* error = nullptr);
 	// Writes through a temporary file beside the target and renames it over
 	// the target, so the target is never half written. An empty message
 	// writes nothing and leaves an existing file alone; so does any failure.

@@ -186,6 +186,31 @@ QE_Stream::FailLongLine(int32_t maxLength)
 	return false;
 }
 
+QE_String
+QE_Stream::NulByteError(int32_t line)
+{
+	QE_String message("Line ");
+	message.AppendInt(line).Append(" holds a NUL byte.");
+	return message;
+}
+
+bool
+QE_Stream::FailNulByte()
+{
+	// A NUL is no line end, so the position just after it lies on its line.
+	SetError(NulByteError(LineNumber()).CStr());
+	return false;
+}
+
+// Fails for the NUL byte just read with ReadChar, which stays unread, as the
+// other reads leave it.
+bool
+QE_Stream::RefuseNulRead()
+{
+	Seek(Position() - 1);
+	return FailNulByte();
+}
+
 void
 QE_Stream::SetError(const char* message)
 {
@@ -239,6 +264,8 @@ QE_Stream::ReadQuoted(QE_String& text)
 		if (!ReadChar(c))
 			return false;
 	} while (IsStreamSpace(c));
+	if (c == '\0')
+		return RefuseNulRead();
 	if (c != '"')
 		return false;
 
@@ -249,6 +276,8 @@ QE_Stream::ReadQuoted(QE_String& text)
 			return false;	// unterminated
 		if (c == '"')
 			break;
+		if (c == '\0')
+			return RefuseNulRead();
 		if (count == kTokenSize - 1) {
 			longText.append(fToken, count);
 			count = 0;

@@ -40,6 +40,11 @@ public:
 	virtual int64_t Position() const;
 	virtual void Seek(int64_t offset);	// from the start
 	virtual bool AtEnd() const;
+	// Every read below except ReadBytes and ReadChar, which take the bytes as
+	// they are, refuses a NUL byte: no text the program reads may hold one
+	// (it comes from a file cut short or zero-filled by an interrupted write,
+	// and the C strings read would end at it). The read fails, the NUL stays
+	// unread and the error "Line N holds a NUL byte." is set.
 	virtual int32_t ReadBytes(void* buffer, int32_t count);	// returns the bytes read
 	virtual bool SkipLine();
 	virtual bool SkipTo(char c);
@@ -53,9 +58,8 @@ public:
 	virtual bool ReadLine(int maxLength, char* buffer);
 	// The rest of the current line, without its line end, which is consumed
 	// (CR, LF or CR LF); the end of the data ends a last line without one.
-	// NUL bytes count towards the length but are left out of the text. False
-	// at the end of the data with nothing left, and for a line longer than
-	// maxLength bytes: reading stops after maxLength bytes and the error
+	// False at the end of the data with nothing left, and for a line longer
+	// than maxLength bytes: reading stops after maxLength bytes and the error
 	// "Line N is longer than M characters." is set.
 	virtual bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength);
 	virtual int32_t WriteBytes(const void* buffer, int32_t count);	// returns the bytes written
@@ -66,6 +70,12 @@ public:
 	const QE_String& ErrorMessage() const { return fError; }
 	void ClearError();
 	int32_t LineNumber();	// 1 + the LFs before the position; rereads from the start
+	// Sets the error "Line N holds a NUL byte." for the line of the position,
+	// where a NUL byte was just read or is about to be; false. For readers
+	// that take their bytes with ReadChar.
+	bool FailNulByte();
+	// "Line N holds a NUL byte.", for readers that count their own lines.
+	static QE_String NulByteError(int32_t line);
 
 	bool ReadWord(QE_String& word);
 	bool ReadQuoted(QE_String& text);	// any length, unlike the buffer form
@@ -112,6 +122,7 @@ public:
 
 protected:
 	bool FailLongLine(int32_t maxLength);	// sets the error of ReadRestOfLine; false
+	bool RefuseNulRead();
 
 	bool fReadOnly = false;		// while set, every write does nothing
 	int32_t fVersion = 1;		// format version of the data read or written

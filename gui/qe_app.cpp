@@ -208,6 +208,17 @@ QE_App::WriteColorScheme()
 	::WriteColorScheme(fUserSettings);
 }
 
+// A settings file whose reading stopped at damage (a NUL byte) is said once
+// on standard error with the line: the settings after it are not used.
+static void
+ReadSettingsFile(QE_Message& store, const QE_Path& path)
+{
+	QE_String error;
+	store.ReadFile(path.CStr(), &error);
+	if (!error.IsEmpty())
+		fprintf(stderr, "Settings file %s: %s\n", path.CStr(), error.CStr());
+}
+
 // The program folder's user settings first; the per-user file, when it
 // opens, replaces all of them. Reading creates nothing: the folders come
 // with the first write.
@@ -216,20 +227,20 @@ QE_App::ReadSettings()
 {
 	QE_Path programFile = AppFolder();
 	programFile.AddComponent(fName + ".user.settings");
-	fUserSettings.ReadFile(programFile.CStr());
+	ReadSettingsFile(fUserSettings, programFile);
 
 	QE_Path folder;
 	if (PerUserFolderPath(fName, folder)) {
 		fUserSettingsPath = folder;
 		fUserSettingsPath.AddComponent(fName + ".user.settings");
-		fUserSettings.ReadFile(fUserSettingsPath.CStr());
+		ReadSettingsFile(fUserSettings, fUserSettingsPath);
 	} else {
 		fUserSettingsPath = programFile;
 	}
 
 	QE_Path appFile = AppFolder();
 	appFile.AddComponent(fName + ".app.settings");
-	fAppSettings.ReadFile(appFile.CStr());
+	ReadSettingsFile(fAppSettings, appFile);
 }
 
 // A store that cannot be written is said once on standard error: the
@@ -257,8 +268,12 @@ int
 QE_App::Run()
 {
 	ReadSettings();
-	if (fUseStringTable)
-		LoadStringTable();
+	if (fUseStringTable) {
+		QE_String error;
+		LoadStringTable(&error);
+		if (!error.IsEmpty())
+			fprintf(stderr, "String table %s: %s\n", StringTablePath().CStr(), error.CStr());
+	}
 	LoadFonts();
 	ReadColorScheme();
 

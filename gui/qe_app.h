@@ -81,7 +81,10 @@ public:
 	int StringCapacity() const;
 	// "<name>.<first three characters of the version>.strings" in the program folder.
 	QE_Path StringTablePath() const;
-	void LoadStringTable();	// empties the table, then reads the file
+	// Empties the table, then reads the file. A NUL byte ends the reading
+	// there: the entries before it stay, and error (when not null) gets
+	// "Line N holds a NUL byte."; otherwise error is emptied.
+	void LoadStringTable(QE_String* error = nullptr);
 	void LoadFonts();
 	void ReadColorScheme();
 	void WriteColorScheme();

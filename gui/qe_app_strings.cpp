@@ -2,8 +2,10 @@
 // file of entries of a number and a double-quoted text.
 #include "gui/qe_app.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -145,8 +147,10 @@ SkipLine(const QE_String& data, int& pos)
 		pos++;
 }
 
+// The text up to the first NUL byte, if any: a table cut short or
+// zero-filled by an interrupted write ends there, and error names the line.
 static bool
-ReadWholeFile(const QE_Path& path, QE_String& data)
+ReadWholeFile(const QE_Path& path, QE_String& data, QE_String& error)
 {
 	QE_FileStream file;
 	if (file.Open(path.CStr(), true) != 0)
@@ -158,18 +162,28 @@ ReadWholeFile(const QE_Path& path, QE_String& data)
 	if (bytes == nullptr)
 		return false;
 	int32_t count = file.ReadBytes(bytes.get(), int32_t(size));
-	bytes[count > 0 ? count : 0] = '\0';
-	data.Set(bytes.get());	// a NUL byte ends the table there
+	count = count > 0 ? count : 0;
+	bytes[count] = '\0';
+	const char* nul = static_cast<const char*>(std::memchr(bytes.get(), '\0', size_t(count)));
+	if (nul != nullptr) {
+		int32_t line = 1 + int32_t(std::count(static_cast<const char*>(bytes.get()), nul, '\n'));
+		error = QE_Stream::NulByteError(line);
+	}
+	data.Set(bytes.get());	// the entry the NUL stands in has no end, and is dropped
 	return true;
 }
 
 void
-QE_App::LoadStringTable()
+QE_App::LoadStringTable(QE_String* error)
 {
 	StringTableLock lock(fStringLock);
 	ResetStringTable();
 	QE_String data;
-	if (!ReadWholeFile(StringTablePath(), data))
+	QE_String damage;
+	bool read = ReadWholeFile(StringTablePath(), data, damage);
+	if (error != nullptr)
+		error->Set(damage);
+	if (!read)
 		return;
 
 	int pos = 0;

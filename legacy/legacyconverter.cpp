@@ -1,7 +1,8 @@
 #include "legacy/legacyconverter.h"
 
-#include "lib_vanu/vanu_seams.h"
+#include "core/qe_stream.h"
 #include "legacy/legacydoc.h"
+#include "lib_vanu/vanu_seams.h"
 
 namespace {
 
@@ -19,8 +20,11 @@ bool
 ConvertLegacyDocument(const char* path, QE_Stream& output)
 {
 	LegacyDoc doc(path);
-	if (doc.HasError())
+	if (doc.HasError()) {
+		if (!doc.ReadError().IsEmpty())
+			output.SetError(doc.ReadError().CStr());
 		return false;
+	}
 	doc.Write(output);
 	return true;
 }

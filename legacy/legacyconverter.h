@@ -5,7 +5,8 @@
 class QE_Stream;
 
 // Converts the file at path into output through a LegacyDoc; false when the
-// file cannot be opened or read as an old document.
+// file cannot be opened or read as an old document, with the reading's error
+// (a NUL byte's line) set on output when it names one.
 bool ConvertLegacyDocument(const char* path, QE_Stream& output);
 
 // Installs the converter the document reader hands old files to. Call once

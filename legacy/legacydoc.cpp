@@ -28,6 +28,8 @@ LegacyDoc::LegacyDoc(const char* path)
 		return;
 	}
 	Read(file);
+	if (fError)
+		fReadError = file.ErrorMessage();
 }
 
 LegacyDoc::~LegacyDoc() = default;
@@ -59,9 +61,7 @@ LegacyDoc::Read(QE_Stream& stream)
 			fError = true;
 			return;
 		}
-		// A word that begins with a NUL byte reads as empty: the file was cut
-		// short or zero-filled, and the layers after the damage would be lost.
-		if (word.IsEmpty() || !ReadKeyword(stream, word.CStr(), selected)) {
+		if (!ReadKeyword(stream, word.CStr(), selected)) {
 			fError = true;
 			return;
 		}

@@ -25,6 +25,9 @@ public:
 	LegacyDoc& operator=(const LegacyDoc&) = delete;
 
 	bool HasError() const { return fError; }
+	// The file stream's error when the reading failed on damage it names, such
+	// as a NUL byte and its line; empty otherwise.
+	const QE_String& ReadError() const { return fReadError; }
 	// Reads the old syntax from the stream's start; sets the error flag on failure.
 	void Read(QE_Stream& stream);
 	// The current syntax, version 11. Writing changes the older model (cycle
@@ -43,6 +46,7 @@ private:
 	void ChooseCurrentLayer(int32_t selected);
 
 	bool fError = false;
+	QE_String fReadError;
 	int32_t fVersion = 10;
 	QE_Path fPath;
 	int32_t fWidth = 320;

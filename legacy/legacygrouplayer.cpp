@@ -6,6 +6,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "legacy/legacyread.h"
+#include "lib_vanu/vanu_seams.h"
 
 static const int kMaxPathChars = 255;
 static const int kSwitchLineSize = 128;		// lines of at most 127 characters
@@ -237,6 +238,18 @@ LegacySwitchLayer::ReadValue(QE_Stream& stream, const char* word)
 	return LegacyLayer::ReadValue(stream, word);
 }
 
+// A NUL byte, as a write cut short or zero-filled leaves them, ends the
+// reading; the keys before it stay.
+static void
+ReportDamagedSwitchData(const QE_String& path, const QE_Stream& file)
+{
+	if (file.ErrorMessage().IsEmpty())
+		return;
+	QE_String message("Switch data file ");
+	message.Append(path).Append(": ").Append(file.ErrorMessage());
+	ReportScriptError(message.CStr());
+}
+
 void
 LegacySwitchLayer::LoadSwitchData()
 {
@@ -247,8 +260,10 @@ LegacySwitchLayer::LoadSwitchData()
 	if (file.Open(fSwitchData.CStr(), true) != QE_OK)
 		return;
 	char line[kSwitchLineSize];
-	if (!file.ReadLine(kSwitchLineSize, line) || std::strcmp(line, kSwitchHeader) != 0)
+	if (!file.ReadLine(kSwitchLineSize, line) || std::strcmp(line, kSwitchHeader) != 0) {
+		ReportDamagedSwitchData(fSwitchData, file);
 		return;
+	}
 	while (!file.AtEnd()) {
 		int64_t before = file.Position();
 		int32_t frame = 0;
@@ -268,6 +283,7 @@ LegacySwitchLayer::LoadSwitchData()
 		if (file.Position() == before)
 			break;
 	}
+	ReportDamagedSwitchData(fSwitchData, file);
 }
 
 void

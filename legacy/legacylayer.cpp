@@ -69,7 +69,7 @@ LegacyLayer::Read(QE_Stream& stream)
 		stream.Mark();
 		// A file cut off inside a body is refused, not read as the layers and
 		// values that happen to come before the cut.
-		if (!stream.ReadWord(word) || word.IsEmpty())
+		if (!stream.ReadWord(word))
 			return false;
 		if (word.CharAt(0) == '#') {
 			if (!stream.SkipLine())

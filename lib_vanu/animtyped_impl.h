@@ -536,8 +536,6 @@ AnimTyped<T>::Read(QE_Stream& stream)
 			continue;
 		if (std::strcmp(word, "]") == 0)
 			break;
-		if (word[0] == '\0')
-			return FailRead(stream, 42);	// a NUL byte
 		if (std::strcmp(word, "keys") == 0) {
 			if (!ReadKeys(stream))
 				return false;

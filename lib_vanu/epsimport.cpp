@@ -159,6 +159,10 @@ EPSImporter::ReadLine(QE_Stream& stream, char* buffer)
 	bool hasOperator = false;
 	char c = 0;
 	while (length < kMaxLine && stream.ReadChar(c)) {
+		if (c == '\0') {
+			buffer[0] = '\0';
+			return stream.FailNulByte();
+		}
 		buffer[length++] = c;
 		if (c == '%')
 			comment = true;
@@ -591,8 +595,10 @@ LeafName(const char* path)
 }
 
 bool
-VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
+VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress, QE_String* error)
 {
+	if (error != nullptr)
+		error->Set("");
 	QE_FileStream stream;
 	std::unique_ptr<MeshLayer> layer;
 	if (IsRegularFile(path) && stream.Open(path, true) == QE_OK)
@@ -615,7 +621,10 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 	EPSImporter importer(&mesh, height);
 	importer.ReadAll(stream, progress);
 	mesh.SetAutoCleanup(true);
-	bool imported = mesh.GetNumPoints() > 0;
+	// A file with a NUL byte was cut short or damaged: none of it is taken.
+	if (error != nullptr)
+		error->Set(stream.ErrorMessage());
+	bool imported = stream.ErrorMessage().IsEmpty() && mesh.GetNumPoints() > 0;
 	if (imported) {
 		EPSImporter::FitToFrame(&mesh);
 		MeshLayer* added = layer.get();

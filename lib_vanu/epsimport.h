@@ -27,11 +27,13 @@ public:
 
 	// Collects the next line (operands and one operator word, or a comment)
 	// into buffer, which holds kMaxLine + 1 characters, trimmed of white space.
-	// False when no character could be read.
+	// False when no character could be read, and at a NUL byte, which no text
+	// of the file may hold: the stream's error then names its line.
 	static bool ReadLine(QE_Stream& stream, char* buffer);
 
-	// Obeys every line of the stream; progress (may be null) hears of each line
-	// as (false, position / size) when the size is known. It is not told the end.
+	// Obeys every line of the stream up to its end or a NUL byte; progress
+	// (may be null) hears of each line as (false, position / size) when the
+	// size is known. It is not told the end.
 	void ReadAll(QE_Stream& stream, EPSProgressFunc progress);
 	void ObeyLine(const char* line);
 

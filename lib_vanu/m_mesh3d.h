@@ -105,10 +105,14 @@ public:
 	void ScaleToRadius(float radius);
 
 	// Replace the geometry by the file's; false, with the mesh unchanged, when
-	// the file is not a regular file that opens. Colours and winding stay.
-	bool ImportOBJ(const char* path);
-	// Appends the library's materials; false when it cannot be opened.
-	bool ImportMTL(const char* path);
+	// the file is not a regular file that opens. Colours and winding stay. A
+	// file that holds a NUL byte leaves the mesh empty and is false, with
+	// "Line N holds a NUL byte." in error (when not null); error is emptied
+	// otherwise. A library that holds one is reported and gives no material.
+	bool ImportOBJ(const char* path, QE_String* error = nullptr);
+	// Appends the library's materials; false when it cannot be opened, and
+	// (with the same error as ImportOBJ, and no material) when it holds a NUL.
+	bool ImportMTL(const char* path, QE_String* error = nullptr);
 
 	// The block between "[" and "]"; Read empties the mesh first and is false
 	// with the first error left in the stream.

@@ -14,8 +14,10 @@
 
 #include "core/qe_clocalescope.h"
 #include "core/qe_round.h"
+#include "core/qe_stream.h"
 #include "core/regularfile.h"
 #include "lib_vanu/filereport.h"
+#include "lib_vanu/vanu_seams.h"
 
 // Lines longer than this are skipped whole rather than held in memory; no
 // real model comes near it, but a file without line ends might.
@@ -43,9 +45,13 @@ public:
 
 	bool IsOpen() const { return fFile != nullptr; }
 	bool ReadLine(std::string& line);
+	// "Line N holds a NUL byte." once ReadLine met one; empty until then.
+	const QE_String& Damage() const { return fDamage; }
 
 private:
 	FILE* fFile;	// owned
+	int32_t fLineFeeds = 0;	// read so far
+	QE_String fDamage;
 };
 
 // One corner of a face line, its numbers already turned into list indices.
@@ -58,7 +64,9 @@ struct ObjCorner {
 
 // The next line without its line end, of any length; false at the end of the
 // file with nothing read, so a last line without a line end still counts. A
-// line over the length limit comes back empty.
+// line over the length limit comes back empty. A NUL byte, which no line of a
+// model may hold (a write cut short or zero-filled leaves them), ends the
+// reading with the line noted as the damage.
 bool
 ModelFile::ReadLine(std::string& line)
 {
@@ -68,12 +76,18 @@ ModelFile::ReadLine(std::string& line)
 	if (c == EOF)
 		return false;
 	while (c != EOF && c != '\n' && c != '\r') {
+		if (c == '\0') {
+			fDamage = QE_Stream::NulByteError(fLineFeeds + 1);
+			return false;
+		}
 		if (line.size() < kMaxLineLength)
 			line.push_back(char(c));
 		else
 			tooLong = true;
 		c = std::getc(fFile);
 	}
+	if (c == '\n')
+		fLineFeeds++;
 	if (tooLong)
 		line.clear();
 	return true;
@@ -228,8 +242,10 @@ M_Mesh3D::ParseFaceLine(const char* text, int material)
 }
 
 bool
-M_Mesh3D::ImportOBJ(const char* path)
+M_Mesh3D::ImportOBJ(const char* path, QE_String* error)
 {
+	if (error != nullptr)
+		error->Set("");
 	if (path == nullptr)
 		return false;
 	ModelFile file(path);
@@ -261,8 +277,11 @@ M_Mesh3D::ImportOBJ(const char* path)
 			if (rest.empty())
 				continue;
 			QE_Path library = FindBesideModel(modelPath, ModelName(rest));
-			if (!ImportMTL(library.CStr()))
+			QE_String damage;
+			if (!ImportMTL(library.CStr(), &damage))
 				ReportUnusableFile(FILE_MODEL, library.CStr());
+			if (!damage.IsEmpty())
+				ReportScriptError((QE_String("Material file ") + library + ": " + damage).CStr());
 		} else if (keyword == "usemtl") {
 			for (int i = 0; i < fMaterials.Count(); i++) {
 				if (static_cast<M_Material3D*>(fMaterials.GetItem(i))->fName == rest.c_str()) {
@@ -272,17 +291,26 @@ M_Mesh3D::ImportOBJ(const char* path)
 			}
 		}
 	}
+	if (!file.Damage().IsEmpty()) {
+		Empty();	// a damaged model is taken in no part
+		if (error != nullptr)
+			error->Set(file.Damage());
+		return false;
+	}
 	return true;
 }
 
 bool
-M_Mesh3D::ImportMTL(const char* path)
+M_Mesh3D::ImportMTL(const char* path, QE_String* error)
 {
+	if (error != nullptr)
+		error->Set("");
 	if (path == nullptr)
 		return false;
 	ModelFile file(path);
 	if (!file.IsOpen())
 		return false;
+	int before = fMaterials.Count();
 	QE_CLocaleScope numbersInC;
 	QE_Path libraryPath(path);
 	M_Material3D* current = nullptr;	// still owned by the mesh
@@ -314,6 +342,14 @@ M_Mesh3D::ImportMTL(const char* path)
 			if (!rest.empty())
 				current->fTexturePath = FindBesideModel(libraryPath, ModelName(rest));
 		}
+	}
+	if (!file.Damage().IsEmpty()) {
+		// A damaged library gives no material, as one that does not open.
+		while (fMaterials.Count() > before)
+			RemoveMaterial(fMaterials.Count() - 1);
+		if (error != nullptr)
+			error->Set(file.Damage());
+		return false;
 	}
 	return true;
 }

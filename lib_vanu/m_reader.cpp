@@ -57,12 +57,6 @@ NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile, int
 			continue;
 		if (word == "]")
 			return BLOCK_END;
-		// A NUL byte, the only thing that reads as an empty word, is damage
-		// rather than the end of the block.
-		if (word.IsEmpty()) {
-			FailReadStep(stream, sourceFile, wordStep);
-			return BLOCK_FAILED;
-		}
 		if (word.CharAt(0) == '#') {
 			stream.SkipLine();
 			continue;

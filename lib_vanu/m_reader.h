@@ -32,8 +32,8 @@ enum BlockWord {
 };
 
 // The next keyword of a "[ ... ]" block: skips "[" and "#" comment lines. A
-// failed read that is not the end of the data, and a word that begins with a
-// NUL byte (it reads as empty), fail with reader step wordStep of sourceFile.
+// failed read that is not the end of the data (a NUL byte among them) fails
+// with reader step wordStep of sourceFile.
 BlockWord NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile,
 	int wordStep);
 

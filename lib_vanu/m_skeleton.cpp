@@ -500,8 +500,6 @@ M_Skeleton::Read(QE_Stream& stream)
 		}
 		if (word == "]")
 			break;
-		if (word.IsEmpty())
-			return FailRead(stream, 59, keepCount);	// a NUL byte
 		if (word == "binding_mode") {
 			if (!stream.ReadInt(fBindingMode))
 				return FailRead(stream, 71, keepCount);

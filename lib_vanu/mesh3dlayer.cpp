@@ -120,12 +120,17 @@ Mesh3DLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 }
 
 void
-Mesh3DLayer::SetSourceMesh(const char* path)
+Mesh3DLayer::SetSourceMesh(const char* path, QE_String* error)
 {
 	QE_Path copy(path);	// path may be fModelPath itself
 	fModelPath = copy;
-	if (!fModelPath.IsEmpty() && !fMesh3D.ImportOBJ(fModelPath.CStr()))
+	QE_String damage;
+	if (!fModelPath.IsEmpty() && !fMesh3D.ImportOBJ(fModelPath.CStr(), &damage))
 		ReportUnusableFile(FILE_MODEL, fModelPath.CStr());
+	if (!damage.IsEmpty())
+		ReportScriptError((QE_String("Model file ") + fModelPath + ": " + damage).CStr());
+	if (error != nullptr)
+		error->Set(damage);
 }
 
 float*

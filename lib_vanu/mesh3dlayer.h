@@ -29,8 +29,10 @@ public:
 		QE_BitmapInfo* aux, int item, RenderSettings* settings) override;
 
 	// Stores the path; a path that is not empty has the OBJ file read into the
-	// mesh (its geometry is replaced only when the file opens).
-	void SetSourceMesh(const char* path);
+	// mesh (its geometry is replaced only when the file opens). A model that
+	// holds a NUL byte leaves the mesh empty, is reported with its line, and
+	// gives that line to error (when not null); error is emptied otherwise.
+	void SetSourceMesh(const char* path, QE_String* error = nullptr);
 	const char* SourceMesh() const { return fModelPath.CStr(); }
 	M_Mesh3D& Mesh() { return fMesh3D; }
 	void SetEdgeOffset(float offset) { fEdgeOffset = offset; }

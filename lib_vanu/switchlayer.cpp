@@ -98,56 +98,18 @@ SwitchLayer::WriteOwnValues(QE_Stream& stream)
 
 // The switch data file.
 
-// A line too long to be a switch data line, or one with a NUL byte where its
-// frame number or name should be, stops the reading; the keys read up to
-// there stay.
-static void
-ReportBadLine(const QE_Path& path, const char* what)
-{
-	QE_String message("Switch data file ");
-	message.Append(path).Append(": ").Append(what);
-	ReportScriptError(message.CStr());
-}
-
-// Whether the next byte is a NUL, which no line may hold: it comes from a file
-// cut short or zero-filled by an interrupted write, and the line reads would
-// stop at it or leave it out. The byte stays unread.
+// A line too long to be a switch data line, or one holding a NUL byte (a
+// write cut short or zero-filled leaves them), stops the reading with the
+// stream's report of the line; the keys read up to there stay.
 static bool
-NulFollows(QE_FileStream& file)
+ReportBadLine(const QE_Path& path, const QE_Stream& file)
 {
-	int64_t position = file.Position();
-	char c = 'x';
-	if (!file.ReadChar(c))
+	if (file.ErrorMessage().IsEmpty())
 		return false;
-	file.Seek(position);
-	return c == '\0';
-}
-
-// Whether the bytes from start up to the position hold a NUL. The position is
-// left after the NUL, or where it was.
-static bool
-HoldsNul(QE_FileStream& file, int64_t start)
-{
-	int64_t end = file.Position();
-	bool atEnd = file.AtEnd();
-	file.Seek(start);
-	char c = 'x';
-	while (file.Position() < end && file.ReadChar(c)) {
-		if (c == '\0')
-			return true;
-	}
-	file.Seek(end);
-	if (atEnd)
-		file.ReadChar(c);	// seeking cleared the end of the file; one read sets it again
-	return false;
-}
-
-static void
-ReportNulByte(const QE_Path& path, QE_FileStream& file)
-{
-	QE_String message("Line ");
-	message.AppendInt(file.LineNumber()).Append(" holds a NUL byte.");
-	ReportBadLine(path, message.CStr());
+	QE_String message("Switch data file ");
+	message.Append(path).Append(": ").Append(file.ErrorMessage());
+	ReportScriptError(message.CStr());
+	return true;
 }
 
 void
@@ -172,9 +134,8 @@ SwitchLayer::LoadSwitchData()
 		return;
 	}
 	QE_String line;
-	if (!file.ReadRestOfLine(line) || line != kSwitchMagic || HoldsNul(file, 0)) {
-		if (!file.ErrorMessage().IsEmpty())
-			ReportBadLine(fSwitchDataPath, file.ErrorMessage().CStr());
+	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
+		ReportBadLine(fSwitchDataPath, file);
 		file.Close();
 		ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
@@ -182,24 +143,16 @@ SwitchLayer::LoadSwitchData()
 	while (!file.AtEnd()) {
 		int32_t frame = 0;
 		if (!file.ReadInt(frame)) {
-			if (NulFollows(file)) {
-				ReportNulByte(fSwitchDataPath, file);
-				break;
-			}
-			if (!file.SkipLine())
-				break;
-			continue;
-		}
-		int64_t nameStart = file.Position();
-		if (!file.ReadRestOfLine(line)) {
-			if (!file.ErrorMessage().IsEmpty()) {
-				ReportBadLine(fSwitchDataPath, file.ErrorMessage().CStr());
-				break;
-			}
-			line.Set("");	// the number ended the file
-		} else if (HoldsNul(file, nameStart)) {
-			ReportNulByte(fSwitchDataPath, file);
+			// A line without a frame number is passed over.
+			if (file.ErrorMessage().IsEmpty() && file.SkipLine())
+				continue;
+			ReportBadLine(fSwitchDataPath, file);
 			break;
+		}
+		if (!file.ReadRestOfLine(line)) {
+			if (ReportBadLine(fSwitchDataPath, file))
+				break;
+			line.Set("");	// the number ended the file
 		}
 		line.TrimLeading();
 		line.TrimTrailing();

@@ -79,7 +79,8 @@ public:
 	virtual ~LegacyConverter() = default;
 	// Opens and parses the file at the path itself, then writes the converted
 	// document in the current syntax into output. False when the file cannot be
-	// opened, read or parsed.
+	// opened, read or parsed; a read error that names its line (a NUL byte) is
+	// then set as output's error.
 	virtual bool Convert(const char* path, QE_Stream& output) = 0;
 };
 

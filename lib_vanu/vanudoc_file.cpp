@@ -99,13 +99,8 @@ VanuDoc::ReadDocument(QE_Stream& stream)
 		if (!stream.ReadWord(word)) {
 			if (stream.AtEnd())
 				break;	// the end of the data ends the document
-			fLoadFailed = true;
-			return FailReadStep(stream, kSourceFile, kStepKeyword);
-		}
-		// A word that begins with a NUL byte reads as empty. No keyword does,
-		// and a file cut short or zero-filled by an interrupted write must not
-		// read as the document before the damage.
-		if (word.IsEmpty()) {
+			// A NUL byte, as a file cut short or zero-filled by an interrupted
+			// write leaves them, must not read as the end of the document.
 			fLoadFailed = true;
 			return FailReadStep(stream, kSourceFile, kStepKeyword);
 		}
@@ -141,7 +136,7 @@ static bool
 ReadVersionNumber(QE_Stream& stream, int32_t& version)
 {
 	QE_String word;
-	if (!stream.ReadWord(word) || word.IsEmpty())
+	if (!stream.ReadWord(word))
 		return false;
 	const char* text = word.CStr();
 	bool negative = text[0] == '-';
@@ -194,7 +189,10 @@ VanuDoc::ReadConverted(QE_Stream& stream)
 	if (converter == nullptr || converted.Open(0) != QE_OK
 		|| !converter->Convert(path.CStr(), converted)) {
 		fLoadFailed = true;
-		return Fail(stream, kCannotOpen);
+		QE_String message(kCannotOpen);
+		if (!converted.ErrorMessage().IsEmpty())
+			message.Append(" ").Append(converted.ErrorMessage());	// the damaged line
+		return Fail(stream, message.CStr());
 	}
 	converted.Rewind();
 	if (!Read(converted)) {

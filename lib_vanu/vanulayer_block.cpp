@@ -248,8 +248,6 @@ VanuLayer::Read(QE_Stream& stream)
 		const char* w = word.CStr();
 		if (word == "}")
 			return true;
-		if (word.IsEmpty())
-			return FailReadStep(stream, kSourceFile, kStepNextWord);	// a NUL byte
 		if (word == "{") {
 			// the opening brace, wherever it stands
 		} else if (w[0] == '#') {

@@ -14,6 +14,8 @@
 #include "core/qe_status.h"
 #include "gui/qe_app.h"
 #include "platform/host_shell.h"
+#include "scripting/luaconsole.h"
+#include "scripting/luahost.h"
 
 namespace {
 
@@ -83,6 +85,13 @@ public:
 		fPage = std::move(page);
 		WriteReferencePageHeader(*fPage, className.c_str(),
 			baseName.empty() ? nullptr : baseName.c_str());
+	}
+
+	// Drops the open page: its file keeps what it had.
+	void AbandonPage()
+	{
+		fPage.reset();
+		fPageFile.reset();
 	}
 
 	void ClosePage()
@@ -446,6 +455,14 @@ GenerateScriptingReference(const char* path, QE_String* failedPage)
 	while (input.ReadRestOfLine(line)) {
 		std::string text(line.CStr(), std::min(line.Length(), kMaxLineLength));
 		ReadDumpLine(out, state, Trimmed(text.c_str()));
+	}
+	if (!input.ErrorMessage().IsEmpty()) {
+		// A damaged dump (a NUL byte, a line without end) says no more: the
+		// page it was in keeps what it had.
+		out.AbandonPage();
+		QE_String message(path);
+		message.Append(": ").Append(input.ErrorMessage());
+		PrintToConsole(message.CStr(), ScriptErrorColor());
 	}
 	out.ClosePage();
 	if (failedPage != nullptr)

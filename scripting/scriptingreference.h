@@ -20,9 +20,12 @@ class QE_Stream;
 // Reads the dump at path and writes the pages into its folder, each named by
 // ReferencePageName; nothing happens when the file cannot be opened. A class
 // gets its page when its "btype" line is read; a class without one gets none.
-// Each page keeps what it had unless it was written whole. QE_OK, or the
-// status of the first page that could not be created or written, whose path
-// goes to failedPage (when not null); the other pages are written still.
+// Each page keeps what it had unless it was written whole. A dump that cannot
+// be read on (a NUL byte, a line over the stream's limit) ends the reading
+// with a red console line naming the dump and the line; the page it was in
+// is not written. QE_OK, or the status of the first page that could not be
+// created or written, whose path goes to failedPage (when not null); the
+// other pages are written still.
 int GenerateScriptingReference(const char* path, QE_String* failedPage = nullptr);
 
 // The frame of a page: the document head, the class name as its heading and,

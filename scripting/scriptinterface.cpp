@@ -818,7 +818,10 @@ ScriptInterface::ImportEPS(const char* path)
 {
 	if (path == nullptr || !HasDocument("ImportEPS"))
 		return;
-	fDoc->ImportEPS(path, nullptr);
+	QE_String error;
+	fDoc->ImportEPS(path, nullptr, &error);
+	if (!error.IsEmpty())
+		ReportScriptError((QE_String(path) + ": " + error).CStr());
 	fLayer = fDoc->CurrentLayer();
 }
 

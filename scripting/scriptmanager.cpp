@@ -351,18 +351,17 @@ ScriptManager::LoadToolScript(const char* path)
 	return script;
 }
 
-// A word of the toolbox list that begins with a NUL byte reads as empty, and
-// the words after the NUL in the same token are lost: the list was cut short
-// or zero-filled by an interrupted write. It ends the list with a report.
-static bool
-DamagedWord(QE_Stream& list, const QE_String& word)
+// A read of the toolbox list that failed on damage, such as a NUL byte of a
+// list cut short or zero-filled by an interrupted write, has ended the list;
+// the stream's error names the line.
+static void
+ReportDamagedList(const QE_Stream& list)
 {
-	if (!word.IsEmpty())
-		return false;
-	QE_String message("_tool_list.txt: Read error at line ");
-	message.AppendInt(list.LineNumber()).Append(".");
+	if (list.ErrorMessage().IsEmpty())
+		return;
+	QE_String message("_tool_list.txt: ");
+	message.Append(list.ErrorMessage());
 	PrintToConsole(message.CStr(), ScriptErrorColor());
-	return true;
 }
 
 // The toolbox list, a stream of white-space separated words; command words
@@ -380,14 +379,13 @@ ScriptManager::LoadToolScripts()
 	QE_FileStream list;
 	if (list.Open(listPath.CStr(), true) == 0 && !list.AtEnd()) {
 		QE_String word;
-		while (list.ReadWord(word) && !DamagedWord(list, word)) {
+		while (list.ReadWord(word)) {
 			word.ToLower();
 			if (word == "tool" || word == "button") {
 				bool button = word == "button";
 				QE_String name;
 				QE_String key;
-				if (!list.ReadWord(name) || DamagedWord(list, name) || !list.ReadWord(key)
-					|| DamagedWord(list, key))
+				if (!list.ReadWord(name) || !list.ReadWord(key))
 					break;
 				QE_Path path(folder);
 				QE_String file(name);
@@ -412,7 +410,7 @@ ScriptManager::LoadToolScripts()
 				spacer->fColor = color;
 				fToolScripts.Add(spacer);
 			} else if (word == "group") {
-				if (!list.ReadWord(group) || DamagedWord(list, group))
+				if (!list.ReadWord(group))
 					break;
 			} else if (word == "color") {
 				int32_t values[4];
@@ -430,6 +428,7 @@ ScriptManager::LoadToolScripts()
 			}
 			// Any other word is passed over.
 		}
+		ReportDamagedList(list);
 	}
 	list.Close();
 

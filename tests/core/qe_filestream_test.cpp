@@ -120,15 +120,33 @@ TEST(FileStream, PositioningAndEnd)
 }
 
 // A device that never ends and holds no line end: the line reader stops at
-// its limit instead of reading for ever.
-TEST(FileStream, EndlessNulBytesStopAtTheLineLimit)
+// its first NUL byte instead of reading for ever.
+TEST(FileStream, EndlessNulBytesStopAtTheFirst)
 {
 	QE_FileStream stream;
 	ASSERT_EQ(QE_OK, stream.Open("/dev/zero", true));
 	QE_String line;
 	EXPECT_FALSE(stream.ReadRestOfLine(line));
 	EXPECT_EQ(0, line.Length());
-	EXPECT_STREQ("Line 1 is longer than 65536 characters.", stream.ErrorMessage().CStr());
+	EXPECT_STREQ("Line 1 holds a NUL byte.", stream.ErrorMessage().CStr());
+}
+
+// Only the file stream reads "nan" and "inf" as numbers: a NUL inside one
+// fails the read with its line and stays for the next read.
+TEST(FileStream, NulInsideASpecialFloatStaysUnread)
+{
+	for (const char* text : {"na", "in", "infin"}) {
+		SCOPED_TRACE(text);
+		QE_FileStream stream;
+		OpenFileOver(stream, std::string("\n") + text + std::string(1, '\0') + "x");
+		float value = 0;
+		EXPECT_FALSE(stream.ReadFloat(value));
+		EXPECT_STREQ("Line 2 holds a NUL byte.", stream.ErrorMessage().CStr());
+		stream.ClearError();
+		QE_String word;
+		EXPECT_FALSE(stream.ReadWord(word));
+		EXPECT_STREQ("Line 2 holds a NUL byte.", stream.ErrorMessage().CStr());
+	}
 }
 
 TEST(FileStream, LongPathIsNotCut)

@@ -2,6 +2,7 @@
 // over the same text, where the file stream's formatted input and the memory
 // stream's collected runs must differ exactly as designed.
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/qe_colorvector.h"
 #include "core/qe_filestream.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_path.h"
 #include "core/qe_vector3.h"
 #include "tests/support/stream_helpers.h"
 
@@ -307,7 +309,7 @@ struct RestOfLineCase {
 	int32_t limit;
 	const char* lines;
 	const char* error;
-	const char* rest;	// what the next reads see
+	std::string rest;	// what the next reads see
 };
 
 const RestOfLineCase kRestOfLineCases[] = {
@@ -320,9 +322,10 @@ const RestOfLineCase kRestOfLineCases[] = {
 	{"AtTheLimit", "12345678\n12345678", 8, "12345678|12345678|!", "", ""},
 	{"OverTheLimit", "ok\n123456789\nnext\n", 8, "ok|!",
 		"Line 2 is longer than 8 characters.", "9\nnext\n"},
-	{"NulBytesLeftOut", std::string("a\0b\0\n", 5), 8, "ab|!", "", ""},
-	{"NulBytesCount", std::string(8, '\0') + "x\n", 8, "!",
-		"Line 1 is longer than 8 characters.", "x\n"},
+	{"NulByteRefused", std::string("ok\na\0b\n", 7), 8, "ok|!", "Line 2 holds a NUL byte.",
+		std::string("\0b\n", 3)},
+	{"NulBeforeTheLimit", "ok\n" + std::string(8, '\0') + "x\n", 8, "ok|!",
+		"Line 2 holds a NUL byte.", std::string(8, '\0') + "x\n"},
 };
 
 TEST_P(BothStreams, RestOfLineEdges)
@@ -360,6 +363,92 @@ TEST_P(BothStreams, RestOfAVeryLongLine)
 	stream.Rewind();
 	EXPECT_FALSE(stream.ReadRestOfLine(line));
 	EXPECT_STREQ("Line 1 is longer than 65536 characters.", stream.ErrorMessage().CStr());
+}
+
+// A read over text whose NUL byte stands on line 3.
+struct NulReadCase {
+	const char* label;
+	std::string text;
+	std::function<bool(QE_Stream&)> read;
+};
+
+std::vector<NulReadCase>
+NulReadCases()
+{
+	const std::string nul(1, '\0');
+	const std::string head = "first line\n\n";
+	auto word = [](QE_Stream& s) { QE_String w; return s.ReadWord(w); };
+	auto quoted = [](QE_Stream& s) { QE_String q; return s.ReadQuoted(q); };
+	auto number = [](QE_Stream& s) { int32_t i = 0; return s.ReadInt(i); };
+	auto decimal = [](QE_Stream& s) { float f = 0; return s.ReadFloat(f); };
+	auto flag = [](QE_Stream& s) { bool b = false; return s.ReadBool(b); };
+	auto rest = [](QE_Stream& s) { QE_String l; return s.ReadRestOfLine(l); };
+	return {
+		{"a word that begins with it", head + nul + "word", word},
+		{"inside a word", head + "wo" + nul + "rd more", word},
+		{"ending a word", head + "word" + nul, word},
+		{"NextWord", head + "wo" + nul + "rd",
+			[](QE_Stream& s) { return s.NextWord() != nullptr; }},
+		{"the buffer form of ReadWord", head + "wo" + nul + "rd",
+			[](QE_Stream& s) { char b[8]; return s.ReadWord(sizeof b, b); }},
+		{"inside a quoted string", head + "\"Squ" + nul + "are\"", quoted},
+		{"where the quote should be", head + "  " + nul + "\"x\"", quoted},
+		{"the buffer form of ReadQuoted", head + "\"Squ" + nul + "are\"",
+			[](QE_Stream& s) { char b[16]; return s.ReadQuoted(sizeof b, b); }},
+		{"a path", head + "\"img/a" + nul + ".png\"",
+			[](QE_Stream& s) { QE_Path p; return s.ReadPath(p); }},
+		{"inside an integer", head + "12" + nul + "34", number},
+		{"ending an integer", head + "12" + nul + "\n", number},
+		{"before an integer", head + nul + "12", number},
+		{"after a sign", head + "-" + nul + "1", number},
+		{"inside a float", head + "1.5" + nul + "5", decimal},
+		{"after a decimal point", head + "1." + nul + "5", decimal},
+		{"in a colour", head + "255 12" + nul + "8 0 255",
+			[](QE_Stream& s) { rgb_color c; return s.ReadColor(c); }},
+		{"after a bool", head + "false" + nul + " true", flag},
+		{"inside a bool", head + "tr" + nul + "ue", flag},
+		{"inside a line", head + "a line" + nul + " of text\n", rest},
+		{"in a last line without a line end", head + "last" + nul, rest},
+		{"a short line", head + "ab" + nul + "\n",
+			[](QE_Stream& s) { char b[16]; return s.ReadLine(sizeof b, b); }},
+		{"a skipped line", head + "# note" + nul + "\nnext",
+			[](QE_Stream& s) { return s.SkipLine(); }},
+		{"before the character skipped to", head + "ab" + nul + "}",
+			[](QE_Stream& s) { return s.SkipTo('}'); }},
+	};
+}
+
+// Every text read refuses a NUL byte wherever it stands in what the read
+// scans: the read fails, the error names the NUL's line, and the NUL stays
+// unread, so the read after it fails too.
+TEST_P(BothStreams, TextReadsRefuseNulBytes)
+{
+	for (const NulReadCase& c : NulReadCases()) {
+		SCOPED_TRACE(c.label);
+		QE_Stream& stream = Over(c.text);
+		stream.ClearError();	// reopening a memory stream keeps its message
+		ASSERT_TRUE(stream.SkipLine() && stream.SkipLine());
+		EXPECT_FALSE(c.read(stream));
+		EXPECT_STREQ("Line 3 holds a NUL byte.", stream.ErrorMessage().CStr());
+		stream.ClearError();
+		EXPECT_FALSE(c.read(stream));	// the NUL still bars the way
+		EXPECT_STREQ("Line 3 holds a NUL byte.", stream.ErrorMessage().CStr());
+	}
+}
+
+// The readers that take bytes raw get the NUL as it is.
+TEST_P(BothStreams, RawReadsTakeNulBytes)
+{
+	QE_Stream& stream = Over(std::string("a\0b", 3));
+	stream.ClearError();
+	char bytes[3] = {'x', 'x', 'x'};
+	EXPECT_EQ(3, stream.ReadBytes(bytes, 3));
+	EXPECT_EQ('\0', bytes[1]);
+	stream.Rewind();
+	char c = 'x';
+	EXPECT_TRUE(stream.ReadChar(c) && stream.ReadChar(c));
+	EXPECT_EQ('\0', c);
+	EXPECT_STREQ("", stream.ErrorMessage().CStr());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BothStreams, ::testing::Values(FILE_STREAM, MEMORY_STREAM),

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/support/legacy_text.h"
+#include "tests/support/nul_bytes.h"
+#include "tests/support/script_sink_capture.h"
 
 namespace legacygrouplayer_test {
 
@@ -154,6 +156,23 @@ INSTANTIATE_TEST_SUITE_P(Sources, LegacySwitchKeys, ::testing::Values(
 		"mask true switch_keys 1 0 0 3 \"lost\"\n",
 		"\tswitch_keys [ keys 1 0 1 -1 -1 \"\" ]"}),
 	[](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
+
+// A NUL byte in the data file ends its keys there, with a report of the line.
+TEST(LegacySwitchData, NulByteEndsTheKeysWithItsLine)
+{
+	std::string dataPath = LegacyFolder() + "/sw.dat";
+	for (const char* marked : {"VanuSwitch1\n0 a\n5 b<NUL>c\n10 d\n",
+			"VanuSwitch1\n0 a\n5<NUL>\n10 d\n", "VanuSwitch1\n0 a\nno fr<NUL>ame\n10 d\n"}) {
+		SCOPED_TRACE(marked);
+		WriteLegacyFile("sw.dat", WithNul(marked));
+		ScriptSinkCapture reports;
+		std::string text;
+		ASSERT_TRUE(ConvertLegacyText("layer 5\nswitch \"sw.dat\"\nend_layer\n", text));
+		EXPECT_EQ("\tswitch_keys [ keys 1 0 1 -1 -1 \"a\" ]", LineFrom(text, "\tswitch_keys"));
+		std::string report = "Switch data file " + dataPath + ": " + NulReport(marked);
+		EXPECT_TRUE(reports.Contains(report.c_str())) << report;
+	}
+}
 
 TEST(LegacySwitchBlock, IsWrittenWithoutMaskOrSortLines)
 {

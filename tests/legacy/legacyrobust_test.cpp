@@ -4,6 +4,7 @@
 // current reader reads. Run under the sanitizer build as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,9 @@
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/legacy_text.h"
+#include "tests/support/nul_bytes.h"
 #include "tests/support/reader_seams.h"
+#include "tests/support/stream_helpers.h"
 
 namespace legacyrobust_test {
 
@@ -162,28 +165,70 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyDamage,
 		return name.substr(0, name.find('.'));
 	});
 
+// The message of an old document refused at a NUL byte on the line.
+static std::string
+RefusedAtNul(const std::string& report)
+{
+	return "This appears to be an older Vanu file, but it couldn't be opened. " + report;
+}
+
 // NUL bytes between the layers, and the layers zero-filled to the end, as an
-// interrupted write leaves them: refused when opened, not converted into the
-// document before the damage.
+// interrupted write leaves them: refused when opened, with the line, not
+// converted into the document before the damage.
 class LegacyNulBytes : public LegacyDamage {};
 
 TEST_P(LegacyNulBytes, AreRefused)
 {
+	std::string path = std::string(VANU_TEST_DATA_DIR) + "/legacy/" + GetParam();
+	std::string text = ReadRawFile(path);
+	std::string line = std::to_string(1 + std::count(text.begin(),
+		text.begin() + long(text.find('\0')), '\n'));
 	QE_FileStream input;
-	ASSERT_EQ(QE_OK, input.Open(
-		(std::string(VANU_TEST_DATA_DIR) + "/legacy/" + GetParam()).c_str(), true));
+	ASSERT_EQ(QE_OK, input.Open(path.c_str(), true));
 	VanuDoc doc(&input);
 	EXPECT_TRUE(doc.LoadFailed());
-	EXPECT_STREQ("This appears to be an older Vanu file, but it couldn't be opened.",
-		input.ErrorMessage().CStr());
+	EXPECT_EQ(RefusedAtNul("Line " + line + " holds a NUL byte."), input.ErrorMessage().CStr());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyNulBytes,
-	::testing::Values("nul_between_layers.vanu", "zero_filled_tail.vanu"),
+	::testing::Values("nul_between_layers.vanu", "zero_filled_tail.vanu", "nul_in_name.vanu"),
 	[](const ::testing::TestParamInfo<const char*>& info) {
 		std::string name = info.param;
 		return name.substr(0, name.find('.'));
 	});
+
+// A NUL byte anywhere in an old document's text, where the old reader took a
+// word or string that ended at it: refused with its line, the file unchanged.
+TEST_F(LegacyNulBytes, AnywhereInTheTextIsRefusedWithItsLine)
+{
+	std::string text = Fixture("version8.vanu");
+	ASSERT_FALSE(text.empty());
+	std::string lastLine = text.substr(0, text.rfind("end_layer")) + "end_layer<NUL>";
+	struct Placement { const char* where; std::string marked; };
+	const Placement placements[] = {
+		{"inside a layer's quoted name", MarkIn(text, "\"figure\"", "\"fig<NUL>ure\"")},
+		{"inside a keyword", MarkIn(text, "allow_3d true", "allow<NUL>_3d true")},
+		{"after a keyword", MarkIn(text, "allow_3d true", "allow_3d<NUL> true")},
+		{"after a value word", MarkIn(text, "allow_3d true", "allow_3d true<NUL>")},
+		{"inside a number", MarkIn(text, "dimensions 320 240", "dimensions 32<NUL>0 240")},
+		{"in a shape record", MarkIn(text, "\"triangle\" 3 true", "\"triangle\" 3 true<NUL>")},
+		{"inside a bone's quoted name", MarkIn(text, "\"lower\"", "\"lo<NUL>wer\"")},
+		{"inside a comment", MarkIn(text, "# Version 8:", "# Vers<NUL>ion 8:")},
+		{"in the last line, without a line end", lastLine},
+	};
+	for (const Placement& p : placements) {
+		SCOPED_TRACE(p.where);
+		std::string bytes = WithNul(p.marked);
+		std::string path = WriteLegacyFile("damaged.vanu", bytes);
+		QE_FileStream input;
+		ASSERT_EQ(QE_OK, input.Open(path.c_str(), true));
+		VanuDoc doc(&input);
+		EXPECT_TRUE(doc.LoadFailed());
+		EXPECT_EQ(RefusedAtNul(NulReport(p.marked)), input.ErrorMessage().CStr());
+		input.Close();
+		EXPECT_EQ(bytes, ReadRawFile(path));
+	}
+}
 
 struct DamageCase {
 	const char* name;

@@ -218,19 +218,16 @@ TEST(DocumentFile, NulBytesAreReadErrorsAtTheirLine)
 	const std::string nul(3, '\0');
 	const std::string head = std::string(kHead) + "dimensions 8 8\n";
 	const DamageCase cases[] = {
-		{"between blocks", head + nul + "layer_type 1\n{\n}\n",
-			"Read error at line 4. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
+		{"between blocks", head + nul + "layer_type 1\n{\n}\n", "Line 4 holds a NUL byte."},
 		{"a zero-filled tail", head + "layer_type 1\n{\n}\n" + std::string(600, '\0'),
-			"Read error at line 7. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
+			"Line 7 holds a NUL byte."},
 		{"a zero-filled tail inside a layer", head + "layer_type 1\n{\n\tname \"a\"\n"
-			+ std::string(100, '\0'),
-			"Read error at line 7. In code file qe_tree\\lib_vanu\\vanulayer, line 4."},
-		{"inside a channel", head + "camera_zoom\n[\n" + nul + "]\n",
-			"Read error at line 6. In code file qe_tree\\lib_vanu\\animval, line 42."},
+			+ std::string(100, '\0'), "Line 7 holds a NUL byte."},
+		{"inside a channel", head + "camera_zoom\n[\n" + nul + "]\n", "Line 6 holds a NUL byte."},
 		{"inside a mesh", head + "layer_type 1\n{\n\tmesh\n\t[\n" + nul + "\t]\n}\n",
-			"Read error at line 8. In code file qe_tree\\lib_vanu\\m_mesh, line 119."},
+			"Line 8 holds a NUL byte."},
 		{"inside a skeleton", head + "layer_type 4\n{\n\tskeleton\n\t[\n" + nul + "\t]\n}\n",
-			"Read error at line 8. In code file qe_tree\\lib_vanu\\m_skeleton, line 59."},
+			"Line 8 holds a NUL byte."},
 	};
 	std::string path = TestTempPath("damaged.vanu");
 	for (const DamageCase& c : cases) {
@@ -651,10 +648,9 @@ TEST(DocumentFile, HostileFixturesReadAsTheUserIsTold)
 			Refused{"huge_version.vanu", "This file is from a newer version of Vanu, and "
 				"cannot be opened by this version."},
 			Refused{"deep_nesting.vanu", "The layers nest more than 256 deep at line 515."},
-			Refused{"nul_between_blocks.vanu",
-				"Read error at line 18. In code file qe_tree\\lib_vanu\\vanudoc, line 8."},
-			Refused{"zero_filled_tail.vanu",
-				"Read error at line 18. In code file qe_tree\\lib_vanu\\vanudoc, line 8."}}) {
+			Refused{"nul_between_blocks.vanu", "Line 18 holds a NUL byte."},
+			Refused{"zero_filled_tail.vanu", "Line 18 holds a NUL byte."},
+			Refused{"nul_in_name.vanu", "Line 20 holds a NUL byte."}}) {
 		VanuDoc doc;
 		std::string error;
 		EXPECT_FALSE(ReadFile(doc, path(c.leaf), &error)) << c.leaf;

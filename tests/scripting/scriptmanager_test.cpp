@@ -263,7 +263,8 @@ TEST_F(ToolListWords, NulBytesEndTheListWithAReport)
 		EXPECT_EQ("a Draw " + plain + " k", entries[0]);
 		EXPECT_EQ("c Other " + plain + " 0", entries.back());
 		rgb_color color;
-		std::string report = "_tool_list.txt: Read error at line " + std::to_string(c.line) + ".";
+		std::string report = "_tool_list.txt: Line " + std::to_string(c.line)
+			+ " holds a NUL byte.";
 		ASSERT_TRUE(ConsoleColor(report, color)) << report;
 		EXPECT_EQ(255, color.r);	// in red
 	}
