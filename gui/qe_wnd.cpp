@@ -312,10 +312,10 @@ QE_Wnd::Lock(int timeoutMs)
 	return timeoutMs < 0 && LockMutex(fLock, timeoutMs);
 }
 
-void
+bool
 QE_Wnd::Unlock()
 {
-	UnlockMutex(fLock);
+	return UnlockMutex(fLock);
 }
 
 bool
