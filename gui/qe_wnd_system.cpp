@@ -614,11 +614,14 @@ QE_Wnd::ModalLoopsRunning()
 	return int(sModalHolds.size());
 }
 
+// A window that runs a loop of its own is free of the loops around that one.
 bool
 QE_Wnd::IsHeldByModalLoop() const
 {
-	for (const ModalHold* hold : sModalHolds) {
-		if (std::find(hold->held.begin(), hold->held.end(), this) != hold->held.end())
+	for (auto hold = sModalHolds.rbegin(); hold != sModalHolds.rend(); ++hold) {
+		if ((*hold)->window == this)
+			return false;
+		if (std::find((*hold)->held.begin(), (*hold)->held.end(), this) != (*hold)->held.end())
 			return true;
 	}
 	return false;

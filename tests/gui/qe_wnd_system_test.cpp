@@ -677,6 +677,35 @@ TEST_F(WndSystemTest, ModalLoopHoldsEveryOtherWindowAndGivesBackExactlyWhatItHel
 	EXPECT_TRUE(madeInLoopEnabled) << "a window made while the loop ran was held";
 }
 
+// A tool window made while the loop runs (a script's console) takes keys, but
+// those it passes on do not reach its owner that the loop holds.
+TEST_F(WndSystemTest, KeysPassedOnToAHeldOwnerAreDropped)
+{
+	SystemWnd* main = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, main);
+	AddLayer(main, "main", QE_Rect(0, 0, 99, 99));
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	bool done = false;
+	layer->fOnKeyDown = [&] {
+		if (done)
+			return;
+		done = true;
+		SystemWnd* tool = NewWindow(WND_TOOL, main);
+		AddLayer(tool, "tool", QE_Rect(0, 0, 99, 99));
+		tool->KeyDown('s', MOD_CTRL);
+		dialog->EndModal(3, false);
+	};
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	fLog.clear();
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(3, dialog->RunModal());
+	EXPECT_NE(fLog.end(), std::find(fLog.begin(), fLog.end(), "tool KeyDown 115 m2"));
+	EXPECT_EQ(fLog.end(), std::find(fLog.begin(), fLog.end(), "main KeyDown 115 m2"));
+}
+
 // A held window that goes while the loop runs is not given its input back:
 // nothing of it is touched once the loop ends.
 TEST_F(WndSystemTest, AHeldWindowThatGoesDuringTheLoopIsForgotten)
