@@ -123,14 +123,15 @@ HandleOf(const QE_Wnd* window)
 }
 
 // After a modal loop the keyboard goes to the owner when it takes input, else
-// to the window of the loop around this one.
+// to the window of the loop around this one; a hidden window cannot take it.
 static void
 GiveKeyboardAfterModal(const QE_Wnd* modal)
 {
 	QE_Wnd* next = modal->Owner();
 	if ((next == nullptr || next->IsHeldByModalLoop()) && !sModalHolds.empty())
 		next = sModalHolds.back()->window;
-	HostFocusWindow(HandleOf(next));
+	if (next != nullptr && next->IsOnScreen())
+		HostFocusWindow(next->Handle());
 }
 
 // The bitmap header that precedes the rows of a clipboard image.
