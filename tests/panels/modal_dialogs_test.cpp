@@ -13,14 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/vanu_app_seams.h"
 #include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
-#include "app/vanu_preferences.h"
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
-#include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "gui/qe_handler.h"
 #include "gui/qe_layer.h"
@@ -31,7 +28,6 @@
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionwnd.h"
 #include "panels/layerwnd.h"
-#include "panels/panelhost.h"
 #include "panels/stylewnd.h"
 #include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
@@ -39,6 +35,7 @@
 #include "render/shapeeffectfactory.h"
 #include "scripting/scriptmanager.h"
 #include "scripting/textshapebuilder.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
@@ -53,16 +50,6 @@ const int kRescaleKeyframes = 3205;
 const int kCopyCurrentFrame = 3206;
 const int kFirstMenuScript = 3300;
 
-// The toolkit window of an SDL window id; null for none.
-QE_Wnd*
-WindowOfId(Uint32 id)
-{
-	SDL_Window* sdl = SDL_GetWindowFromID(id);
-	if (sdl == nullptr)
-		return nullptr;
-	return QE_Wnd::FromHandle(static_cast<HostWindow*>(SDL_GetWindowData(sdl, "host_window")));
-}
-
 // Every window of the program that takes input, with its SDL id.
 std::map<Uint32, QE_Wnd*>
 ProgramWindows()
@@ -76,22 +63,32 @@ ProgramWindows()
 	return windows;
 }
 
-class ModalDialogs : public ::testing::Test {
+class ModalDialogs : public MainWindowFixture {
 protected:
-	void SetUp() override
+	void InstallScripts() override
 	{
-		if (!StartModalDisplay())
-			GTEST_SKIP() << "no offscreen video driver";
-		InitImageCodecs();
 		InstallShapeEffects();
 		InstallScriptingHosts();
-		fApp.reset(new VanuApp());
+	}
+
+	void RemoveScripts() override
+	{
+		RemoveScriptingHosts();
+		ForgetFonts();	// listed by the Insert Text dialog
+	}
+
+	void BeforeMainWindow() override
+	{
 		ScriptManager* scripts = GetScriptManager();
 		ASSERT_NE(nullptr, scripts);
 		scripts->SetScriptsFolder(VANU_TEST_DATA_DIR "/modal_scripts");
-		InstallPanelHost();
-		fWnd = new VanuWnd(QE_String(""));
-		fWatch.reset(new QE_Wnd::DeletionWatch(fWnd));
+	}
+
+	void SetUp() override
+	{
+		MainWindowFixture::SetUp();
+		if (IsSkipped() || HasFatalFailure())
+			return;
 		fWnd->Dispatch(MSG_TOGGLE_ACTIONS);
 		fDoc = fWnd->Document();
 		ASSERT_NE(nullptr, fDoc);
@@ -100,22 +97,8 @@ protected:
 
 	void TearDown() override
 	{
-		if (!fApp)
-			return;
 		fDriver.reset();
-		if (!fWatch->WindowDeleted())
-			fWnd->Destroy();
-		fWatch.reset();
-		RemovePanelHost();
-		fApp->AboutToQuit();
-		fApp.reset();
-		RemoveScriptingHosts();
-		ForgetFonts();	// listed by the Insert Text dialog
-		FreeImageCodecs();
-		StopModalDisplay();
-		ResetPreferences();
-		gDefaultShape = nullptr;
-		ShownStyle = nullptr;
+		MainWindowFixture::TearDown();
 	}
 
 	// A selected shape of the current layer with an outline and a shading
@@ -214,9 +197,6 @@ protected:
 		top->MessageReceived(QE_Message(MSG_QUIT));
 	}
 
-	std::unique_ptr<VanuApp> fApp;
-	VanuWnd* fWnd = nullptr;	// deleted by Destroy
-	std::unique_ptr<QE_Wnd::DeletionWatch> fWatch;
 	VanuDoc* fDoc = nullptr;	// the main window's
 	std::unique_ptr<ModalDriver> fDriver;
 };
