@@ -209,6 +209,9 @@ VanuWnd::NewDocument()
 void
 VanuWnd::OpenDocument(const char* path)
 {
+	// Asked already or not, the document stays while a dialog may edit it.
+	if (IsHeldByModalLoop())
+		return;
 	QE_FileStream stream;
 	if (path == nullptr || !HostIsRegularFile(path) || stream.Open(path, true) != QE_OK) {
 		WarnCouldNotOpen();
@@ -235,9 +238,14 @@ VanuWnd::OpenDocument(const char* path)
 		fDocView->RefreshAll();
 }
 
+// A dialog may be editing the document while a modal loop holds the window;
+// a command that reaches it as a message (a scripted dialog's button) waits
+// as its keys do.
 bool
 VanuWnd::ConfirmClose()
 {
+	if (IsHeldByModalLoop())
+		return false;
 	if (fDocument == nullptr || !fDocument->IsDirty())
 		return true;
 	QE_String question = AppString(1510, "Save changes to this document?");

@@ -66,7 +66,8 @@ public:
 
 private:
 	// The unsaved-changes question: true when the document may go (none,
-	// clean, saved, or the user chose not to save).
+	// clean, saved, or the user chose not to save); false while a modal loop
+	// holds the window.
 	bool ConfirmClose();
 	void DiscardDocument();		// closes it without asking
 	// Saves under the document's path, or warns and answers false.

@@ -25,11 +25,10 @@ LockMutex(qe_mutex_handle mutex, int timeoutMs)
 	return mutex->Lock(timeoutMs) == HOST_LOCK_ACQUIRED;
 }
 
-void
+bool
 UnlockMutex(qe_mutex_handle mutex)
 {
-	if (mutex != nullptr)
-		mutex->Unlock();
+	return mutex != nullptr && mutex->Unlock();
 }
 
 QE_Mutex::QE_Mutex()

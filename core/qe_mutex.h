@@ -17,7 +17,8 @@ void DeleteMutex(qe_mutex_handle mutex);
 // unlocking: the mutex is then free but not taken, so a caller that still
 // wants it locks again.
 bool LockMutex(qe_mutex_handle mutex, int timeoutMs);
-void UnlockMutex(qe_mutex_handle mutex);
+// False when the calling thread does not hold the mutex (it is left alone).
+bool UnlockMutex(qe_mutex_handle mutex);
 
 class QE_Mutex {
 public:

@@ -185,6 +185,10 @@ QE_Wnd::FitToLayer()
 void
 QE_Wnd::KeyDown(int key, int modifiers)
 {
+	// The host drops the keys of a window that a modal loop holds; these are
+	// the keys that a tool window made during the loop passes on.
+	if (IsHeldByModalLoop())
+		return;
 	fPressCount++;
 	HideToolTipAskedIn(this);
 	if (fLayerCount == 0)
@@ -312,10 +316,10 @@ QE_Wnd::Lock(int timeoutMs)
 	return timeoutMs < 0 && LockMutex(fLock, timeoutMs);
 }
 
-void
+bool
 QE_Wnd::Unlock()
 {
-	UnlockMutex(fLock);
+	return UnlockMutex(fLock);
 }
 
 bool

@@ -103,7 +103,7 @@ public:
 	void PaintRect(const QE_Rect& rect);
 
 	bool Lock(int timeoutMs);	// "Window Lock", recursive; negative waits
-	void Unlock();
+	bool Unlock();	// false when the calling thread does not hold the lock
 
 	// Input, called by the system side with the event record of the event.
 	void MouseDown(int x, int y, int button, int modifiers, QE_Message& message);
@@ -137,6 +137,8 @@ public:
 	// The system side.
 	void Show();
 	void Hide();
+	// Raises the window and gives it the keyboard; a window that a modal loop
+	// holds leaves both to the innermost loop's window.
 	void Activate();
 	bool HasFocus() const;
 	bool IsOnScreen() const;	// the system window exists and is shown
@@ -157,6 +159,12 @@ public:
 	void KeepClearOfToolWindows();
 	// The client width a frame needs to show the title whole beside its buttons.
 	static int TitleFitWidth(const char* title);
+	// Runs a modal loop on the window until EndModal. While it runs, every
+	// other window of the program that takes input, but the windows this one
+	// owns, is held: it takes no input and cannot be closed, and this window
+	// stays above the main window (or above the window of the loop it runs
+	// in). Windows made while the loop runs are not held. At its end each held
+	// window takes input again, exactly those that took it before.
 	int RunModal();
 	void EndModal(int result, bool destroy);
 	void CopyText(const char* text);
@@ -174,6 +182,7 @@ public:
 	bool IsResizable() const { return fResizable; }
 	QE_Rect LastBounds() const { return fLastBounds; }
 	bool IsModal() const { return fInModalLoop; }
+	bool IsHeldByModalLoop() const;	// see RunModal
 	// How many modal loops run at this moment, nested ones included.
 	static int ModalLoopsRunning();
 	bool ModalContinues() const { return !fModalDone; }

@@ -39,11 +39,100 @@ struct HostStyle {
 	bool closeBox;
 };
 
+// What one running modal loop holds: the windows it took input from when it
+// began, which it gives input back when it ends. A window that goes meanwhile
+// leaves the list.
+struct ModalHold {
+	QE_Wnd* window = nullptr;		// the loop's own; not owned
+	std::vector<QE_Wnd*> held;		// not owned
+};
+
 }	// namespace
 
 // Every program window's system window, in creation order; a window leaves
 // the list when it saves its placement.
 static QE_PtrArray sWindowList;
+
+// The modal loops running, the innermost last.
+static std::vector<ModalHold*> sModalHolds;
+
+// A window that is going can be held no longer.
+static void
+ForgetHeldWindow(const QE_Wnd* window)
+{
+	for (ModalHold* hold : sModalHolds)
+		hold->held.erase(std::remove(hold->held.begin(), hold->held.end(), window),
+			hold->held.end());
+}
+
+static bool
+OwnedBy(const QE_Wnd* window, const QE_Wnd* owner)
+{
+	for (const QE_Wnd* above = window->Owner(); above != nullptr; above = above->Owner()) {
+		if (above == owner)
+			return true;
+	}
+	return false;
+}
+
+// Any window could discard what the modal window edits: the main window's
+// commands, the panels' and the export windows' buttons. Tooltips take no
+// input, and the windows the modal window owns are its own. A window that an
+// outer loop holds is left to that loop.
+static void
+HoldOtherWindows(ModalHold& hold)
+{
+	for (int i = 0; i < sWindowList.Count(); i++) {
+		QE_Wnd* window = QE_Wnd::FromHandle(static_cast<HostWindow*>(sWindowList.GetItem(i)));
+		if (window == nullptr || window == hold.window || window->Type() == WND_TOOLTIP
+				|| OwnedBy(window, hold.window) || !HostWindowEnabled(window->Handle()))
+			continue;
+		HostEnableWindow(window->Handle(), false);
+		// It sees no more pointer moves, so a tip it asked for would stay.
+		HideToolTipAskedIn(window);
+		hold.held.push_back(window);
+	}
+}
+
+static void
+ReleaseHeldWindows(const ModalHold& hold)
+{
+	for (QE_Wnd* window : hold.held)
+		HostEnableWindow(window->Handle(), true);
+}
+
+// A window manager keeps a window above the one it names only once that one
+// is shown, so the tool windows that own most dialogs will not do: they are
+// shown before the main window is. Above the loop's window it runs in, a
+// question stays above the dialog that asked it.
+static QE_Wnd*
+WindowToKeepAbove(const QE_Wnd* modal)
+{
+	if (!sModalHolds.empty())
+		return sModalHolds.back()->window;
+	QE_Wnd* top = modal->Owner();
+	while (top != nullptr && top->Owner() != nullptr)
+		top = top->Owner();
+	return top;
+}
+
+static HostWindow*
+HandleOf(const QE_Wnd* window)
+{
+	return window != nullptr ? window->Handle() : nullptr;
+}
+
+// After a modal loop the keyboard goes to the owner when it takes input, else
+// to the window of the loop around this one; a hidden window cannot take it.
+static void
+GiveKeyboardAfterModal(const QE_Wnd* modal)
+{
+	QE_Wnd* next = modal->Owner();
+	if ((next == nullptr || next->IsHeldByModalLoop()) && !sModalHolds.empty())
+		next = sModalHolds.back()->window;
+	if (next != nullptr && next->IsOnScreen())
+		HostFocusWindow(next->Handle());
+}
 
 // The bitmap header that precedes the rows of a clipboard image.
 static const int kBitmapHeaderBytes = 40;
@@ -190,6 +279,7 @@ QE_Wnd::CreateSystemWindow(const char* title, const QE_Rect& clientRect)
 void
 QE_Wnd::UnlinkSystemWindow()
 {
+	ForgetHeldWindow(this);
 	if (fHandle == nullptr)
 		return;
 	sWindowList.Remove(fHandle);
@@ -249,7 +339,7 @@ QE_Wnd::Show()
 	HostSetWindowSizeLimits(fHandle, minimum.x, minimum.y, maximum.x, maximum.y);
 	HostShowWindow(fHandle);
 	if (fType != WND_TOOLTIP)
-		HostFocusWindow(fHandle);
+		Activate();
 }
 
 void
@@ -259,11 +349,14 @@ QE_Wnd::Hide()
 		HostHideWindow(fHandle);
 }
 
+// Without a window manager a raised window covers everything, the dialog
+// that holds it too.
 void
 QE_Wnd::Activate()
 {
-	if (fHandle != nullptr)
-		HostFocusWindow(fHandle);
+	if (fHandle == nullptr)
+		return;
+	HostFocusWindow(IsHeldByModalLoop() ? sModalHolds.back()->window->Handle() : fHandle);
 }
 
 bool
@@ -522,65 +615,81 @@ QE_Wnd::TitleFitWidth(const char* title)
 	return text + kTitleBarControls;
 }
 
-// The loop runs inside the handling of some input of the owner, whose lock
-// the calling thread holds; it is released for the loop's duration so that
-// workers drawing into the owner can go on.
-static int sModalLoopsRunning = 0;
-
 int
 QE_Wnd::ModalLoopsRunning()
 {
-	return sModalLoopsRunning;
+	return int(sModalHolds.size());
 }
 
+// A window that runs a loop of its own is free of the loops around that one.
+bool
+QE_Wnd::IsHeldByModalLoop() const
+{
+	for (auto hold = sModalHolds.rbegin(); hold != sModalHolds.rend(); ++hold) {
+		if ((*hold)->window == this)
+			return false;
+		if (std::find((*hold)->held.begin(), (*hold)->held.end(), this) != (*hold)->held.end())
+			return true;
+	}
+	return false;
+}
+
+static void
+DeliverEventsUntil(const bool* done)
+{
+	if (QE_App* app = Application()) {
+		app->RunEventLoop(done);
+		return;
+	}
+	if (!HostStartEvents())
+		return;
+	while (!*done) {
+		host_event event;
+		if (HostWaitEvent(&event) != HOST_EVENT_READY)
+			break;	// a quit request ends the loop and is consumed
+		DeliverWindowEvent(event);
+	}
+}
+
+// The loop runs inside the handling of some input, with the lock of that
+// window held by the calling thread; when that is the owner's, it is released
+// for the loop's duration so that workers drawing into the owner can go on.
 int
 QE_Wnd::RunModal()
 {
-	sModalLoopsRunning++;
 	fInModalLoop = true;
 	fModalDone = false;
 	fDestroyAtModalEnd = true;
 	fModalResult = 0;
-	// An owner that an outer modal loop holds (disabled, its lock released)
-	// is left to that loop: it stays disabled below the outer window, and its
-	// lock free, when this loop ends.
-	QE_Wnd* owner = fOwner;
-	if (owner != nullptr && owner->fHandle != nullptr && !HostWindowEnabled(owner->fHandle))
-		owner = nullptr;
-	if (owner != nullptr) {
-		if (owner->fHandle != nullptr)
-			HostEnableWindow(owner->fHandle, false);
-		owner->Unlock();
-	}
+	// A window made before an outer loop began is held by it, but takes its
+	// own loop's input.
+	bool wasEnabled = HostWindowEnabled(fHandle);
+	HostEnableWindow(fHandle, true);
+	ModalHold hold;
+	hold.window = this;
+	HoldOtherWindows(hold);
+	HostWindow* above = HandleOf(WindowToKeepAbove(this));
+	sModalHolds.push_back(&hold);
+	QE_Wnd* freedOwner = fOwner != nullptr && fOwner->Unlock() ? fOwner : nullptr;
 
+	HostKeepWindowAbove(fHandle, above);
 	HostSetWindowModal(fHandle, true);
 	Show();
-	if (QE_App* app = Application()) {
-		app->RunEventLoop(&fModalDone);
-	} else if (HostStartEvents()) {
-		while (!fModalDone) {
-			host_event event;
-			host_wait_result waited = HostWaitEvent(&event);
-			if (waited != HOST_EVENT_READY)
-				break;	// a quit request ends the loop and is consumed
-			DeliverWindowEvent(event);
-		}
-	}
+	DeliverEventsUntil(&fModalDone);
 
-	if (owner != nullptr) {
-		owner->Lock(-1);
-		if (owner->fHandle != nullptr) {
-			HostEnableWindow(owner->fHandle, true);
-			HostFocusWindow(owner->fHandle);
-		}
-	}
+	if (freedOwner != nullptr)
+		freedOwner->Lock(-1);
+	sModalHolds.pop_back();
+	ReleaseHeldWindows(hold);
+	HostEnableWindow(fHandle, wasEnabled);
+	GiveKeyboardAfterModal(this);
 	fInModalLoop = false;
-	sModalLoopsRunning--;
 	int result = fModalResult;
 	if (fDestroyAtModalEnd) {
 		Destroy();
 	} else {
 		HostSetWindowModal(fHandle, false);
+		HostKeepWindowAbove(fHandle, nullptr);
 		Activate();
 	}
 	return result;

@@ -176,6 +176,16 @@ HostSetWindowModal(HostWindow* window, bool modal)
 }
 
 void
+HostKeepWindowAbove(HostWindow* window, HostWindow* below)
+{
+	HOST_WINDOW_THREAD_ONLY("HostKeepWindowAbove");
+	if (window == nullptr)
+		return;
+	HostWindow* owner = below != nullptr ? below : window->fOwner;
+	HostX11SetOwner(window->fSdl, owner != nullptr ? owner->fSdl : nullptr);
+}
+
+void
 HostHideWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostHideWindow");

@@ -43,6 +43,9 @@ void* HostWindowData(const HostWindow* window);
 // Marks the window modal for the window manager (it then keeps it above its
 // owner and the owner from taking the focus); best set before it shows.
 void HostSetWindowModal(HostWindow* window, bool modal);
+// From now on the window manager keeps the window above that one instead of
+// the owner it was created with; null gives it back its creation owner.
+void HostKeepWindowAbove(HostWindow* window, HostWindow* below);
 void HostShowWindow(HostWindow* window);
 void HostHideWindow(HostWindow* window);
 bool HostWindowVisible(const HostWindow* window);

@@ -139,6 +139,18 @@ SetFrameFunctions(Display* display, Window xwindow, host_window_style style, boo
 		reinterpret_cast<unsigned char*>(&hints), kMotifHintLongs);
 }
 
+// A null owner, or one on another display, leaves the window belonging to none.
+static void
+SetTransientFor(Display* display, Window xwindow, SDL_Window* owner)
+{
+	Display* ownerDisplay = nullptr;
+	Window ownerWindow = 0;
+	if (X11WindowOf(owner, &ownerDisplay, &ownerWindow) && ownerDisplay == display)
+		Xlib().XSetTransientForHint(display, xwindow, ownerWindow);
+	else
+		Xlib().XDeleteProperty(display, xwindow, XA_WM_TRANSIENT_FOR);
+}
+
 void
 HostX11DescribeWindow(SDL_Window* window, host_window_style style, bool resizable,
 	bool closeBox, SDL_Window* owner)
@@ -149,10 +161,19 @@ HostX11DescribeWindow(SDL_Window* window, host_window_style style, bool resizabl
 		return;
 	SetWindowType(display, xwindow, style);
 	SetFrameFunctions(display, xwindow, style, resizable, closeBox);
-	Display* ownerDisplay = nullptr;
-	Window ownerWindow = 0;
-	if (X11WindowOf(owner, &ownerDisplay, &ownerWindow) && ownerDisplay == display)
-		Xlib().XSetTransientForHint(display, xwindow, ownerWindow);
+	if (owner != nullptr)
+		SetTransientFor(display, xwindow, owner);
+	Xlib().XFlush(display);
+}
+
+void
+HostX11SetOwner(SDL_Window* window, SDL_Window* owner)
+{
+	Display* display = nullptr;
+	Window xwindow = 0;
+	if (!X11WindowOf(window, &display, &xwindow))
+		return;
+	SetTransientFor(display, xwindow, owner);
 	Xlib().XFlush(display);
 }
 

@@ -26,6 +26,10 @@ bool HostX11WithoutManager(SDL_Window* window);
 // letters, else UTF8_STRING. SDL's _NET_WM_NAME stays as it is.
 void HostX11SetTitle(SDL_Window* window, const char* title);
 
+// The window the manager keeps this one above (WM_TRANSIENT_FOR); null takes
+// the relation away. A manager reads it anew when it changes on a shown window.
+void HostX11SetOwner(SDL_Window* window, SDL_Window* owner);
+
 // The window manager's modal state (_NET_WM_STATE_MODAL): written into the
 // window's state while it is unmapped, asked of the manager once it shows.
 void HostX11SetModal(SDL_Window* window, bool modal);

@@ -13,6 +13,7 @@
 	X(XChangeProperty) \
 	X(XCloseDisplay) \
 	X(XCreateSimpleWindow) \
+	X(XDeleteProperty) \
 	X(XDestroyWindow) \
 	X(XExtendedMaxRequestSize) \
 	X(XFlush) \

@@ -48,16 +48,6 @@ namespace {
 
 const char* const kUntitled = "Untitled.vanu - Vanu";
 
-// The toolkit window of an SDL window id; null for none.
-QE_Wnd*
-WindowOfId(Uint32 id)
-{
-	SDL_Window* sdl = SDL_GetWindowFromID(id);
-	if (sdl == nullptr)
-		return nullptr;
-	return QE_Wnd::FromHandle(static_cast<HostWindow*>(SDL_GetWindowData(sdl, "host_window")));
-}
-
 // The alert box that is up, with its SDL id; null when none is.
 QE_AlertWnd*
 OpenAlert(Uint32* idOut)

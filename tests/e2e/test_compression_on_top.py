@@ -9,23 +9,10 @@ import vanu_e2e as e2e
 from avi_compression import check_movie, write_document
 from export_steps import AVI_ITEM, choose_format, export_to, open_export
 from standin_opener import StandinOpener
+from window_frames import expect_above
 
 FRAMES = 2
 DIALOG = "Movie Compression"
-
-
-def stacking(t):
-    """The client windows from the bottom up, as the window manager stacks them."""
-    out = t.run_tool(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
-    return [int(w, 16) for w in out.split("#", 1)[1].replace(",", " ").split()]
-
-
-def expect_above(t, upper, lower):
-    order = stacking(t)
-    a, b = int(upper.id), int(lower.id)
-    if a not in order or b not in order or order.index(a) < order.index(b):
-        raise e2e.Failure("\"%s\" is not above \"%s\": the stacking is %s"
-                          % (upper.name, lower.name, [hex(w) for w in order]))
 
 
 def main(t):

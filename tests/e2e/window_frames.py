@@ -56,3 +56,37 @@ def expect_clear(t, window, others=TOOL_WINDOWS):
             if overlap(rect, other):
                 raise e2e.Failure("\"%s\" at %s overlaps \"%s\" at %s"
                                   % (window.name, rect, name, other))
+
+
+def stacking(t):
+    """The top-level windows from the bottom up: the window manager's stacking order where one
+    runs, else the order of the root window's children (xwininfo lists them top first)."""
+    out = t.run_tool(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False).stdout
+    if "#" in out:
+        return [int(w, 16) for w in out.split("#", 1)[1].replace(",", " ").split()]
+    out = t.run_tool(["xwininfo", "-root", "-children"]).stdout
+    return [int(w, 16) for w in reversed(re.findall(r"^\s+(0x[0-9a-f]+) ", out, re.M))]
+
+
+def expect_above(t, upper, lower):
+    order = stacking(t)
+    a, b = int(upper.id), int(lower.id)
+    if a not in order or b not in order or order.index(a) < order.index(b):
+        raise e2e.Failure("\"%s\" is not above \"%s\": the stacking is %s"
+                          % (upper.name, lower.name, [hex(w) for w in order]))
+
+
+def uncovered_point(t, window, others):
+    """A point of the window's menu bar row (client coordinates) that no other window named
+    covers, frames included: a click there reaches the window and changes nothing in it."""
+    left, top, right, _ = client_rect(t, window.id)
+    covers = []
+    for name in others:
+        pattern = "^" + re.escape(name) + "$"
+        for wid in t.xdotool("search", "--onlyvisible", "--name", pattern, check=False).split():
+            covers.append(outer_rect(t, wid))
+    y = 10
+    for x in range(right - left - 20, 0, -20):
+        if not any(r[0] <= left + x < r[2] and r[1] <= top + y < r[3] for r in covers):
+            return x, y
+    raise e2e.Failure("every point of the menu bar of \"%s\" is covered" % window.name)

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -607,6 +608,150 @@ TEST_F(WndSystemTest, NestedModalLoopLeavesAnOwnerThatAnOuterLoopHolds)
 	EXPECT_TRUE(HostWindowEnabled(owner->Handle()));
 	EXPECT_FALSE(OtherThreadLocks(owner));	// taken back by the dialog's loop
 	owner->Unlock();
+}
+
+// Which windows a modal loop holds: every one that takes input, not only its
+// owner, but the loop's own windows and tooltips; one that something held
+// before keeps being held, and afterwards each is as it was.
+TEST_F(WndSystemTest, ModalLoopHoldsEveryOtherWindowAndGivesBackExactlyWhatItHeld)
+{
+	SystemWnd* main = NewWindow();
+	SystemWnd* panel = NewWindow(WND_TOOL, main);
+	SystemWnd* exportWindow = NewWindow();
+	SystemWnd* tip = NewWindow(WND_TOOLTIP);
+	SystemWnd* heldBefore = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, panel);
+	SystemWnd* dialogsOwn = NewWindow(WND_TOOL, dialog);
+	HostEnableWindow(heldBefore->Handle(), false);
+	const struct {
+		const char* name;
+		QE_Wnd* window;
+		bool enabledInLoop;
+		bool enabledAfter;
+	} cases[] = {
+		{"main window", main, false, true},
+		{"the owner, a tool window of the main window", panel, false, true},
+		{"a window of no owner", exportWindow, false, true},
+		{"a tooltip", tip, true, true},
+		{"a window held before", heldBefore, false, false},
+		{"the dialog", dialog, true, true},
+		{"a window of the dialog", dialogsOwn, true, true},
+	};
+	AddLayer(main, "main", QE_Rect(0, 0, 99, 99));
+	RecordingLayer* dialogLayer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	std::vector<bool> inLoop;
+	bool madeInLoopEnabled = false;
+	dialogLayer->fOnKeyDown = [&] {
+		if (!inLoop.empty())
+			return;
+		for (const auto& c : cases)
+			inLoop.push_back(HostWindowEnabled(c.window->Handle()));
+		madeInLoopEnabled = HostWindowEnabled(NewWindow(WND_DIALOG, dialog)->Handle());
+		dialog->EndModal(1, false);
+	};
+	bool mainDeleted = false;
+	main->fDeleted = &mainDeleted;
+	Uint32 mainId = IdOf(main);
+	Uint32 dialogId = IdOf(dialog);
+	DeliverPending();
+	fLog.clear();
+
+	PushKey(mainId, SDLK_n, KMOD_CTRL);
+	PushWindowChange(mainId, SDL_WINDOWEVENT_CLOSE);
+	PushKey(dialogId, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(1, dialog->RunModal());
+
+	if (mainDeleted)
+		Forget(main);
+	ASSERT_FALSE(mainDeleted) << "the main window was closed";
+	EXPECT_EQ(fLog.end(), std::find(fLog.begin(), fLog.end(), "main KeyDown 110 m2"))
+		<< "the main window took a key";
+	ASSERT_EQ(sizeof(cases) / sizeof(cases[0]), inLoop.size());
+	for (size_t i = 0; i < inLoop.size(); i++) {
+		SCOPED_TRACE(cases[i].name);
+		EXPECT_EQ(cases[i].enabledInLoop, inLoop[i]);
+		EXPECT_EQ(cases[i].enabledAfter, HostWindowEnabled(cases[i].window->Handle()));
+		EXPECT_FALSE(cases[i].window->IsHeldByModalLoop());
+	}
+	EXPECT_TRUE(madeInLoopEnabled) << "a window made while the loop ran was held";
+}
+
+// A tool window made while the loop runs (a script's console) takes keys, but
+// those it passes on do not reach its owner that the loop holds.
+TEST_F(WndSystemTest, KeysPassedOnToAHeldOwnerAreDropped)
+{
+	SystemWnd* main = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, main);
+	AddLayer(main, "main", QE_Rect(0, 0, 99, 99));
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	bool done = false;
+	layer->fOnKeyDown = [&] {
+		if (done)
+			return;
+		done = true;
+		SystemWnd* tool = NewWindow(WND_TOOL, main);
+		AddLayer(tool, "tool", QE_Rect(0, 0, 99, 99));
+		tool->KeyDown('s', MOD_CTRL);
+		dialog->EndModal(3, false);
+	};
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+	fLog.clear();
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(3, dialog->RunModal());
+	EXPECT_NE(fLog.end(), std::find(fLog.begin(), fLog.end(), "tool KeyDown 115 m2"));
+	EXPECT_EQ(fLog.end(), std::find(fLog.begin(), fLog.end(), "main KeyDown 115 m2"));
+}
+
+// A held window that goes while the loop runs is not given its input back:
+// nothing of it is touched once the loop ends.
+TEST_F(WndSystemTest, AHeldWindowThatGoesDuringTheLoopIsForgotten)
+{
+	SystemWnd* main = NewWindow();
+	SystemWnd* goes = NewWindow(WND_TOOL, main);
+	SystemWnd* dialog = NewWindow(WND_DIALOG, main);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	bool held = false;
+	layer->fOnKeyDown = [&] {
+		if (goes == nullptr)
+			return;
+		held = goes->IsHeldByModalLoop();
+		Forget(goes);
+		goes->Destroy();
+		goes = nullptr;
+		dialog->EndModal(2, false);
+	};
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	main->Lock(-1);
+	EXPECT_EQ(2, dialog->RunModal());
+	main->Unlock();
+	EXPECT_TRUE(held);
+	EXPECT_TRUE(HostWindowEnabled(main->Handle()));
+}
+
+// A dialog asked for by a window whose input was not being handled (the main
+// window named as owner from another window's timer): the loop frees no lock
+// of it, so it takes none at its end either.
+TEST_F(WndSystemTest, ModalLoopTakesNoLockOfAnOwnerItDidNotFree)
+{
+	SystemWnd* owner = NewWindow();
+	SystemWnd* dialog = NewWindow(WND_DIALOG, owner);
+	RecordingLayer* layer = AddLayer(dialog, "dialog", QE_Rect(0, 0, 99, 99));
+	layer->fOnKeyDown = [&] { dialog->EndModal(4, false); };
+	Uint32 id = IdOf(dialog);
+	DeliverPending();
+
+	PushKey(id, SDLK_ESCAPE, KMOD_NONE);
+	PushQuit();
+	EXPECT_EQ(4, dialog->RunModal());
+	EXPECT_TRUE(OtherThreadLocks(owner));
 }
 
 TEST_F(WndSystemTest, WithoutAnApplicationTheModalLoopRunsItself)

@@ -33,6 +33,7 @@
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
 #include "scripting/textshapebuilder.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_display.h"
 
 namespace vanu_panelhost_test {
@@ -58,47 +59,15 @@ public:
 
 // The main window with the panels' host installed: the Tools window is made,
 // toggled, and forgotten by the main window when it goes.
-class PanelHostMainWindow : public ::testing::Test {
+class PanelHostMainWindow : public MainWindowFixture {
 protected:
-	void SetUp() override
-	{
-		if (!StartModalDisplay())
-			GTEST_SKIP() << "no offscreen video driver";
-		InitImageCodecs();
-		fPreviousScripts = SetScriptHost(&fScripts);
-		fApp.reset(new VanuApp());
-		InstallPanelHost();
-		fWnd = new VanuWnd(QE_String(""));
-		fWatch.reset(new QE_Wnd::DeletionWatch(fWnd));
-	}
-
-	void TearDown() override
-	{
-		if (!fApp)
-			return;
-		if (!fWatch->WindowDeleted())
-			fWnd->Destroy();
-		fWatch.reset();
-		RemovePanelHost();
-		fApp->AboutToQuit();
-		fApp.reset();
-		SetScriptHost(fPreviousScripts);
-		FreeImageCodecs();
-		StopModalDisplay();
-		ResetPreferences();
-		// The Style window made the program's new-shape defaults the shown ones;
-		// the next test starts without a Style window.
-		gDefaultShape = nullptr;
-		ShownStyle = nullptr;
-	}
+	void InstallScripts() override { fPreviousScripts = SetScriptHost(&fScripts); }
+	void RemoveScripts() override { SetScriptHost(fPreviousScripts); }
 
 	ToolWnd* Tools() const { return dynamic_cast<ToolWnd*>(fWnd->Panel(PANEL_TOOLS)); }
 
 	FixtureScripts fScripts;
 	VanuScriptHost* fPreviousScripts = nullptr;	// not owned
-	std::unique_ptr<VanuApp> fApp;
-	VanuWnd* fWnd = nullptr;	// deleted by Destroy
-	std::unique_ptr<QE_Wnd::DeletionWatch> fWatch;
 };
 
 TEST_F(PanelHostMainWindow, ToolsWindowOpensWithTheMainWindowOnItsDocument)

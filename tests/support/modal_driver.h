@@ -100,6 +100,16 @@ WindowIdByTitle(const char* title)
 	return 0;
 }
 
+// The toolkit window of an SDL window id; null for none.
+inline QE_Wnd*
+WindowOfId(Uint32 id)
+{
+	SDL_Window* sdl = SDL_GetWindowFromID(id);
+	if (sdl == nullptr)
+		return nullptr;
+	return QE_Wnd::FromHandle(static_cast<HostWindow*>(SDL_GetWindowData(sdl, "host_window")));
+}
+
 inline void
 PushHostKey(Uint32 id, SDL_Keycode sym, Uint16 mod = KMOD_NONE)
 {
