@@ -27,7 +27,6 @@ def export_avi(t, win, path, first):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     write_document(doc, FRAMES)

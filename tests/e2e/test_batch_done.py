@@ -42,7 +42,6 @@ def pictures(path, frames):
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = os.path.join(t.out, "batch")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)

@@ -35,7 +35,6 @@ def shown(t, app, title):
 
 
 def main(t):
-    t.start_asked_window_manager()
     app = t.start([t.program])
     popups = {}
     for _ in range(2):

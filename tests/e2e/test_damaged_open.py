@@ -43,7 +43,6 @@ def refused_outside_the_editor(t, document, message, work):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = os.path.join(t.out, "damaged")
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

@@ -30,7 +30,6 @@ def export_png(t, win, path, first):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = os.path.join(t.out, "work")
     shutil.rmtree(work, ignore_errors=True)
     temp = os.path.join(work, "temp")

@@ -123,7 +123,6 @@ def export(t, win, timeline, name, frame, form, first, opener):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     opener = StandinOpener(work)
     for name, exports in JOURNEYS:

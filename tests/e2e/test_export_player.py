@@ -56,7 +56,6 @@ def alert_says(t, name):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)

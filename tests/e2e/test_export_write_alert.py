@@ -45,7 +45,6 @@ def alert_says(t, name, replacing=None):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)

@@ -92,7 +92,6 @@ def refused(t, dialog, typed, golden):
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = t.fresh_folder("work")
     document = os.path.join(folder, "scene.vanu")
     shutil.copy(EXAMPLE, document)

@@ -26,7 +26,6 @@ def saves_in_place(t, win, folder, path):
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = os.path.join(t.out, "outside")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)

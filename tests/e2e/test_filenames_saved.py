@@ -16,7 +16,6 @@ LIST_AREA = (8, 30, 424, 130)     # the Open dialog's folder line and the top of
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = os.path.join(t.out, "names")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)

@@ -15,7 +15,6 @@ TIME_FIELD = (100, 10)      # inside the Timeline's frame field
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.out, "ball_path.vanu")
     shutil.copy(EXAMPLE, document)
     app = t.start([t.program, document])

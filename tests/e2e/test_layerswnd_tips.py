@@ -41,7 +41,6 @@ def open_menu(t, app, win, x, y):
 
 
 def main(t):
-    t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         shutil.rmtree(os.path.join(config, entry), ignore_errors=True)

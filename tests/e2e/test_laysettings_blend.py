@@ -11,7 +11,6 @@ import vanu_e2e as e2e
 
 
 def main(t):
-    t.start_asked_window_manager()
     app = t.start([t.program, "blend"])
     button = tuple(int(v) for v in t.expect_line(app, r"^popup blend ").split()[2:])
     t.expect_line(app, r"^open$")

@@ -55,7 +55,6 @@ def check_dialog(t, dialog):
 
 
 def main(t):
-    t.start_asked_window_manager()
     config = os.environ["XDG_CONFIG_HOME"]
     for entry in os.listdir(config):
         subprocess.run(["rm", "-rf", os.path.join(config, entry)], check=False)

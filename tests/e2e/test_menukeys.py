@@ -35,7 +35,6 @@ def open_menu(t, win, title, closed):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.out, "square.vanu")
     shutil.copy(DOCUMENT, document)
     app = t.start([t.program, document])

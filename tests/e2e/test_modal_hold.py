@@ -100,7 +100,6 @@ def shape_effect_round(t, win, document):
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = t.fresh_folder("work")
     named = os.path.join(folder, NAMED)
     win, layers, name_x, top, row = open_with_top_row_current(t, named, vector_layers("Shape"))

@@ -23,7 +23,6 @@ def point_count(t, path):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.out, "questions.vanu")
     with open(document, "w") as stream:
         stream.write(DOCUMENT)

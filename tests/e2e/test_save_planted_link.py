@@ -32,7 +32,6 @@ def main(t):
     if os.geteuid() != 0:
         print("SKIPPED: planting another user's link needs root")
         sys.exit(SKIPPED)
-    t.start_asked_window_manager()
     shared = tempfile.mkdtemp(prefix="vanu-shared-")
     try:
         os.chmod(shared, 0o1777)

@@ -16,7 +16,6 @@ TITLE = "drawing.vanu - Vanu"
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     project = os.path.join(work, "project")
     os.makedirs(project)

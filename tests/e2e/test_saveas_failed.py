@@ -16,7 +16,6 @@ EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 
 
 def main(t):
-    t.start_asked_window_manager()
     folder = os.path.join(t.out, "kept")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)

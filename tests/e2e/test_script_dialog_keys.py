@@ -57,7 +57,6 @@ def corners(text):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.out, "typed.vanu")
     with open(document, "w") as stream:
         stream.write(vector_layers("Drawing"))

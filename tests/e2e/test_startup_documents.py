@@ -35,7 +35,6 @@ def start_long(t, path):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     os.chdir(work)
 

@@ -30,7 +30,6 @@ def translation_keys(text):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     shutil.copy(DOCUMENT, doc)

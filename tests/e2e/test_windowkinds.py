@@ -147,7 +147,6 @@ def open_copy_frame(t, win, frame):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.out, "ball_path.vanu")
     shutil.copy(EXAMPLE, document)
     app = t.start([t.program, document])

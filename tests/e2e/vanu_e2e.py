@@ -118,6 +118,7 @@ class Session:
         self.out = out
         self.name = name
         self.apps = []
+        self.window_manager = None  # the App of the window manager started, if any
         self.waiting = "the test to start"  # what the test waits for now, for the watchdog
         self.context = self.waiting
         os.makedirs(out, exist_ok=True)
@@ -174,10 +175,11 @@ class Session:
 
     def start_asked_window_manager(self):
         """Starts the window manager that VANU_E2E_WINDOW_MANAGER names (the tests' _openbox
-        variants set it); answers whether one runs."""
+        variants set it), once; answers whether one runs. run() calls it before the test's
+        main, so that no _openbox variant runs without its window manager."""
         program = os.environ.get("VANU_E2E_WINDOW_MANAGER")
-        if program:
-            self.start_window_manager(program)
+        if program and self.window_manager is None:
+            self.window_manager = self.start_window_manager(program)
         return bool(program)
 
     def wait_window(self, name, timeout=WINDOW_SECONDS, replacing=None):
@@ -620,6 +622,7 @@ def run(main, timeout=TEST_SECONDS):
     signal.alarm(_limit)
     status = 0
     try:
+        session.start_asked_window_manager()
         main(session)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
