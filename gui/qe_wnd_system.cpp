@@ -22,6 +22,7 @@
 #include "gui/qe_app.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_layer.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
@@ -776,14 +777,26 @@ DeliverWindowEvent(const host_event& event)
 	host_window_event decoded[kMaxDecodedEvents];
 	int count = HostDecodeWindowEvent(event, decoded, kMaxDecodedEvents);
 	bool delivered = false;
+	bool fieldTookKey = false;	// the event before was a key-down that a text field took
 	for (int i = 0; i < count; i++) {
 		QE_Wnd* window = QE_Wnd::FromHandle(decoded[i].window);
+		bool ownCharacter = i > 0 && TypesItsOwnCharacter(decoded[i - 1]);
+		// The character of a Return, Escape, Tab or Backspace that a field took
+		// is the field's too: the field may have given up the focus on its
+		// key-down, and in another view or window it would be a command.
+		bool fieldsCharacter = ownCharacter && fieldTookKey;
+		fieldTookKey = false;
 		if (window == nullptr)
 			continue;	// gone with an earlier event of this batch
 		delivered = true;
+		if (fieldsCharacter)
+			continue;
+		// Asked before the key-down is handled, which may move the focus.
+		fieldTookKey = decoded[i].kind == HOST_WE_KEY_DOWN && window->TopLayer() != nullptr
+			&& window->TopLayer()->HoldsTextFocus();
 		QE_Wnd::DeletionWatch watch(window);
 		window->Lock(-1);
-		window->HandleWindowEvent(decoded[i], i > 0 && TypesItsOwnCharacter(decoded[i - 1]));
+		window->HandleWindowEvent(decoded[i], ownCharacter);
 		if (!watch.WindowDeleted())
 			window->Unlock();
 	}

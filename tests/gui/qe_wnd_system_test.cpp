@@ -12,10 +12,13 @@
 
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
+#include "gui/qe_focus.h"
+#include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
+#include "gui/widgets/qe_textcontrol.h"
 #include "platform/host_events.h"
 #include "platform/host_window.h"
 #include "tests/support/lock_probe.h"
@@ -318,6 +321,124 @@ TEST_F(WndSystemTest, HeldFunctionKeysActOnceOtherKeysRepeat)
 	}
 	SDL_SetModState(KMOD_NONE);
 }
+
+// A panel as the program's tool windows have them: one text field, which
+// gives the focus up on Return (that ends the typing); the keys it gets while
+// no field holds the focus are noted, as a main window's view would act on them.
+class FieldPanel : public QE_Layer {
+public:
+	explicit FieldPanel(std::vector<std::string>* unfocusedKeys)
+		: QE_Layer(0), fUnfocusedKeys(unfocusedKeys)
+	{
+		ResizeTo(200, 100);
+		fField = new QE_TextControl(64, "12", 0, FIELD_TEXT, FOLLOW_LEFT | FOLLOW_TOP);
+		AddView(fField);
+	}
+
+	void KeyDown(int key, int modifiers) override
+	{
+		if (key == KEY_RETURN && FocusView() != nullptr) {
+			SetFocusView(nullptr);
+			return;
+		}
+		if (FocusView() == nullptr)
+			fUnfocusedKeys->push_back(std::to_string(key) + " m" + std::to_string(modifiers));
+		QE_Layer::KeyDown(key, modifiers);
+	}
+
+	QE_TextControl* fField;	// owned by the layer
+	std::vector<std::string>* fUnfocusedKeys;	// not owned
+};
+
+struct FieldKeyCase {
+	const char* name;
+	int type;			// of the window holding the panel; a tool window's owner is a main window
+	bool focused;		// the field holds the focus when the key comes
+	SDL_Keycode sym;	// SDLK_UNKNOWN: text alone
+	Uint16 mod;
+	const char* text;	// the text input that follows; null: none
+	const char* typed;	// the field's text afterwards
+	std::vector<std::string> unfocusedKeys;	// what the panel got with no field focused
+	std::vector<std::string> ownerKeys;		// what the owner got
+};
+
+class WndFieldKeys : public WndSystemTest, public ::testing::WithParamInterface<FieldKeyCase> {};
+
+// A key that reaches a text field, and the character that follows its
+// key-down, go nowhere else, whatever the field does with the focus; keys
+// that no field takes, and the shortcuts, go on to the main window.
+TEST_P(WndFieldKeys, KeysAFieldTookGoNowhereElse)
+{
+	const FieldKeyCase& c = GetParam();
+	if (gBoldFont == nullptr)
+		CreateToolkitFonts();
+	std::vector<std::string> ownerLog;
+	SystemWnd* owner = new SystemWnd("field owner", WND_APPLICATION, nullptr, &ownerLog);
+	fWindows.push_back(owner);
+	SystemWnd* window = NewWindow(c.type, c.type == WND_TOOL ? owner : nullptr);
+	std::vector<std::string> unfocused;
+	FieldPanel* panel = new FieldPanel(&unfocused);
+	window->AddLayer(panel);
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	if (c.focused) {
+		panel->SetFocusView(panel->fField);
+		ASSERT_EQ(panel->fField, gFocusedTextControl);
+	}
+	panel->fField->SetValue("12");	// the caret at the end, nothing selected
+	ownerLog.clear();
+
+	SDL_SetModState(SDL_Keymod(c.mod));
+	if (c.sym != SDLK_UNKNOWN)
+		PushKey(id, c.sym, c.mod);
+	if (c.text != nullptr)
+		PushText(id, c.text);
+	DeliverPending();
+	SDL_SetModState(KMOD_NONE);
+
+	EXPECT_STREQ(c.typed, panel->fField->Value());
+	EXPECT_EQ(c.unfocusedKeys, unfocused);
+	std::vector<std::string> ownerKeys;
+	for (const std::string& line : ownerLog)
+		ownerKeys.push_back(line.substr(strlen("KeyDown ")));
+	EXPECT_EQ(c.ownerKeys, ownerKeys);
+	panel->SetFocusView(nullptr);
+}
+
+using Keys = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(Cases, WndFieldKeys, ::testing::Values(
+	FieldKeyCase{"ReturnEndsTypingOnly", WND_TOOL, true, SDLK_RETURN, KMOD_NONE, nullptr, "12",
+		{}, {}},
+	FieldKeyCase{"EscapeStays", WND_TOOL, true, SDLK_ESCAPE, KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"TabStays", WND_TOOL, true, SDLK_TAB, KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"BackspaceDeletes", WND_TOOL, true, SDLK_BACKSPACE, KMOD_NONE, nullptr, "1",
+		{}, {}},
+	FieldKeyCase{"LetterIsTyped", WND_TOOL, true, SDLK_q, KMOD_NONE, "q", "12q", {}, {}},
+	FieldKeyCase{"SpaceIsTyped", WND_TOOL, true, SDLK_SPACE, KMOD_NONE, " ", "12 ", {}, {}},
+	FieldKeyCase{"LeftMovesTheCaret", WND_TOOL, true, SDLK_LEFT, KMOD_NONE, nullptr, "12", {},
+		{}},
+	FieldKeyCase{"CtrlCCopies", WND_TOOL, true, SDLK_c, KMOD_LCTRL, nullptr, "12", {}, {}},
+	FieldKeyCase{"CtrlSAlsoReachesTheOwner", WND_TOOL, true, SDLK_s, KMOD_LCTRL, nullptr, "12",
+		{}, Keys{"115 m2"}},
+	FieldKeyCase{"UnfocusedReturnReachesTheOwner", WND_TOOL, false, SDLK_RETURN, KMOD_NONE,
+		nullptr, "12", Keys{"-1 m0", "13 m0"}, Keys{"-1 m0", "13 m0"}},
+	FieldKeyCase{"UnfocusedLetterReachesTheOwner", WND_TOOL, false, SDLK_q, KMOD_NONE, "q", "12",
+		Keys{"113 m0"}, Keys{"113 m0"}},
+	FieldKeyCase{"UnfocusedSpaceReachesTheOwner", WND_TOOL, false, SDLK_SPACE, KMOD_NONE, " ",
+		"12", Keys{"32 m0"}, Keys{"32 m0"}},
+	FieldKeyCase{"UnfocusedLeftReachesTheOwner", WND_TOOL, false, SDLK_LEFT, KMOD_NONE, nullptr,
+		"12", Keys{"-10 m0"}, Keys{"-10 m0"}},
+	FieldKeyCase{"UnfocusedCtrlSReachesTheOwner", WND_TOOL, false, SDLK_s, KMOD_LCTRL, nullptr,
+		"12", Keys{"115 m2"}, Keys{"115 m2"}},
+	// In the field's own window the character of the Return goes to no view either.
+	FieldKeyCase{"MainWindowReturnCharacterGoesNowhere", WND_APPLICATION, true, SDLK_RETURN,
+		KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"MainWindowEscapeStays", WND_APPLICATION, true, SDLK_ESCAPE,
+		KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"MainWindowUnfocusedReturn", WND_APPLICATION, false, SDLK_RETURN, KMOD_NONE,
+		nullptr, "12", Keys{"-1 m0", "13 m0"}, {}}),
+	[](const ::testing::TestParamInfo<FieldKeyCase>& info) { return info.param.name; });
 
 TEST_F(WndSystemTest, PointerEventsCarryTheirRecord)
 {
