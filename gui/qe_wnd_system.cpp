@@ -333,6 +333,26 @@ QE_Wnd::ClientSizeChanged(int width, int height)
 	FrameResized(oldWidth, oldHeight, width, height);
 }
 
+// A window manager keeps a window within the limits it was given; without
+// one a resize from outside (a program's, a user's tool) goes past them, and
+// the window takes the nearest size within them back.
+void
+QE_Wnd::SizeReported(int width, int height)
+{
+	if (width > 0 && height > 0 && fHandle != nullptr) {
+		QE_Point minimum;
+		QE_Point maximum;
+		GetSizeLimits(&minimum, &maximum);
+		int heldWidth = std::max(std::min(width, maximum.x), minimum.x);
+		int heldHeight = std::max(std::min(height, maximum.y), minimum.y);
+		if (heldWidth != width || heldHeight != height) {
+			HostResizeWindow(fHandle, heldWidth, heldHeight);
+			HostWindowClientSize(fHandle, &width, &height);
+		}
+	}
+	ClientSizeChanged(width, height);
+}
+
 void
 QE_Wnd::SetTitle(const char* title)
 {
@@ -693,7 +713,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 			Closed();
 			break;
 		case HOST_WE_RESIZED:
-			ClientSizeChanged(event.width, event.height);
+			SizeReported(event.width, event.height);
 			break;
 		case HOST_WE_EXPOSED:
 			PaintRect(Bounds());

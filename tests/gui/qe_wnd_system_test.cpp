@@ -67,6 +67,15 @@ public:
 
 	bool QuitRequested() override { return fAcceptsQuit || QE_Wnd::QuitRequested(); }
 
+	void GetSizeLimits(QE_Point* minimum, QE_Point* maximum) override
+	{
+		QE_Wnd::GetSizeLimits(minimum, maximum);
+		if (fMinimum.x > 0)
+			*minimum = fMinimum;
+		if (fMaximum.x > 0)
+			*maximum = fMaximum;
+	}
+
 	void Destroyed() override
 	{
 		if (fDestroyedFirst != nullptr)
@@ -75,6 +84,8 @@ public:
 
 	std::vector<std::string>* fLog;	// not owned
 	bool fAcceptsQuit = false;
+	QE_Point fMinimum;	// (0, 0): the toolkit's limits
+	QE_Point fMaximum;
 	bool* fDeleted = nullptr;		// not owned; set by the destructor
 	bool* fDestroyedFirst = nullptr;	// not owned; Destroyed came before the deletion
 };
@@ -573,6 +584,50 @@ TEST_F(WndSystemTest, LayersFollowEachNewSizeOnceAndIgnoreMinimising)
 	EXPECT_EQ("FrameResized 400 300 500 400", fLog.back());
 	EXPECT_EQ(499, window->LastBounds().right);
 	EXPECT_EQ(399, window->LastBounds().bottom);
+}
+
+// Without a window manager nothing keeps a resize from outside within the
+// window's limits: the window holds them itself, and its layers never see a
+// size beyond them.
+TEST_F(WndSystemTest, ASizeBeyondTheLimitsIsHeldAtThem)
+{
+	struct Case {
+		int width;
+		int height;
+		int heldWidth;
+		int heldHeight;
+	} cases[] = {
+		{150, 100, 300, 200}, {700, 550, 600, 500}, {250, 550, 300, 500}, {400, 300, 400, 300},
+		{300, 200, 300, 200}};
+	SystemWnd* window = NewWindow();
+	window->fMinimum = QE_Point(300, 200);
+	window->fMaximum = QE_Point(600, 500);
+	Uint32 id = IdOf(window);
+	window->ResizeTo(320, 240);
+	DeliverPending();
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+		fLog.clear();
+		int oldWidth = window->LastBounds().Width();
+		int oldHeight = window->LastBounds().Height();
+		PushWindowChange(id, SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height);
+		DeliverPending();
+		std::vector<std::string> expected;
+		if (c.heldWidth != oldWidth || c.heldHeight != oldHeight)
+			expected.push_back("FrameResized " + std::to_string(oldWidth) + " "
+				+ std::to_string(oldHeight) + " " + std::to_string(c.heldWidth) + " "
+				+ std::to_string(c.heldHeight));
+		EXPECT_EQ(expected, fLog);
+		EXPECT_EQ(c.heldWidth, window->LastBounds().Width());
+		EXPECT_EQ(c.heldHeight, window->LastBounds().Height());
+		if (c.heldWidth == c.width && c.heldHeight == c.height)
+			continue;	// the event was made up: the window itself never changed
+		int width = 0;
+		int height = 0;
+		SDL_GetWindowSize(SDL_GetWindowFromID(id), &width, &height);
+		EXPECT_EQ(c.heldWidth, width);
+		EXPECT_EQ(c.heldHeight, height);
+	}
 }
 
 TEST_F(WndSystemTest, InvalidatedWindowRepaintsItsLayers)
