@@ -11,8 +11,8 @@ import os
 import shutil
 
 import vanu_e2e as e2e
-from avi_compression import DIALOG_SECONDS, check_movie, write_document
-from export_steps import AVI_ITEM, choose_format, export_to, open_export
+from avi_compression import DIALOG_SECONDS, finish_movie, write_document
+from export_steps import AVI_ITEM, start_export
 from standin_opener import StandinOpener
 
 HELPER = "vanutrialopen"
@@ -45,11 +45,7 @@ def program_folder(t):
 
 def export_avi(t, win, movie, first):
     """Export Animation to movie as AVI; answers the Movie Compression dialog, settled."""
-    dialog = open_export(t, win)
-    t.settle(dialog)
-    if first:
-        choose_format(t, dialog, AVI_ITEM)
-    export_to(t, dialog, movie)
+    start_export(t, win, movie, AVI_ITEM, first)
     compression = t.wait_window("Movie Compression", timeout=DIALOG_SECONDS)
     t.settle(compression)
     return compression
@@ -95,13 +91,7 @@ def main(t):
     refused(t, win, work, movie, False, "avi_no_helper_not_executable", 432)
 
     os.chmod(helper, 0o755)
-    compression = export_avi(t, win, movie, False)
-    t.key(compression, "Return")
-    t.wait_window_gone("Movie Compression")
-    done = t.wait_window("square.vanu - done")
-    check_movie(movie, FRAMES)
-    t.close_box(done)
-    t.wait_window_gone("square.vanu - done")
+    finish_movie(t, export_avi(t, win, movie, False), movie, FRAMES)
     t.key(win, "ctrl+q")
     t.expect_exit(app)
 

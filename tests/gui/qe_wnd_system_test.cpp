@@ -181,6 +181,19 @@ protected:
 		SDL_PushEvent(&event);
 	}
 
+	// A key typed as the host reports it: the modifiers held, the key-down
+	// (none for SDLK_UNKNOWN) and the text it makes (none for null), then
+	// everything delivered.
+	static void TypeKey(Uint32 id, SDL_Keycode sym, Uint16 mod, const char* text)
+	{
+		SDL_SetModState(SDL_Keymod(mod));
+		if (sym != SDLK_UNKNOWN)
+			PushKey(id, sym, mod);
+		if (text != nullptr)
+			PushText(id, text);
+		DeliverPending();
+	}
+
 	static void PushButton(Uint32 id, Uint32 type, Uint8 button, int x, int y)
 	{
 		SDL_Event event{};
@@ -270,12 +283,7 @@ TEST_P(WndCharacters, KeysAndCharactersReachKeyDown)
 	DeliverPending();
 	fLog.clear();
 
-	SDL_SetModState(SDL_Keymod(c.mod));
-	if (c.sym != SDLK_UNKNOWN)
-		PushKey(id, c.sym, c.mod);
-	if (c.text != nullptr)
-		PushText(id, c.text);
-	DeliverPending();
+	TypeKey(id, c.sym, c.mod, c.text);
 
 	EXPECT_EQ(c.keys, fLog);
 }
@@ -399,12 +407,7 @@ TEST_P(WndFieldKeys, KeysAFieldTookGoNowhereElse)
 	panel->fField->SetValue("12");	// the caret at the end, nothing selected
 	ownerLog.clear();
 
-	SDL_SetModState(SDL_Keymod(c.mod));
-	if (c.sym != SDLK_UNKNOWN)
-		PushKey(id, c.sym, c.mod);
-	if (c.text != nullptr)
-		PushText(id, c.text);
-	DeliverPending();
+	TypeKey(id, c.sym, c.mod, c.text);
 	SDL_SetModState(KMOD_NONE);
 
 	EXPECT_STREQ(c.typed, panel->fField->Value());
