@@ -225,11 +225,13 @@ FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 }
 
 RenderImageView::RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image,
-	QE_Mutex* imageLock)
+	QE_Mutex* imageLock, bool straight, const rgb_color& background)
 	:
 	QE_View(FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM),
 	fImage(image),
-	fImageLock(imageLock)
+	fImageLock(imageLock),
+	fStraight(straight),
+	fBackground(background)
 {
 	SetSize(frame.Width(), frame.Height());
 	MoveTo(frame.left, frame.top);
@@ -269,18 +271,21 @@ RenderImageView::ImagePosition()
 void
 RenderImageView::Refresh()
 {
+	// While the writer holds the image, the view shows what it showed.
 	bool locked = fImageLock == nullptr || fImageLock->Lock(0);
-	QE_Graphics* graphics = locked ? Graphics() : nullptr;
-	if (graphics != nullptr) {
-		graphics->SetRGBColor(DialogBackground);
-		graphics->FillRect(Bounds());
-		if (fImage->IsValid()) {
-			QE_Point position = ImagePosition();
-			graphics->DrawImage(*fImage->Bitmap(), float(position.x), float(position.y));
-		}
-	}
+	if (locked && fImage->IsValid()
+			&& FlattenFrame(fImage->Bitmap(), fStraight, fBackground, &fShown) != QE_OK)
+		fShown.Free();
 	if (locked && fImageLock != nullptr)
 		fImageLock->Unlock();
+	if (QE_Graphics* graphics = Graphics()) {
+		graphics->SetRGBColor(DialogBackground);
+		graphics->FillRect(Bounds());
+		if (fShown.IsValid()) {
+			QE_Point position = ImagePosition();
+			graphics->DrawImage(*fShown.Bitmap(), float(position.x), float(position.y));
+		}
+	}
 	QE_View::Refresh();
 }
 
@@ -366,8 +371,11 @@ ExportWnd::CreateContents()
 	fLayer->AddView(fProgress);
 	AddStatusLines(bounds.Width(), fProgress->Size().y);
 	int below = fProgress->Size().y + StatusHeight() + 1;
+	rgb_color background = {0, 0, 0, 255};
+	if (fDoc != nullptr)
+		fDoc->GetBackColor(background);
 	fImageView = new RenderImageView(QE_Rect(0, below, bounds.Width() - 1, bounds.bottom),
-		&fImage, &fImageLock);
+		&fImage, &fImageLock, RenderLeavesStraightAlpha(*fSettings), background);
 	fLayer->AddView(fImageView);
 	AddLayer(fLayer);
 	fTimer = AddTimer(kTickSeconds, this, MSG_EXPORT_TICK);

@@ -20,8 +20,10 @@
 
 #include "app/playeropener.h"
 #include "core/moviewriter.h"
+#include "core/qe_color.h"
 #include "core/qe_mutex.h"
 #include "core/qe_path.h"
+#include "core/qe_pixelbuffer.h"
 #include "core/qe_point.h"
 #include "core/qe_string.h"
 #include "core/qe_thread.h"
@@ -32,7 +34,6 @@
 class QE_Button;
 class QE_DynamicText;
 class QE_Layer;
-class QE_PixelBuffer;
 class QE_ProgressBar;
 class VanuDoc;
 struct RenderSettings;
@@ -80,10 +81,12 @@ void StopRenderWorker(QE_ThreadHandle& thread, QE_Mutex& killLock);
 
 class RenderImageView : public QE_View {
 public:
-	// image: not owned. The image starts centred over a smaller view. While
-	// imageLock (not owned, may be null) is held by a writer, the view keeps
-	// what it showed.
-	RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image, QE_Mutex* imageLock);
+	// image: not owned, a render's output, shown opaque over background
+	// (with straight alpha when straight, see RenderLeavesStraightAlpha). The
+	// image starts centred over a smaller view. While imageLock (not owned,
+	// may be null) is held by a writer, the view keeps what it showed.
+	RenderImageView(const QE_Rect& frame, QE_PixelBuffer* image, QE_Mutex* imageLock,
+		bool straight, const rgb_color& background);
 
 	void Refresh() override;
 	void Painted() override { Refresh(); }
@@ -96,6 +99,8 @@ public:
 	// image larger than the view (which is then kept in fScroll).
 	QE_Point ImagePosition();
 	QE_Point Scroll() const { return fScroll; }
+	// The image as last shown, over the background.
+	const QE_PixelBuffer& Shown() const { return fShown; }
 
 private:
 	bool fDragging = false;
@@ -103,6 +108,9 @@ private:
 	QE_Point fScroll;				// the image's top-left from the view's, for large images
 	QE_PixelBuffer* fImage;			// not owned
 	QE_Mutex* fImageLock;			// not owned
+	bool fStraight;
+	rgb_color fBackground;
+	QE_PixelBuffer fShown;			// fImage flattened over fBackground
 };
 
 class ExportWnd : public QE_Wnd {

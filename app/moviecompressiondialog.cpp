@@ -1,5 +1,7 @@
 #include "app/moviecompressiondialog.h"
 
+#include <limits.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -7,6 +9,7 @@
 #include "app/vanuapp.h"
 #include "core/aviwriter.h"
 #include "core/quicktime.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/qe_menu.h"
@@ -15,6 +18,7 @@
 #include "gui/widgets/qe_popupmenu.h"
 #include "gui/widgets/qe_statictext.h"
 #include "lib_vanu/vanu_seams.h"
+#include "platform/host_encoderquestion.h"
 
 namespace {
 
@@ -59,7 +63,7 @@ AddPopupRow(QE_LayoutView* layout, int labelId, const char* label,
 
 MovieCompressionDialog::MovieCompressionDialog(const CompressionEncoders& encoders,
 	const std::vector<QE_String>& qualities, const std::vector<QE_String>& depths, int encoder,
-	int quality, int depth, QE_Wnd* owner)
+	int quality, int depth, QE_Wnd* owner, const std::vector<QE_String>& note)
 	:
 	QE_Dialog(AppString(6430, "Movie Compression").CStr(), owner, kFollow),
 	fEncoders(encoders),
@@ -77,6 +81,8 @@ MovieCompressionDialog::MovieCompressionDialog(const CompressionEncoders& encode
 		fEncoder);
 	fQualityPopup = AddPopupRow(layout, 6432, "Quality", qualities, MSG_COMPRESSION_QUALITY,
 		fQuality);
+	for (const QE_String& line : note)
+		layout->AddChild(new QE_StaticText(line.CStr(), TEXT_ALIGN_LEFT, kFollow), ALIGN_LEFT, 0);
 	AddOKCancelRow(this, layout);
 }
 
@@ -148,10 +154,11 @@ struct Choice {
 class ChoosingDialog : public MovieCompressionDialog {
 public:
 	ChoosingDialog(const CompressionEncoders& encoders, const std::vector<QE_String>& qualities,
-		const std::vector<QE_String>& depths, const Choice& start, QE_Wnd* owner, Choice* out)
+		const std::vector<QE_String>& depths, const Choice& start, QE_Wnd* owner,
+		const std::vector<QE_String>& note, Choice* out)
 		:
 		MovieCompressionDialog(encoders, qualities, depths, start.encoder, start.quality,
-			start.depth, owner),
+			start.depth, owner, note),
 		fOut(out)
 	{
 	}
@@ -169,6 +176,7 @@ private:
 	Choice* fOut;
 };
 
+// The dialog says why the encoders cannot be asked, when they cannot.
 bool
 RunChoice(const CompressionEncoders& encoders, const std::vector<QE_String>& qualities,
 	const std::vector<QE_String>& depths, Choice& choice, QE_Wnd* owner)
@@ -178,11 +186,23 @@ RunChoice(const CompressionEncoders& encoders, const std::vector<QE_String>& qua
 	// its movie, and QuickTime names no window: the dialog would then be kept
 	// above nothing, and a click on the main window would bury it there.
 	ChoosingDialog* dialog = new ChoosingDialog(encoders, qualities, depths, choice,
-		OwnerOnScreen(owner), &chosen);
+		OwnerOnScreen(owner), EncoderQuestionFault(), &chosen);
 	if (dialog->DoModal() != MSG_OK)
 		return false;
 	choice = chosen;
 	return true;
+}
+
+// OK in a dialog that offered no encoder: the movie cannot be written, and why.
+void
+RefuseEmptyChoice(QE_Wnd* owner)
+{
+	std::vector<QE_String> why = EncoderQuestionFault();
+	if (why.empty())
+		why.push_back(AppString(6447, "No compressor writes frames of this size."));
+	ShowAlert(OwnerOnScreen(owner), ALERT_WARNING,
+		AppString(6448, "The movie cannot be written.").CStr(), why[0].CStr(),
+		why.size() > 1 ? why[1].CStr() : nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
 }
 
 const char*
@@ -230,6 +250,30 @@ QuickTimeCompressionCodes(int width, int height, int depth)
 	return codes;
 }
 
+std::vector<QE_String>
+EncoderQuestionFault()
+{
+	char path[PATH_MAX];
+	QE_String problem;
+	switch (HostEncoderHelperState(path, int(sizeof(path)))) {
+		case HOST_HELPER_READY:
+			return std::vector<QE_String>();
+		case HOST_HELPER_MISSING:
+			problem = AppString(6444,
+				"The encoders could not be asked: their helper program is missing:");
+			break;
+		case HOST_HELPER_NOT_EXECUTABLE:
+			problem = AppString(6445,
+				"The encoders could not be asked: their helper program is not executable:");
+			break;
+		case HOST_HELPER_FAILED:
+			problem = AppString(6446,
+				"The encoders could not be asked: their helper program did not start:");
+			break;
+	}
+	return std::vector<QE_String>{problem, QE_String(path)};
+}
+
 // The depth labels of both dialogs: a choice that keeps alpha says so.
 static QE_String
 DepthLabel(int depth)
@@ -270,8 +314,10 @@ MovieCompressionDialogs::ChooseAviOptions(AviOptions* options, int width, int he
 	if (!RunChoice(labels, qualities, depths, choice, static_cast<QE_Wnd*>(parentWindow)))
 		return false;
 	names = AviCompressionEncoders(width, height, kAviDepths[choice.depth]);
-	if (names.empty())
-		return false;	// nothing writes these frames at that depth
+	if (names.empty()) {
+		RefuseEmptyChoice(static_cast<QE_Wnd*>(parentWindow));
+		return false;
+	}
 	options->fHandler = names[size_t(choice.encoder) < names.size() ? size_t(choice.encoder) : 0];
 	options->fDepth = kAviDepths[choice.depth];
 	options->fQuality = choice.quality == 0 ? -1 : (choice.quality - 1) * 2500;
@@ -319,8 +365,10 @@ MovieCompressionDialogs::ChooseQuickTimeSettings(QuickTimeSettings* settings, in
 	if (!RunChoice(labels, qualities, depths, choice, nullptr))
 		return false;
 	codes = QuickTimeCompressionCodes(width, height, QuickTimeDepthAt(choice.depth));
-	if (codes.empty())
-		return false;	// nothing writes these frames at that depth
+	if (codes.empty()) {
+		RefuseEmptyChoice(nullptr);
+		return false;
+	}
 	settings->fCodecType = codes[size_t(choice.encoder) < codes.size() ? size_t(choice.encoder) : 0];
 	settings->fDepth = QuickTimeDepthAt(choice.depth);
 	settings->fQuality = QuickTimeQualityOfIndex(choice.quality);

@@ -2,7 +2,9 @@
 // the encoder (an AVI file's FFmpeg encoders, or the QuickTime codecs), a
 // quality and, for QuickTime, the depth, opened on the choice the writer
 // remembers. Only encoders that write the frames at their size (and depth)
-// are offered. MovieCompressionDialogs is what the writers call.
+// are offered; when the encoders cannot be asked, the dialog says why and
+// an OK is refused with an alert. MovieCompressionDialogs is what the
+// writers call.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +31,11 @@ public:
 	// With depths, a depth row comes first and choosing a depth offers the
 	// encoders of that depth, keeping the chosen one when it is among them.
 	// The chosen indices start at encoder, quality and depth (clamped into
-	// the lists).
+	// the lists). The lines of a note, when given, stand above the buttons.
 	MovieCompressionDialog(const CompressionEncoders& encoders,
 		const std::vector<QE_String>& qualities, const std::vector<QE_String>& depths,
-		int encoder, int quality, int depth, QE_Wnd* owner);
+		int encoder, int quality, int depth, QE_Wnd* owner,
+		const std::vector<QE_String>& note = std::vector<QE_String>());
 	~MovieCompressionDialog() override;
 
 	void MessageReceived(const QE_Message& message) override;
@@ -61,6 +64,10 @@ private:
 // frames, first), and the QuickTime codes in the codec table's order.
 std::vector<QE_String> AviCompressionEncoders(int width, int height, int depth = 24);
 std::vector<int32_t> QuickTimeCompressionCodes(int width, int height, int depth);
+// Why the encoders cannot be asked which frames they take, as two lines: that
+// they cannot and what is wrong with the helper program that asks them, then
+// the helper's path. Empty when they can be asked.
+std::vector<QE_String> EncoderQuestionFault();
 
 class MovieCompressionDialogs : public QE_MovieDialogs {
 public:

@@ -85,9 +85,10 @@ QE_Dialog::MouseDownOutside(int x, int y, int button, int modifiers,
 void
 QE_Dialog::KeyDown(int key, int modifiers)
 {
+	bool fieldsKey = HoldsTextFocus();	// a field's key stays its own if it drops the focus
 	QE_Layer::KeyDown(key, modifiers);
 	if (key != KEY_RETURN && key != KEY_ESCAPE) {
-		if (fShownAsPopup && FocusView() == nullptr)
+		if (fShownAsPopup && !fieldsKey && FocusView() == nullptr)
 			PassKeyBeneath(key, modifiers);
 		return;
 	}

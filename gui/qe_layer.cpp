@@ -592,6 +592,12 @@ QE_Layer::SetFocusView(QE_View* view)
 	SetFocusedView(fFocusView);
 }
 
+bool
+QE_Layer::HoldsTextFocus() const
+{
+	return gFocusedTextControl != nullptr && gFocusedTextControl->Layer() == this;
+}
+
 void
 QE_Layer::SetHoverView(QE_View* view)
 {

@@ -100,6 +100,8 @@ public:
 	QE_View* MainView() const { return fMainView; }
 	void SetFocusView(QE_View* view);
 	QE_View* FocusView() const { return fFocusView; }
+	// A text field of this layer holds the keyboard focus: the next key is its own.
+	bool HoldsTextFocus() const;
 	// The old hover view sees the pointer outside itself once before the
 	// new one takes its place.
 	void SetHoverView(QE_View* view);

@@ -181,7 +181,9 @@ QE_Wnd::FitToLayer()
 }
 
 // Shortcuts typed in a tool window reach its owner as well, except the
-// clipboard and select-all keys while a view of the window has the focus.
+// clipboard and select-all keys while a view of the window has the focus. A
+// key that reaches a text field is the field's, even when the field gives the
+// focus up on it (Return ends the typing): in the owner it would be a command.
 void
 QE_Wnd::KeyDown(int key, int modifiers)
 {
@@ -194,6 +196,7 @@ QE_Wnd::KeyDown(int key, int modifiers)
 	if (fLayerCount == 0)
 		return;
 	bool passOn = (modifiers & (MOD_CTRL | MOD_ALT)) != 0 && !IsClipboardLetter(key);
+	bool fieldsKey = TopLayer()->HoldsTextFocus();
 	int countBefore = fLayerCount;
 	{
 		DeletionWatch watch(this);
@@ -206,7 +209,8 @@ QE_Wnd::KeyDown(int key, int modifiers)
 	if (fLayerCount < countBefore)
 		return;	// the top layer (a menu: its chain) closed itself and saw to the key
 	QE_Layer* top = TopLayer();
-	if (top == nullptr || top->FocusView() == nullptr || passOn)
+	bool unfocused = !fieldsKey && (top == nullptr || top->FocusView() == nullptr);
+	if (unfocused || passOn)
 		fOwner->KeyDown(key, modifiers);
 }
 

@@ -203,6 +203,8 @@ private:
 	// The layers follow a new non-empty client size, which becomes the last
 	// bounds; nothing when the size is unchanged.
 	void ClientSizeChanged(int width, int height);
+	// A size the host reports, held within GetSizeLimits, then ClientSizeChanged.
+	void SizeReported(int width, int height);
 	void PressOutside();	// a press in another window
 	QE_Point OuterPosition() const;	// outer top-left, screen coordinates
 	// The outer frame on the screen; before the frame is known, estimated

@@ -22,6 +22,7 @@
 #include "gui/qe_app.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_layer.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
@@ -425,6 +426,26 @@ QE_Wnd::ClientSizeChanged(int width, int height)
 	FrameResized(oldWidth, oldHeight, width, height);
 }
 
+// A window manager keeps a window within the limits it was given; without
+// one a resize from outside (a program's, a user's tool) goes past them, and
+// the window takes the nearest size within them back.
+void
+QE_Wnd::SizeReported(int width, int height)
+{
+	if (width > 0 && height > 0 && fHandle != nullptr) {
+		QE_Point minimum;
+		QE_Point maximum;
+		GetSizeLimits(&minimum, &maximum);
+		int heldWidth = std::max(std::min(width, maximum.x), minimum.x);
+		int heldHeight = std::max(std::min(height, maximum.y), minimum.y);
+		if (heldWidth != width || heldHeight != height) {
+			HostResizeWindow(fHandle, heldWidth, heldHeight);
+			HostWindowClientSize(fHandle, &width, &height);
+		}
+	}
+	ClientSizeChanged(width, height);
+}
+
 void
 QE_Wnd::SetTitle(const char* title)
 {
@@ -807,7 +828,7 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 			Closed();
 			break;
 		case HOST_WE_RESIZED:
-			ClientSizeChanged(event.width, event.height);
+			SizeReported(event.width, event.height);
 			break;
 		case HOST_WE_EXPOSED:
 			PaintRect(Bounds());
@@ -891,14 +912,26 @@ DeliverWindowEvent(const host_event& event)
 	host_window_event decoded[kMaxDecodedEvents];
 	int count = HostDecodeWindowEvent(event, decoded, kMaxDecodedEvents);
 	bool delivered = false;
+	bool fieldTookKey = false;	// the event before was a key-down that a text field took
 	for (int i = 0; i < count; i++) {
 		QE_Wnd* window = QE_Wnd::FromHandle(decoded[i].window);
+		bool ownCharacter = i > 0 && TypesItsOwnCharacter(decoded[i - 1]);
+		// The character of a Return, Escape, Tab or Backspace that a field took
+		// is the field's too: the field may have given up the focus on its
+		// key-down, and in another view or window it would be a command.
+		bool fieldsCharacter = ownCharacter && fieldTookKey;
+		fieldTookKey = false;
 		if (window == nullptr)
 			continue;	// gone with an earlier event of this batch
 		delivered = true;
+		if (fieldsCharacter)
+			continue;
+		// Asked before the key-down is handled, which may move the focus.
+		fieldTookKey = decoded[i].kind == HOST_WE_KEY_DOWN && window->TopLayer() != nullptr
+			&& window->TopLayer()->HoldsTextFocus();
 		QE_Wnd::DeletionWatch watch(window);
 		window->Lock(-1);
-		window->HandleWindowEvent(decoded[i], i > 0 && TypesItsOwnCharacter(decoded[i - 1]));
+		window->HandleWindowEvent(decoded[i], ownCharacter);
 		if (!watch.WindowDeleted())
 			window->Unlock();
 	}

@@ -11,7 +11,6 @@
 #include "panels/timelineview.h"
 
 static const int kFollowAll = FOLLOW_LEFT | FOLLOW_TOP | FOLLOW_RIGHT | FOLLOW_BOTTOM;
-static const int kReturnCharacter = '\r';	// what a Return types after its key-down
 
 static QE_String
 TitleText()
@@ -124,12 +123,6 @@ void
 TimelineWnd::KeyDown(int key, int modifiers)
 {
 	bool shift = (modifiers & MOD_SHIFT) != 0;
-	bool characterDue = fReturnCharacterDue;
-	fReturnCharacterDue = false;
-	// Passed on to the main window, it would be a key for the current tool,
-	// after which every panel is rebuilt and the copied keys are forgotten.
-	if (characterDue && key == kReturnCharacter)
-		return;
 	int message = 0;
 	switch (key) {
 		case KEY_RETURN:
@@ -139,7 +132,6 @@ TimelineWnd::KeyDown(int key, int modifiers)
 				QE_Wnd::KeyDown(key, modifiers);
 				fLayer->SetFocusView(nullptr);
 				MessageReceived(QE_Message(MSG_FOCUS_VIEW));
-				fReturnCharacterDue = true;
 				return;
 			}
 			break;

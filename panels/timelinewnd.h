@@ -44,7 +44,4 @@ private:
 	VanuDoc* fDocument;				// not owned
 	TimelineView* fView = nullptr;	// owned by the view tree
 	QE_Layer* fLayer = nullptr;		// owned by the window
-	// The Return that ended typing in the time field was taken here; the
-	// character of the same press, which follows it, is too.
-	bool fReturnCharacterDue = false;
 };

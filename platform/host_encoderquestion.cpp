@@ -41,6 +41,8 @@ static const uint32_t kSilenceHoldMilliseconds = 60000;
 
 static std::mutex sLock;
 static int sAnswerMilliseconds = kDefaultAnswerMilliseconds;	// under sLock
+static std::string sHelperPath;		// under sLock; empty: the program beside this one
+static bool sHelperStartFailed = false;	// under sLock; the last question found no helper
 
 static bool
 ValidQuestion(host_movie_kind kind, const char* encoder, int width, int height, int depth)
@@ -144,23 +146,73 @@ HostSetEncoderAnswerLimit(int milliseconds)
 	sAnswerMilliseconds = milliseconds < 0 ? kDefaultAnswerMilliseconds : milliseconds;
 }
 
+void
+HostSetEncoderHelper(const char* path)
+{
+	std::lock_guard<std::mutex> hold(sLock);
+	sHelperPath = path != nullptr ? path : "";
+	sHelperStartFailed = false;
+}
+
+// The helper's path; empty when the one beside the program does not fit.
+static std::string
+HelperPath()
+{
+	{
+		std::lock_guard<std::mutex> hold(sLock);
+		if (!sHelperPath.empty())
+			return sHelperPath;
+	}
+	char program[PATH_MAX];
+	if (!HostProgramBeside(kTrialOpenProgram, program, int(sizeof(program))))
+		return std::string();
+	return program;
+}
+
+host_helper_state
+HostEncoderHelperState(char* path, int size)
+{
+	std::string program = HelperPath();
+	if (path != nullptr && size > 0) {
+		bool fits = program.size() < size_t(size);
+		memcpy(path, program.c_str(), fits ? program.size() + 1 : 1);
+		if (!fits)
+			path[0] = '\0';
+	}
+	if (program.empty())
+		return HOST_HELPER_MISSING;
+	if (access(program.c_str(), F_OK) != 0)
+		return HOST_HELPER_MISSING;
+	if (access(program.c_str(), X_OK) != 0)
+		return HOST_HELPER_NOT_EXECUTABLE;
+	std::lock_guard<std::mutex> hold(sLock);
+	return sHelperStartFailed ? HOST_HELPER_FAILED : HOST_HELPER_READY;
+}
+
 // One helper answers every question in turn. Made on the first question and
-// kept to the end of the process; the helper ends with this process.
+// kept to the end of the process, or until the helper to ask changes; the
+// helper ends with this process.
 static host_child_answer
 AskHelper(const std::string& question, int milliseconds)
 {
 	static std::mutex sAskLock;
-	static HostChildQuestions* sHelper = nullptr;	// under sAskLock; never deleted
+	static HostChildQuestions* sHelper = nullptr;	// under sAskLock
+	static std::string sAsked;						// sHelper's program; under sAskLock
 	std::lock_guard<std::mutex> hold(sAskLock);
-	if (sHelper == nullptr) {
-		char program[PATH_MAX];
-		if (!HostProgramBeside(kTrialOpenProgram, program, int(sizeof(program))))
-			return HOST_CHILD_NOT_ASKED;
-		sHelper = new (std::nothrow) HostChildQuestions({program}, kStartMilliseconds);
-		if (sHelper == nullptr)
-			return HOST_CHILD_NOT_ASKED;
+	std::string program = HelperPath();
+	if (sHelper != nullptr && program != sAsked) {
+		delete sHelper;
+		sHelper = nullptr;
 	}
-	return sHelper->Ask(question, milliseconds);
+	if (sHelper == nullptr && !program.empty()) {
+		sHelper = new (std::nothrow) HostChildQuestions({program}, kStartMilliseconds);
+		sAsked = program;
+	}
+	host_child_answer answer = sHelper != nullptr ? sHelper->Ask(question, milliseconds)
+		: HOST_CHILD_NOT_ASKED;
+	std::lock_guard<std::mutex> holdState(sLock);
+	sHelperStartFailed = answer == HOST_CHILD_NOT_ASKED;
+	return answer;
 }
 
 static std::string

@@ -22,3 +22,19 @@ bool HostMovieTrialOpen(host_movie_kind kind, const char* encoder, int width, in
 // How long a question waits for the helper's answer; negative restores the
 // default. Tests shorten it to stand for an encoder that does not answer.
 void HostSetEncoderAnswerLimit(int milliseconds);
+
+enum host_helper_state {
+	HOST_HELPER_READY = 0,			// it answers, or has not been needed yet
+	HOST_HELPER_MISSING = 1,		// no file at its path
+	HOST_HELPER_NOT_EXECUTABLE = 2,	// a file the user may not run
+	HOST_HELPER_FAILED = 3			// it was started but never became ready to answer
+};
+
+// Whether the helper can answer the encoder questions: when it cannot, every
+// encoder is taken to refuse every frame. Its path goes into path (empty when
+// it does not fit into size bytes).
+host_helper_state HostEncoderHelperState(char* path, int size);
+
+// The helper program to ask; null restores the one beside the program. Tests
+// point it at a file that is missing or cannot run.
+void HostSetEncoderHelper(const char* path);

@@ -373,7 +373,7 @@ RenderJob::StartFrame()
 	settings.fFailure.Set("");
 	settings.fLayerBuffers = &fLayerBuffers;
 	fLayerBuffers.ClearRefusal();
-	if (settings.fFormat == gPngFormat)
+	if (RenderLeavesStraightAlpha(settings))
 		settings.fNoPremultiply = 1;
 	// A PSD frame is drawn over the background like a BMP one: it becomes the
 	// merged image. Its layers' pixels come from their own buffers.
@@ -772,6 +772,30 @@ RenderJob::FinishLayer(VanuLayer* layer)
 	fOffscreen = false;
 }
 
+bool
+RenderLeavesStraightAlpha(const RenderSettings& settings)
+{
+	return settings.fNoPremultiply != 0 || settings.fFormat == gPngFormat;
+}
+
+int
+FlattenFrame(const QE_BitmapInfo* frame, bool straight, rgb_color background,
+	QE_PixelBuffer* flat)
+{
+	int status = flat->Allocate(frame->fWidth, frame->fHeight, 32);
+	if (status != QE_OK)
+		return status;
+	if (straight) {
+		background.a = 255;
+		FillBitmap(flat->Bitmap(), background);
+		CompositeBitmap(frame, flat->Bitmap(), 0, 0, false);
+	} else {
+		BlitBitmap(frame, flat->Bitmap(), 0, 0);
+		SetBitmapAlpha(flat->Bitmap(), 255);
+	}
+	return QE_OK;
+}
+
 // The document's background colour, opaque; black without a document.
 static rgb_color
 Background(VanuDoc* doc)
@@ -793,22 +817,12 @@ RenderJob::UnderOutput() const
 	return ColorTo32(Background(fSettings->fDocument)) & 0x00FFFFFFu;
 }
 
-// The finished frame opaque over the document's background, as the BMP
-// render shows it: a premultiplied frame already lies over the background, a
-// straight one is laid over it here. Null when the buffer cannot be had.
 const QE_BitmapInfo*
 RenderJob::FlattenedFrame()
 {
-	const QE_PixelBuffer& output = *fSettings->fOutput;
-	if (fFlatFrame.Allocate(output.Width(), output.Height(), 32) != QE_OK)
+	if (FlattenFrame(fSettings->fOutput->Bitmap(), fSettings->fNoPremultiply != 0,
+			Background(fSettings->fDocument), &fFlatFrame) != QE_OK)
 		return nullptr;
-	if (fSettings->fNoPremultiply) {
-		FillBitmap(fFlatFrame.Bitmap(), Background(fSettings->fDocument));
-		CompositeBitmap(output.Bitmap(), fFlatFrame.Bitmap(), 0, 0, false);
-	} else {
-		BlitBitmap(output.Bitmap(), fFlatFrame.Bitmap(), 0, 0);
-		SetBitmapAlpha(fFlatFrame.Bitmap(), 255);
-	}
 	return fFlatFrame.Bitmap();
 }
 

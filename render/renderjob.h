@@ -22,6 +22,17 @@ class FrameCrew;
 class QE_FileReplacement;
 class VanuLayer;
 struct RenderSettings;
+struct rgb_color;
+
+// Whether a render of settings leaves its frames with straight alpha: when
+// asked not to premultiply, and always for PNG files, which keep it.
+bool RenderLeavesStraightAlpha(const RenderSettings& settings);
+// A finished frame made opaque over the background into *flat, as a BMP
+// render shows it: a premultiplied frame already lies over the background,
+// a straight one (see RenderLeavesStraightAlpha) is laid over it here. QE_OK,
+// or the status of a buffer that cannot be had.
+int FlattenFrame(const QE_BitmapInfo* frame, bool straight, rgb_color background,
+	QE_PixelBuffer* flat);
 
 class RenderJob {
 public:

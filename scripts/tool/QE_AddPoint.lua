@@ -1,7 +1,8 @@
--- Add Point: a press on empty canvas starts a new curve, on a point extends
--- or branches from it, on a segment inserts a point into it; dragging places
--- the new point. A point dropped on another point is welded to it while
--- "Auto-weld" is on; Space welds the selected point to the nearest one.
+-- Add Point: a press on empty canvas starts a new curve, on a curve's end
+-- point extends it, on an inner point or a segment inserts a point into the
+-- curve; dragging places the new point. A point dropped on another point is
+-- welded to it while "Auto-weld" is on (a new curve dropped on an inner
+-- point branches from it); Space welds the selected point to the nearest one.
 -- Delete or Backspace deletes the selected points.
 
 ScriptName = "QE_AddPoint"

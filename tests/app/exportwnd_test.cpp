@@ -31,6 +31,7 @@
 #include "gui/widgets/qe_progressbar.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/image_files.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
@@ -579,6 +580,58 @@ TEST_F(ExportWindow, ImageSizes)
 	}
 }
 
+// Whatever it writes, the finished window shows its last frame over the
+// document's background: PNG files and renders told not to premultiply leave
+// straight alpha in the image, transparent black where nothing is drawn.
+TEST_F(ExportWindow, TheFinishedFrameLiesOverTheBackground)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	int avi = CountImageWriteFormats();
+	struct Case {
+		const char* name;
+		int format;
+		bool noPremultiply;
+		const char* file;
+	} cases[] = {
+		{"PNG", gPngFormat, false, "/f.png"},
+		{"BMP", gBmpFormat, false, "/f.bmp"},
+		{"BMP, not premultiplied", gBmpFormat, true, "/f.bmp"},
+		{"TGA", gTargaFormat, false, "/f.tga"},
+		{"TGA, not premultiplied", gTargaFormat, true, "/f.tga"},
+		{"JPEG", gJpegFormat, false, "/f.jpg"},
+		{"PSD", kPsdFormatId, false, "/f.psd"},
+		{"AVI", avi, false, "/f.avi"},
+		{"AVI, not premultiplied", avi, true, "/f.avi"},
+	};
+	const rgb_color green = {20, 160, 40, 255};
+	for (const Case& c : cases) {
+		std::unique_ptr<VanuDoc> doc(Load());
+		ASSERT_NE(nullptr, doc);
+		doc->SetBackColor(green);
+		std::string folder = fFolder + "/" + std::to_string(&c - cases);
+		std::filesystem::create_directories(folder);
+		RenderSettings* settings = Settings(c.format, 3, 3, folder + c.file);
+		settings->fNoPremultiply = c.noPremultiply;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+		window->SetQuitting();
+		QE_Wnd::DeletionWatch watch(window);
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted() || window->ShowsDone(); }))
+			<< c.name;
+		ASSERT_FALSE(watch.WindowDeleted()) << c.name;
+		window->ImageView()->Refresh();
+		const QE_PixelBuffer& shown = window->ImageView()->Shown();
+		ASSERT_TRUE(shown.IsValid()) << c.name;
+		// The square has moved right by the last frame: its left is background.
+		Rgba middle = PixelAt(shown, shown.Width() / 2, shown.Height() / 2);
+		EXPECT_EQ((Rgba{green.r, green.g, green.b, 255}), PixelAt(shown, 1, 1)) << c.name;
+		EXPECT_GT(middle.r, 200) << c.name << ": the red square";
+		EXPECT_LT(middle.g, 100) << c.name << ": the red square";
+		window->Closed();
+		ASSERT_TRUE(watch.WindowDeleted()) << c.name;
+	}
+}
+
 // The image starts centred; a larger one is dragged and stops at its edges.
 TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)
 {
@@ -600,7 +653,8 @@ TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)
 		{&small, 100, 100, 29, 39},	// a small image stays centred
 	};
 	for (const Case& c : cases) {
-		RenderImageView view(QE_Rect(0, 0, 99, 99), c.image, nullptr);
+		rgb_color white = {255, 255, 255, 255};
+		RenderImageView view(QE_Rect(0, 0, 99, 99), c.image, nullptr, false, white);
 		view.MouseDown(50, 50, 1, 0, none);
 		view.MouseMoved(50 + c.dragX, 50 + c.dragY, 0, none);
 		view.MouseUp(50 + c.dragX, 50 + c.dragY, 1, 0, none);

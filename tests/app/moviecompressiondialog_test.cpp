@@ -2,9 +2,12 @@
 // offer at a frame's size and depth, and the depth row changing the encoders.
 #include "app/moviecompressiondialog.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +16,11 @@
 #include "core/aviwriter.h"
 #include "core/qe_message.h"
 #include "core/quicktime.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_menu.h"
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_popupmenu.h"
+#include "platform/host_encoderquestion.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
@@ -259,6 +264,70 @@ TEST_F(MovieCompressionRun, AviOpensOnTheRememberedEncoderWhenItTakesTheFrames)
 		EXPECT_STREQ(c.chosen, options.fHandler.CStr()) << c.handler << " at " << c.width;
 		EXPECT_EQ(5000, options.fQuality);
 	}
+}
+
+std::vector<std::string> sAlertLines;	// of the last alert answered
+
+int
+NoteAlert(QE_Wnd*, int, const char* line1, const char* line2, const char* line3, const char*,
+	const char*, const char*)
+{
+	sAlertLines.clear();
+	for (const char* line : {line1, line2, line3})
+		sAlertLines.push_back(line != nullptr ? line : "");
+	return 0;
+}
+
+// Encoders that cannot be asked offer nothing; the dialog and, on OK, an
+// alert say why, naming the helper; a cancel is only a cancel.
+TEST_F(MovieCompressionRun, OKWithoutAHelperToAskTheEncodersIsRefusedWithItsCause)
+{
+	std::string plain = std::string(VANU_TEST_TMP_DIR) + "/helper_plain_file";
+	std::ofstream(plain) << "#!/bin/sh\n";
+	ASSERT_EQ(0, chmod(plain.c_str(), 0644));
+	std::string missing = std::string(VANU_TEST_TMP_DIR) + "/no_helper_here";
+	struct Case {
+		std::string helper;
+		const char* problem;
+		bool quickTime;
+		SDL_Keycode key;
+		bool alerted;
+	} cases[] = {
+		{missing, "is missing:", false, SDLK_RETURN, true},
+		{plain, "is not executable:", false, SDLK_RETURN, true},
+		{missing, "is missing:", true, SDLK_RETURN, true},
+		{missing, "is missing:", false, SDLK_ESCAPE, false},
+	};
+	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
+	int side = 50;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.helper + (c.quickTime ? " QuickTime" : " AVI"));
+		HostSetEncoderHelper(c.helper.c_str());
+		sAlertLines.clear();
+		side++;	// frames no earlier question asked about
+		bool chosen = Answer(c.key, [&] {
+			if (c.quickTime) {
+				QuickTimeSettings settings;
+				return fDialogs.ChooseQuickTimeSettings(&settings, side, 16);
+			}
+			AviOptions options;
+			return fDialogs.ChooseAviOptions(&options, side, 16, nullptr);
+		});
+		std::vector<QE_String> fault = EncoderQuestionFault();
+		HostSetEncoderHelper(nullptr);
+		EXPECT_FALSE(chosen);
+		std::string cause = std::string("The encoders could not be asked: their helper program ")
+			+ c.problem;
+		ASSERT_EQ(2u, fault.size());
+		EXPECT_EQ(cause, fault[0].CStr());
+		EXPECT_EQ(c.helper, fault[1].CStr());
+		std::vector<std::string> alert;
+		if (c.alerted)
+			alert = {"The movie cannot be written.", cause, c.helper};
+		EXPECT_EQ(alert, sAlertLines);
+	}
+	SetAlertAnswerer(previous);
+	EXPECT_TRUE(EncoderQuestionFault().empty()) << "the helper beside the program answers";
 }
 
 }	// namespace

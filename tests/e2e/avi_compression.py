@@ -1,7 +1,7 @@
 """What the AVI export tests share: a document of 160 x 120 frames, a size at which every
 encoder of the AVI list opens (one AV1 encoder then never closes again unless it was given a
 frame, which once froze the editor before the compression dialog), the short wait for that
-dialog, and the movie's check with ffprobe."""
+dialog, and the movie's check with ffprobe once its export is done."""
 
 import os
 import subprocess
@@ -33,6 +33,17 @@ def confirm_compression(t):
     t.settle(dialog)
     t.key(dialog, "Return")
     t.wait_window_gone("Movie Compression")
+
+
+def finish_movie(t, compression, path, frames):
+    """Return in the compression dialog: the export window says it is done, the movie holds
+    its frames (check_movie), and the window's close box closes it."""
+    t.key(compression, "Return")
+    t.wait_window_gone("Movie Compression")
+    done = t.wait_window("square.vanu - done")
+    check_movie(path, frames)
+    t.close_box(done)
+    t.wait_window_gone("square.vanu - done")
 
 
 def check_movie(path, frames):

@@ -42,3 +42,15 @@ def export_to(t, dialog, path):
     t.key(save, "ctrl+a")
     t.type(save, path)
     t.key(save, "Return")
+
+
+def start_export(t, win, path, item, first, last=None):
+    """Export Animation to path. The first export of a session chooses the format item (and
+    the last frame, when given); later ones keep the dialog's choices."""
+    dialog = open_export(t, win)
+    t.settle(dialog)
+    if first:
+        if last is not None:
+            type_last_frame(t, dialog, last)
+        choose_format(t, dialog, item)
+    export_to(t, dialog, path)

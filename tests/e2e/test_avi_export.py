@@ -9,17 +9,13 @@ import os
 import vanu_e2e as e2e
 from avi_compression import check_movie, confirm_compression, write_document
 from standin_opener import StandinOpener
-from export_steps import AVI_ITEM, choose_format, export_to, open_export
+from export_steps import AVI_ITEM, start_export
 
 FRAMES = 3
 
 
 def export_avi(t, win, path, first):
-    dialog = open_export(t, win)
-    t.settle(dialog)
-    if first:
-        choose_format(t, dialog, AVI_ITEM)
-    export_to(t, dialog, path)
+    start_export(t, win, path, AVI_ITEM, first)
     confirm_compression(t)
     done = t.wait_window("square.vanu - done")
     t.close_box(done)

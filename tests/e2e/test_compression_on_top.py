@@ -6,8 +6,8 @@ Return confirms it and the export runs to its end. The same a second time in the
 import os
 
 import vanu_e2e as e2e
-from avi_compression import check_movie, write_document
-from export_steps import AVI_ITEM, choose_format, export_to, open_export
+from avi_compression import finish_movie, write_document
+from export_steps import AVI_ITEM, start_export
 from standin_opener import StandinOpener
 from window_frames import expect_above
 
@@ -30,22 +30,13 @@ def main(t):
 
     for index, name in enumerate(["first.avi", "second.avi"]):
         movie = os.path.join(work, name)
-        dialog = open_export(t, win)
-        t.settle(dialog)
-        if index == 0:
-            choose_format(t, dialog, AVI_ITEM)
-        export_to(t, dialog, movie)
+        start_export(t, win, movie, AVI_ITEM, index == 0)
         compression = t.wait_window(DIALOG)
         t.settle(compression)
         t.click(win, width // 2, height // 2)
         t.settle(win)
         expect_above(t, compression, win)
-        t.key(compression, "Return")
-        t.wait_window_gone(DIALOG)
-        done = t.wait_window("square.vanu - done")
-        check_movie(movie, FRAMES)
-        t.close_box(done)
-        t.wait_window_gone("square.vanu - done")
+        finish_movie(t, compression, movie, FRAMES)
     t.key(win, "ctrl+q")
     t.expect_exit(app)
 

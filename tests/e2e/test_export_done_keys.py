@@ -9,7 +9,7 @@ import os
 import shutil
 
 import vanu_e2e as e2e
-from export_steps import PNG_ITEM, choose_format, export_to, open_export
+from export_steps import PNG_ITEM, start_export
 from standin_opener import StandinOpener
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -19,11 +19,7 @@ PREVIEW = ".vanu_preview.mov"
 
 
 def export_png(t, win, path, first):
-    dialog = open_export(t, win)
-    t.settle(dialog)
-    if first:
-        choose_format(t, dialog, PNG_ITEM)
-    export_to(t, dialog, path)
+    start_export(t, win, path, PNG_ITEM, first)
     done = t.wait_window(DONE)
     t.settle(done)
     return done

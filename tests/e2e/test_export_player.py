@@ -12,7 +12,7 @@ import subprocess
 
 import vanu_e2e as e2e
 from standin_opener import StandinOpener
-from export_steps import AVI_ITEM, choose_format, export_to, open_export, type_last_frame
+from export_steps import AVI_ITEM, start_export
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCUMENT = os.path.join(HERE, "..", "data", "render", "square.vanu")
@@ -30,12 +30,7 @@ def frame_count(path):
 
 
 def export_movie(t, win, path, first):
-    dialog = open_export(t, win)
-    t.settle(dialog)
-    if first:
-        type_last_frame(t, dialog, LAST_FRAME)
-        choose_format(t, dialog, AVI_ITEM)
-    export_to(t, dialog, path)
+    start_export(t, win, path, AVI_ITEM, first, LAST_FRAME)
     compression = t.wait_window("Movie Compression")
     t.settle(compression)
     t.key(compression, "Return")

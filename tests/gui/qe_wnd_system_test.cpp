@@ -13,10 +13,13 @@
 
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
+#include "gui/qe_focus.h"
+#include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_screen.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_screenport.h"
+#include "gui/widgets/qe_textcontrol.h"
 #include "platform/host_events.h"
 #include "platform/host_window.h"
 #include "tests/support/lock_probe.h"
@@ -65,6 +68,15 @@ public:
 
 	bool QuitRequested() override { return fAcceptsQuit || QE_Wnd::QuitRequested(); }
 
+	void GetSizeLimits(QE_Point* minimum, QE_Point* maximum) override
+	{
+		QE_Wnd::GetSizeLimits(minimum, maximum);
+		if (fMinimum.x > 0)
+			*minimum = fMinimum;
+		if (fMaximum.x > 0)
+			*maximum = fMaximum;
+	}
+
 	void Destroyed() override
 	{
 		if (fDestroyedFirst != nullptr)
@@ -73,6 +85,8 @@ public:
 
 	std::vector<std::string>* fLog;	// not owned
 	bool fAcceptsQuit = false;
+	QE_Point fMinimum;	// (0, 0): the toolkit's limits
+	QE_Point fMaximum;
 	bool* fDeleted = nullptr;		// not owned; set by the destructor
 	bool* fDestroyedFirst = nullptr;	// not owned; Destroyed came before the deletion
 };
@@ -168,6 +182,19 @@ protected:
 		SDL_PushEvent(&event);
 	}
 
+	// A key typed as the host reports it: the modifiers held, the key-down
+	// (none for SDLK_UNKNOWN) and the text it makes (none for null), then
+	// everything delivered.
+	static void TypeKey(Uint32 id, SDL_Keycode sym, Uint16 mod, const char* text)
+	{
+		SDL_SetModState(SDL_Keymod(mod));
+		if (sym != SDLK_UNKNOWN)
+			PushKey(id, sym, mod);
+		if (text != nullptr)
+			PushText(id, text);
+		DeliverPending();
+	}
+
 	static void PushButton(Uint32 id, Uint32 type, Uint8 button, int x, int y)
 	{
 		SDL_Event event{};
@@ -257,12 +284,7 @@ TEST_P(WndCharacters, KeysAndCharactersReachKeyDown)
 	DeliverPending();
 	fLog.clear();
 
-	SDL_SetModState(SDL_Keymod(c.mod));
-	if (c.sym != SDLK_UNKNOWN)
-		PushKey(id, c.sym, c.mod);
-	if (c.text != nullptr)
-		PushText(id, c.text);
-	DeliverPending();
+	TypeKey(id, c.sym, c.mod, c.text);
 
 	EXPECT_EQ(c.keys, fLog);
 }
@@ -319,6 +341,119 @@ TEST_F(WndSystemTest, HeldFunctionKeysActOnceOtherKeysRepeat)
 	}
 	SDL_SetModState(KMOD_NONE);
 }
+
+// A panel as the program's tool windows have them: one text field, which
+// gives the focus up on Return (that ends the typing); the keys it gets while
+// no field holds the focus are noted, as a main window's view would act on them.
+class FieldPanel : public QE_Layer {
+public:
+	explicit FieldPanel(std::vector<std::string>* unfocusedKeys)
+		: QE_Layer(0), fUnfocusedKeys(unfocusedKeys)
+	{
+		ResizeTo(200, 100);
+		fField = new QE_TextControl(64, "12", 0, FIELD_TEXT, FOLLOW_LEFT | FOLLOW_TOP);
+		AddView(fField);
+	}
+
+	void KeyDown(int key, int modifiers) override
+	{
+		if (key == KEY_RETURN && FocusView() != nullptr) {
+			SetFocusView(nullptr);
+			return;
+		}
+		if (FocusView() == nullptr)
+			fUnfocusedKeys->push_back(std::to_string(key) + " m" + std::to_string(modifiers));
+		QE_Layer::KeyDown(key, modifiers);
+	}
+
+	QE_TextControl* fField;	// owned by the layer
+	std::vector<std::string>* fUnfocusedKeys;	// not owned
+};
+
+struct FieldKeyCase {
+	const char* name;
+	int type;			// of the window holding the panel; a tool window's owner is a main window
+	bool focused;		// the field holds the focus when the key comes
+	SDL_Keycode sym;	// SDLK_UNKNOWN: text alone
+	Uint16 mod;
+	const char* text;	// the text input that follows; null: none
+	const char* typed;	// the field's text afterwards
+	std::vector<std::string> unfocusedKeys;	// what the panel got with no field focused
+	std::vector<std::string> ownerKeys;		// what the owner got
+};
+
+class WndFieldKeys : public WndSystemTest, public ::testing::WithParamInterface<FieldKeyCase> {};
+
+// A key that reaches a text field, and the character that follows its
+// key-down, go nowhere else, whatever the field does with the focus; keys
+// that no field takes, and the shortcuts, go on to the main window.
+TEST_P(WndFieldKeys, KeysAFieldTookGoNowhereElse)
+{
+	const FieldKeyCase& c = GetParam();
+	if (gBoldFont == nullptr)
+		CreateToolkitFonts();
+	std::vector<std::string> ownerLog;
+	SystemWnd* owner = new SystemWnd("field owner", WND_APPLICATION, nullptr, &ownerLog);
+	fWindows.push_back(owner);
+	SystemWnd* window = NewWindow(c.type, c.type == WND_TOOL ? owner : nullptr);
+	std::vector<std::string> unfocused;
+	FieldPanel* panel = new FieldPanel(&unfocused);
+	window->AddLayer(panel);
+	Uint32 id = IdOf(window);
+	DeliverPending();
+	if (c.focused) {
+		panel->SetFocusView(panel->fField);
+		ASSERT_EQ(panel->fField, gFocusedTextControl);
+	}
+	panel->fField->SetValue("12");	// the caret at the end, nothing selected
+	ownerLog.clear();
+
+	TypeKey(id, c.sym, c.mod, c.text);
+	SDL_SetModState(KMOD_NONE);
+
+	EXPECT_STREQ(c.typed, panel->fField->Value());
+	EXPECT_EQ(c.unfocusedKeys, unfocused);
+	std::vector<std::string> ownerKeys;
+	for (const std::string& line : ownerLog)
+		ownerKeys.push_back(line.substr(strlen("KeyDown ")));
+	EXPECT_EQ(c.ownerKeys, ownerKeys);
+	panel->SetFocusView(nullptr);
+}
+
+using Keys = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(Cases, WndFieldKeys, ::testing::Values(
+	FieldKeyCase{"ReturnEndsTypingOnly", WND_TOOL, true, SDLK_RETURN, KMOD_NONE, nullptr, "12",
+		{}, {}},
+	FieldKeyCase{"EscapeStays", WND_TOOL, true, SDLK_ESCAPE, KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"TabStays", WND_TOOL, true, SDLK_TAB, KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"BackspaceDeletes", WND_TOOL, true, SDLK_BACKSPACE, KMOD_NONE, nullptr, "1",
+		{}, {}},
+	FieldKeyCase{"LetterIsTyped", WND_TOOL, true, SDLK_q, KMOD_NONE, "q", "12q", {}, {}},
+	FieldKeyCase{"SpaceIsTyped", WND_TOOL, true, SDLK_SPACE, KMOD_NONE, " ", "12 ", {}, {}},
+	FieldKeyCase{"LeftMovesTheCaret", WND_TOOL, true, SDLK_LEFT, KMOD_NONE, nullptr, "12", {},
+		{}},
+	FieldKeyCase{"CtrlCCopies", WND_TOOL, true, SDLK_c, KMOD_LCTRL, nullptr, "12", {}, {}},
+	FieldKeyCase{"CtrlSAlsoReachesTheOwner", WND_TOOL, true, SDLK_s, KMOD_LCTRL, nullptr, "12",
+		{}, Keys{"115 m2"}},
+	FieldKeyCase{"UnfocusedReturnReachesTheOwner", WND_TOOL, false, SDLK_RETURN, KMOD_NONE,
+		nullptr, "12", Keys{"-1 m0", "13 m0"}, Keys{"-1 m0", "13 m0"}},
+	FieldKeyCase{"UnfocusedLetterReachesTheOwner", WND_TOOL, false, SDLK_q, KMOD_NONE, "q", "12",
+		Keys{"113 m0"}, Keys{"113 m0"}},
+	FieldKeyCase{"UnfocusedSpaceReachesTheOwner", WND_TOOL, false, SDLK_SPACE, KMOD_NONE, " ",
+		"12", Keys{"32 m0"}, Keys{"32 m0"}},
+	FieldKeyCase{"UnfocusedLeftReachesTheOwner", WND_TOOL, false, SDLK_LEFT, KMOD_NONE, nullptr,
+		"12", Keys{"-10 m0"}, Keys{"-10 m0"}},
+	FieldKeyCase{"UnfocusedCtrlSReachesTheOwner", WND_TOOL, false, SDLK_s, KMOD_LCTRL, nullptr,
+		"12", Keys{"115 m2"}, Keys{"115 m2"}},
+	// In the field's own window the character of the Return goes to no view either.
+	FieldKeyCase{"MainWindowReturnCharacterGoesNowhere", WND_APPLICATION, true, SDLK_RETURN,
+		KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"MainWindowEscapeStays", WND_APPLICATION, true, SDLK_ESCAPE,
+		KMOD_NONE, nullptr, "12", {}, {}},
+	FieldKeyCase{"MainWindowUnfocusedReturn", WND_APPLICATION, false, SDLK_RETURN, KMOD_NONE,
+		nullptr, "12", Keys{"-1 m0", "13 m0"}, {}}),
+	[](const ::testing::TestParamInfo<FieldKeyCase>& info) { return info.param.name; });
 
 TEST_F(WndSystemTest, PointerEventsCarryTheirRecord)
 {
@@ -453,6 +588,50 @@ TEST_F(WndSystemTest, LayersFollowEachNewSizeOnceAndIgnoreMinimising)
 	EXPECT_EQ("FrameResized 400 300 500 400", fLog.back());
 	EXPECT_EQ(499, window->LastBounds().right);
 	EXPECT_EQ(399, window->LastBounds().bottom);
+}
+
+// Without a window manager nothing keeps a resize from outside within the
+// window's limits: the window holds them itself, and its layers never see a
+// size beyond them.
+TEST_F(WndSystemTest, ASizeBeyondTheLimitsIsHeldAtThem)
+{
+	struct Case {
+		int width;
+		int height;
+		int heldWidth;
+		int heldHeight;
+	} cases[] = {
+		{150, 100, 300, 200}, {700, 550, 600, 500}, {250, 550, 300, 500}, {400, 300, 400, 300},
+		{300, 200, 300, 200}};
+	SystemWnd* window = NewWindow();
+	window->fMinimum = QE_Point(300, 200);
+	window->fMaximum = QE_Point(600, 500);
+	Uint32 id = IdOf(window);
+	window->ResizeTo(320, 240);
+	DeliverPending();
+	for (const Case& c : cases) {
+		SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+		fLog.clear();
+		int oldWidth = window->LastBounds().Width();
+		int oldHeight = window->LastBounds().Height();
+		PushWindowChange(id, SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height);
+		DeliverPending();
+		std::vector<std::string> expected;
+		if (c.heldWidth != oldWidth || c.heldHeight != oldHeight)
+			expected.push_back("FrameResized " + std::to_string(oldWidth) + " "
+				+ std::to_string(oldHeight) + " " + std::to_string(c.heldWidth) + " "
+				+ std::to_string(c.heldHeight));
+		EXPECT_EQ(expected, fLog);
+		EXPECT_EQ(c.heldWidth, window->LastBounds().Width());
+		EXPECT_EQ(c.heldHeight, window->LastBounds().Height());
+		if (c.heldWidth == c.width && c.heldHeight == c.height)
+			continue;	// the event was made up: the window itself never changed
+		int width = 0;
+		int height = 0;
+		SDL_GetWindowSize(SDL_GetWindowFromID(id), &width, &height);
+		EXPECT_EQ(c.heldWidth, width);
+		EXPECT_EQ(c.heldHeight, height);
+	}
 }
 
 TEST_F(WndSystemTest, InvalidatedWindowRepaintsItsLayers)

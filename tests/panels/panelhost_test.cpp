@@ -1,11 +1,18 @@
 #include "panels/panelhost.h"
 
+#include <SDL.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/quicklayersettingsdialog.h"
 #include "app/vanu_app_seams.h"
+#include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
 #include "app/vanu_preferences.h"
@@ -15,25 +22,34 @@
 #include "core/qe_status.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
+#include "gui/qe_focus.h"
 #include "gui/qe_keys.h"
+#include "gui/qe_layer.h"
+#include "gui/widgets/qe_popupdialog.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "gui/widgets/qe_textlist.h"
 #include "gui/widgets/qe_toolgrid.h"
 #include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionlist.h"
 #include "panels/actionwnd.h"
 #include "panels/layerwnd.h"
+#include "panels/stylewnd.h"
 #include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
 #include "panels/toolpalette.h"
 #include "panels/toolwnd.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
+#include "render/shapeeffectfactory.h"
 #include "scripting/textshapebuilder.h"
+#include "tests/support/docview_fixture.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/modal_display.h"
 
 namespace vanu_panelhost_test {
@@ -213,6 +229,338 @@ TEST_F(PanelHostMainWindow, DestroyedToolsWindowIsForgotten)
 	fWnd->HandleMessage(QE_Message(MSG_TOGGLE_TOOLS));
 	EXPECT_NE(nullptr, Tools());
 }
+
+
+// --- Keys that a field took ----------------------------------------------------
+
+// Notes the saves that the main window's menu asks for instead of asking for
+// a name, and the keys that reach it.
+class KeyNotingMainWnd : public VanuWnd {
+public:
+	KeyNotingMainWnd() : VanuWnd(QE_String("")) {}
+
+	void MessageReceived(const QE_Message& message) override
+	{
+		if (message.fWhat == MSG_SAVE) {
+			fSaves++;
+			return;
+		}
+		VanuWnd::MessageReceived(message);
+	}
+
+	int fSaves = 0;
+};
+
+// The tool "pen" (P) lays a field into the tool options bar; "quill" (Q) is
+// the tool a Q would choose.
+class FieldToolHost : public docview_fixture::FixtureToolHost {
+public:
+	void DoLayout(ToolScript* tool, VanuDoc*, VanuView*, QE_LayoutView* layout) override
+	{
+		if (Of(tool)->name != "pen")
+			return;
+		fOptionField = new QE_TextControl(48, "3", 0, FIELD_UINT, FOLLOW_LEFT | FOLLOW_TOP);
+		layout->AddChild(fOptionField);
+	}
+
+	QE_TextControl* fOptionField = nullptr;	// owned by the options bar; the last laid out
+};
+
+// Where the focused field is.
+enum FieldPlace {
+	STYLE_WIDTH, STYLE_NAME, STYLE_NO_FIELD, TIMELINE_FRAME, GRID_SIZE, CURRENT_LAYER_NAME,
+	TOOL_OPTION, LAYER_SETTINGS, PROJECT_SETTINGS, ACTION_NAME, SHADING_SETTINGS
+};
+
+struct PlaceCase {
+	const char* name;
+	FieldPlace place;
+	const char* dialogTitle;	// a modal dialog's; null for the other places
+	const char* reaching;		// the keys (their names below) the editing view acts on
+};
+
+struct KeyCase {
+	const char* name;
+	SDL_Keycode sym;
+	Uint16 mod;
+	const char* text;	// the text input that follows the key-down; null: none
+};
+
+const PlaceCase kPlaces[] = {
+	{"StyleLineWidth", STYLE_WIDTH, nullptr, "CtrlS"},
+	{"StyleName", STYLE_NAME, nullptr, "CtrlS"},
+	{"StyleWithoutFocus", STYLE_NO_FIELD, nullptr, "Return Escape Q Space Left CtrlS"},
+	{"TimelineFrame", TIMELINE_FRAME, nullptr, "CtrlS"},
+	{"GridSize", GRID_SIZE, nullptr, "CtrlS"},
+	{"CurrentLayerName", CURRENT_LAYER_NAME, nullptr, ""},
+	{"ToolOption", TOOL_OPTION, nullptr, "CtrlS"},
+	{"LayerSettings", LAYER_SETTINGS, "Layer Settings", ""},
+	{"ProjectSettings", PROJECT_SETTINGS, "Project Settings", ""},
+	{"ActionName", ACTION_NAME, "Action Name", ""},
+	{"ShadingSettings", SHADING_SETTINGS, "Shaded", ""},
+};
+
+const KeyCase kKeys[] = {
+	{"Return", SDLK_RETURN, KMOD_NONE, nullptr},
+	{"Tab", SDLK_TAB, KMOD_NONE, nullptr},
+	{"Escape", SDLK_ESCAPE, KMOD_NONE, nullptr},
+	{"Q", SDLK_q, KMOD_NONE, "q"},
+	{"Space", SDLK_SPACE, KMOD_NONE, " "},
+	{"Left", SDLK_LEFT, KMOD_NONE, nullptr},
+	{"CtrlS", SDLK_s, KMOD_LCTRL, nullptr},
+};
+
+bool
+Listed(const char* names, const char* name)
+{
+	std::string padded = std::string(" ") + names + " ";
+	return padded.find(std::string(" ") + name + " ") != std::string::npos;
+}
+
+// What the editing view did, as the user sees it.
+struct ViewState {
+	int selectedPoints = 0;
+	int selectedShapes = 0;
+	int frame = 0;
+	ToolScript* tool = nullptr;
+	bool playing = false;
+
+	bool operator==(const ViewState& other) const
+	{
+		return selectedPoints == other.selectedPoints && selectedShapes == other.selectedShapes
+			&& frame == other.frame && tool == other.tool && playing == other.playing;
+	}
+};
+
+// A main window on a square of four points whose shape has a shading effect,
+// one point and the shape selected, at frame 5 with the tool "pen"; every
+// panel open.
+class FieldKeys : public PanelHostMainWindow,
+	public ::testing::WithParamInterface<std::tuple<PlaceCase, KeyCase>> {
+protected:
+	void SetUp() override
+	{
+		InstallShapeEffects();
+		fTools.AddTool("pen", 'p');
+		fTools.AddTool("quill", 'q');
+		fPreviousTools = SetToolHost(&fTools);
+		PanelHostMainWindow::SetUp();
+		if (IsSkipped())
+			return;
+		VanuDoc* doc = fWnd->Document();
+		MeshLayer* layer = dynamic_cast<MeshLayer*>(doc->CurrentLayer());
+		ASSERT_NE(nullptr, layer);
+		M_Mesh& mesh = layer->Mesh();
+		ASSERT_TRUE(ReadMeshText(mesh, MeshText({{0, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}},
+			{{{0, 1, 2, 3}, true}}, {ShapeText{{{0, 0}, {0, 1}, {0, 2}, {0, 3}}, true, true}})));
+		mesh.ShapeAt(0)->fMyStyle.SetShading(0.5f, 0.05f, 0.02f, rgb_color{0, 0, 0, 255});
+		mesh.ShapeAt(0)->fSelected = true;
+		mesh.PointAt(0)->fSelected = true;
+		doc->SetEndFrame(24);
+		doc->SetCurFrame(5);
+		fWnd->HandleMessage(QE_Message(MSG_FRAME_CHANGED));
+		fWnd->HandleMessage(QE_Message(MSG_FIRST_TOOL + 0));
+		fWnd->HandleMessage(QE_Message(MSG_TOGGLE_ACTIONS));
+		fWnd->HandleMessage(QE_Message(MSG_REFRESH_PANELS));
+		fWnd->SetTitle("field keys main");
+		DeliverPendingEvents();
+	}
+
+	void TearDown() override
+	{
+		if (fWnd != nullptr && fWnd->DocView() != nullptr && fWnd->DocView()->IsPlaying())
+			fWnd->DocView()->Dispatch(MSG_STOP_PLAYBACK);
+		PanelHostMainWindow::TearDown();
+		SetToolHost(fPreviousTools);
+	}
+
+	VanuWnd* NewMainWindow() override { return fMain = new KeyNotingMainWnd(); }
+
+	M_Mesh& Mesh() const
+	{
+		return static_cast<MeshLayer*>(fWnd->Document()->CurrentLayer())->Mesh();
+	}
+
+	ViewState State() const
+	{
+		ViewState state;
+		M_Mesh& mesh = Mesh();
+		for (int i = 0; i < mesh.GetNumPoints(); i++)
+			state.selectedPoints += mesh.PointAt(i)->fSelected ? 1 : 0;
+		for (int i = 0; i < mesh.GetNumShapes(); i++)
+			state.selectedShapes += mesh.ShapeAt(i)->fSelected ? 1 : 0;
+		state.frame = fWnd->Document()->CurFrame();
+		state.tool = fWnd->DocView()->CurrentTool();
+		state.playing = fWnd->DocView()->IsPlaying();
+		return state;
+	}
+
+	// The field of a place outside dialogs gets the focus; the SDL id of its window.
+	Uint32 FocusField(FieldPlace place)
+	{
+		StyleWnd* style = dynamic_cast<StyleWnd*>(fWnd->Panel(PANEL_STYLE));
+		TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+		VanuDocView* view = fWnd->DocView();
+		QE_TextControl* field = nullptr;
+		const char* title = "field keys main";
+		switch (place) {
+			case STYLE_WIDTH:
+				field = style->WidthField();
+				title = "Style";
+				break;
+			case STYLE_NAME:
+				field = style->NameField();
+				title = "Style";
+				break;
+			case STYLE_NO_FIELD:
+				return WindowIdByTitle("Style");
+			case TIMELINE_FRAME:
+				field = timeline->View()->TimeField();
+				title = "Timeline";
+				break;
+			case GRID_SIZE:
+				field = view->GridSizeField();
+				break;
+			case CURRENT_LAYER_NAME: {
+				QE_Message press;
+				view->LayerButton()->MouseDown(1, 1, MOUSE_LEFT, 0, press);
+				field = static_cast<QuickLayerSettingsDialog*>(view->LayerButton()->Dialog())
+					->NameField();
+				break;
+			}
+			case TOOL_OPTION:
+				field = fTools.fOptionField;
+				break;
+			default:
+				ADD_FAILURE() << "a dialog's field";
+				return 0;
+		}
+		EXPECT_NE(nullptr, field);
+		if (field == nullptr)
+			return 0;
+		field->Layer()->SetFocusView(field);
+		EXPECT_EQ(field, gFocusedTextControl);
+		return WindowIdByTitle(title);
+	}
+
+	// Runs the modal dialog of the place; its first text field gets the focus
+	// (by Tab, as a user gives it), the key comes, and then, when the key did
+	// not end the dialog, the dialog is closed.
+	void RunDialog(const PlaceCase& place, const KeyCase& key, ViewState* before,
+		ViewState* after)
+	{
+		Uint32 id = 0;
+		bool seen = false;
+		ModalDriver driver(fWnd);
+		driver.Start(std::vector<std::function<bool()>>{
+			[&] {
+				id = WindowIdByTitle(place.dialogTitle);
+				if (id == 0)
+					return false;
+				QE_View* field = gFocusedTextControl;
+				if (field != nullptr && field->Window() != nullptr
+						&& field->Window()->Type() == WND_DIALOG)
+					return true;
+				PushHostKey(id, SDLK_TAB);
+				return false;
+			},
+			[&] {
+				*before = State();
+				PushKeyCase(id, key);
+				return true;
+			},
+			[&] {
+				if (KeysQueued())
+					return false;
+				*after = State();
+				seen = true;
+				if (WindowIdByTitle(place.dialogTitle) != 0)
+					PushHostClose(id);
+				return true;
+			}});
+		OpenDialog(place.place);
+		driver.Stop();
+		EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
+		EXPECT_LE(2u, driver.StepsRun()) << "the key never came";
+		DeliverPendingEvents();
+		if (!seen)
+			*after = State();	// the key (Return, Escape) ended the dialog
+	}
+
+	void OpenDialog(FieldPlace place)
+	{
+		switch (place) {
+			case LAYER_SETTINGS:
+				fWnd->Panel(PANEL_LAYERS)->Dispatch(LAYER_WND_SETTINGS);
+				break;
+			case PROJECT_SETTINGS:
+				fWnd->HandleMessage(QE_Message(MSG_PROJECT_SETTINGS));
+				break;
+			case ACTION_NAME:
+				fWnd->Panel(PANEL_ACTIONS)->Dispatch(ACTION_WND_NEW);
+				break;
+			case SHADING_SETTINGS:
+				fWnd->Panel(PANEL_STYLE)->Dispatch(STYLE_MSG_EFFECT1_EDIT);
+				break;
+			default:
+				ADD_FAILURE() << "not a dialog";
+		}
+	}
+
+	static void PushKeyCase(Uint32 id, const KeyCase& key)
+	{
+		SDL_SetModState(SDL_Keymod(key.mod));
+		PushHostKey(id, key.sym, key.mod);
+		if (key.text != nullptr)
+			PushHostText(id, key.text);
+	}
+
+	static bool KeysQueued()
+	{
+		SDL_PumpEvents();
+		return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) > 0;
+	}
+
+	FieldToolHost fTools;
+	VanuToolHost* fPreviousTools = nullptr;	// not owned
+	KeyNotingMainWnd* fMain = nullptr;		// fWnd
+};
+
+// A key typed into a field of any panel or dialog is the field's: only the
+// shortcuts go on to the main window, and keys that no field takes in a tool
+// window are the editing view's.
+TEST_P(FieldKeys, ReachTheEditingViewOnlyWhenNoFieldTookThem)
+{
+	const PlaceCase& place = std::get<0>(GetParam());
+	const KeyCase& key = std::get<1>(GetParam());
+	ViewState before;
+	ViewState after;
+	if (place.dialogTitle != nullptr) {
+		RunDialog(place, key, &before, &after);
+	} else {
+		Uint32 id = FocusField(place.place);
+		ASSERT_NE(0u, id);
+		DeliverPendingEvents();
+		before = State();
+		fTools.fCalls.clear();
+		PushKeyCase(id, key);
+		DeliverPendingEvents();
+		after = State();
+	}
+	SDL_SetModState(KMOD_NONE);
+	ASSERT_EQ(1, before.selectedPoints);
+	bool reached = !(before == after) || !fTools.fCalls.empty() || fMain->fSaves > 0;
+	EXPECT_EQ(Listed(place.reaching, key.name), reached)
+		<< "points " << after.selectedPoints << ", shapes " << after.selectedShapes
+		<< ", frame " << after.frame << ", playing " << after.playing << ", tool calls "
+		<< fTools.fCalls.size() << ", saves " << fMain->fSaves;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldKeys,
+	::testing::Combine(::testing::ValuesIn(kPlaces), ::testing::ValuesIn(kKeys)),
+	[](const ::testing::TestParamInfo<std::tuple<PlaceCase, KeyCase>>& info) {
+		return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+	});
 
 
 // The text seams of the main window and of scripts reach the converter, with

@@ -529,6 +529,49 @@ TEST(HostMovieEncoders, AnEncoderThatGaveNoAnswerIsAskedAgainLater)
 	EXPECT_TRUE(askedAgain);
 }
 
+// A helper that cannot answer is named with why: every encoder then refuses,
+// and the helper beside the program answers again once it is asked for.
+TEST(HostMovieEncoders, AHelperThatCannotAnswerSaysWhy)
+{
+	char beside[PATH_MAX];
+	ASSERT_TRUE(HostProgramBeside("vanutrialopen", beside, int(sizeof(beside))));
+	std::string plain = Temp("helper_not_executable");
+	std::string ending = Temp("helper_ending_at_once");
+	{
+		std::ofstream(plain) << "#!/bin/sh\nexit 0\n";
+		std::ofstream(ending) << "#!/bin/sh\nexit 0\n";
+	}
+	ASSERT_EQ(0, chmod(plain.c_str(), 0644));
+	ASSERT_EQ(0, chmod(ending.c_str(), 0755));
+	struct Case {
+		std::string helper;			// empty: the one beside the program
+		host_helper_state before;	// what its file tells before a question
+		host_helper_state state;	// after a question
+		bool takes;					// rawvideo, which takes any small frame
+	} cases[] = {
+		{Temp("no_such_helper"), HOST_HELPER_MISSING, HOST_HELPER_MISSING, false},
+		{plain, HOST_HELPER_NOT_EXECUTABLE, HOST_HELPER_NOT_EXECUTABLE, false},
+		{ending, HOST_HELPER_READY, HOST_HELPER_FAILED, false},
+		{"", HOST_HELPER_READY, HOST_HELPER_READY, true},
+	};
+	int side = 40;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.helper);
+		HostSetEncoderHelper(c.helper.empty() ? nullptr : c.helper.c_str());
+		char path[PATH_MAX] = "x";
+		EXPECT_EQ(c.before, HostEncoderHelperState(path, int(sizeof(path))));
+		side++;	// a question no earlier one answered
+		EXPECT_EQ(c.takes, HostMovieEncoderTakes(HOST_MOVIE_AVI, "rawvideo", side, side, 24,
+			false));
+		EXPECT_EQ(c.state, HostEncoderHelperState(path, int(sizeof(path))));
+		EXPECT_STREQ(c.helper.empty() ? beside : c.helper.c_str(), path);
+	}
+	char tiny[4] = "x";
+	HostEncoderHelperState(tiny, int(sizeof(tiny)));
+	EXPECT_STREQ("", tiny) << "a path that does not fit";
+	HostSetEncoderHelper(nullptr);
+}
+
 // The helper beside the program answers each line it is given; a line that
 // is no question of the six words is refused, and the next is answered as
 // ever.

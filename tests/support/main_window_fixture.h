@@ -28,6 +28,8 @@ protected:
 	virtual void RemoveScripts() = 0;
 	// Between the application and the main window, which loads the scripts.
 	virtual void BeforeMainWindow() {}
+	// The main window itself, for a fixture that wants one of its own kind.
+	virtual VanuWnd* NewMainWindow() { return new VanuWnd(QE_String("")); }
 
 	void SetUp() override
 	{
@@ -38,7 +40,7 @@ protected:
 		fApp.reset(new VanuApp());
 		BeforeMainWindow();
 		InstallPanelHost();
-		fWnd = new VanuWnd(QE_String(""));
+		fWnd = NewMainWindow();
 		fWatch.reset(new QE_Wnd::DeletionWatch(fWnd));
 	}
 

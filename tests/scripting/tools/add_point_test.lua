@@ -1,5 +1,6 @@
--- Add Point: new curves, extending, inserting, welding by dropping and by
--- Space, the keys at the current frame and one undo step per edit.
+-- Add Point: new curves, extending, inserting, branching, welding by
+-- dropping and by Space, the keys at the current frame and one undo step
+-- per edit.
 
 use("QE_AddPoint")
 
@@ -43,6 +44,32 @@ eq(m:Curve(0):CountPoints(), 4, "insert: into the curve")
 eq(m:ArePointsAdjacent(0, 3), true, "insert: between the segment's ends")
 eq(m:ArePointsAdjacent(1, 3), true, "insert: between the segment's ends (2)")
 eq(m:ArePointsAdjacent(0, 1), false, "insert: the segment is split")
+
+-- A press on an inner point inserts beside it, towards the side pressed;
+-- a branch is a new curve whose end is dropped on the point.
+local function three_in_a_row()
+	m:Clear()
+	press(-0.4, 0)
+	release(0, 0)
+	press(0, 0)
+	release(0.4, 0)
+end
+three_in_a_row()
+press(0.01, 0)
+release(0.2, 0.2)
+eq(m:CountCurves(), 1, "inner point: no new curve")
+eq(m:Curve(0):CountPoints(), 4, "inner point: into its curve")
+eq(m:ArePointsAdjacent(1, 3) and m:ArePointsAdjacent(3, 2), true,
+	"inner point: between it and the neighbour on the side pressed")
+eq(m:ArePointsAdjacent(1, 2), false, "inner point: that segment is split")
+three_in_a_row()
+press(0, 0.4)
+release(0, 0)
+eq(m:CountPoints(), 4, "branch: the dropped end became the inner point")
+eq(m:CountCurves(), 2, "branch: a curve of its own")
+eq(m:ArePointsAdjacent(1, 3), true, "branch: it starts at the inner point")
+eq(m:ArePointsAdjacent(0, 1) and m:ArePointsAdjacent(1, 2), true,
+	"branch: the first curve keeps the point")
 
 -- Drawing a closed four-point curve: the last point dropped on the first
 -- one is welded to it.
