@@ -72,7 +72,6 @@ def refused(t, win, work, movie, first, name, cause_width):
 
 
 def main(t):
-    t.start_asked_window_manager()
     work = t.fresh_folder("work")
     doc = os.path.join(work, "square.vanu")
     write_document(doc, FRAMES)

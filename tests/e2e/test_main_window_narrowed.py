@@ -27,7 +27,6 @@ def narrowed(t, win, width):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.fresh_folder("narrow"), "narrow.vanu")
     with open(document, "w") as stream:
         stream.write(vector_layers("Layer"))

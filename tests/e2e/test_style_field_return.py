@@ -34,7 +34,6 @@ def saved_widths(text):
 
 
 def main(t):
-    t.start_asked_window_manager()
     document = os.path.join(t.fresh_folder("style_return"), "square.vanu")
     with open(document, "w") as stream:
         stream.write(DOCUMENT)
