@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "core/qe_blockpool.h"
 #include "core/qe_scripthandles.h"
@@ -319,6 +320,32 @@ M_Curve::DeletePoint(int pos)
 	fSlots[fCount].fPointID = -1;
 	fSlots[fCount].fSegmentOn = 1;
 	if (fCount < 3)
+		fClosed = false;
+	return fCount;
+}
+
+int
+M_Curve::DeletePositions(const uint8_t* doomed)
+{
+	// The freed slots take the cleared channels of the deleted positions, as
+	// DeletePoint parks each in the slot after the last.
+	std::vector<AnimVal*> removed;
+	int kept = 0;
+	for (int k = 0; k < fCount; k++) {
+		if (doomed[k] != 0)
+			removed.push_back(fSlots[k].fCurvature);
+		else
+			fSlots[kept++] = fSlots[k];
+	}
+	for (size_t r = 0; r < removed.size(); r++) {
+		Slot& slot = fSlots[size_t(kept) + r];
+		removed[r]->Clear();
+		slot.fCurvature = removed[r];
+		slot.fPointID = -1;
+		slot.fSegmentOn = 1;
+	}
+	fCount = kept;
+	if (!removed.empty() && fCount < 3)
 		fClosed = false;
 	return fCount;
 }

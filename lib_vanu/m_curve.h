@@ -46,6 +46,9 @@ public:
 
 	int AddPoint(M_Point* point, int pos, int frame);	// returns the new count
 	int DeletePoint(int pos);	// returns the new count; memberships are the mesh's job
+	// Deletes every position whose flag is set (one flag for each position)
+	// as DeletePoint would one after another; returns the new count.
+	int DeletePositions(const uint8_t* doomed);
 	void Grow(int n);
 
 	// The mesh index at a position (i in 0..count-1) and its rewrite.

@@ -140,12 +140,14 @@ M_Mesh::PointAt(int i) const
 M_Curve*
 M_Mesh::CurveAt(int i) const
 {
+	fCurveLookups.fetch_add(1, std::memory_order_relaxed);
 	return ItemAt<M_Curve>(fCurves, i);
 }
 
 M_Shape*
 M_Mesh::ShapeAt(int i) const
 {
+	fShapeLookups.fetch_add(1, std::memory_order_relaxed);
 	return ItemAt<M_Shape>(fShapes, i);
 }
 
