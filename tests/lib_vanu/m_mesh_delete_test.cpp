@@ -238,6 +238,12 @@ const SelectionCase kSelections[] = {
 };
 
 void
+PrintTo(const SelectionCase& selection, std::ostream* out)
+{
+	*out << selection.name;
+}
+
+void
 Select(M_Mesh& mesh, const Selection& selects)
 {
 	SeedRandom(81);
