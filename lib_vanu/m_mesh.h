@@ -106,6 +106,11 @@ public:
 	// Deletes every selected point with the result of deleting them one by one
 	// from the last point down, in one pass over the mesh (m_mesh_delete.cpp).
 	void DeleteSelectedPoints();
+	// Leaves the selected part as Copy takes it, in one pass: what deleting
+	// each curve's first unselected segment (DeleteEdge) until there is none
+	// leaves, its points bound to no single bone, and no groups
+	// (m_mesh_keep.cpp).
+	void KeepSelectedPart(int frame);
 	bool WeldPoints(int fromID, int toID, int frame);
 	bool ArePointsAdjacent(int a, int b) const;
 	void DeleteEdge(int curveID, int segment, int frame);
@@ -146,8 +151,10 @@ private:
 
 	struct DeletionPlan;	// m_mesh_delete.cpp
 	bool CanDeleteInOnePass() const;
+	bool CleanupCoversAll() const;
 	bool PointsMatchCurves() const;
-	bool ShapesAndGroupsAreSound() const;
+	bool ShapesAreSound() const;
+	bool GroupsAreSound() const;
 	void DeleteSelectedOneByOne();
 	void PlanCurves(DeletionPlan& plan) const;
 	void PlanPoints(DeletionPlan& plan) const;
@@ -156,6 +163,15 @@ private:
 	void DeletePlannedCurves(const DeletionPlan& plan);
 	void DeletePlannedPoints(const DeletionPlan& plan);
 	void DeletePlannedGroups(const DeletionPlan& plan);
+
+	struct KeepPlan;	// m_mesh_keep.cpp
+	void KeepSelectedPartEdgeByEdge(int frame);
+	void PlanRuns(KeepPlan& plan, int c) const;
+	void AddRun(KeepPlan& plan, int c, int from, int to, int start) const;
+	void NumberRuns(KeepPlan& plan) const;
+	void KeepShapesOfRuns(const KeepPlan& plan);
+	void KeepCurvesOfRuns(const KeepPlan& plan, int frame);
+	void KeepPointsOfRuns(const KeepPlan& plan);
 
 	// The memory of the points, of the curves' curvature channels and of the
 	// shapes read from a file, which are made and deleted only here: a large

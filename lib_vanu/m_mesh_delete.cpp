@@ -103,9 +103,14 @@ M_Mesh::DeleteSelectedPoints()
 bool
 M_Mesh::CanDeleteInOnePass() const
 {
-	if (fAutoCleanup && (fCleanupPoint != 0 || fCleanupCurve != 0 || fCleanupShape != 0))
-		return false;
-	return PointsMatchCurves() && ShapesAndGroupsAreSound();
+	return CleanupCoversAll() && PointsMatchCurves() && ShapesAreSound() && GroupsAreSound();
+}
+
+// Whether the cleanup looks at every point, curve and shape.
+bool
+M_Mesh::CleanupCoversAll() const
+{
+	return !fAutoCleanup || (fCleanupPoint == 0 && fCleanupCurve == 0 && fCleanupShape == 0);
 }
 
 bool
@@ -139,7 +144,7 @@ M_Mesh::PointsMatchCurves() const
 }
 
 bool
-M_Mesh::ShapesAndGroupsAreSound() const
+M_Mesh::ShapesAreSound() const
 {
 	for (int s = 0; s < fShapes.Count(); s++) {
 		const M_Shape* shape = ShapeAt(s);
@@ -155,6 +160,12 @@ M_Mesh::ShapesAndGroupsAreSound() const
 				return false;
 		}
 	}
+	return true;
+}
+
+bool
+M_Mesh::GroupsAreSound() const
+{
 	std::vector<int32_t> seenIn(size_t(fPoints.Count()), -1);
 	for (int g = 0; g < fGroups.Count(); g++) {
 		const M_PointGroup* group = GroupAt(g);
