@@ -16,10 +16,11 @@
 
 namespace {
 
-// What deleting a curve's unselected segments does to it.
+// What deleting a curve's unselected segments does to it. (Its closing
+// segment is never the only one unselected: a segment is selected when its
+// two points are.)
 enum CurveFate : uint8_t {
 	kCurveKept,		// every segment is selected
-	kCurveOpened,	// only the closing segment is not: the curve opens
 	kCurveCut		// into its runs of selected segments, its shapes gone
 };
 
@@ -118,8 +119,7 @@ M_Mesh::PlanRuns(KeepPlan& plan, int c) const
 		if (!selectedAt(s) || !selectedAt((s + 1) % count))
 			unselected = s;
 	}
-	uint8_t fate = unselected < 0 ? kCurveKept
-		: curve->fClosed && unselected == count - 1 ? kCurveOpened : kCurveCut;
+	uint8_t fate = unselected < 0 ? kCurveKept : kCurveCut;
 	plan.fate.push_back(fate);
 	plan.firstRun.push_back(-1);
 	int start = fate == kCurveCut && curve->fClosed ? unselected + 1 : 0;
@@ -186,8 +186,8 @@ M_Mesh::NumberRuns(KeepPlan& plan) const
 		plan.newPoint.push_back(kept[p] != 0 ? id++ : -1);
 }
 
-// A shape goes with a curve that was cut, or with the closing segment of one
-// that was opened; the others keep their edges on the curves' first runs.
+// A shape goes with a curve that was cut; the others keep their edges on the
+// curves, which are their first runs.
 void
 M_Mesh::KeepShapesOfRuns(const KeepPlan& plan)
 {
@@ -199,9 +199,7 @@ M_Mesh::KeepShapesOfRuns(const KeepPlan& plan)
 			int c = -1;
 			int segment = -1;
 			shape->GetEdge(e, &c, &segment);
-			uint8_t fate = plan.fate[size_t(c)];
-			goes = fate == kCurveCut
-				|| (fate == kCurveOpened && segment == CurveAt(c)->GetNumPoints() - 1);
+			goes = plan.fate[size_t(c)] == kCurveCut;
 		}
 		if (goes) {
 			FreeShape(shape);
@@ -249,11 +247,11 @@ M_Mesh::KeepCurvesOfRuns(const KeepPlan& plan, int frame)
 			delete curve;
 			continue;
 		}
-		if (plan.fate[size_t(c)] == kCurveCut)
+		if (plan.fate[size_t(c)] == kCurveCut) {
 			curve->KeepPositions(plan.positions.data() + plan.runs[size_t(first)].first,
 				plan.runs[size_t(first)].count);
-		if (plan.fate[size_t(c)] != kCurveKept)
 			curve->fClosed = false;
+		}
 		order[size_t(plan.newCurve[size_t(first)])] = curve;
 	}
 	fCurves.Clear();

@@ -124,8 +124,11 @@ ReadMixedDrawing(M_Mesh& mesh, int points)
 			point->fWidth.SetValue(6, 0.02f);
 		}
 	}
-	for (int c = 0; c < mesh.GetNumCurves(); c += 3)
-		mesh.CurveAt(c)->SetCurvature(1, 0.7f, 3);
+	for (int c = 0; c < mesh.GetNumCurves(); c++) {
+		M_Curve* curve = mesh.CurveAt(c);
+		for (int k = (c + 1) % 3; k < curve->GetNumPoints(); k += 3)
+			curve->SetCurvature(k, 0.1f * float(1 + k % 5), 3);
+	}
 	mesh.CurveAt(1)->SetSegmentOn(0, false);
 }
 
@@ -198,6 +201,10 @@ RandomEdit(M_Mesh& mesh)
 			mesh.AddGroup(("g" + std::to_string(any(4))).c_str());
 			break;
 		case 10:
+			if (curves > 0) {
+				M_Curve* curve = mesh.CurveAt(any(curves));
+				curve->SetCurvature(any(curve->GetNumPoints()), float(any(10)) / 10.0f, any(3) * 3);
+			}
 			if (points > 0) {
 				M_Point* point = mesh.PointAt(any(points));
 				point->fParent = any(4) - 2;
