@@ -26,7 +26,8 @@ def _channel(indent, value):
     return "%s[\n%s\tkeys 1\n%s\t\t0 1 0 0 %s\n%s]\n" % (indent, indent, indent, value, indent)
 
 
-def _blob_sizes(points):
+def blob_sizes(points):
+    """The points of each blob, in the order of the blobs."""
     blobs = max(1, points // CORNERS)
     sizes = [CORNERS] * blobs
     sizes[-1] += points - CORNERS * blobs
@@ -35,7 +36,7 @@ def _blob_sizes(points):
 
 def blob_document(points, selected=False):
     """The document text of one vector layer "Blobs" of the given number of points (3 or more)."""
-    sizes = _blob_sizes(points)
+    sizes = blob_sizes(points)
     columns = max(1, int(math.sqrt(len(sizes) * WIDTH / HEIGHT)))
     rows = (len(sizes) + columns - 1) // columns
     step_x, step_y = WIDTH / columns, HEIGHT / rows
