@@ -10,6 +10,7 @@
 
 #include "core/qe_scripthandles.h"
 #include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_list_keep.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
@@ -317,37 +318,29 @@ M_Mesh::DeletePlannedShapes(const DeletionPlan& plan)
 {
 	if (!plan.anyCurveChanges)
 		return;
-	int kept = 0;
-	int count = fShapes.Count();
-	for (int s = 0; s < count; s++) {
+	KeepListItems(fShapes, [&](int s) {
 		M_Shape* shape = ShapeAt(s);
 		if (RenumberEdges(shape, plan))
-			fShapes.SetItem(kept++, shape);
-		else
-			FreeShape(shape);
-	}
-	while (fShapes.Count() > kept)
-		fShapes.RemoveAt(fShapes.Count() - 1);
+			return true;
+		FreeShape(shape);
+		return false;
+	});
 }
 
 void
 M_Mesh::DeletePlannedCurves(const DeletionPlan& plan)
 {
-	int kept = 0;
-	int count = fCurves.Count();
-	for (int c = 0; c < count; c++) {
+	KeepListItems(fCurves, [&](int c) {
 		M_Curve* curve = CurveAt(c);
 		if (plan.newCurve[size_t(c)] < 0) {
 			delete curve;
-			continue;
+			return false;
 		}
 		curve->DeletePositions(plan.positionGoes.data() + plan.firstPosition[size_t(c)]);
 		for (int k = 0; k < curve->GetNumPoints(); k++)
 			curve->SetPointIDAt(k, plan.newPoint[size_t(curve->PointIDAt(k))]);
-		fCurves.SetItem(kept++, curve);
-	}
-	while (fCurves.Count() > kept)
-		fCurves.RemoveAt(fCurves.Count() - 1);
+		return true;
+	});
 }
 
 // The points that stay keep their memberships in the curves that stay, at
@@ -355,13 +348,11 @@ M_Mesh::DeletePlannedCurves(const DeletionPlan& plan)
 void
 M_Mesh::DeletePlannedPoints(const DeletionPlan& plan)
 {
-	int kept = 0;
-	int count = fPoints.Count();
-	for (int p = 0; p < count; p++) {
+	KeepListItems(fPoints, [&](int p) {
 		M_Point* point = PointAt(p);
 		if (plan.doomed[size_t(p)] != 0) {
 			fPointPool.Delete(point);
-			continue;
+			return false;
 		}
 		for (int m = point->GetNumCurves() - 1; m >= 0; m--) {
 			int c = point->CurveIDAt(m);
@@ -373,26 +364,20 @@ M_Mesh::DeletePlannedPoints(const DeletionPlan& plan)
 			int position = plan.firstPosition[size_t(c)] + point->CurveIndexAt(m);
 			point->SetMembership(m, newCurve, plan.newPosition[size_t(position)]);
 		}
-		fPoints.SetItem(kept++, point);
-	}
-	while (fPoints.Count() > kept)
-		fPoints.RemoveAt(fPoints.Count() - 1);
+		return true;
+	});
 }
 
 void
 M_Mesh::DeletePlannedGroups(const DeletionPlan& plan)
 {
-	int kept = 0;
-	int count = fGroups.Count();
-	for (int g = 0; g < count; g++) {
+	KeepListItems(fGroups, [&](int g) {
 		M_PointGroup* group = GroupAt(g);
 		group->Renumber(plan.newPoint.data());
 		if (fAutoCleanup && group->GetNumPoints() == 0) {
 			delete group;
-			continue;
+			return false;
 		}
-		fGroups.SetItem(kept++, group);
-	}
-	while (fGroups.Count() > kept)
-		fGroups.RemoveAt(fGroups.Count() - 1);
+		return true;
+	});
 }

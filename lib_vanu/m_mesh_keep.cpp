@@ -10,6 +10,7 @@
 
 #include "core/qe_scripthandles.h"
 #include "lib_vanu/m_curve.h"
+#include "lib_vanu/m_list_keep.h"
 #include "lib_vanu/m_point.h"
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
@@ -191,8 +192,7 @@ M_Mesh::NumberRuns(KeepPlan& plan) const
 void
 M_Mesh::KeepShapesOfRuns(const KeepPlan& plan)
 {
-	int kept = 0;
-	for (int s = 0; s < fShapes.Count(); s++) {
+	KeepListItems(fShapes, [&](int s) {
 		M_Shape* shape = ShapeAt(s);
 		bool goes = false;
 		for (int e = 0; e < shape->GetNumEdges() && !goes; e++) {
@@ -203,7 +203,7 @@ M_Mesh::KeepShapesOfRuns(const KeepPlan& plan)
 		}
 		if (goes) {
 			FreeShape(shape);
-			continue;
+			return false;
 		}
 		for (int e = 0; e < shape->GetNumEdges(); e++) {
 			int c = -1;
@@ -211,10 +211,8 @@ M_Mesh::KeepShapesOfRuns(const KeepPlan& plan)
 			shape->GetEdge(e, &c, &segment);
 			shape->SetEdge(e, plan.newCurve[size_t(plan.firstRun[size_t(c)])], segment);
 		}
-		fShapes.SetItem(kept++, shape);
-	}
-	while (fShapes.Count() > kept)
-		fShapes.RemoveAt(fShapes.Count() - 1);
+		return true;
+	});
 }
 
 // The later runs are copied into new curves before the first runs are cut
@@ -269,13 +267,11 @@ M_Mesh::KeepCurvesOfRuns(const KeepPlan& plan, int frame)
 void
 M_Mesh::KeepPointsOfRuns(const KeepPlan& plan)
 {
-	int kept = 0;
-	int count = fPoints.Count();
-	for (int p = 0; p < count; p++) {
+	KeepListItems(fPoints, [&](int p) {
 		M_Point* point = PointAt(p);
 		if (plan.newPoint[size_t(p)] < 0) {
 			fPointPool.Delete(point);
-			continue;
+			return false;
 		}
 		for (int m = point->GetNumCurves() - 1; m >= 0; m--) {
 			int position = plan.firstPosition[size_t(point->CurveIDAt(m))] + point->CurveIndexAt(m);
@@ -287,8 +283,6 @@ M_Mesh::KeepPointsOfRuns(const KeepPlan& plan)
 		}
 		if (point->fParent >= 0)
 			point->fParent = -1;
-		fPoints.SetItem(kept++, point);
-	}
-	while (fPoints.Count() > kept)
-		fPoints.RemoveAt(fPoints.Count() - 1);
+		return true;
+	});
 }

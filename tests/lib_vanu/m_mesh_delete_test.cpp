@@ -18,6 +18,7 @@
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/mesh_lookups.h"
 #include "tests/support/mixed_drawing.h"
 
 namespace m_mesh_delete_test {
@@ -145,24 +146,10 @@ Select(M_Mesh& mesh, const Selection& selects)
 }
 
 // The lookups of points, curves and shapes, per point of the drawing.
-struct Lookups {
-	double points;
-	double curves;
-	double shapes;
-};
-
-Lookups
-LookupsSince(const M_Mesh& mesh, const uint64_t before[3], int points)
-{
-	return {double(mesh.CountPointLookups() - before[0]) / points,
-		double(mesh.CountCurveLookups() - before[1]) / points,
-		double(mesh.CountShapeLookups() - before[2]) / points};
-}
-
 // One selection on the drawing of that many points, with the cleanup on or
 // off: the document that deleting in one pass leaves is the one that deleting
 // one by one leaves (when compared); answers the one pass's lookups.
-Lookups
+MeshLookups
 DeleteSelection(const Selection& selects, int points, bool cleanup, bool compared)
 {
 	M_Mesh onePass;
@@ -176,10 +163,9 @@ DeleteSelection(const Selection& selects, int points, bool cleanup, bool compare
 		oneByOne.fAutoCleanup = cleanup;
 		DeleteOneByOne(oneByOne);
 	}
-	uint64_t before[3] = {onePass.CountPointLookups(), onePass.CountCurveLookups(),
-		onePass.CountShapeLookups()};
+	MeshLookupCount count(onePass);
 	onePass.DeleteSelectedPoints();
-	Lookups lookups = LookupsSince(onePass, before, points);
+	MeshLookups lookups = count.PerPoint(points);
 	if (compared) {
 		EXPECT_EQ(Dump(oneByOne), Dump(onePass)) << points << " points, cleanup " << cleanup;
 	}
@@ -193,14 +179,9 @@ class M_MeshDeleteSelected : public ::testing::TestWithParam<SelectionCase> {};
 TEST_P(M_MeshDeleteSelected, AsOneByOneWithLookupsLinearInThePoints)
 {
 	const SelectionCase& selection = GetParam();
-	Lookups few = DeleteSelection(selection.selects, 1000, true, true);
-	Lookups many = DeleteSelection(selection.selects, 10000, true, selection.atTenThousand);
-	EXPECT_LE(many.points, few.points * 1.25 + 1.0) << "points: " << few.points << " per point at "
-		"1,000 points, " << many.points << " at 10,000";
-	EXPECT_LE(many.curves, few.curves * 1.25 + 1.0) << "curves: " << few.curves << " per point at "
-		"1,000 points, " << many.curves << " at 10,000";
-	EXPECT_LE(many.shapes, few.shapes * 1.25 + 1.0) << "shapes: " << few.shapes << " per point at "
-		"1,000 points, " << many.shapes << " at 10,000";
+	MeshLookups few = DeleteSelection(selection.selects, 1000, true, true);
+	MeshLookups many = DeleteSelection(selection.selects, 10000, true, selection.atTenThousand);
+	ExpectLookupsLinear(selection.name, few, 1000, many, 10000);
 }
 
 // Without the cleanup, points left on no curve, shapes of too few edges and

@@ -14,6 +14,7 @@
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_point.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/mesh_lookups.h"
 #include "tests/support/mixed_drawing.h"
 
 namespace m_mesh_keep_test {
@@ -72,15 +73,9 @@ const KeepCase kKeeps[] = {
 	{"Scattered", [](int) { return NextRandom() % 4 != 0; }, false},
 };
 
-struct Lookups {
-	double points;
-	double curves;
-	double shapes;
-};
-
 // The selection kept from the drawing of that many points at the frame, in
 // one pass and, when compared, edge by edge; answers the one pass's lookups.
-Lookups
+MeshLookups
 Keep(const KeepCase& keep, int points, int frame, bool compared)
 {
 	M_Mesh onePass;
@@ -95,12 +90,9 @@ Keep(const KeepCase& keep, int points, int frame, bool compared)
 	}
 	if (compared)
 		KeepEdgeByEdge(edgeByEdge, frame);
-	uint64_t before[3] = {onePass.CountPointLookups(), onePass.CountCurveLookups(),
-		onePass.CountShapeLookups()};
+	MeshLookupCount count(onePass);
 	onePass.KeepSelectedPart(frame);
-	Lookups lookups = {double(onePass.CountPointLookups() - before[0]) / points,
-		double(onePass.CountCurveLookups() - before[1]) / points,
-		double(onePass.CountShapeLookups() - before[2]) / points};
+	MeshLookups lookups = count.PerPoint(points);
 	if (compared) {
 		EXPECT_EQ(Dump(edgeByEdge), Dump(onePass)) << points << " points at frame " << frame;
 	}
@@ -115,14 +107,9 @@ TEST_P(M_MeshKeepSelectedPart, AsEdgeByEdgeWithLookupsLinearInThePoints)
 {
 	const KeepCase& keep = GetParam();
 	Keep(keep, 1000, 6, true);
-	Lookups few = Keep(keep, 1000, 0, true);
-	Lookups many = Keep(keep, 10000, 0, keep.atTenThousand);
-	EXPECT_LE(many.points, few.points * 1.25 + 1.0) << "points: " << few.points << " per point at "
-		"1,000 points, " << many.points << " at 10,000";
-	EXPECT_LE(many.curves, few.curves * 1.25 + 1.0) << "curves: " << few.curves << " per point at "
-		"1,000 points, " << many.curves << " at 10,000";
-	EXPECT_LE(many.shapes, few.shapes * 1.25 + 1.0) << "shapes: " << few.shapes << " per point at "
-		"1,000 points, " << many.shapes << " at 10,000";
+	MeshLookups few = Keep(keep, 1000, 0, true);
+	MeshLookups many = Keep(keep, 10000, 0, keep.atTenThousand);
+	ExpectLookupsLinear(keep.name, few, 1000, many, 10000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, M_MeshKeepSelectedPart, ::testing::ValuesIn(kKeeps),

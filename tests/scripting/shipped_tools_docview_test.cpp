@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +28,7 @@
 #include "scripting/vanuscript.h"
 #include "tests/support/blob_layer.h"
 #include "tests/support/docview_fixture.h"
+#include "tests/support/mesh_lookups.h"
 #include "tests/support/mesh_text.h"
 
 namespace shipped_tools_docview_test {
@@ -185,12 +186,6 @@ TEST_F(ShippedToolsDocView, CutThenPasteKeepsThePointsOnce)
 // vector layer inside a bone layer, at 1,000 and at 10,000 points.
 class ShippedToolsLookups : public ShippedToolsDocView {
 protected:
-	struct Lookups {
-		double points;
-		double curves;
-		double shapes;
-	};
-
 	struct Step {
 		const char* name;
 		const char* tool;
@@ -212,7 +207,7 @@ protected:
 		fDoc.SetCurrentLayer(fInside);
 	}
 
-	Lookups Measure(const Step& step, int points)
+	MeshLookups Measure(const Step& step, int points)
 	{
 		M_Mesh& mesh = fInside->Mesh();
 		mesh.Empty();
@@ -227,13 +222,10 @@ protected:
 		fDoc.PrepUndo(nullptr);
 		if (step.prepare)
 			step.prepare();
-		uint64_t before[3] = {mesh.CountPointLookups(), mesh.CountCurveLookups(),
-			mesh.CountShapeLookups()};
+		MeshLookupCount count(mesh);
 		step.run();
 		EXPECT_TRUE(step.done(mesh, points)) << step.name << " at " << points << " points";
-		return {double(mesh.CountPointLookups() - before[0]) / points,
-			double(mesh.CountCurveLookups() - before[1]) / points,
-			double(mesh.CountShapeLookups() - before[2]) / points};
+		return count.PerPoint(points);
 	}
 
 	// A click of the current tool at the middle of the first blob's first segment.
@@ -298,19 +290,11 @@ TEST_F(ShippedToolsLookups, EachStepLooksUpLinearlyInThePoints)
 			[](M_Mesh& mesh, int) { return mesh.PointAt(0)->fParent == -2; }},
 	};
 	for (const Step& step : steps) {
-		Lookups few = Measure(step, kFewBlobPoints);
-		Lookups many = Measure(step, kManyBlobPoints);
+		MeshLookups few = Measure(step, kFewBlobPoints);
+		MeshLookups many = Measure(step, kManyBlobPoints);
 		printf("%-28s points %8.2f %8.2f  curves %8.2f %8.2f  shapes %8.2f %8.2f\n", step.name,
 			few.points, many.points, few.curves, many.curves, few.shapes, many.shapes);
-		EXPECT_LE(many.points, few.points * 1.25 + 1.0) << step.name << ": points looked up per "
-			"point, " << few.points << " at " << kFewBlobPoints << ", " << many.points << " at "
-			<< kManyBlobPoints;
-		EXPECT_LE(many.curves, few.curves * 1.25 + 1.0) << step.name << ": curves looked up per "
-			"point, " << few.curves << " at " << kFewBlobPoints << ", " << many.curves << " at "
-			<< kManyBlobPoints;
-		EXPECT_LE(many.shapes, few.shapes * 1.25 + 1.0) << step.name << ": shapes looked up per "
-			"point, " << few.shapes << " at " << kFewBlobPoints << ", " << many.shapes << " at "
-			<< kManyBlobPoints;
+		ExpectLookupsLinear(step.name, few, kFewBlobPoints, many, kManyBlobPoints);
 	}
 }
 
