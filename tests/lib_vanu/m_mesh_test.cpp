@@ -1,5 +1,7 @@
 // tests/lib_vanu/m_mesh_test.cpp
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "tests/support/mesh_lookups.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/mixed_drawing.h"
 #include "tests/support/script_sink_capture.h"
@@ -503,7 +506,7 @@ TEST(M_MeshSelectConnected, SelectsAsPassesUntilNothingChangesOnSeededDrawings)
 // point selected: each curve passes the selection to the one before it.
 TEST(M_MeshSelectConnected, LooksUpLinearlyInThePointsAlongAChain)
 {
-	double perPoint[2] = {0.0, 0.0};
+	MeshLookups perPoint[2] = {};
 	const int sizes[2] = {1000, 10000};
 	for (int i = 0; i < 2; i++) {
 		std::vector<std::pair<float, float>> positions;
@@ -517,15 +520,12 @@ TEST(M_MeshSelectConnected, LooksUpLinearlyInThePointsAlongAChain)
 		ASSERT_TRUE(ReadMeshText(mesh, MeshText(positions, curves)));
 		mesh.SelectNone();
 		mesh.PointAt(sizes[i] - 1)->fSelected = true;
-		uint64_t points = mesh.CountPointLookups();
-		uint64_t curveLookups = mesh.CountCurveLookups();
+		MeshLookupCount count(mesh);
 		mesh.SelectConnected();
-		perPoint[i] = double(mesh.CountPointLookups() - points + mesh.CountCurveLookups()
-			- curveLookups) / sizes[i];
+		perPoint[i] = count.PerPoint(sizes[i]);
 		EXPECT_TRUE(mesh.PointAt(0)->fSelected) << sizes[i];
 	}
-	EXPECT_LE(perPoint[1], perPoint[0] * 1.25 + 1.0) << perPoint[0] << " points and curves looked "
-		"up per point at 1,000 points, " << perPoint[1] << " at 10,000";
+	ExpectLookupsLinear("a chain", perPoint[0], sizes[0], perPoint[1], sizes[1]);
 }
 
 TEST(M_Mesh, AutoNamingNamesUnnamedShapesByPosition)
