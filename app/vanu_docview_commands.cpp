@@ -128,39 +128,6 @@ ParentSkeletonOf(VanuLayer* layer)
 	return layer != nullptr ? SkeletonOf(layer->Parent()) : nullptr;
 }
 
-// Leaves the selected part of the copy: its selected segments and points,
-// none of them bound to a single bone, and no point groups.
-void
-KeepSelection(M_Mesh& copy, int frame)
-{
-	int c = 0;
-	while (c < copy.GetNumCurves()) {
-		M_Curve* curve = copy.CurveAt(c);
-		int unselected = -1;
-		for (int s = 0; s < curve->GetNumSegments() && unselected < 0; s++) {
-			if (!curve->IsSegmentSelected(s))
-				unselected = s;
-		}
-		if (unselected < 0) {
-			c++;
-			continue;
-		}
-		// The curve may be split, shortened or gone: look at this index again.
-		copy.DeleteEdge(c, unselected, frame);
-	}
-	for (int i = 0; i < copy.GetNumPoints(); i++) {
-		M_Point* point = copy.PointAt(i);
-		if (point->fParent >= 0)
-			point->fParent = -1;
-	}
-	for (int i = copy.GetNumPoints() - 1; i >= 0; i--) {
-		if (!copy.PointAt(i)->fSelected)
-			copy.DeletePoint(i);
-	}
-	for (int i = copy.GetNumGroups() - 1; i >= 0; i--)
-		copy.DeleteGroup(i);
-}
-
 }	// namespace
 
 bool
@@ -315,7 +282,9 @@ VanuDocView::CopyPoints(bool cut)
 			copied = copy.Read(stream);
 		}
 		if (copied) {
-			KeepSelection(copy, fDocument->CurFrame());
+			// Its selected segments and points, none of them bound to a single
+			// bone, and no point groups.
+			copy.KeepSelectedPart(fDocument->CurFrame());
 			if (copy.GetNumPoints() > 0) {
 				if (fClipboard == nullptr) {
 					std::unique_ptr<QE_MemoryStream> clipboard(new QE_MemoryStream());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "core/qe_blockpool.h"
 #include "core/qe_scripthandles.h"
@@ -269,10 +270,8 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 	M_Point* point = fMesh != nullptr ? fMesh->PointAt(pointID) : nullptr;
 	if (point == nullptr || pos < 0 || pos > fCount)
 		return false;
-	if (fCount >= fCapacity)
-		Grow(fCapacity > 0 ? fCapacity : 2);	// a curve read empty has no slots to double
-	AnimVal* spare = SpareChannel();
-	if (spare == nullptr)
+	Slot* slot = NewSlot(frame);
+	if (slot == nullptr)
 		return false;
 
 	int curveID = fMesh->CurveID(this);
@@ -287,18 +286,45 @@ M_Curve::InsertPoint(int pointID, int pos, int frame)
 				moved->SetMembership(m, curveID, k + 1);
 		}
 	}
+	Slot added = *slot;
 	for (int k = fCount; k > pos; k--)
 		fSlots[k] = fSlots[k - 1];
-	spare->Clear();
-	fSlots[pos].fCurvature = spare;
+	fSlots[pos] = added;
 	fSlots[pos].fPointID = pointID;
-	fSlots[pos].fSegmentOn = 1;
+	if (curveID >= 0)
+		point->AddMembership(curveID, pos);
+	fCount++;
+	return true;
+}
+
+M_Curve::Slot*
+M_Curve::NewSlot(int frame)
+{
+	if (fCount >= fCapacity)
+		Grow(fCapacity > 0 ? fCapacity : 2);	// a curve read empty has no slots to double
+	AnimVal* spare = SpareChannel();
+	if (spare == nullptr)
+		return nullptr;
+	spare->Clear();
 	spare->SetWhen(frame);
 	spare->SetValue(frame, SMOOTH);
 	if (frame > 0)
 		spare->DeleteKey(0);
-	if (curveID >= 0)
-		point->AddMembership(curveID, pos);
+	Slot* slot = &fSlots[fCount];
+	slot->fPointID = -1;
+	slot->fSegmentOn = 1;
+	return slot;
+}
+
+bool
+M_Curve::AppendCopy(int pointID, bool segmentOn, float curvature, int frame)
+{
+	Slot* slot = NewSlot(frame);
+	if (slot == nullptr)
+		return false;
+	slot->fPointID = pointID;
+	slot->fSegmentOn = segmentOn ? 1 : 0;
+	slot->fCurvature->SetValue(frame, curvature);
 	fCount++;
 	return true;
 }
@@ -321,6 +347,59 @@ M_Curve::DeletePoint(int pos)
 	if (fCount < 3)
 		fClosed = false;
 	return fCount;
+}
+
+int
+M_Curve::DeletePositions(const uint8_t* doomed)
+{
+	std::vector<AnimVal*> removed;
+	int kept = 0;
+	for (int k = 0; k < fCount; k++) {
+		if (doomed[k] != 0)
+			removed.push_back(fSlots[k].fCurvature);
+		else
+			fSlots[kept++] = fSlots[k];
+	}
+	fCount = kept;
+	ParkChannels(removed.data(), int(removed.size()));
+	if (!removed.empty() && fCount < 3)
+		fClosed = false;
+	return fCount;
+}
+
+void
+M_Curve::KeepPositions(const int32_t* order, int count)
+{
+	std::vector<Slot> kept;
+	kept.reserve(size_t(count));
+	std::vector<uint8_t> taken(size_t(fCount), 0);
+	for (int j = 0; j < count; j++) {
+		kept.push_back(fSlots[order[j]]);
+		taken[size_t(order[j])] = 1;
+	}
+	std::vector<AnimVal*> removed;
+	for (int k = 0; k < fCount; k++) {
+		if (taken[size_t(k)] == 0)
+			removed.push_back(fSlots[k].fCurvature);
+	}
+	for (int j = 0; j < count; j++)
+		fSlots[j] = kept[size_t(j)];
+	fCount = count;
+	ParkChannels(removed.data(), int(removed.size()));
+}
+
+// The freed slots take the cleared channels of the deleted positions, as
+// DeletePoint parks each in the slot after the last.
+void
+M_Curve::ParkChannels(AnimVal* const* channels, int count)
+{
+	for (int r = 0; r < count; r++) {
+		Slot& slot = fSlots[fCount + r];
+		channels[r]->Clear();
+		slot.fCurvature = channels[r];
+		slot.fPointID = -1;
+		slot.fSegmentOn = 1;
+	}
 }
 
 void

@@ -46,6 +46,15 @@ public:
 
 	int AddPoint(M_Point* point, int pos, int frame);	// returns the new count
 	int DeletePoint(int pos);	// returns the new count; memberships are the mesh's job
+	// Deletes every position whose flag is set (one flag for each position)
+	// as DeletePoint would one after another; returns the new count.
+	int DeletePositions(const uint8_t* doomed);
+	// Keeps count positions, new position j being old position order[j]
+	// with its point, segment flag and curvature channel; the others go.
+	void KeepPositions(const int32_t* order, int count);
+	// Appends a position as splitting a curve copies one into the new curve:
+	// its curvature keyed at the frame alone. False when out of memory.
+	bool AppendCopy(int pointID, bool segmentOn, float curvature, int frame);
 	void Grow(int n);
 
 	// The mesh index at a position (i in 0..count-1) and its rewrite.
@@ -65,6 +74,7 @@ public:
 private:
 	bool ReplaceSlots(int capacity);	// new empty slots, old channels deleted
 	AnimVal* SpareChannel();			// slot fCount's channel, made if needed; null when full
+	void ParkChannels(AnimVal* const* channels, int count);	// in the slots from fCount on
 	void DeleteChannel(AnimVal* channel);
 	QE_Vector2 PosAt(int i) const;		// fPos of the point at position i, wrapped
 
@@ -75,6 +85,10 @@ private:
 		int32_t fPointID = -1;		// mesh point index
 		uint8_t fSegmentOn = 1;		// spare slots hold 1
 	};
+
+	// Slot fCount, a spare channel ready for a new position at the frame;
+	// null when it cannot be had.
+	Slot* NewSlot(int frame);
 
 	QE_BlockPool* fChannels = nullptr;	// where the curvature channels live; not owned;
 										// null: the heap

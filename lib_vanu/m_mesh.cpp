@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "core/qe_memorystream.h"
 #include "core/qe_scripthandles.h"
@@ -140,12 +141,14 @@ M_Mesh::PointAt(int i) const
 M_Curve*
 M_Mesh::CurveAt(int i) const
 {
+	fCurveLookups.fetch_add(1, std::memory_order_relaxed);
 	return ItemAt<M_Curve>(fCurves, i);
 }
 
 M_Shape*
 M_Mesh::ShapeAt(int i) const
 {
+	fShapeLookups.fetch_add(1, std::memory_order_relaxed);
 	return ItemAt<M_Shape>(fShapes, i);
 }
 
@@ -424,26 +427,60 @@ M_Mesh::SelectInverse()
 		PointAt(p)->fSelected = !PointAt(p)->fSelected;
 }
 
+// The closure of the selection over the curves: every curve with a selected
+// point gets all its points selected, and a point so selected passes it on to
+// the other curves it lies on. Each curve is walked at most twice, where
+// passes over every curve until one selects nothing more would walk a chain
+// of curves once for each of its links.
 void
 M_Mesh::SelectConnected()
 {
-	bool selectedMore = true;
-	while (selectedMore) {
-		selectedMore = false;
-		for (int c = 0; c < fCurves.Count(); c++) {
-			M_Curve* curve = CurveAt(c);
-			bool any = false;
-			for (int k = 0; k < curve->GetNumPoints() && !any; k++) {
-				M_Point* point = PointAt(curve->PointIDAt(k));
-				any = point != nullptr && point->fSelected;
-			}
-			if (!any)
+	int points = fPoints.Count();
+	int curves = fCurves.Count();
+	// The curves at each point, from the curves' own positions.
+	std::vector<int32_t> firstAt(size_t(points) + 1, 0);
+	for (int c = 0; c < curves; c++) {
+		const M_Curve* curve = CurveAt(c);
+		for (int k = 0; k < curve->GetNumPoints(); k++) {
+			int id = curve->PointIDAt(k);
+			if (id >= 0 && id < points)
+				firstAt[size_t(id) + 1]++;
+		}
+	}
+	for (int p = 0; p < points; p++)
+		firstAt[size_t(p) + 1] += firstAt[size_t(p)];
+	std::vector<int32_t> curvesAt(size_t(firstAt[size_t(points)]));
+	std::vector<int32_t> filled(firstAt.begin(), firstAt.end() - 1);
+	std::vector<uint8_t> reached(size_t(curves), 0);
+	std::vector<int32_t> pending;
+	for (int c = 0; c < curves; c++) {
+		const M_Curve* curve = CurveAt(c);
+		for (int k = 0; k < curve->GetNumPoints(); k++) {
+			int id = curve->PointIDAt(k);
+			M_Point* point = PointAt(id);
+			if (point == nullptr)
 				continue;
-			for (int k = 0; k < curve->GetNumPoints(); k++) {
-				M_Point* point = PointAt(curve->PointIDAt(k));
-				if (point != nullptr && !point->fSelected) {
-					point->fSelected = true;
-					selectedMore = true;
+			curvesAt[size_t(filled[size_t(id)]++)] = c;
+			if (point->fSelected && reached[size_t(c)] == 0) {
+				reached[size_t(c)] = 1;
+				pending.push_back(c);
+			}
+		}
+	}
+	while (!pending.empty()) {
+		const M_Curve* curve = CurveAt(pending.back());
+		pending.pop_back();
+		for (int k = 0; k < curve->GetNumPoints(); k++) {
+			int id = curve->PointIDAt(k);
+			M_Point* point = PointAt(id);
+			if (point == nullptr || point->fSelected)
+				continue;
+			point->fSelected = true;
+			for (int i = firstAt[size_t(id)]; i < firstAt[size_t(id) + 1]; i++) {
+				int next = curvesAt[size_t(i)];
+				if (reached[size_t(next)] == 0) {
+					reached[size_t(next)] = 1;
+					pending.push_back(next);
 				}
 			}
 		}

@@ -46,7 +46,11 @@ public:
 	// How many points PointAt (and so GetPoint) has handed out since the mesh
 	// was made: what the tests and benchmarks of the walks over a layer's
 	// points count, so that a walk that grows faster than the points shows.
+	// The curves and shapes handed out by CurveAt and ShapeAt are counted
+	// alike, so that a walk over every shape for each point shows too.
 	uint64_t CountPointLookups() const { return fPointLookups.load(std::memory_order_relaxed); }
+	uint64_t CountCurveLookups() const { return fCurveLookups.load(std::memory_order_relaxed); }
+	uint64_t CountShapeLookups() const { return fShapeLookups.load(std::memory_order_relaxed); }
 	int CurveID(const M_Curve* curve) const;
 
 	void SetPointArraySize(int n);
@@ -106,6 +110,14 @@ public:
 	void AddLonePoint(const QE_Vector2& pos);
 	void AppendPoint(const QE_Vector2& pos, int frame);
 	void DeletePoint(int i);
+	// Deletes every selected point with the result of deleting them one by one
+	// from the last point down, in one pass over the mesh (m_mesh_delete.cpp).
+	void DeleteSelectedPoints();
+	// Leaves the selected part as Copy takes it, in one pass: what deleting
+	// each curve's first unselected segment (DeleteEdge) until there is none
+	// leaves, its points bound to no single bone, and no groups
+	// (m_mesh_keep.cpp).
+	void KeepSelectedPart(int frame);
 	bool WeldPoints(int fromID, int toID, int frame);
 	bool ArePointsAdjacent(int a, int b) const;
 	void DeleteEdge(int curveID, int segment, int frame);
@@ -144,6 +156,30 @@ private:
 	void SplitCurve(int curveID, int segment, int frame);
 	void RotateClosedCurve(int curveID, int start);
 
+	struct DeletionPlan;	// m_mesh_delete.cpp
+	bool CanDeleteInOnePass() const;
+	bool CleanupCoversAll() const;
+	bool PointsMatchCurves() const;
+	bool ShapesAreSound() const;
+	bool GroupsAreSound() const;
+	void DeleteSelectedOneByOne();
+	void PlanCurves(DeletionPlan& plan) const;
+	void PlanPoints(DeletionPlan& plan) const;
+	bool RenumberEdges(M_Shape* shape, const DeletionPlan& plan) const;	// false: it goes
+	void DeletePlannedShapes(const DeletionPlan& plan);
+	void DeletePlannedCurves(const DeletionPlan& plan);
+	void DeletePlannedPoints(const DeletionPlan& plan);
+	void DeletePlannedGroups(const DeletionPlan& plan);
+
+	struct KeepPlan;	// m_mesh_keep.cpp
+	void KeepSelectedPartEdgeByEdge(int frame);
+	void PlanRuns(KeepPlan& plan, int c) const;
+	void AddRun(KeepPlan& plan, int c, int from, int to, int start) const;
+	void NumberRuns(KeepPlan& plan) const;
+	void KeepShapesOfRuns(const KeepPlan& plan);
+	void KeepCurvesOfRuns(const KeepPlan& plan, int frame);
+	void KeepPointsOfRuns(const KeepPlan& plan);
+
 	// The memory of the points, of the curves' curvature channels and of the
 	// shapes read from a file, which are made and deleted only here: a large
 	// drawing is read into a few large blocks instead of a small allocation
@@ -158,6 +194,8 @@ private:
 	int fCleanupShape = 0;
 	// Counted from any thread that reads the mesh; the order does not matter.
 	mutable std::atomic<uint64_t> fPointLookups{0};
+	mutable std::atomic<uint64_t> fCurveLookups{0};
+	mutable std::atomic<uint64_t> fShapeLookups{0};
 	QE_PtrArray fPoints;	// M_Point*, owned; index = point id
 	QE_PtrArray fCurves;	// M_Curve*, owned; index = curve id
 	QE_PtrArray fShapes;	// M_Shape*, owned; drawing order, bottom first

@@ -91,6 +91,18 @@ M_PointGroup::PointDeleted(int pointID)
 	}
 }
 
+void
+M_PointGroup::Renumber(const int32_t* newIDs)
+{
+	int kept = 0;
+	for (int i = 0; i < fCount; i++) {
+		if (newIDs[fPoints[i]] >= 0)
+			fPoints[kept++] = newIDs[fPoints[i]];
+	}
+	if (kept < fCount)
+		Resize(kept);
+}
+
 int
 M_PointGroup::KeepIDsIn(int first, int last)
 {

@@ -26,6 +26,9 @@ public:
 	void AddPoint(int pointID);
 	// After point pointID is deleted: its first occurrence goes, later ids move down.
 	void PointDeleted(int pointID);
+	// After many points are deleted at once: newIDs holds each old id's new
+	// id, -1 for a deleted point, whose ids go.
+	void Renumber(const int32_t* newIDs);
 	// Keeps only the ids in first..last; returns how many were dropped.
 	int KeepIDsIn(int first, int last);
 

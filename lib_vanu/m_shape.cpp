@@ -84,6 +84,20 @@ M_Shape::DeleteEdge(int i)
 }
 
 void
+M_Shape::SetEdge(int i, int curveID, int segmentID)
+{
+	fEdges[i].fCurve = curveID;
+	fEdges[i].fSegment = segmentID;
+}
+
+void
+M_Shape::RemoveEdgesFrom(int count)
+{
+	if (count >= 0 && count < fEdgeCount)
+		fEdgeCount = count;
+}
+
+void
 M_Shape::GrowEdges(int n)
 {
 	if (n > 0)

@@ -24,6 +24,8 @@ public:
 	void GetEdge(int i, int* curveID, int* segmentID) const;
 	void AddEdge(int curveID, int segmentID);
 	void DeleteEdge(int i);
+	void SetEdge(int i, int curveID, int segmentID);	// i in 0..count-1
+	void RemoveEdgesFrom(int count);	// keeps the first count edges
 	void GrowEdges(int n);
 	void ReplaceEdge(int oldCurve, int oldSegment, int newCurve, int newSegment);
 	bool HasEdge(int curveID, int segmentID) const;

@@ -8052,6 +8052,37 @@ static int tolua_VANU_VANU_M_Mesh_DeletePoint00(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: DeleteSelectedPoints of class  M_Mesh */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_DeleteSelectedPoints00
+static int tolua_VANU_VANU_M_Mesh_DeleteSelectedPoints00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"M_Mesh",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  M_Mesh* self = (M_Mesh*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'DeleteSelectedPoints'", NULL);
+#endif
+  {
+   self->DeleteSelectedPoints();
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'DeleteSelectedPoints'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* method: WeldPoints of class  M_Mesh */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_M_Mesh_WeldPoints00
 static int tolua_VANU_VANU_M_Mesh_WeldPoints00(lua_State* tolua_S)
@@ -14212,6 +14243,7 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"AddLonePoint",tolua_VANU_VANU_M_Mesh_AddLonePoint00);
     tolua_function(tolua_S,"AppendPoint",tolua_VANU_VANU_M_Mesh_AppendPoint00);
     tolua_function(tolua_S,"DeletePoint",tolua_VANU_VANU_M_Mesh_DeletePoint00);
+    tolua_function(tolua_S,"DeleteSelectedPoints",tolua_VANU_VANU_M_Mesh_DeleteSelectedPoints00);
     tolua_function(tolua_S,"WeldPoints",tolua_VANU_VANU_M_Mesh_WeldPoints00);
     tolua_function(tolua_S,"ArePointsAdjacent",tolua_VANU_VANU_M_Mesh_ArePointsAdjacent00);
     tolua_function(tolua_S,"ClosestPoint",tolua_VANU_VANU_M_Mesh_ClosestPoint00);

@@ -295,28 +295,10 @@ end
 function ToolUtil.DeleteSelectedPoints(si, event)
 	if not ToolUtil.IsDeleteKey(event) then return false end
 	local mesh = si:Mesh()
-	if mesh == nil then return true end
-	local list, count = ToolUtil.SelectedPoints(mesh)
-	if count == 0 then return true end
+	if mesh == nil or si:CountSelectedPoints() == 0 then return true end
 	si.document:PrepUndo(si.layer)
-	if count == mesh:CountPoints() then
-		-- Every point goes, and with the points every curve, shape and group:
-		-- the drawing is emptied at once, since each deletion walks the whole
-		-- mesh and a large drawing would take the square of its points.
-		mesh:Clear()
-		ToolUtil.FinishDeletion(si)
-		return true
-	end
-	-- From the last point down: a deletion moves the points above it down one
-	-- and may take others with it (the last point of a curve left with one),
-	-- but the points below keep their order, so one pass finds them all.
-	local i = mesh:CountPoints() - 1
-	while i >= 0 do
-		if mesh:Point(i).fSelected then
-			mesh:DeletePoint(i)
-		end
-		i = math.min(i, mesh:CountPoints()) - 1
-	end
+	-- In one pass: deleting them one by one walks the whole mesh for each.
+	mesh:DeleteSelectedPoints()
 	ToolUtil.FinishDeletion(si)
 	return true
 end

@@ -28,6 +28,7 @@ def _channel(indent, value):
 
 
 def blob_sizes(points):
+    """The points of each blob, in the order of the blobs."""
     blobs = max(1, points // CORNERS)
     sizes = [CORNERS] * blobs
     sizes[-1] += points - CORNERS * blobs

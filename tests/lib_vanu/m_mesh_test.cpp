@@ -1,5 +1,7 @@
 // tests/lib_vanu/m_mesh_test.cpp
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,9 @@
 #include "lib_vanu/m_pointgroup.h"
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/vanu_prefs.h"
+#include "tests/support/mesh_lookups.h"
 #include "tests/support/mesh_text.h"
+#include "tests/support/mixed_drawing.h"
 #include "tests/support/script_sink_capture.h"
 
 namespace m_mesh_test {
@@ -447,6 +451,81 @@ TEST(M_Mesh, SelectionAndPointTransforms)
 	mesh.TranslatePoints(QE_Vector2(1, 1));
 	EXPECT_FLOAT_EQ(2.0f, mesh.GetPoint(1)->fPos.x);
 	EXPECT_FLOAT_EQ(0.0f, mesh.GetPoint(0)->fPos.x);	// not selected
+}
+
+// What Select Connected did: passes over every curve, each curve with a
+// selected point selecting all of its points, until a pass selects nothing.
+static void
+SelectConnectedByPasses(M_Mesh& mesh)
+{
+	for (bool more = true; more;) {
+		more = false;
+		for (int c = 0; c < mesh.GetNumCurves(); c++) {
+			M_Curve* curve = mesh.CurveAt(c);
+			bool any = false;
+			for (int k = 0; k < curve->GetNumPoints(); k++) {
+				M_Point* point = mesh.PointAt(curve->PointIDAt(k));
+				any = any || (point != nullptr && point->fSelected);
+			}
+			for (int k = 0; k < curve->GetNumPoints() && any; k++) {
+				M_Point* point = mesh.PointAt(curve->PointIDAt(k));
+				if (point != nullptr && !point->fSelected)
+					more = point->fSelected = true;
+			}
+		}
+	}
+}
+
+static std::string
+Selection(const M_Mesh& mesh)
+{
+	std::string marks;
+	for (int p = 0; p < mesh.GetNumPoints(); p++)
+		marks += mesh.PointAt(p)->fSelected ? '1' : '0';
+	return marks;
+}
+
+TEST(M_MeshSelectConnected, SelectsAsPassesUntilNothingChangesOnSeededDrawings)
+{
+	for (uint32_t seed = 1; seed <= 200; seed++) {
+		M_Mesh connected;
+		M_Mesh byPasses;
+		BuildRandomMesh(connected, seed, seed % 2 == 0);
+		BuildRandomMesh(byPasses, seed, seed % 2 == 0);
+		for (M_Mesh* mesh : {&connected, &byPasses}) {
+			for (int p = 0; p < mesh->GetNumPoints(); p++)
+				mesh->PointAt(p)->fSelected = p % 7 == 3;
+		}
+		connected.SelectConnected();
+		SelectConnectedByPasses(byPasses);
+		ASSERT_EQ(Selection(byPasses), Selection(connected)) << "seed " << seed;
+	}
+}
+
+// A chain of two-point curves, each from a point to the next, with its last
+// point selected: each curve passes the selection to the one before it.
+TEST(M_MeshSelectConnected, LooksUpLinearlyInThePointsAlongAChain)
+{
+	MeshLookups perPoint[2] = {};
+	const int sizes[2] = {1000, 10000};
+	for (int i = 0; i < 2; i++) {
+		std::vector<std::pair<float, float>> positions;
+		std::vector<CurveText> curves;
+		for (int p = 0; p < sizes[i]; p++) {
+			positions.push_back({float(p), 0.0f});
+			if (p > 0)
+				curves.push_back(CurveText{{p - 1, p}});
+		}
+		M_Mesh mesh;
+		ASSERT_TRUE(ReadMeshText(mesh, MeshText(positions, curves)));
+		mesh.SelectNone();
+		mesh.PointAt(sizes[i] - 1)->fSelected = true;
+		MeshLookupCount count(mesh);
+		mesh.SelectConnected();
+		perPoint[i] = count.PerPoint(sizes[i]);
+		EXPECT_TRUE(mesh.PointAt(0)->fSelected) << sizes[i];
+	}
+	ExpectLookupsLinear("a chain", perPoint[0], sizes[0], perPoint[1], sizes[1]);
 }
 
 TEST(M_Mesh, AutoNamingNamesUnnamedShapesByPosition)

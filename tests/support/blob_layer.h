@@ -20,11 +20,10 @@ constexpr int kFewBlobPoints = 1000;
 constexpr int kManyBlobPoints = 10000;
 constexpr int kBlobCorners = 4;
 
-// A vector layer of that many points (a multiple of four) in closed squares
-// with a shape each, every point selected, so that the rows of the selected
-// points and their curvature are as long as the rows of all points.
-inline std::unique_ptr<MeshLayer>
-NewBlobLayer(int points)
+// The text of a mesh of that many points (a multiple of four) in closed unit
+// squares, a hundred to a row, with a filled shape each.
+inline std::string
+BlobMeshText(int points)
 {
 	std::vector<std::pair<float, float>> positions;
 	std::vector<CurveText> curves;
@@ -40,8 +39,16 @@ NewBlobLayer(int points)
 		curves.push_back(curve);
 		shapes.push_back(shape);
 	}
+	return MeshText(positions, curves, shapes);
+}
+
+// A vector layer of such blobs, every point selected, so that the rows of the
+// selected points and their curvature are as long as the rows of all points.
+inline std::unique_ptr<MeshLayer>
+NewBlobLayer(int points)
+{
 	std::unique_ptr<MeshLayer> layer(new MeshLayer);
-	EXPECT_TRUE(ReadMeshText(layer->fMesh, MeshText(positions, curves, shapes)));
+	EXPECT_TRUE(ReadMeshText(layer->fMesh, BlobMeshText(points)));
 	EXPECT_EQ(points, layer->fMesh.GetNumPoints());
 	layer->fMesh.SelectAll();
 	return layer;

@@ -58,23 +58,33 @@ function selected_ids()
 end
 
 local function num(v) return string.format("%.4f", v) end
+local function where(point) return num(point.fPos.x) .. "," .. num(point.fPos.y) end
 
--- Points with their positions, curves with their points, closing, segment
--- and curvature at the current frame, shapes with their edges and colours.
+-- Points with their positions and bones, curves with the positions of their
+-- points, closing, segment and curvature at the current frame, shapes with
+-- their edges and colours, groups with the positions of their points.
 function mesh_text()
 	local m = mesh()
 	local f = si().frame
 	local parts = {}
 	for i = 0, m:CountPoints() - 1 do
-		local p = m:Point(i).fPos
-		table.insert(parts, "p" .. i .. "(" .. num(p.x) .. "," .. num(p.y) .. ")")
+		local point = m:Point(i)
+		table.insert(parts, "p" .. i .. "(" .. where(point) .. ")b" .. point.fParent)
 	end
 	for c = 0, m:CountCurves() - 1 do
 		local curve = m:Curve(c)
 		local text = "c" .. c .. (curve.fClosed and "closed" or "open") .. "["
 		for i = 0, curve:CountPoints() - 1 do
-			text = text .. " " .. num(curve:GetCurvature(i, f))
+			text = text .. " " .. where(curve:Point(i)) .. ":" .. num(curve:GetCurvature(i, f))
 				.. (curve:IsSegmentOn(i) and "" or "off")
+		end
+		table.insert(parts, text .. "]")
+	end
+	for g = 0, m:CountGroups() - 1 do
+		local group = m:Group(g)
+		local text = "g" .. g .. " " .. group:Name() .. "["
+		for i = 0, group:CountPoints() - 1 do
+			text = text .. " " .. where(group:Point(i))
 		end
 		table.insert(parts, text .. "]")
 	end

@@ -61,3 +61,53 @@ for _, code in ipairs({DELETE, BACKSPACE}) do
 	eq(undo(doc), true, label .. "an undo step")
 	eq(interface(doc):Mesh():CountPoints(), before, label .. "one Ctrl+Z brings it back")
 end
+
+-- Bind Points leaves what deleting the selected points one by one leaves: the
+-- points that stay keep their bones, the closed outline its edges.
+local function arm_text(mesh)
+	local parts = {}
+	for i = 0, mesh:CountPoints() - 1 do
+		local p = mesh:Point(i)
+		table.insert(parts, string.format("p %.4f %.4f bone %d", p.fPos.x, p.fPos.y, p.fParent))
+	end
+	for c = 0, mesh:CountCurves() - 1 do
+		local curve = mesh:Curve(c)
+		table.insert(parts, "curve " .. curve:CountPoints() .. " " .. tostring(curve.fClosed))
+	end
+	for s = 0, mesh:CountShapes() - 1 do
+		local shape = mesh:Shape(s)
+		for e = 0, shape:CountEdges() - 1 do
+			local curve, segment = shape:GetEdge(e, 0, 0)
+			table.insert(parts, "edge " .. curve .. ":" .. segment)
+		end
+	end
+	return table.concat(parts, ", ")
+end
+
+local ARM_SELECTIONS = {{"the points of bone 1", {3, 4}}, {"every other point", {0, 2, 4}},
+	{"all but one", {0, 1, 2, 3, 5}}, {"four in a row", {1, 2, 3, 4}}}
+for _, selection in ipairs(ARM_SELECTIONS) do
+	local function select_them(mesh)
+		mesh:SelectNone()
+		for _, id in ipairs(selection[2]) do mesh:Point(id).fSelected = true end
+	end
+	local reference = interface(fixture("Arm", "QE_BindPoints")):Mesh()
+	select_them(reference)
+	for i = reference:CountPoints() - 1, 0, -1 do
+		if i < reference:CountPoints() and reference:Point(i).fSelected then
+			reference:DeletePoint(i)
+		end
+	end
+	for _, code in ipairs({DELETE, BACKSPACE}) do
+		local label = "QE_BindPoints key " .. code .. ", " .. selection[1] .. ": "
+		local doc, v = fixture("Arm", "QE_BindPoints")
+		local mesh = interface(doc):Mesh()
+		local before = arm_text(mesh)
+		select_them(mesh)
+		key(v, code)
+		eq(arm_text(mesh), arm_text(reference), label .. "as one by one")
+		eq(undo(doc), true, label .. "an undo step")
+		eq(can_undo(doc), false, label .. "one step")
+		eq(arm_text(interface(doc):Mesh()), before, label .. "one Ctrl+Z brings them back")
+	end
+end
