@@ -2,6 +2,7 @@
 // window thread, and the clipboard picture's ways that need no display.
 #include "platform/host_threadcheck.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,7 +76,12 @@ TEST_F(ThreadCheck, WrappersReachedFromAWorkerAreCaught)
 		sFaults.clear();
 		c.call();
 		EXPECT_TRUE(sFaults.empty());
-		std::thread worker(c.call);
+		// SDL keeps a thread's error text until that thread cleans up, which
+		// a thread SDL did not start must do itself.
+		std::thread worker([&c] {
+			c.call();
+			SDL_TLSCleanup();
+		});
 		worker.join();
 		ASSERT_FALSE(sFaults.empty());
 		EXPECT_EQ(c.name, sFaults[0]);	// the first wrapper reached; it may call others
