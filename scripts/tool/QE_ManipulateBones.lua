@@ -79,7 +79,7 @@ function QE_ManipulateBones:OnMouseDown(si, event)
 		b.fTempPos:Set(b.fPos)
 	end
 	self.base = through(bone.fMovedMatrix, 0, 0)
-	self.startAngle = math.atan2(event.vec.y - self.base.y, event.vec.x - self.base.x)
+	self.turn = ToolUtil.StartTurn(ToolUtil.Angle(self.base, event.vec))
 	if event.ctrlKey then
 		self.mode = "move"
 	elseif (self.ik and not event.shiftKey) or (not self.ik and event.shiftKey) then
@@ -126,8 +126,8 @@ function QE_ManipulateBones:Pose(si, event)
 		end
 		bone.fPos:Set(base.x - bone.fOffset.x, base.y - bone.fOffset.y)
 	elseif self.mode == "turn" then
-		local now = math.atan2(event.vec.y - self.base.y, event.vec.x - self.base.x)
-		bone.fAngle = bone.fTempAngle + now - self.startAngle
+		local angle = ToolUtil.Angle(self.base, event.vec)
+		bone.fAngle = bone.fTempAngle + ToolUtil.AddTurn(self.turn, angle)
 	else
 		skel:IKAngleSolver(self.id, event.vec, 2)
 	end

@@ -50,6 +50,21 @@ function ToolUtil.WrapAngle(angle)
 	return angle
 end
 
+-- A turn about a centre, summed from the pointer's directions move by move,
+-- each the shorter way from the one before: where the direction jumps from
+-- pi to -pi (straight left of the centre) the turn goes on, and it goes on
+-- past half a circle. StartTurn takes the direction at the press; AddTurn
+-- the direction now, answering the turn so far (also in turn.sum).
+function ToolUtil.StartTurn(angle)
+	return { last = angle, sum = 0 }
+end
+
+function ToolUtil.AddTurn(turn, angle)
+	turn.sum = turn.sum + ToolUtil.WrapAngle(angle - turn.last)
+	turn.last = angle
+	return turn.sum
+end
+
 -- The layer kinds a tool can work on.
 function ToolUtil.IsVectorLayer(si)
 	return si.layer ~= nil and si.layer:LayerType() == VANU.LT_VECTOR
