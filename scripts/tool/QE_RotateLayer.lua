@@ -56,8 +56,7 @@ function QE_RotateLayer:OnMouseDown(si, event)
 	local layer = si.layer
 	local view = event.view or si.view
 	if layer == nil or view == nil then return end
-	si.document:PrepUndo(layer)
-	si.document:SetDirty()
+	ToolUtil.BeginEdit(self)
 	self.frame = si.frame
 	self.start = layer.fRotationZ.value
 	-- The origin and the layer's handedness as the view shows them.
@@ -102,11 +101,13 @@ function QE_RotateLayer:Turn(si, event)
 		self.start = nil
 		return
 	end
+	if not ToolUtil.HasTravelled(self, event) then return end
 	local turn = ToolUtil.AddTurn(self.turn, self:AngleAt(view, event.pt))
 	if event.shiftKey then
 		local step = self.step * math.pi / 180
 		turn = math.floor(turn / step + 0.5) * step
 	end
+	ToolUtil.PrepareEdit(self, si)
 	si.layer.fRotationZ:SetValue(si.frame, self.start + self.sign * turn)
 	si.layer:UpdateCurFrame()
 	si:NewKeyframe(ToolUtil.CH_LAYER_ROTATION_Z)
