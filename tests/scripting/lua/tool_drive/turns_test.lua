@@ -53,7 +53,7 @@ for _, t in ipairs(TOOLS) do
 			channel, centre = skel:Bone(0).fAnimAngle, BASE
 		end
 		channel:SetValue(0, START)
-		QE_ManipulateBones.ik = t.ik
+		if t.ik ~= nil then QE_ManipulateBones.ik = t.ik end
 		set_frame(doc, 12)
 		-- The pointer's pixels from the untransformed bone layer: the
 		-- directions are those the tool measures.
@@ -63,7 +63,8 @@ for _, t in ipairs(TOOLS) do
 			eq(selected_bones(skel), "0", label .. "bone 0 is dragged")
 		end
 		eq(channel:HasKey(12), true, label .. "keyed at the frame")
-		near(channel:GetValue(12), START + p.turn * PI / 180, 0.03, label .. "turned as the pointer")
+		near(channel:GetValue(12), START + p.turn * PI / 180, 0.03,
+			label .. "turned as the pointer")
 	end
 end
 
@@ -77,5 +78,6 @@ do
 	local to = -170 * PI / 180
 	drag(v, layers.Skeleton, -0.2, -0.6, RADIUS * math.cos(to), -0.8 + RADIUS * math.sin(to))
 	eq(selected_bones(skel), "0", "inverse kinematics: bone 0 is dragged")
-	near(skel:Bone(0).fAnimAngle:GetValue(12), 3.32, 0.03, "inverse kinematics: keyed past a half turn")
+	near(skel:Bone(0).fAnimAngle:GetValue(12), 3.32, 0.03,
+		"inverse kinematics: keyed past a half turn, not at -2.97")
 end
