@@ -107,12 +107,14 @@ function ToolUtil.HoldEdit(tool, si)
 		tool.heldState = VANU.LayerState:new_local()
 	end
 	si.document:WriteLayerState(tool.heldState, si.layer)
+	tool.heldLayer = si.layer
 	tool.holding = true
 end
 
 function ToolUtil.PrepareEdit(tool, si)
 	if tool.undoPrepared then return end
-	if tool.holding then
+	-- A state is only ever read back into the layer it was written from.
+	if tool.holding and tool.heldLayer == si.layer then
 		si.document:PrepUndoFrom(si.layer, tool.heldState)
 	else
 		si.document:PrepUndo(si.layer)

@@ -143,3 +143,17 @@ do
 	eq(selected_bones(skel), "0", "and gives the selection from before the press back")
 	eq(can_undo(doc), false, "in one step")
 end
+
+-- A state held from one layer is never recorded as the step of another: the
+-- edit of a layer that became current meanwhile records that layer.
+do
+	local doc, v, layers = fixture("Skeleton")
+	local edit = {}
+	ToolUtil.HoldEdit(edit, interface(doc))
+	set_layer(doc, layers.Ground)
+	ToolUtil.PrepareEdit(edit, interface(doc))
+	layers.Ground:SetName("Moved")
+	eq(undo(doc), true, "held elsewhere: an undo step")
+	eq(layers.Ground:Name(), "Ground", "held elsewhere: the layer edited comes back")
+	eq(doc:Layer(0):Name(), "Skeleton", "held elsewhere: the held layer stays")
+end
