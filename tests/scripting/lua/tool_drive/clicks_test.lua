@@ -5,7 +5,7 @@
 -- has points 2 and 5 on bone 0 (at y = -0.3), with curvature 0.
 
 local BEND = 0.6
-local BESIDE = 40	-- pixels left of bone 0's middle
+local BESIDE = 40	-- pixels right of bone 0's middle, away from bone 1
 
 -- What a click must leave as it was: the bones' poses and keys, the layers'
 -- keys and the points with their curvature, as one text.
