@@ -232,6 +232,11 @@ public:
 	// it does not. True when it differs.
 	void WriteLayerState(QE_MemoryStream& stream, VanuLayer* layer);
 	bool PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before);
+	// For a change that something the step must not keep came before (a tool's
+	// press selecting the bone its drag then poses): records the state that
+	// WriteLayerState wrote earlier as the change's undo step, whatever the layer
+	// holds now. A stream that holds no state records nothing. The new count.
+	int PrepUndoFrom(VanuLayer* layer, QE_MemoryStream& before);
 	// Takes a layer that a command took out of the tree (DetachLayer) after
 	// PrepLayerPlace; it is deleted once no step can bring it back.
 	void KeepRemovedLayer(VanuLayer* layer);

@@ -383,6 +383,15 @@ VanuDoc::PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before)
 	return true;
 }
 
+int
+VanuDoc::PrepUndoFrom(VanuLayer* layer, QE_MemoryStream& before)
+{
+	// An empty step would never read back, and Undo would stop at it for good.
+	if (layer == nullptr || before.Size() == 0)
+		return fUndoCount;
+	return RecordLayerStep(layer, &before);
+}
+
 void
 VanuDoc::UndoOneStep()
 {

@@ -14,6 +14,7 @@
 TOLUA_API int  tolua_VANU_open (lua_State* tolua_S);
 
 #include "core/qe_blendmodes.h"
+#include "core/qe_memorystream.h"
 #include "lib_vanu/animchannel.h"
 #include "lib_vanu/animinterp.h"
 #include "lib_vanu/animstring.h"
@@ -64,6 +65,13 @@ static int tolua_collect_rgb_color (lua_State* tolua_S)
 	return 0;
 }
 
+static int tolua_collect_QE_MemoryStream (lua_State* tolua_S)
+{
+ QE_MemoryStream* self = (QE_MemoryStream*) tolua_tousertype(tolua_S,1,0);
+	Mtolua_delete(self);
+	return 0;
+}
+
 static int tolua_collect_QE_Vector3 (lua_State* tolua_S)
 {
  QE_Vector3* self = (QE_Vector3*) tolua_tousertype(tolua_S,1,0);
@@ -86,6 +94,7 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"VanuLayer");
  tolua_usertype(tolua_S,"QE_Graphics");
  tolua_usertype(tolua_S,"AnimColor");
+ tolua_usertype(tolua_S,"QE_MemoryStream");
  tolua_usertype(tolua_S,"VanuDoc");
  tolua_usertype(tolua_S,"M_Shape");
  tolua_usertype(tolua_S,"M_Mesh");
@@ -99,7 +108,7 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"AnimBool");
  tolua_usertype(tolua_S,"Mesh3DLayer");
  tolua_usertype(tolua_S,"M_Skeleton");
- tolua_usertype(tolua_S,"AnimVal");
+ tolua_usertype(tolua_S,"M_Style");
  tolua_usertype(tolua_S,"QE_ColorVector");
  tolua_usertype(tolua_S,"AnimChannel");
  tolua_usertype(tolua_S,"ScriptPrefs");
@@ -109,11 +118,11 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"M_Face3D");
  tolua_usertype(tolua_S,"VanuView");
  tolua_usertype(tolua_S,"ScriptInterface");
- tolua_usertype(tolua_S,"M_Style");
+ tolua_usertype(tolua_S,"AnimString");
  tolua_usertype(tolua_S,"QE_Vector3");
  tolua_usertype(tolua_S,"M_PointGroup");
  tolua_usertype(tolua_S,"AnimVec2");
- tolua_usertype(tolua_S,"AnimString");
+ tolua_usertype(tolua_S,"AnimVal");
  tolua_usertype(tolua_S,"SwitchLayer");
  tolua_usertype(tolua_S,"QE_String");
  tolua_usertype(tolua_S,"M_Curve");
@@ -5245,6 +5254,92 @@ static int tolua_VANU_VANU_Mesh3DLayer_EdgeOffset00(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: new of class  QE_MemoryStream */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_LayerState_new00
+static int tolua_VANU_VANU_LayerState_new00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertable(tolua_S,1,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  {
+   QE_MemoryStream* tolua_ret = (QE_MemoryStream*)  Mtolua_new((QE_MemoryStream)());
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_MemoryStream");
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'new'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: new_local of class  QE_MemoryStream */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_LayerState_new00_local
+static int tolua_VANU_VANU_LayerState_new00_local(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertable(tolua_S,1,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  {
+   QE_MemoryStream* tolua_ret = (QE_MemoryStream*)  Mtolua_new((QE_MemoryStream)());
+    tolua_pushusertype(tolua_S,(void*)tolua_ret,"QE_MemoryStream");
+    tolua_register_gc(tolua_S,lua_gettop(tolua_S));
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'new'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: delete of class  QE_MemoryStream */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_LayerState_delete00
+static int tolua_VANU_VANU_LayerState_delete00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,2,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  QE_MemoryStream* self = (QE_MemoryStream*)  tolua_tousertype(tolua_S,1,0);
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'delete'", NULL);
+#endif
+  Mtolua_delete(self);
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'delete'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* get function: fCameraTrack of class  VanuDoc */
 #ifndef TOLUA_DISABLE_tolua_get_VanuDoc_fCameraTrack
 static int tolua_get_VanuDoc_fCameraTrack(lua_State* tolua_S)
@@ -5526,6 +5621,76 @@ static int tolua_VANU_VANU_VanuDoc_PrepUndo00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
  tolua_lerror:
  tolua_error(tolua_S,"#ferror in function 'PrepUndo'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: WriteLayerState of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_WriteLayerState00
+static int tolua_VANU_VANU_VanuDoc_WriteLayerState00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"VanuLayer",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  QE_MemoryStream* state = ((QE_MemoryStream*)  tolua_tousertype(tolua_S,2,0));
+  VanuLayer* layer = ((VanuLayer*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'WriteLayerState'", NULL);
+#endif
+  {
+   WriteLayerState(self,state,layer);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'WriteLayerState'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: PrepUndoFrom of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_PrepUndoFrom00
+static int tolua_VANU_VANU_VanuDoc_PrepUndoFrom00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"VanuLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  VanuLayer* layer = ((VanuLayer*)  tolua_tousertype(tolua_S,2,0));
+  QE_MemoryStream* state = ((QE_MemoryStream*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PrepUndoFrom'", NULL);
+#endif
+  {
+   PrepUndoFrom(self,layer,state);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PrepUndoFrom'.",&tolua_err);
  return 0;
 #endif
 }
@@ -14136,6 +14301,17 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"SetEdgeOffset",tolua_VANU_VANU_Mesh3DLayer_SetEdgeOffset00);
     tolua_function(tolua_S,"EdgeOffset",tolua_VANU_VANU_Mesh3DLayer_EdgeOffset00);
    tolua_endmodule(tolua_S);
+   #ifdef __cplusplus
+   tolua_cclass(tolua_S,"LayerState","QE_MemoryStream","",tolua_collect_QE_MemoryStream);
+   #else
+   tolua_cclass(tolua_S,"LayerState","QE_MemoryStream","",NULL);
+   #endif
+   tolua_beginmodule(tolua_S,"LayerState");
+    tolua_function(tolua_S,"new",tolua_VANU_VANU_LayerState_new00);
+    tolua_function(tolua_S,"new_local",tolua_VANU_VANU_LayerState_new00_local);
+    tolua_function(tolua_S,".call",tolua_VANU_VANU_LayerState_new00_local);
+    tolua_function(tolua_S,"delete",tolua_VANU_VANU_LayerState_delete00);
+   tolua_endmodule(tolua_S);
    tolua_cclass(tolua_S,"VanuDoc","VanuDoc","",NULL);
    tolua_beginmodule(tolua_S,"VanuDoc");
     tolua_variable(tolua_S,"fCameraTrack",tolua_get_VanuDoc_fCameraTrack,tolua_set_VanuDoc_fCameraTrack);
@@ -14147,6 +14323,8 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"LayerByName",tolua_VANU_VANU_VanuDoc_LayerByName00);
     tolua_function(tolua_S,"Path",tolua_VANU_VANU_VanuDoc_Path00);
     tolua_function(tolua_S,"PrepUndo",tolua_VANU_VANU_VanuDoc_PrepUndo00);
+    tolua_function(tolua_S,"WriteLayerState",tolua_VANU_VANU_VanuDoc_WriteLayerState00);
+    tolua_function(tolua_S,"PrepUndoFrom",tolua_VANU_VANU_VanuDoc_PrepUndoFrom00);
     tolua_function(tolua_S,"SetDirty",tolua_VANU_VANU_VanuDoc_SetDirty00);
     tolua_function(tolua_S,"AnimDuration",tolua_VANU_VANU_VanuDoc_AnimDuration00);
     tolua_function(tolua_S,"Width",tolua_VANU_VANU_VanuDoc_Width00);

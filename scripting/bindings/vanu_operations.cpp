@@ -7,6 +7,7 @@
 #include "core/qe_matrix.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_path.h"
+#include "core/qe_status.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/animbool.h"
@@ -112,6 +113,23 @@ PrepUndo(VanuDoc* self, VanuLayer* layer)
 {
 	if (layer == nullptr || DocumentHolds(self, layer))
 		self->PrepUndo(layer);
+}
+
+void
+WriteLayerState(VanuDoc* self, QE_MemoryStream* state, VanuLayer* layer)
+{
+	// Emptied first: a state that is not written records nothing.
+	if (state == nullptr || state->Open(0) != QE_OK)
+		return;
+	if (layer != nullptr && DocumentHolds(self, layer))
+		self->WriteLayerState(*state, layer);
+}
+
+void
+PrepUndoFrom(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state)
+{
+	if (state != nullptr && layer != nullptr && DocumentHolds(self, layer))
+		self->PrepUndoFrom(layer, *state);
 }
 
 void

@@ -31,6 +31,7 @@ class M_Style;
 class ParticleLayer;
 class QE_ColorVector;
 class QE_Matrix;
+class QE_MemoryStream;
 class QE_Vector2;
 class QE_Vector3;
 class VanuDoc;
@@ -55,6 +56,11 @@ void ActivatePose(VanuLayer* self, const char* name);	// always allowed to creat
 // nil empties the undo history. A layer that is not part of the document
 // records nothing: its step would outlive it once the script deletes it.
 void PrepUndo(VanuDoc* self, VanuLayer* layer);
+// A layer's state held by a script (VANU.LayerState) until an edit that
+// something came before records it as its step. A layer that is not part of
+// the document leaves the state empty, and an empty state records nothing.
+void WriteLayerState(VanuDoc* self, QE_MemoryStream* state, VanuLayer* layer);
+void PrepUndoFrom(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state);
 void GetOutsideViewMatrix(VanuDoc* self, QE_Matrix* m);	// nil: nothing
 // The stored soundtrack path; valid until the next call on this thread.
 const char* Soundtrack(VanuDoc* self);

@@ -21,9 +21,11 @@ end
 
 function QE_BoneStrength:OnMouseDown(si, event)
 	self.id = nil
-	local id, bone = ToolUtil.GrabBone(si, event, true)
+	ToolUtil.HoldEdit(self, si)
+	local id, bone = ToolUtil.GrabBone(si, event)
 	if id == nil then return end
 	self.id = id
+	self.changed = false
 	self.strength = bone.fStrength
 	VANU.Redraw()
 end
@@ -46,7 +48,11 @@ function QE_BoneStrength:Change(si, event)
 		return
 	end
 	local pixels = event.pt.x - event.startPt.x
-	bone.fStrength = self.strength * math.pow(2, pixels / 100)
+	local strength = self.strength * math.pow(2, pixels / 100)
+	if not self.changed and strength == self.strength then return end
+	ToolUtil.PrepareEdit(self, si)
+	self.changed = true
+	bone.fStrength = strength
 	si.layer:UpdateCurFrame()
 	VANU.Redraw()
 end

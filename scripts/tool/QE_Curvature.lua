@@ -59,6 +59,9 @@ function QE_Curvature:OnMouseDown(si, event)
 end
 
 function QE_Curvature:CurveTo(si, event)
+	-- A click leaves each curvature as it is, also one that the limits would
+	-- move (0 lies below the sharpest).
+	if not ToolUtil.HasTravelled(self, event) then return end
 	local delta = (event.vec.x - self.startX) * self.RATE
 	local values, changes = {}, false
 	for k = 1, self.count do

@@ -5,8 +5,8 @@
 -- Past frame 0 every bone that changed during the drag is keyed at the
 -- current frame. At
 -- frame 0 the pose is only tried out: nothing is keyed and the rest pose
--- stays as it is. Delete or Backspace deletes the selected bone with the
--- bones below it.
+-- stays as it is. A click without motion only selects the bone. Delete or
+-- Backspace deletes the selected bone with the bones below it.
 
 ScriptName = "QE_ManipulateBones"
 
@@ -63,23 +63,26 @@ end
 
 function QE_ManipulateBones:OnMouseDown(si, event)
 	self.id = nil
-	local id, bone, skel = ToolUtil.GrabBone(si, event, false)
+	-- The pose's undo step, recorded at its first key, holds the bone
+	-- selection from before the grab.
+	if si.frame > 0 then
+		ToolUtil.HoldEdit(self, si)
+	else
+		ToolUtil.BeginEdit(self)
+	end
+	local id, bone, skel = ToolUtil.GrabBone(si, event)
 	if id == nil then return end
 	self.id = id
 	self.frame = si.frame
 	self.turned = {}
 	self.moved = {}
-	if si.frame > 0 then
-		si.document:PrepUndo(si.layer)
-		si.document:SetDirty()
-	end
 	for i = 0, skel:CountBones() - 1 do
 		local b = skel:Bone(i)
 		b.fTempAngle = b.fAngle
 		b.fTempPos:Set(b.fPos)
 	end
 	self.base = through(bone.fMovedMatrix, 0, 0)
-	self.startAngle = math.atan2(event.vec.y - self.base.y, event.vec.x - self.base.x)
+	self.turn = ToolUtil.StartTurn(ToolUtil.Angle(self.base, event.vec))
 	if event.ctrlKey then
 		self.mode = "move"
 	elseif (self.ik and not event.shiftKey) or (not self.ik and event.shiftKey) then
@@ -107,6 +110,8 @@ function QE_ManipulateBones:Pose(si, event)
 		self.id = nil
 		return
 	end
+	-- Inverse kinematics would pull the tip to a pointer that never moved.
+	if not ToolUtil.HasTravelled(self, event) then return end
 	local count = skel:CountBones()
 	for i = 0, count - 1 do
 		local b = skel:Bone(i)
@@ -126,8 +131,8 @@ function QE_ManipulateBones:Pose(si, event)
 		end
 		bone.fPos:Set(base.x - bone.fOffset.x, base.y - bone.fOffset.y)
 	elseif self.mode == "turn" then
-		local now = math.atan2(event.vec.y - self.base.y, event.vec.x - self.base.x)
-		bone.fAngle = bone.fTempAngle + now - self.startAngle
+		local angle = ToolUtil.Angle(self.base, event.vec)
+		bone.fAngle = bone.fTempAngle + ToolUtil.AddTurn(self.turn, angle)
 	else
 		skel:IKAngleSolver(self.id, event.vec, 2)
 	end
@@ -139,12 +144,14 @@ function QE_ManipulateBones:Pose(si, event)
 			-- A bone keyed earlier in the drag keeps being keyed, also when
 			-- it went back to where it started.
 			if self.turned[i] or math.abs(b.fAngle - b.fTempAngle) > 1e-6 then
+				ToolUtil.PrepareEdit(self, si)
 				b.fAnimAngle:SetValue(si.frame, b.fAngle)
 				self.turned[i] = true
 				turned = true
 			end
 			if self.moved[i] or math.abs(b.fPos.x - b.fTempPos.x) > 1e-6
 				or math.abs(b.fPos.y - b.fTempPos.y) > 1e-6 then
+				ToolUtil.PrepareEdit(self, si)
 				b.fAnimPos:SetValue(si.frame, b.fPos)
 				self.moved[i] = true
 				moved = true

@@ -27,9 +27,11 @@ end
 
 function QE_OffsetBone:OnMouseDown(si, event)
 	self.id = nil
-	local id, bone = ToolUtil.GrabBone(si, event, true)
+	ToolUtil.HoldEdit(self, si)
+	local id, bone = ToolUtil.GrabBone(si, event)
 	if id == nil then return end
 	self.id = id
+	self.shifted = false
 	self.offset = vec(bone.fOffset.x, bone.fOffset.y)
 	VANU.Redraw()
 end
@@ -70,7 +72,11 @@ function QE_OffsetBone:Shift(si, event)
 		inverse:Transform(from)
 		inverse:Transform(to)
 	end
-	bone.fOffset:Set(self.offset.x + to.x - from.x, self.offset.y + to.y - from.y)
+	local x, y = self.offset.x + to.x - from.x, self.offset.y + to.y - from.y
+	if not self.shifted and x == self.offset.x and y == self.offset.y then return end
+	ToolUtil.PrepareEdit(self, si)
+	self.shifted = true
+	bone.fOffset:Set(x, y)
 	skel:UpdateBoneMatrix(-1)
 	VANU.Redraw()
 end

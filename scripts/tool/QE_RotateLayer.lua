@@ -14,12 +14,6 @@ local function vec(x, y)
 	return v
 end
 
-local function wrap(angle)
-	while angle > math.pi do angle = angle - 2 * math.pi end
-	while angle <= -math.pi do angle = angle + 2 * math.pi end
-	return angle
-end
-
 function QE_RotateLayer:Name() return "Rotate Layer" end
 function QE_RotateLayer:Version() return "1.0" end
 function QE_RotateLayer:UILabel() return "Rotate Layer" end
@@ -62,11 +56,9 @@ function QE_RotateLayer:OnMouseDown(si, event)
 	local layer = si.layer
 	local view = event.view or si.view
 	if layer == nil or view == nil then return end
-	si.document:PrepUndo(layer)
-	si.document:SetDirty()
+	ToolUtil.BeginEdit(self)
 	self.frame = si.frame
 	self.start = layer.fRotationZ.value
-	self.turned = 0
 	-- The origin and the layer's handedness as the view shows them.
 	local m = QE.Matrix:new_local()
 	layer:GetFullTransform(si.frame, m, si.document)
@@ -85,7 +77,7 @@ function QE_RotateLayer:OnMouseDown(si, event)
 	if cross < 0 then self.sign = -1 end
 	self.centre = vec(c.x, c.y)
 	self.plain = QE.Matrix:new_local()
-	self.last = self:AngleAt(view, event.pt)
+	self.turn = ToolUtil.StartTurn(self:AngleAt(view, event.pt))
 end
 
 function QE_RotateLayer:AngleAt(view, pt)
@@ -109,15 +101,13 @@ function QE_RotateLayer:Turn(si, event)
 		self.start = nil
 		return
 	end
-	-- Summed in small pieces, so that turning past half a circle goes on.
-	local now = self:AngleAt(view, event.pt)
-	self.turned = self.turned + wrap(now - self.last)
-	self.last = now
-	local turn = self.turned
+	if not ToolUtil.HasTravelled(self, event) then return end
+	local turn = ToolUtil.AddTurn(self.turn, self:AngleAt(view, event.pt))
 	if event.shiftKey then
 		local step = self.step * math.pi / 180
 		turn = math.floor(turn / step + 0.5) * step
 	end
+	ToolUtil.PrepareEdit(self, si)
 	si.layer.fRotationZ:SetValue(si.frame, self.start + self.sign * turn)
 	si.layer:UpdateCurFrame()
 	si:NewKeyframe(ToolUtil.CH_LAYER_ROTATION_Z)

@@ -47,8 +47,7 @@ function QE_TranslateLayer:OnMouseDown(si, event)
 	local layer = si.layer
 	local view = event.view or si.view
 	if layer == nil or view == nil then return end
-	si.document:PrepUndo(layer)
-	si.document:SetDirty()
+	ToolUtil.BeginEdit(self)
 	local t = layer.fTranslation.value
 	self.start = QE.Vector3:new_local()
 	self.start:Set(t.x, t.y, t.z)
@@ -87,6 +86,7 @@ function QE_TranslateLayer:Move(si, event)
 		self.start = nil
 		return
 	end
+	if not ToolUtil.HasTravelled(self, event) then return end
 	local now = view:Point2Vec(event.pt, self.plain)
 	local dx, dy = now.x - self.press.x, now.y - self.press.y
 	local k = self.inverse
@@ -96,6 +96,7 @@ function QE_TranslateLayer:Move(si, event)
 	end
 	local t = QE.Vector3:new_local()
 	t:Set(self.start.x + tx, self.start.y + ty, self.start.z)
+	ToolUtil.PrepareEdit(self, si)
 	si.layer.fTranslation:SetValue(si.frame, t)
 	si.layer:UpdateCurFrame()
 	si:NewKeyframe(ToolUtil.CH_LAYER_TRANSLATION)

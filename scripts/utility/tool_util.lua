@@ -50,6 +50,21 @@ function ToolUtil.WrapAngle(angle)
 	return angle
 end
 
+-- A turn about a centre, summed from the pointer's directions move by move,
+-- each the shorter way from the one before: where the direction jumps from
+-- pi to -pi (straight left of the centre) the turn goes on, and it goes on
+-- past half a circle. StartTurn takes the direction at the press; AddTurn
+-- the direction now, answering the turn so far (also in turn.sum).
+function ToolUtil.StartTurn(angle)
+	return { last = angle, sum = 0 }
+end
+
+function ToolUtil.AddTurn(turn, angle)
+	turn.sum = turn.sum + ToolUtil.WrapAngle(angle - turn.last)
+	turn.last = angle
+	return turn.sum
+end
+
 -- The layer kinds a tool can work on.
 function ToolUtil.IsVectorLayer(si)
 	return si.layer ~= nil and si.layer:LayerType() == VANU.LT_VECTOR
@@ -74,16 +89,48 @@ function ToolUtil.EventVec(si, event)
 end
 
 -- An edit records its undo step once, before its first change. Begin resets
--- the record for a new press; Prepare records the step the first time only.
+-- the record for a new press; Prepare records the step the first time only
+-- and marks the document changed. A press that changes the selection before
+-- its drag changes anything holds the layer's state first with HoldEdit
+-- instead: Prepare then records that state, so that Undo gives back the
+-- selection from before the press, and a click that only selected records
+-- no step.
 function ToolUtil.BeginEdit(tool)
 	tool.undoPrepared = false
+	tool.holding = false
+	tool.travelled = false
+end
+
+function ToolUtil.HoldEdit(tool, si)
+	ToolUtil.BeginEdit(tool)
+	if tool.heldState == nil then
+		tool.heldState = VANU.LayerState:new_local()
+	end
+	si.document:WriteLayerState(tool.heldState, si.layer)
+	tool.heldLayer = si.layer
+	tool.holding = true
 end
 
 function ToolUtil.PrepareEdit(tool, si)
-	if not tool.undoPrepared then
+	if tool.undoPrepared then return end
+	-- A state is only ever read back into the layer it was written from.
+	if tool.holding and tool.heldLayer == si.layer then
+		si.document:PrepUndoFrom(si.layer, tool.heldState)
+	else
 		si.document:PrepUndo(si.layer)
-		tool.undoPrepared = true
 	end
+	si.document:SetDirty()
+	tool.undoPrepared = true
+end
+
+-- Whether the pointer has left the pixel of the press since BeginEdit: a
+-- drag changes nothing before, so that a click poses, keys and records
+-- nothing. Once it has left, it counts as gone also when it comes back.
+function ToolUtil.HasTravelled(tool, event)
+	if not tool.travelled then
+		tool.travelled = event.pt.x ~= event.startPt.x or event.pt.y ~= event.startPt.y
+	end
+	return tool.travelled
 end
 
 -- After a change: the document is dirty, and the channel that got a key (nil
@@ -247,20 +294,15 @@ function ToolUtil.WeldOnRelease(tool, si, event, mesh, moving)
 end
 
 -- The bone under the pointer of a bone tool's press, made the only selected
--- bone; with prepUndo the undo step is recorded (and the document marked
--- changed) before the selection changes. Nil without a skeleton, a view or a
--- bone there.
-function ToolUtil.GrabBone(si, event, prepUndo)
+-- bone (a tool that edits it holds its edit first: HoldEdit). Nil without a
+-- skeleton, a view or a bone there.
+function ToolUtil.GrabBone(si, event)
 	local skel = si:Skeleton()
 	local view = event.view or si.view
 	if skel == nil or view == nil then return nil end
 	local id = view:PickBone(event.pt, event.vec, si.layer, false)
 	local bone = skel:Bone(id)
 	if bone == nil then return nil end
-	if prepUndo then
-		si.document:PrepUndo(si.layer)
-		si.document:SetDirty()
-	end
 	skel:SelectNone()
 	bone.fSelected = true
 	return id, bone, skel

@@ -1,6 +1,7 @@
 // tests/lib_vanu/vanudoc_undo_test.cpp: the 32-step undo ring of layer
 // snapshots: overflow, undo and redo round trips, redo discarding, the camera
-// and action restore, unreadable steps and steps of removed layers.
+// and action restore, unreadable steps, steps of a state held from before
+// the change and steps of removed layers.
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,29 @@ TEST_F(UndoRing, AStepThatDoesNotReadLeavesTheLayerAsItWas)
 	EXPECT_EQ(present, LayerText(*layer));
 	EXPECT_TRUE(fDoc.CanUndo());
 	EXPECT_FALSE(fDoc.CanRedo());
+}
+
+// A state held from before a first change (a selection) is the step of a
+// later one, and Undo gives back both; an empty stream records nothing.
+TEST_F(UndoRing, AHeldStateIsTheStepOfTheChangeAfterIt)
+{
+	QE_MemoryStream held;
+	ASSERT_EQ(QE_OK, held.Open(0));
+	fDoc.WriteLayerState(held, fLayer);
+	std::string before = LayerText(*fLayer);
+	fLayer->fMesh.GetPoint(1)->fSelected = true;
+	fLayer->fTranslation.SetValue(0, QE_Vector3(1.0f, 0.0f, 0.0f));
+	EXPECT_EQ(1, fDoc.PrepUndoFrom(fLayer, held));
+	fLayer->fTranslation.SetValue(0, QE_Vector3(2.0f, 0.0f, 0.0f));
+	fDoc.Undo();
+	EXPECT_EQ(before, LayerText(*fLayer));
+	EXPECT_FALSE(fDoc.CanUndo());
+
+	QE_MemoryStream empty;
+	ASSERT_EQ(QE_OK, empty.Open(0));
+	EXPECT_EQ(0, fDoc.PrepUndoFrom(fLayer, empty));
+	EXPECT_EQ(0, fDoc.PrepUndoFrom(nullptr, held));
+	EXPECT_FALSE(fDoc.CanUndo());
 }
 
 TEST_F(UndoRing, RemovingALayerDropsItsSteps)

@@ -107,6 +107,21 @@ doc:PrepUndo(nil)
 doc:PrepUndo(stranger)
 eq(undo(doc), false, "a layer outside the document records no step")
 
+-- A state held before a first change is the step of a later edit.
+local held = VANU.LayerState:new_local()
+doc:PrepUndoFrom(layer, held)
+eq(undo(doc), false, "a state never written records no step")
+layer:SetName("held")
+doc:WriteLayerState(held, layer)
+layer:SetName("first")
+doc:PrepUndoFrom(layer, held)
+layer:SetName("edited")
+eq(undo(doc), true, "the held state is a step")
+eq(doc:Layer(0):Name(), "held", "and Undo gives it back")
+doc:WriteLayerState(held, stranger)
+doc:PrepUndoFrom(layer, held)
+eq(undo(doc), false, "nor does a state of a layer outside the document")
+
 -- The checks.
 eq(VANU.VanuDoc.new, nil, "scripts cannot make documents")
 eq(VANU.VanuDoc.delete, nil, "nor delete them")

@@ -21,7 +21,7 @@ for name, value in pairs(VANU) do
 	if type(value) == "table" then classes = classes + 1 end
 end
 eq(constants, 48, "number of constants")
-eq(classes, 33, "number of class tables")
+eq(classes, 34, "number of class tables")
 cases({"XGraphics", "VanuView", "MouseEvent", "KeyEvent", "QE_FontPreview", "QE_MeshPreview",
 	"AnimChannel", "AnimVec3", "VanuLayer", "ImageLayer", "GroupLayer", "SwitchLayer",
 	"ParticleLayer", "Mesh3DLayer", "VanuDoc", "M_Point", "M_Mesh", "M_Skeleton", "M_Mesh3D",

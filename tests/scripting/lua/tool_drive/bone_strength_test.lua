@@ -1,11 +1,12 @@
 -- The Bone Strength tool: every 100 pixels to the right double the dragged
--- bone's strength, to the left halve it.
+-- bone's strength, to the left halve it; a drag straight up or down changes
+-- nothing and records no undo step.
 
 cases({
 	{ pixels = 100, strength = 2 },
 	{ pixels = -100, strength = 0.5 },
 	{ pixels = 50, strength = math.sqrt(2) },
-	{ pixels = 0, strength = 1 },
+	{ pixels = 0, strength = 1, step = false },
 }, function(row, i)
 	local doc, v, layers = fixture("Skeleton", "QE_BoneStrength")
 	local skel = skeleton_of(doc)
@@ -17,7 +18,7 @@ cases({
 	near(skel:Bone(0).fStrength, row.strength, 1e-5, label .. "strength")
 	eq(skel:Bone(1).fStrength, 1, label .. "the other bone keeps its strength")
 	eq(selected_bones(skel), "0", label .. "the dragged bone is selected")
-	eq(undo(doc), true, label .. "an undo step")
+	eq(undo(doc), row.step ~= false, label .. "an undo step when the strength changed")
 	eq(skeleton_of(doc):Bone(0).fStrength, 1, label .. "undone by one Ctrl+Z")
 end)
 
