@@ -8,11 +8,10 @@ and then Escape close it with the name kept. With VANU_E2E_WINDOW_MANAGER=openbo
 under openbox, which gives each clicked window the keyboard first."""
 
 import os
-import re
 
 import vanu_e2e as e2e
 from focus_watch import FocusWatch
-from layers_rows import open_with_top_row_current
+from layers_rows import open_with_top_row_current, saved_layer_name
 from vector_documents import vector_layers
 from window_frames import outer_rect
 
@@ -44,14 +43,6 @@ def click_held(t, watch, dialog, window, point):
                % (dialog.name, window.name))
 
 
-def saved_name(t, win, path):
-    text = t.save(win, path)
-    match = re.search(r'^\s*name "(.*)"$', text, re.M)
-    if match is None:
-        raise e2e.Failure("no layer name in the saved document:\n" + text)
-    return match.group(1)
-
-
 def main(t):
     document = os.path.join(t.out, "keyboard.vanu")
     win, layers, name_x, top, row = open_with_top_row_current(t, document, vector_layers("Shape"))
@@ -79,7 +70,7 @@ def main(t):
         t.type_here(piece)
     t.key_here("Return")
     t.wait_window_gone("Layer Settings")
-    name = saved_name(t, win, document)
+    name = saved_layer_name(t, win, document)
     if name != "".join(PIECES):
         raise e2e.Failure("the layer is saved as \"%s\", not \"%s\"" % (name, "".join(PIECES)))
 
@@ -88,7 +79,7 @@ def main(t):
         click_held(t, watch, dialog, window, point)
     t.key_here("Escape")
     t.wait_window_gone("Layer Settings")
-    name = saved_name(t, win, document)
+    name = saved_layer_name(t, win, document)
     if name != "".join(PIECES):
         raise e2e.Failure("after Escape the layer is saved as \"%s\", not \"%s\""
                           % (name, "".join(PIECES)))
