@@ -2,10 +2,11 @@
 on a document of one vector layer "Shape": a double click on the layer's row in the Layers
 window opens Layer Settings, its Name field taking what is typed. Then a click in the Layers
 list, one in the Tools window and one in the Timeline window, each followed by text typed to
-whatever has the keyboard: the dialog has it again after each click, and Return gives the layer
-the name typed in three pieces, as Ctrl+S and vanudoc show. Opened again, the same three clicks
-and then Escape close it with the name kept. With VANU_E2E_WINDOW_MANAGER=openbox the same runs
-under openbox, which gives each clicked window the keyboard first."""
+whatever has the keyboard: after each click the dialog has the keyboard again and stands above
+the clicked window, and Return gives the layer the name typed in three pieces, as Ctrl+S and
+vanudoc show. Opened again, the same three clicks and then Escape close it with the name kept.
+With VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox, which gives each clicked
+window the keyboard first and raises it."""
 
 import os
 
@@ -13,7 +14,7 @@ import vanu_e2e as e2e
 from focus_watch import FocusWatch
 from layers_rows import open_with_top_row_current, saved_layer_name
 from vector_documents import vector_layers
-from window_frames import outer_rect
+from window_frames import outer_rect, stacking
 
 PIECES = ["Arm", "Leg", "Tail"]
 
@@ -31,8 +32,9 @@ def point_clear_of(t, window, cover):
 
 
 def click_held(t, watch, dialog, window, point):
-    """A click on a window that the dialog holds; answers once the dialog has the keyboard.
-    A window manager first gives the clicked window the keyboard, which must leave it again."""
+    """A click on a window that the dialog holds; answers once the dialog has the keyboard and
+    stands above the window. A window manager first gives the clicked window the keyboard,
+    which must leave it again, and raises it."""
     watch.forget()
     t.click(window, *point)
     if t.window_manager is not None:
@@ -41,6 +43,14 @@ def click_held(t, watch, dialog, window, point):
                    % (window.name, dialog.name))
     t.wait_for(lambda: watch.has(dialog), "\"%s\" to have the keyboard after a click in \"%s\""
                % (dialog.name, window.name))
+    t.wait_for(lambda: above(t, dialog, window), "\"%s\" to stand above \"%s\" after a click "
+               "in it" % (dialog.name, window.name))
+
+
+def above(t, upper, lower):
+    order = stacking(t)
+    a, b = int(upper.id), int(lower.id)
+    return a in order and b in order and order.index(a) > order.index(b)
 
 
 def main(t):
