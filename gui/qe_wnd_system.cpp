@@ -123,6 +123,30 @@ HandleOf(const QE_Wnd* window)
 	return window != nullptr ? window->Handle() : nullptr;
 }
 
+// A window manager may have minimised the windows a modal window stands over
+// with it (openbox minimises a dialog's owners with the dialog).
+static void
+RestoreWithOwners(const QE_Wnd* window)
+{
+	if (window == nullptr)
+		return;
+	RestoreWithOwners(window->Owner());
+	HostRestoreWindow(window->Handle());
+}
+
+// While modal loops run, the innermost loop's window alone takes input: a held
+// window that a click or the window manager would give the keyboard hands it
+// on, and that window comes to the front with the windows it stands over.
+static void
+BringModalWindowForward()
+{
+	if (sModalHolds.empty())
+		return;
+	for (const ModalHold* hold : sModalHolds)
+		RestoreWithOwners(hold->window);
+	HostFocusWindow(HandleOf(sModalHolds.back()->window));
+}
+
 // After a modal loop the keyboard goes to the owner when it takes input, else
 // to the window of the loop around this one; a hidden window cannot take it.
 static void
@@ -357,7 +381,10 @@ QE_Wnd::Activate()
 {
 	if (fHandle == nullptr)
 		return;
-	HostFocusWindow(IsHeldByModalLoop() ? sModalHolds.back()->window->Handle() : fHandle);
+	if (IsHeldByModalLoop())
+		BringModalWindowForward();
+	else
+		HostFocusWindow(fHandle);
 }
 
 bool
@@ -834,6 +861,11 @@ QE_Wnd::HandleWindowEvent(const host_window_event& event, bool keysOwnCharacter)
 			PaintRect(Bounds());
 			break;
 		case HOST_WE_ACTIVATED:
+		case HOST_WE_DISABLED_PRESS:
+			// A held window takes no keys, so typing would reach no window.
+			if (IsHeldByModalLoop())
+				BringModalWindowForward();
+			break;
 		case HOST_WE_DEACTIVATED:
 			// The host keeps the captions of the program's windows as they
 			// are; there is nothing to tell the other windows.

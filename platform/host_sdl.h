@@ -51,6 +51,7 @@ struct SDL_SysWMinfo;
 	X(SDL_RaiseWindow) \
 	X(SDL_RegisterEvents) \
 	X(SDL_RemoveTimer) \
+	X(SDL_RestoreWindow) \
 	X(SDL_SetClipboardText) \
 	X(SDL_SetCursor) \
 	X(SDL_SetHint) \

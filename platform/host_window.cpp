@@ -159,6 +159,7 @@ HostShowWindow(HostWindow* window)
 	if (window == nullptr)
 		return;
 	SDL_Window* focused = Sdl().SDL_GetKeyboardFocus();
+	window->fShown = true;
 	Sdl().SDL_ShowWindow(window->fSdl);
 	// Without a window manager SDL hands the keyboard to every window it
 	// shows (its own notion of the focus follows later, from the host's
@@ -189,8 +190,10 @@ void
 HostHideWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostHideWindow");
-	if (window != nullptr)
-		Sdl().SDL_HideWindow(window->fSdl);
+	if (window == nullptr)
+		return;
+	window->fShown = false;
+	Sdl().SDL_HideWindow(window->fSdl);
 }
 
 bool
@@ -200,12 +203,26 @@ HostWindowVisible(const HostWindow* window)
 	return window != nullptr && (Sdl().SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_SHOWN) != 0;
 }
 
+// SDL would also take a maximised window back to its size, and show again a
+// window that the program hid while it was minimised.
+void
+HostRestoreWindow(HostWindow* window)
+{
+	HOST_WINDOW_THREAD_ONLY("HostRestoreWindow");
+	if (window == nullptr || !window->fShown)
+		return;
+	if ((Sdl().SDL_GetWindowFlags(window->fSdl) & SDL_WINDOW_MINIMIZED) != 0)
+		Sdl().SDL_RestoreWindow(window->fSdl);
+}
+
 void
 HostFocusWindow(HostWindow* window)
 {
 	HOST_WINDOW_THREAD_ONLY("HostFocusWindow");
 	if (window == nullptr)
 		return;
+	// SDL raises only a window that is shown, which a minimised one is not.
+	HostRestoreWindow(window);
 	Sdl().SDL_RaiseWindow(window->fSdl);
 	// A window manager gives a raised window the keyboard; without one, a
 	// window closed above this one left the keyboard to nobody.

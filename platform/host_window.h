@@ -49,7 +49,10 @@ void HostKeepWindowAbove(HostWindow* window, HostWindow* below);
 void HostShowWindow(HostWindow* window);
 void HostHideWindow(HostWindow* window);
 bool HostWindowVisible(const HostWindow* window);
-void HostFocusWindow(HostWindow* window);	// raises it and gives it the keyboard
+// Back from the taskbar where it was, when minimised; other windows stay as they are.
+void HostRestoreWindow(HostWindow* window);
+// Raises it (restored first when minimised) and gives it the keyboard.
+void HostFocusWindow(HostWindow* window);
 bool HostWindowHasFocus(const HostWindow* window);
 // A disabled window receives no input events (its decoded events are dropped).
 void HostEnableWindow(HostWindow* window, bool enabled);
@@ -127,6 +130,7 @@ enum host_window_event_kind {
 	HOST_WE_POINTER_LEFT,	// the pointer left the client area
 	HOST_WE_BUTTON_DOWN,	// x, y, button (1 left, 2 right, 4 middle)
 	HOST_WE_BUTTON_UP,
+	HOST_WE_DISABLED_PRESS,	// a button went down in a disabled window, which takes no input
 	HOST_WE_WHEEL,			// x, y, wheel in notches: positive away from the user
 	HOST_WE_KEY_DOWN,		// key: a HOST_VK_* number, 0 for keys without one
 	// character: a typed character code. A key-down of Return, Escape, Tab
@@ -159,7 +163,8 @@ struct host_window_event {
 // Decodes one event of the queue into at most capacity window events, in the
 // order the window is to see them (a key-down and the character it types, or
 // every character of a text input). Answers the count: 0 for events that
-// belong to no window of ours, that windows ignore, or of a disabled window.
+// belong to no window of ours, that windows ignore, or of a disabled window but
+// for its presses (HOST_WE_DISABLED_PRESS).
 int HostDecodeWindowEvent(const host_event& event, host_window_event* decoded, int capacity);
 // True for the queued events that only repaint a window (an expose) or tick
 // one of its timers: what may be served while a long operation holds back

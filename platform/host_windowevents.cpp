@@ -251,6 +251,18 @@ TakeKeyboardOnPress(HostWindow* window)
 		Sdl().SDL_SetWindowInputFocus(window->fSdl);
 }
 
+// A window that takes no input is still told that it was pressed, without
+// the place or the button: whatever holds it may answer the user, who would
+// otherwise type into a window that takes no keys.
+static int
+DecodeDisabledPress(Uint32 id, host_window_event* decoded, int capacity)
+{
+	HostWindow* window = HostWindowFromId(id);
+	if (window == nullptr)
+		return 0;
+	return Add(decoded, 0, capacity, EventOf(window, HOST_WE_DISABLED_PRESS));
+}
+
 static int
 DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int capacity)
 {
@@ -273,8 +285,10 @@ DecodeButton(const SDL_MouseButtonEvent& press, host_window_event* decoded, int 
 		y -= top;
 	}
 	HostNoteButton(window, button, down);
-	if (window == nullptr || button == 0)
+	if (button == 0)
 		return 0;
+	if (window == nullptr)
+		return down ? DecodeDisabledPress(press.windowID, decoded, capacity) : 0;
 	if (down)
 		TakeKeyboardOnPress(window);
 	// A double click is an ordinary press: the toolkit times clicks itself.

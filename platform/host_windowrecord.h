@@ -19,6 +19,7 @@ public:
 	host_window_style fStyle = HOST_WINDOW_NORMAL;
 	bool fCloseBox = true;			// for the window manager, where there is one
 	bool fEnabled = true;
+	bool fShown = false;			// by the program: minimised stays shown, hidden does not
 	// What the client area shows, 0xAARRGGBB, fStoreWidth pixels a row.
 	// Workers blit too, so the store has a lock of its own.
 	mutable std::mutex fStoreLock;

@@ -177,8 +177,32 @@ HostX11SetOwner(SDL_Window* window, SDL_Window* owner)
 	Xlib().XFlush(display);
 }
 
+// The window that the property of that window names, or 0: none, not one
+// window, or no window at all (BadWindow, which the program's error handler
+// passes over).
+static Window
+NamedWindow(Display* display, Window window, Atom property)
+{
+	Atom type = None;
+	int format = 0;
+	unsigned long count = 0;
+	unsigned long after = 0;
+	unsigned char* data = nullptr;
+	Window named = 0;
+	if (Xlib().XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type,
+			&format, &count, &after, &data) == Success && type == XA_WINDOW && format == 32
+			&& count == 1 && data != nullptr)
+		named = Window(*reinterpret_cast<const long*>(data));
+	if (data != nullptr)
+		Xlib().XFree(data);
+	return named;
+}
+
 // A manager that follows the desktop's window-manager conventions names its
-// check window on the root window.
+// check window on the root window, and the check window names itself. The
+// root's property outlives a manager that ended, naming a window that is
+// gone or, once the server gave the number out again, another one. Asked
+// anew each time, so that a manager that ends or starts meanwhile counts.
 bool
 HostX11WithoutManager(SDL_Window* window)
 {
@@ -187,16 +211,8 @@ HostX11WithoutManager(SDL_Window* window)
 	if (!X11WindowOf(window, &display, &xwindow))
 		return false;
 	Atom check = Xlib().XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-	Atom type = None;
-	int format = 0;
-	unsigned long count = 0;
-	unsigned long after = 0;
-	unsigned char* data = nullptr;
-	bool found = Xlib().XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1,
-		False, XA_WINDOW, &type, &format, &count, &after, &data) == Success && count == 1;
-	if (data != nullptr)
-		Xlib().XFree(data);
-	return !found;
+	Window named = NamedWindow(display, DefaultRootWindow(display), check);
+	return named == 0 || NamedWindow(display, named, check) != named;
 }
 
 // The atoms of the window's _NET_WM_STATE, as the property holds them now.

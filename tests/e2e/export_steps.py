@@ -7,8 +7,9 @@ EXPORT_ITEM = (60, 221)     # "Export Animation..." in the open File menu
 FORMAT_POPUP = (262, 47)
 MENU_TOP = 63               # the first item of the menu that opens below the popup
 ITEM_HEIGHT = 15
-PNG_ITEM = 3                # JPEG, BMP, Targa, PNG, PSD, then AVI Movie
+PNG_ITEM = 3                # JPEG, BMP, Targa, PNG, PSD, then AVI and QuickTime Movie, SWF
 AVI_ITEM = 5
+SWF_ITEM = 7
 OK_BUTTON = (320, 378)
 END_FIELD = (262, 18)
 

@@ -1,6 +1,8 @@
-"""Where the Layers window shows its rows, read from a screenshot as the user sees it."""
+"""Where the Layers window shows its rows, read from a screenshot as the user sees it, and the
+layer's name as Ctrl+S saves it."""
 
 import os
+import re
 
 import vanu_e2e as e2e
 
@@ -41,3 +43,12 @@ def open_with_top_row_current(t, document, text):
     t.settle(layers)
     top, row = highlighted_band(t, layers, name_x)
     return win, layers, name_x, top, row
+
+
+def saved_layer_name(t, win, path):
+    """Ctrl+S in the main window, then the name of the first layer of the saved document."""
+    text = t.save(win, path)
+    match = re.search(r'^\s*name "(.*)"$', text, re.M)
+    if match is None:
+        raise e2e.Failure("no layer name in the saved document:\n" + text)
+    return match.group(1)

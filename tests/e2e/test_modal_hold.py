@@ -13,7 +13,7 @@ import os
 import re
 
 import vanu_e2e as e2e
-from layers_rows import open_with_top_row_current
+from layers_rows import open_with_top_row_current, saved_layer_name
 from vector_documents import filled_squares, vector_layers
 from window_frames import TOOL_WINDOWS, expect_above, uncovered_point
 
@@ -39,14 +39,6 @@ def click_beside(t, win, dialog):
     t.click(win, *uncovered_point(t, win, TOOL_WINDOWS + [dialog.name]))
     t.settle(win)
     expect_above(t, dialog, win)
-
-
-def saved_layer_name(t, win, path):
-    text = t.save(win, path)
-    match = re.search(r'^\s*name "(.*)"$', text, re.M)
-    if match is None:
-        raise e2e.Failure("no layer name in the saved document:\n" + text)
-    return match.group(1)
 
 
 def layer_settings_rounds(t, win, layers, name_x, row_y, document):

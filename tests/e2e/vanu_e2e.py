@@ -182,6 +182,21 @@ class Session:
             self.window_manager = self.start_window_manager(program)
         return bool(program)
 
+    def stop_window_manager(self):
+        """Ends the window manager that the harness started as its user ends it (SIGTERM to the
+        process started) and waits until it has exited; what it leaves on the display stays."""
+        manager = self.window_manager
+        if manager is None:
+            raise Failure("no window manager was started to stop")
+        self.step("the window manager to exit")
+        manager.process.terminate()
+        try:
+            manager.process.wait(timeout=STEP_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure("the window manager still runs %g s after SIGTERM" % STEP_SECONDS)
+        self.apps.remove(manager)
+        self.window_manager = None
+
     def wait_window(self, name, timeout=WINDOW_SECONDS, replacing=None):
         """The visible window whose name is exactly the one given; with replacing, one other
         than that window, for a window the program builds anew while the old one may still

@@ -611,8 +611,6 @@ TEST_F(HostWindowTest, DisabledWindowGetsNoInputButStillItsChanges)
 	EXPECT_TRUE(PushAndDecode(KeyEvent(SDLK_RETURN, KMOD_NONE)).empty());
 	EXPECT_TRUE(PushAndDecode(KeyEvent(SDLK_a, KMOD_LCTRL)).empty());
 	EXPECT_TRUE(PushAndDecode(TextEvent("a")).empty());
-	EXPECT_TRUE(PushAndDecode(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1)).empty());
-	EXPECT_TRUE(PushAndDecode(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1)).empty());
 	EXPECT_TRUE(PushAndDecode(WheelEvent(1, SDL_MOUSEWHEEL_NORMAL)).empty());
 	EXPECT_TRUE(PushAndDecode(MotionEvent(1, 1)).empty());
 	EXPECT_TRUE(PushAndDecode(WindowEvent(SDL_WINDOWEVENT_LEAVE)).empty());
@@ -627,6 +625,32 @@ TEST_F(HostWindowTest, DisabledWindowGetsNoInputButStillItsChanges)
 
 	HostEnableWindow(fWindow, true);
 	EXPECT_EQ(1u, PushAndDecode(MotionEvent(1, 1)).size());
+}
+
+// Its presses say only that it was pressed, for whatever holds it to answer.
+TEST_F(HostWindowTest, DisabledWindowIsToldOfPressesOnly)
+{
+	HostEnableWindow(fWindow, false);
+	struct PressCase { Uint32 type; Uint8 button; bool told; };
+	const PressCase cases[] = {
+		{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, true},
+		{SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, false},
+		{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, true},
+		{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, true},
+		{SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, false},
+		{SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, false},	// no button of the toolkit's
+	};
+	for (const PressCase& c : cases) {
+		std::vector<host_window_event> decoded = PushAndDecode(ButtonEvent(c.type, c.button, 3, 4));
+		ASSERT_EQ(c.told ? 1u : 0u, decoded.size()) << int(c.button) << " " << c.type;
+		if (c.told) {
+			EXPECT_EQ(HOST_WE_DISABLED_PRESS, decoded[0].kind);
+			EXPECT_EQ(fWindow, decoded[0].window);
+		}
+	}
+	SDL_Event other = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4);
+	other.button.windowID = fId + 1000;
+	EXPECT_TRUE(PushAndDecode(other).empty()) << "a press in a window of no one's";
 }
 
 TEST_F(HostWindowTest, EventsOfNoWindowOfOursDecodeToNothing)
