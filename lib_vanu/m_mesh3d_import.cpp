@@ -33,8 +33,16 @@ namespace {
 // An open model file, closed when it goes.
 class ModelFile {
 public:
+	// Passes over the byte-order mark that some Windows tools begin a model
+	// or library with, which would hide the first line's keyword.
 	explicit ModelFile(const char* path)
-		: fFile(IsRegularFile(path) ? std::fopen(path, "rb") : nullptr) {}
+		: fFile(IsRegularFile(path) ? std::fopen(path, "rb") : nullptr)
+	{
+		char start[4] = {};
+		if (fFile != nullptr && (std::fread(start, 1, 3, fFile) != 3
+				|| !QE_Stream::StartsWithByteOrderMark(start)))
+			std::rewind(fFile);
+	}
 	~ModelFile()
 	{
 		if (fFile != nullptr)

@@ -135,6 +135,8 @@ SwitchLayer::LoadSwitchData()
 	}
 	QE_String line;
 	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
+		if (QE_Stream::StartsWithByteOrderMark(line.CStr()))
+			file.FailByteOrderMark();
 		ReportBadLine(fSwitchDataPath, file);
 		file.Close();
 		ReportUnusableFile(FILE_SWITCH_DATA, path);

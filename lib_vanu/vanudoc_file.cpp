@@ -88,8 +88,12 @@ VanuDoc::ReadDocument(QE_Stream& stream)
 	}
 	if (word != kHeader) {
 		fLoadFailed = true;
-		QE_String message("Bad file header: ");
-		message.Append(word.CStr());
+		// A mark or a control byte would show as nothing or as a box.
+		if (QE_Stream::StartsWithByteOrderMark(word.CStr()))
+			return stream.FailByteOrderMark();
+		QE_String message = stream.ControlCharacterError(word.CStr());
+		if (message.IsEmpty())
+			message.Set("Bad file header: ").Append(word.CStr());
 		return Fail(stream, message.CStr());
 	}
 
@@ -325,9 +329,7 @@ VanuDoc::ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected)
 	if (std::strcmp(word, "selected_layer") == 0)
 		return stream.ReadInt(selected) || FailReadStep(stream, kSourceFile, kStepSelectedLayer);
 
-	QE_String message("Unknown keyword: ");
-	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-	return Fail(stream, message.CStr());
+	return FailUnknownKeyword(stream, word);
 }
 
 // The remembered selection when there is one, else the last visible layer

@@ -206,7 +206,22 @@ INSTANTIATE_TEST_SUITE_P(Messages, DocumentReadErrors, ::testing::Values(
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nlayer_type 1\n{\n\tcolour 3\n}\n",
 		"Unknown keyword: colour at line 5"},
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nselected_layer last\n",
-		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."}));
+		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."},
+	// What a message cannot show is named instead: a byte-order mark, a DOS
+	// end-of-file mark and the other control characters, raw or in UTF-8.
+	ReadErrorCase{"\xEF\xBB\xBF" "application/x-vnd.qe_vanudoc\nversion 14\n",
+		"The file starts with a byte-order mark."},
+	ReadErrorCase{"\x1A", "Line 1 holds the byte 0x1A."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\x7F\nversion 14\n", "Line 1 holds the byte 0x7F."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\n\x1A", "Line 3 holds the byte 0x1A."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth\x85 3\n",
+		"Line 3 holds the byte 0x85."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth\xC2\x85 3\n",
+		"Line 3 holds the character U+0085."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nlayer_type 1\n{\n\tcol\x01our 3\n}\n",
+		"Line 5 holds the byte 0x01."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nw\xC3\xAF" "dth 3\n",
+		"Unknown keyword: w\xC3\xAF" "dth at line 3"}));
 
 // NUL bytes where the text goes on, as a write cut short or zero-filled leaves
 // them: each is a read error at their line, from memory and from a file,
