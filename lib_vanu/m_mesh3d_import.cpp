@@ -286,10 +286,10 @@ M_Mesh3D::ImportOBJ(const char* path, QE_String* error)
 				continue;
 			QE_Path library = FindBesideModel(modelPath, ModelName(rest));
 			QE_String damage;
-			if (!ImportMTL(library.CStr(), &damage))
+			if (!ImportMTL(library.CStr(), &damage) && damage.IsEmpty())
 				ReportUnusableFile(FILE_MODEL, library.CStr());
 			if (!damage.IsEmpty())
-				ReportScriptError((QE_String("Material file ") + library + ": " + damage).CStr());
+				ReportDamagedFile((QE_String("Material file ") + library + ": " + damage).CStr());
 		} else if (keyword == "usemtl") {
 			for (int i = 0; i < fMaterials.Count(); i++) {
 				if (static_cast<M_Material3D*>(fMaterials.GetItem(i))->fName == rest.c_str()) {

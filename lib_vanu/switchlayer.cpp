@@ -108,7 +108,7 @@ ReportBadLine(const QE_Path& path, const QE_Stream& file)
 		return false;
 	QE_String message("Switch data file ");
 	message.Append(path).Append(": ").Append(file.ErrorMessage());
-	ReportScriptError(message.CStr());
+	ReportDamagedFile(message.CStr());
 	return true;
 }
 
@@ -137,9 +137,9 @@ SwitchLayer::LoadSwitchData()
 	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
 		if (QE_Stream::StartsWithByteOrderMark(line.CStr()))
 			file.FailByteOrderMark();
-		ReportBadLine(fSwitchDataPath, file);
-		file.Close();
-		ReportUnusableFile(FILE_SWITCH_DATA, path);
+		// The damage, when known, says what the bare failure would.
+		if (!ReportBadLine(fSwitchDataPath, file))
+			ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
 	}
 	while (!file.AtEnd()) {
