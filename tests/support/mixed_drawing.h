@@ -134,8 +134,9 @@ ReadMixedDrawing(M_Mesh& mesh, int points)
 
 // Small drawings built by seeded edits, with and without a trip through the
 // mesh text (which leaves nothing for the cleanup and every reference sound,
-// and brings a group that lists points more than once): edges named by hand, curves closed and opened, groups of the selection,
-// welds that put a point twice on a curve, the cleanup switched off.
+// and brings a group that lists points more than once): edges named by hand,
+// curves closed and opened, groups of the selection, welds that put a point
+// twice on a curve, the cleanup switched off.
 inline void
 RandomEdit(M_Mesh& mesh)
 {
