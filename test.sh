@@ -30,22 +30,14 @@ if [ "${1:-}" = "--fuzz" ]; then
 	ninja -C build-fuzz vanu_fuzzers
 	export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 	export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-	for reader in bmp gif targa jpeg png obj eps switchdata settings strings wav vanudoc vanufolder legacy; do
+	# Each line of the seed list: a target's name and the globs of its seeds.
+	mapfile -t seed_lines < <(grep -E '^[a-z]' tests/fuzz/seeds.txt)
+	for line in "${seed_lines[@]}"; do
+		read -r reader globs <<<"$line"
 		corpus=build-fuzz/corpus/$reader
 		mkdir -p "$corpus" build-fuzz/crashes
-		case $reader in
-		bmp|gif|png) seeds=(tests/data/images/*."$reader") ;;
-		targa) seeds=(tests/data/images/*.tga) ;;
-		jpeg) seeds=(tests/data/images/*.jpg) ;;
-		obj) seeds=(tests/data/render/*.obj tests/data/render/*.mtl) ;;
-		eps) seeds=(tests/data/eps/*.eps) ;;
-		switchdata) seeds=(tests/data/fuzz/*.dat) ;;
-		settings) seeds=(tests/data/settings/*.settings) ;;
-		strings) seeds=(tests/data/fuzz/*.strings) ;;
-		wav) seeds=(tests/data/fuzz/*.wav) ;;
-		legacy) seeds=(tests/data/legacy/*.vanu) ;;
-		vanudoc|vanufolder) seeds=(tests/data/vanudoc/*.vanu tests/data/render/*.vanu tests/data/hostile/*.vanu) ;;
-		esac
+		# Unquoted: the globs expand here.
+		seeds=($globs)
 		cp -n "${seeds[@]}" "$corpus"/ 2>/dev/null || true
 		# Documents only get interesting past the first few hundred bytes.
 		extra=()

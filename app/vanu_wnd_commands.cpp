@@ -557,14 +557,9 @@ VanuWnd::ImportVectorFile(const char* path)
 	if (fDocView != nullptr)
 		fDocView->Blit();
 	AddLayer(progress);
-	QE_String error;
-	bool imported = fDocument->ImportEPS(path, UpdateProgress, &error);
+	bool imported = fDocument->ImportEPS(path, UpdateProgress);
 	if (CurrentProgressLayer() == progress)
 		progress->SetProgress(true, 1.0f);
-	if (!error.IsEmpty()) {
-		WarnCouldNotRead(error);
-		return;
-	}
 	if (!imported) {
 		// The reader takes only the one-letter operators of Illustrator's
 		// files, not PostScript drawn with moveto, lineto and the like.

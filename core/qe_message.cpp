@@ -292,6 +292,9 @@ QE_Message::ReadFile(const char* path, QE_String* error)
 	QE_FileStream file;
 	if (file.Open(path, true) != QE_OK)
 		return;
+	// An editor may have saved the file with a byte-order mark; it would hide
+	// the first quote, and every setting after it.
+	file.SkipByteOrderMark();
 	Read(file);
 	if (error != nullptr)
 		error->Set(file.ErrorMessage());

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/qe_colorvector.h"
 #include "core/qe_filestream.h"
 #include "core/qe_path.h"
+#include "core/qe_utf8.h"
 #include "core/qe_vector2.h"
 #include "core/qe_vector3.h"
 
@@ -192,6 +194,57 @@ QE_Stream::NulByteError(int32_t line)
 	QE_String message("Line ");
 	message.AppendInt(line).Append(" holds a NUL byte.");
 	return message;
+}
+
+// C0 controls, DEL and the C1 controls, which the interface fonts have no
+// letter for.
+static bool
+IsControlCharacter(int code)
+{
+	return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+QE_String
+QE_Stream::ControlCharacterError(const char* word)
+{
+	QE_String message;
+	int length = int(std::strlen(word));
+	for (int i = 0; i < length;) {
+		int bytes = 1;
+		int code = QE_Utf8::Decode(word, length, i, &bytes);
+		if (IsControlCharacter(code)) {
+			char name[24];
+			std::snprintf(name, sizeof name, bytes == 1 ? "byte 0x%02X" : "character U+%04X",
+				unsigned(code));
+			message.Set("Line ");
+			message.AppendInt(LineNumber()).Append(" holds the ").Append(name).Append(".");
+			return message;
+		}
+		i += bytes;
+	}
+	return message;
+}
+
+bool
+QE_Stream::StartsWithByteOrderMark(const char* text)
+{
+	return text != nullptr && std::strncmp(text, kByteOrderMark, 3) == 0;
+}
+
+void
+QE_Stream::SkipByteOrderMark()
+{
+	int64_t start = Position();
+	char bytes[4] = {};
+	if (ReadBytes(bytes, 3) != 3 || !StartsWithByteOrderMark(bytes))
+		Seek(start);
+}
+
+bool
+QE_Stream::FailByteOrderMark()
+{
+	SetError("The file starts with a byte-order mark.");
+	return false;
 }
 
 bool

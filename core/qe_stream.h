@@ -76,6 +76,23 @@ public:
 	bool FailNulByte();
 	// "Line N holds a NUL byte.", for readers that count their own lines.
 	static QE_String NulByteError(int32_t line);
+	// For a word of the file that a reader's error would quote: "Line N holds
+	// the byte 0x1A." for its first control character, which a message could
+	// not show (a DOS end-of-file mark, say, or a stray byte that reads as a
+	// Latin-1 control; "the character U+0085" for one encoded in UTF-8).
+	// Empty when every character of the word shows.
+	QE_String ControlCharacterError(const char* word);
+
+	// The UTF-8 byte-order mark that some programs write at the start of a
+	// text file; the formats the program reads have none.
+	static constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+	static bool StartsWithByteOrderMark(const char* text);
+	// Passes over a byte-order mark at the position; elsewhere the position
+	// stays.
+	void SkipByteOrderMark();
+	// Sets the error "The file starts with a byte-order mark."; false. For the
+	// readers of the program's own files, which refuse it.
+	bool FailByteOrderMark();
 
 	bool ReadWord(QE_String& word);
 	bool ReadQuoted(QE_String& text);	// any length, unlike the buffer form

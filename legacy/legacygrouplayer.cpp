@@ -6,7 +6,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "legacy/legacyread.h"
-#include "lib_vanu/vanu_seams.h"
+#include "lib_vanu/filereport.h"
 
 static const int kMaxPathChars = 255;
 static const int kSwitchLineSize = 128;		// lines of at most 127 characters
@@ -247,7 +247,7 @@ ReportDamagedSwitchData(const QE_String& path, const QE_Stream& file)
 		return;
 	QE_String message("Switch data file ");
 	message.Append(path).Append(": ").Append(file.ErrorMessage());
-	ReportScriptError(message.CStr());
+	ReportDamagedFile(message.CStr());
 }
 
 void

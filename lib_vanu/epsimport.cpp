@@ -14,6 +14,7 @@
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
 #include "core/regularfile.h"
+#include "lib_vanu/epssection.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -82,15 +83,16 @@ ScanFloats(const char* text, const char* format, int count, float* values)
 // with out-of-range numbers saturating instead of being undefined. Returns how
 // many were read; the others keep their previous contents.
 static int
-ScanBox(const char* text, long* box)
+ScanBox(const std::string& line, long* box)
 {
-	const char* p = text;
-	while (*p != '\0' && IsSpace(*p))
-		p++;
-	if (*p == '\0')
+	size_t at = 0;
+	while (at < line.size() && IsSpace(line[at]))
+		at++;
+	if (at == line.size())
 		return 0;
-	while (*p != '\0' && !IsSpace(*p))
-		p++;
+	while (at < line.size() && !IsSpace(line[at]))
+		at++;
+	const char* p = line.c_str() + at;
 	for (int i = 0; i < 4; i++) {
 		char* end = nullptr;
 		long value = strtol(p, &end, 10);
@@ -151,18 +153,15 @@ EPSImporter::EPSImporter(M_Mesh* mesh, float docHeight)
 }
 
 bool
-EPSImporter::ReadLine(QE_Stream& stream, char* buffer)
+EPSImporter::ReadLine(EPSSection& section, std::string& line)
 {
+	char buffer[kMaxLine];
 	int length = 0;
 	bool comment = false;
 	bool inString = false;
 	bool hasOperator = false;
 	char c = 0;
-	while (length < kMaxLine && stream.ReadChar(c)) {
-		if (c == '\0') {
-			buffer[0] = '\0';
-			return stream.FailNulByte();
-		}
+	while (length < kMaxLine && section.ReadChar(c)) {
 		buffer[length++] = c;
 		if (c == '%')
 			comment = true;
@@ -181,17 +180,15 @@ EPSImporter::ReadLine(QE_Stream& stream, char* buffer)
 			hasOperator = true;
 		}
 	}
-	if (length == 0) {
-		buffer[0] = '\0';
+	line.clear();
+	if (length == 0)
 		return false;
-	}
 	int start = 0;
 	while (start < length && IsSpace(buffer[start]))
 		start++;
 	while (length > start && IsSpace(buffer[length - 1]))
 		length--;
-	memmove(buffer, buffer + start, size_t(length - start));
-	buffer[length - start] = '\0';
+	line.assign(buffer + start, size_t(length - start));
 	return true;
 }
 
@@ -199,16 +196,20 @@ void
 EPSImporter::ReadAll(QE_Stream& stream, EPSProgressFunc progress)
 {
 	int64_t size = stream.Size();
-	char line[kMaxLine + 1];
-	while (ReadLine(stream, line)) {
+	EPSSection section(stream);
+	std::string line;
+	while (ReadLine(section, line)) {
 		ObeyLine(line);
+		section.SkipBinaryData(line);
 		if (progress != nullptr && size > 0)
-			progress(false, float(double(stream.Position()) / double(size)));
+			progress(false, float(double(section.Position()) / double(size)));
 	}
 }
 
+// A NUL byte in the line is a byte like any other here: the comparisons see
+// it, and a number read stops at it as at any other letter.
 void
-EPSImporter::ObeyLine(const char* line)
+EPSImporter::ObeyLine(const std::string& line)
 {
 	QE_CLocaleScope cLocale;	// "%f" must take "." as the decimal point
 	std::string lower(line);
@@ -262,7 +263,7 @@ EPSImporter::ObeyLine(const char* line)
 // The comments that switch drawing and CMYK mode and give the bounding box;
 // false for any other line.
 bool
-EPSImporter::ObeyStructureComment(const char* line, const std::string& lower)
+EPSImporter::ObeyStructureComment(const std::string& line, const std::string& lower)
 {
 	if (lower == "%%beginprolog" || lower == "%%endprolog" || lower == "%%beginsetup") {
 		fDrawing = false;	// the prolog and setup define procedures; none is a drawing
@@ -291,27 +292,28 @@ EPSImporter::ObeyStructureComment(const char* line, const std::string& lower)
 // The colour operators Xa and XX, which give red, green and blue; Xa may give
 // a process colour instead in CMYK mode. Upper case sets the line colour.
 void
-EPSImporter::ObeyRGBColor(const char* original, bool xa)
+EPSImporter::ObeyRGBColor(const std::string& original, bool xa)
 {
-	size_t n = strlen(original);
+	size_t n = original.size();
 	float* target = IsUpper(original[n - 1]) && IsUpper(original[n - 2]) ? fLine : fFill;
 	if (xa && fCMYK) {
 		ReadProcessColor(original, target);
 		return;
 	}
-	ScanFloats(original, "%f %f %f", 3, fColorArgs);
+	ScanFloats(original.c_str(), "%f %f %f", 3, fColorArgs);
 	SetRGB(target, fColorArgs[0], fColorArgs[1], fColorArgs[2]);
 }
 
 // A one-character operator at the end of line; the line is ignored when the
 // operator is none of these, whatever else it holds.
 void
-EPSImporter::ObeyOperator(const char* original, char op)
+EPSImporter::ObeyOperator(const std::string& original, char op)
 {
-	bool upper = IsUpper(original[strlen(original) - 1]);
+	bool upper = IsUpper(original.back());
+	const char* text = original.c_str();
 	if (op == 'w') {
 		// Widths are set inside the setup section too.
-		ScanFloats(original, "%f", 1, &fWidthArg);
+		ScanFloats(text, "%f", 1, &fWidthArg);
 		fLineWidth = fWidthArg * fWidthScale;
 		return;
 	}
@@ -319,21 +321,21 @@ EPSImporter::ObeyOperator(const char* original, char op)
 		return;
 	switch (op) {
 		case 'm':
-			ScanFloats(original, "%f %f", 2, fXY);
+			ScanFloats(text, "%f %f", 2, fXY);
 			MoveTo();
 			return;
 		case 'l':
-			ScanFloats(original, "%f %f", 2, fXY);
+			ScanFloats(text, "%f %f", 2, fXY);
 			LineTo();
 			return;
 		case 'c':
-			ScanFloats(original, "%f %f %f %f %f %f", 6, fCurve);
+			ScanFloats(text, "%f %f %f %f %f %f", 6, fCurve);
 			CurveTo(QE_Vector2(fCurve[0], fCurve[1]), QE_Vector2(fCurve[2], fCurve[3]),
 				QE_Vector2(fCurve[4], fCurve[5]));
 			return;
 		case 'v':
 		case 'y': {
-			ScanFloats(original, "%f %f %f %f", 4, fQuad);
+			ScanFloats(text, "%f %f %f %f", 4, fQuad);
 			QE_Vector2 p0;
 			if (!LastPoint(&p0))
 				return;
@@ -350,7 +352,7 @@ EPSImporter::ObeyOperator(const char* original, char op)
 			ObeyProcessColor(original, upper ? fLine : fFill);
 			return;
 		case 'g':
-			ScanFloats(original, "%f", 1, &fGrey);
+			ScanFloats(text, "%f", 1, &fGrey);
 			SetRGB(upper ? fLine : fFill, fGrey, fGrey, fGrey);
 			return;
 		default:
@@ -360,13 +362,13 @@ EPSImporter::ObeyOperator(const char* original, char op)
 
 // The colour operators k and x (process colours); K and X set the line colour.
 void
-EPSImporter::ObeyProcessColor(const char* original, float* target)
+EPSImporter::ObeyProcessColor(const std::string& original, float* target)
 {
 	if (fCMYK) {
 		ReadProcessColor(original, target);
 		return;
 	}
-	ScanFloats(original, "%f %f %f %f", 4, fColorArgs);
+	ScanFloats(original.c_str(), "%f %f %f %f", 4, fColorArgs);
 	if (fBlackOnly) {
 		float grey = 1.0f - fColorArgs[3];
 		SetRGB(target, grey, grey, grey);
@@ -378,9 +380,9 @@ EPSImporter::ObeyProcessColor(const char* original, float* target)
 
 // Four process colour values; with fewer, the first three are red, green, blue.
 void
-EPSImporter::ReadProcessColor(const char* original, float* target)
+EPSImporter::ReadProcessColor(const std::string& original, float* target)
 {
-	if (ScanFloats(original, "%f %f %f %f", 4, fColorArgs) == 4)
+	if (ScanFloats(original.c_str(), "%f %f %f %f", 4, fColorArgs) == 4)
 		SetFromCMYK(target, fColorArgs);
 	else
 		SetRGB(target, fColorArgs[0], fColorArgs[1], fColorArgs[2]);
@@ -595,10 +597,8 @@ LeafName(const char* path)
 }
 
 bool
-VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress, QE_String* error)
+VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress)
 {
-	if (error != nullptr)
-		error->Set("");
 	QE_FileStream stream;
 	std::unique_ptr<MeshLayer> layer;
 	if (IsRegularFile(path) && stream.Open(path, true) == QE_OK)
@@ -621,10 +621,7 @@ VanuDoc::ImportEPS(const char* path, EPSProgressFunc progress, QE_String* error)
 	EPSImporter importer(&mesh, height);
 	importer.ReadAll(stream, progress);
 	mesh.SetAutoCleanup(true);
-	// A file with a NUL byte was cut short or damaged: none of it is taken.
-	if (error != nullptr)
-		error->Set(stream.ErrorMessage());
-	bool imported = stream.ErrorMessage().IsEmpty() && mesh.GetNumPoints() > 0;
+	bool imported = mesh.GetNumPoints() > 0;
 	if (imported) {
 		EPSImporter::FitToFrame(&mesh);
 		MeshLayer* added = layer.get();

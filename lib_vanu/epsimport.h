@@ -1,13 +1,15 @@
 // lib_vanu/epsimport.h: EPSImporter, which reads the path drawing of an
 // Illustrator or EPS file line by line into a mesh: a fixed set of path,
 // colour and paint operators and a few structuring comments are obeyed, the
-// rest of the PostScript is skipped. VanuDoc::ImportEPS wraps it in a layer.
+// rest of the PostScript is skipped, and so are a DOS EPS file's previews and
+// binary data sections (EPSSection). VanuDoc::ImportEPS wraps it in a layer.
 #pragma once
 
 #include <string>
 
 #include "core/qe_vector2.h"
 
+class EPSSection;
 class M_Mesh;
 class M_Shape;
 class QE_Stream;
@@ -26,16 +28,16 @@ public:
 	EPSImporter& operator=(const EPSImporter&) = delete;
 
 	// Collects the next line (operands and one operator word, or a comment)
-	// into buffer, which holds kMaxLine + 1 characters, trimmed of white space.
-	// False when no character could be read, and at a NUL byte, which no text
-	// of the file may hold: the stream's error then names its line.
-	static bool ReadLine(QE_Stream& stream, char* buffer);
+	// of at most kMaxLine bytes, trimmed of white space. Binary bytes, NULs
+	// among them, are read like any other byte that starts or ends nothing.
+	// False when no byte could be read.
+	static bool ReadLine(EPSSection& section, std::string& line);
 
-	// Obeys every line of the stream up to its end or a NUL byte; progress
-	// (may be null) hears of each line as (false, position / size) when the
-	// size is known. It is not told the end.
+	// Obeys every line of the file's PostScript; progress (may be null) hears
+	// of each line as (false, position / size) when the size is known. It is
+	// not told the end.
 	void ReadAll(QE_Stream& stream, EPSProgressFunc progress);
-	void ObeyLine(const char* line);
+	void ObeyLine(const std::string& line);
 
 	// Centres the mesh's points on the origin and scales them so that the
 	// larger side of their bounding box spans 2 units; keys them at frame 0.
@@ -51,14 +53,14 @@ public:
 	int CompoundDepth() const { return fCompoundDepth; }
 
 private:
-	bool ObeyStructureComment(const char* line, const std::string& lower);
-	void ObeyOperator(const char* original, char op);
+	bool ObeyStructureComment(const std::string& line, const std::string& lower);
+	void ObeyOperator(const std::string& original, char op);
 	void MoveTo();
 	void LineTo();
 	void CurveTo(const QE_Vector2& c1, const QE_Vector2& c2, const QE_Vector2& end);
-	void ObeyRGBColor(const char* original, bool xa);
-	void ObeyProcessColor(const char* original, float* target);
-	void ReadProcessColor(const char* original, float* target);
+	void ObeyRGBColor(const std::string& original, bool xa);
+	void ObeyProcessColor(const std::string& original, float* target);
+	void ReadProcessColor(const std::string& original, float* target);
 	void Paint(char kind);
 	void ClosePath(int start);
 	void EndPath();

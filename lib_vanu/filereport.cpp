@@ -1,6 +1,10 @@
 #include "lib_vanu/filereport.h"
 
+#include "lib_vanu/vanu_seams.h"
+
 static FileReportSink* sFileReportSink = nullptr;	// not owned
+// The holds living on the thread; render workers read their copies at once.
+static thread_local int tHolds = 0;
 
 const char*
 NamedFileKindName(NamedFileKind kind)
@@ -37,7 +41,24 @@ SetFileReportSink(FileReportSink* sink)
 void
 ReportUnusableFile(NamedFileKind kind, const char* path)
 {
-	if (path == nullptr || path[0] == '\0' || sFileReportSink == nullptr)
+	if (path == nullptr || path[0] == '\0' || sFileReportSink == nullptr || tHolds > 0)
 		return;
 	sFileReportSink->ReportUnusableFile(kind, path);
+}
+
+void
+ReportDamagedFile(const char* message)
+{
+	if (tHolds == 0)
+		ReportScriptError(message);
+}
+
+FileReportHold::FileReportHold()
+{
+	tHolds++;
+}
+
+FileReportHold::~FileReportHold()
+{
+	tHolds--;
 }

@@ -2,6 +2,7 @@
 // used (missing, not a regular file, or not readable as what they should be).
 // The loaders report each failure here and go on with their placeholder; the
 // command-line renderer installs a sink that tells the user, the editor none.
+// A damaged file is reported with its damage instead, to the script console.
 #pragma once
 
 // What a reported file was to be for the layer that names it.
@@ -35,3 +36,21 @@ FileReportSink* SetFileReportSink(FileReportSink* sink);
 // Hands the failure to the installed sink; without one nothing happens. An
 // empty path names no file and is not reported.
 void ReportUnusableFile(NamedFileKind kind, const char* path);
+
+// A file the document names that is damaged; message names the file and the
+// damage ("Switch data file F: Line 2 holds a NUL byte."), which says more
+// than ReportUnusableFile would. It goes to ReportScriptError.
+void ReportDamagedFile(const char* message);
+
+// While one lives, the two reports above say nothing for its thread. A
+// document read again from the text of one that was read from its file (a
+// render copy), or whose file is read again in the current syntax (an old
+// document's conversion), reads the files it names again: their reports were
+// made once already. Holds nest.
+class FileReportHold {
+public:
+	FileReportHold();
+	~FileReportHold();
+	FileReportHold(const FileReportHold&) = delete;
+	FileReportHold& operator=(const FileReportHold&) = delete;
+};

@@ -449,7 +449,8 @@ M_Mesh::SelectConnected()
 	}
 	for (int p = 0; p < points; p++)
 		firstAt[size_t(p) + 1] += firstAt[size_t(p)];
-	std::vector<int32_t> curvesAt(size_t(firstAt[size_t(points)]));
+	size_t memberships = size_t(firstAt[size_t(points)]);
+	std::vector<int32_t> curvesAt(memberships);
 	std::vector<int32_t> filled(firstAt.begin(), firstAt.end() - 1);
 	std::vector<uint8_t> reached(size_t(curves), 0);
 	std::vector<int32_t> pending;

@@ -33,8 +33,16 @@ namespace {
 // An open model file, closed when it goes.
 class ModelFile {
 public:
+	// Passes over the byte-order mark that some Windows tools begin a model
+	// or library with, which would hide the first line's keyword.
 	explicit ModelFile(const char* path)
-		: fFile(IsRegularFile(path) ? std::fopen(path, "rb") : nullptr) {}
+		: fFile(IsRegularFile(path) ? std::fopen(path, "rb") : nullptr)
+	{
+		char start[4] = {};
+		if (fFile != nullptr && (std::fread(start, 1, 3, fFile) != 3
+				|| !QE_Stream::StartsWithByteOrderMark(start)))
+			std::rewind(fFile);
+	}
 	~ModelFile()
 	{
 		if (fFile != nullptr)
@@ -278,10 +286,10 @@ M_Mesh3D::ImportOBJ(const char* path, QE_String* error)
 				continue;
 			QE_Path library = FindBesideModel(modelPath, ModelName(rest));
 			QE_String damage;
-			if (!ImportMTL(library.CStr(), &damage))
+			if (!ImportMTL(library.CStr(), &damage) && damage.IsEmpty())
 				ReportUnusableFile(FILE_MODEL, library.CStr());
 			if (!damage.IsEmpty())
-				ReportScriptError((QE_String("Material file ") + library + ": " + damage).CStr());
+				ReportDamagedFile((QE_String("Material file ") + library + ": " + damage).CStr());
 		} else if (keyword == "usemtl") {
 			for (int i = 0; i < fMaterials.Count(); i++) {
 				if (static_cast<M_Material3D*>(fMaterials.GetItem(i))->fName == rest.c_str()) {

@@ -1,6 +1,7 @@
 #include "lib_vanu/m_pointgroup.h"
 
 #include <new>
+#include <unordered_set>
 
 #include "core/qe_scripthandles.h"
 #include "core/qe_stream.h"
@@ -128,13 +129,20 @@ M_PointGroup::Read(QE_Stream& stream, int pointOffset)
 	fName.RemoveChar('"');
 	if (!Resize(count))
 		return false;
+	// A point listed twice would outlive its own deletion: PointDeleted takes
+	// out its first entry and renumbers the other onto the next point. Each
+	// point is kept once, where it was first listed.
+	std::unordered_set<int32_t> listed;
+	int kept = 0;
 	for (int i = 0; i < count; i++) {
 		int32_t pointID = 0;
 		if (!stream.ReadInt(pointID))
 			return false;
-		fPoints[i] = ShiftIndex(pointID, pointOffset);
+		int32_t shifted = ShiftIndex(pointID, pointOffset);
+		if (listed.insert(shifted).second)
+			fPoints[kept++] = shifted;
 	}
-	return true;
+	return kept == count || Resize(kept);
 }
 
 void

@@ -32,6 +32,7 @@ public:
 	// Keeps only the ids in first..last; returns how many were dropped.
 	int KeepIDsIn(int first, int last);
 
+	// A point the record lists more than once is kept at its first place only.
 	bool Read(QE_Stream& stream, int pointOffset);
 	void Write(QE_Stream& stream);
 

@@ -68,8 +68,11 @@ NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile, int
 bool
 FailUnknownKeyword(QE_Stream& stream, const char* word)
 {
-	QE_String message("Unknown keyword: ");
-	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
+	QE_String message = stream.ControlCharacterError(word);
+	if (message.IsEmpty()) {
+		message.Set("Unknown keyword: ");
+		message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
+	}
 	stream.SetError(message.CStr());
 	return false;
 }

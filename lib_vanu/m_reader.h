@@ -37,7 +37,9 @@ enum BlockWord {
 BlockWord NextBlockKeyword(QE_Stream& stream, QE_String& word, const char* sourceFile,
 	int wordStep);
 
-// Sets "Unknown keyword: <word> at line N" as the stream's error; returns false.
+// Sets "Unknown keyword: <word> at line N" as the stream's error, or for a
+// word holding a character no message can show, the stream's error naming it
+// ("Line N holds the byte 0x1A."); returns false.
 bool FailUnknownKeyword(QE_Stream& stream, const char* word);
 
 // Sets "Read error at line N. In code file qe_tree\lib_vanu\<sourceFile>, line

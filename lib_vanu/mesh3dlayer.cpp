@@ -125,10 +125,11 @@ Mesh3DLayer::SetSourceMesh(const char* path, QE_String* error)
 	QE_Path copy(path);	// path may be fModelPath itself
 	fModelPath = copy;
 	QE_String damage;
-	if (!fModelPath.IsEmpty() && !fMesh3D.ImportOBJ(fModelPath.CStr(), &damage))
+	if (!fModelPath.IsEmpty() && !fMesh3D.ImportOBJ(fModelPath.CStr(), &damage)
+			&& damage.IsEmpty())
 		ReportUnusableFile(FILE_MODEL, fModelPath.CStr());
 	if (!damage.IsEmpty())
-		ReportScriptError((QE_String("Model file ") + fModelPath + ": " + damage).CStr());
+		ReportDamagedFile((QE_String("Model file ") + fModelPath + ": " + damage).CStr());
 	if (error != nullptr)
 		error->Set(damage);
 }

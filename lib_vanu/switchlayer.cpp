@@ -108,7 +108,7 @@ ReportBadLine(const QE_Path& path, const QE_Stream& file)
 		return false;
 	QE_String message("Switch data file ");
 	message.Append(path).Append(": ").Append(file.ErrorMessage());
-	ReportScriptError(message.CStr());
+	ReportDamagedFile(message.CStr());
 	return true;
 }
 
@@ -135,9 +135,11 @@ SwitchLayer::LoadSwitchData()
 	}
 	QE_String line;
 	if (!file.ReadRestOfLine(line) || line != kSwitchMagic) {
-		ReportBadLine(fSwitchDataPath, file);
-		file.Close();
-		ReportUnusableFile(FILE_SWITCH_DATA, path);
+		if (QE_Stream::StartsWithByteOrderMark(line.CStr()))
+			file.FailByteOrderMark();
+		// The damage, when known, says what the bare failure would.
+		if (!ReportBadLine(fSwitchDataPath, file))
+			ReportUnusableFile(FILE_SWITCH_DATA, path);
 		return;
 	}
 	while (!file.AtEnd()) {

@@ -192,11 +192,8 @@ public:
 
 	// Reads the path drawing of an Illustrator or EPS file into a new vector
 	// layer after the current one (epsimport.cpp). progress may be null. False,
-	// with the document unchanged, when the file gave no points, and when it
-	// holds a NUL byte: error (when not null) then gets "Line N holds a NUL
-	// byte.", and is emptied otherwise.
-	bool ImportEPS(const char* path, void (*progress)(bool finished, float fraction),
-		QE_String* error = nullptr);
+	// with the document unchanged, when the file gave no points.
+	bool ImportEPS(const char* path, void (*progress)(bool finished, float fraction));
 
 	// Outside views; the view pointers only identify views and are never called.
 	void SelectOutsideView(const void* view);

@@ -19,6 +19,7 @@
 #include "core/qe_memorystream.h"
 #include "core/qe_status.h"
 #include "lib_vanu/animval.h"
+#include "lib_vanu/filereport.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/vanu_seams.h"
@@ -88,8 +89,12 @@ VanuDoc::ReadDocument(QE_Stream& stream)
 	}
 	if (word != kHeader) {
 		fLoadFailed = true;
-		QE_String message("Bad file header: ");
-		message.Append(word.CStr());
+		// A mark or a control byte would show as nothing or as a box.
+		if (QE_Stream::StartsWithByteOrderMark(word.CStr()))
+			return stream.FailByteOrderMark();
+		QE_String message = stream.ControlCharacterError(word.CStr());
+		if (message.IsEmpty())
+			message.Set("Bad file header: ").Append(word.CStr());
 		return Fail(stream, message.CStr());
 	}
 
@@ -186,8 +191,14 @@ VanuDoc::ReadConverted(QE_Stream& stream)
 	LegacyConverter* converter = GetLegacyConverter();
 	QE_MemoryStream converted;
 	const QE_Path& path = static_cast<QE_FileStream&>(stream).FilePath();
-	if (converter == nullptr || converted.Open(0) != QE_OK
-		|| !converter->Convert(path.CStr(), converted)) {
+	bool done = false;
+	{
+		// The converted text names the same files, which its read reports.
+		FileReportHold hold;
+		done = converter != nullptr && converted.Open(0) == QE_OK
+			&& converter->Convert(path.CStr(), converted);
+	}
+	if (!done) {
 		fLoadFailed = true;
 		QE_String message(kCannotOpen);
 		if (!converted.ErrorMessage().IsEmpty())
@@ -325,9 +336,7 @@ VanuDoc::ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected)
 	if (std::strcmp(word, "selected_layer") == 0)
 		return stream.ReadInt(selected) || FailReadStep(stream, kSourceFile, kStepSelectedLayer);
 
-	QE_String message("Unknown keyword: ");
-	message.Append(word).Append(" at line ").AppendInt(stream.LineNumber());
-	return Fail(stream, message.CStr());
+	return FailUnknownKeyword(stream, word);
 }
 
 // The remembered selection when there is one, else the last visible layer
@@ -471,8 +480,12 @@ VanuDoc::ReadRenderCopy(QE_Stream& text) const
 {
 	NoisePhaseSequence phases;
 	std::unique_ptr<VanuDoc> copy(new (std::nothrow) VanuDoc);
-	if (!copy || !copy->Read(text))
-		return nullptr;
+	{
+		// The files the text names were reported when this document was read.
+		FileReportHold hold;
+		if (!copy || !copy->Read(text))
+			return nullptr;
+	}
 	copy->fPath = fPath;
 	copy->fName = fName;
 	// Read held the copy's scripts back; from here on they follow the original.

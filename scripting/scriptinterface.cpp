@@ -818,10 +818,7 @@ ScriptInterface::ImportEPS(const char* path)
 {
 	if (path == nullptr || !HasDocument("ImportEPS"))
 		return;
-	QE_String error;
-	fDoc->ImportEPS(path, nullptr, &error);
-	if (!error.IsEmpty())
-		ReportScriptError((QE_String(path) + ": " + error).CStr());
+	fDoc->ImportEPS(path, nullptr);
 	fLayer = fDoc->CurrentLayer();
 }
 

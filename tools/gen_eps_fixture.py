@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
 """Writes tests/data/eps/drawing.eps, an Illustrator-style EPS drawing, and
 drawing.expected, what importing it must give; also no_setup.eps and
-one_spot.eps, two small files of edge cases.
+one_spot.eps, two small files of edge cases, and small.eps, a smaller drawing
+of the same style with its small.expected, and five files that carry it beside binary parts which
+hold NUL bytes and bytes that read as drawing operators: a DOS EPS header with
+a TIFF preview after the PostScript (small_tiff.eps), one with a WMF preview
+before it (small_wmf.eps), one with a binary tail that holds a lone "B"
+(small_tail.eps), a %%BeginBinary section before the drawing
+(small_binary.eps) and a binary %%BeginData section after its first path
+(small_data.eps, with LF line ends). Each must import as small.eps does.
 
 The drawing has a header with the bounding box and the CMYK process-colour
 comments, a prolog whose procedure bodies look like drawing operators, a setup
@@ -20,6 +27,7 @@ are picked away from whole numbers so that the rounding cannot matter.
 
 Usage: tools/gen_eps_fixture.py [output folder]
 """
+import io
 import math
 import os
 import random
@@ -28,6 +36,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PATHS = 320
+SMALL_PATHS = 24
 
 
 def f32(x):
@@ -163,8 +172,8 @@ Adobe_cmykcolor /terminate get exec
 """
 
 
-def generate():
-	rng = random.Random(20240611)
+def generate(paths=PATHS, seed=20240611, title="drawing.eps"):
+	rng = random.Random(seed)
 	body = []
 	shapes = []	# (fill bytes, line bytes, has fill, has outline, edges)
 	points = 0
@@ -174,7 +183,7 @@ def generate():
 	body.append("(Layer 1) Ln")
 	fill = line = [0, 0, 0]
 	painted = 0
-	while painted < PATHS:
+	while painted < paths:
 		choice = rng.random()
 		body.append("0 O 0 R 0 J 0 j %.1f w 4 M []0 d" % rng.choice([0.5, 1, 2, 4]))
 		fill_colour = Colour(rng, False)
@@ -226,7 +235,8 @@ def generate():
 			edges = path.points if filled else path.points - 1
 			shapes.append((fill, line, filled, paint in "sSbB", edges))
 			painted += 1
-	eps = HEADER + PROLOG + "\n".join(body) + "\n" + TRAILER
+	header = HEADER.replace("(drawing.eps)", "(%s)" % title)
+	eps = header + PROLOG + "\n".join(body) + "\n" + TRAILER
 	expected = ["points %d curves %d shapes %d" % (points, curves, len(shapes))]
 	for fill, line, has_fill, has_outline, edges in shapes:
 		expected.append("%d %d %d %d %d %d %d %d %d" % (tuple(fill) + tuple(line)
@@ -269,6 +279,65 @@ S
 """
 
 
+# Byte runs that a reader taking binary bytes for PostScript lines would obey:
+# a lone paint operator, a path that makes a shape, a prolog that would turn
+# the drawing off, a compound path left open and a string that is never closed.
+TRAPS = [b"\0\0\0\0", b"\r\nB\r\n", b"\n0 0 m\n300 0 l\n300 300 l\nf\n",
+	b"\n%%BeginProlog\n", b"\n*u\n", b"\n(unclosed\n", b"\0 F\0"]
+
+
+def binary(rng, size, magic=b""):
+	"""size bytes of noise after magic, NULs and the traps among them."""
+	data = bytearray(magic + bytes(rng.getrandbits(8) for _ in range(size - len(magic))))
+	for i, trap in enumerate(TRAPS):
+		at = (i + 1) * size // (len(TRAPS) + 1)
+		data[at:at + len(trap)] = trap
+	return bytes(data)
+
+
+def dos_eps(parts, postscript):
+	"""The DOS EPS header and the parts in their order; parts name their kind
+	("ps", "wmf", "tiff" or "tail") and bytes, the PostScript's being given."""
+	offsets = {}
+	body = io.BytesIO()
+	for kind, data in parts:
+		data = postscript if kind == "ps" else data
+		offsets[kind] = (30 + body.tell(), len(data))
+		body.write(data)
+	words = [offsets.get(kind, (0, 0)) for kind in ("ps", "wmf", "tiff")]
+	header = b"\xc5\xd0\xd3\xc6" + b"".join(struct.pack("<II", *w) for w in words)
+	return header + struct.pack("<H", 0xFFFF) + body.getvalue()
+
+
+def binary_variants(eps):
+	"""The five files of the small drawing with binary parts, by name."""
+	rng = random.Random(87)
+	crlf = eps.replace("\n", "\r\n").encode("latin-1")
+	lf = eps.encode("latin-1")
+	tiff = binary(rng, 3000, b"II*\0")
+	wmf = binary(rng, 2000, b"\xd7\xcd\xc6\x9a")
+	tail = binary(rng, 4000)
+	section = binary(rng, 800)
+	setup_end = b"%%EndSetup\r\n"
+	before = crlf.index(setup_end) + len(setup_end)
+	binary_section = (b"%%BeginBinary: " + str(len(section)).encode() + b"\r\n" + section
+		+ b"\r\n%%EndBinary\r\n")
+	# After the first painted path: its paint operator ends the line.
+	lines = lf.split(b"\n")
+	first_paint = next(i for i, line in enumerate(lines) if line in (b"f", b"F", b"s", b"S",
+		b"b", b"B"))
+	data_section = [b"%%BeginData: " + str(len(section)).encode() + b" Binary Bytes",
+		section, b"%%EndData"]
+	return {
+		"small_tiff.eps": dos_eps([("ps", None), ("tiff", tiff)], crlf),
+		"small_wmf.eps": dos_eps([("wmf", wmf), ("ps", None)], crlf),
+		"small_tail.eps": dos_eps([("ps", None), ("tail", tail)], crlf),
+		"small_binary.eps": crlf[:before] + binary_section + crlf[before:],
+		"small_data.eps": b"\n".join(lines[:first_paint + 1] + data_section
+			+ lines[first_paint + 1:]),
+	}
+
+
 def write(folder, name, text, newline):
 	with open(os.path.join(folder, name), "w", newline=newline) as out:
 		out.write(text)
@@ -282,6 +351,12 @@ def main():
 	write(folder, "drawing.expected", expected, "\n")
 	write(folder, "no_setup.eps", NO_SETUP, "\n")
 	write(folder, "one_spot.eps", ONE_SPOT, "\n")
+	small, small_expected = generate(SMALL_PATHS, 87, "small.eps")
+	write(folder, "small.eps", small, "\r\n")
+	write(folder, "small.expected", small_expected, "\n")
+	for name, data in binary_variants(small).items():
+		with open(os.path.join(folder, name), "wb") as out:
+			out.write(data)
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/core_scope.h"
 #include "tests/support/temp_home.h"
 
 namespace hostile_documents_test {
@@ -253,6 +254,63 @@ INSTANTIATE_TEST_SUITE_P(NamedFiles, HostileDocuments, ::testing::Values(
 	HostileCase{"HsvImagePipe", kHsvImage, kPipe, "pipe.png", "png", "HSV image", nullptr},
 	HostileCase{"HsvImageZero", kHsvImage, kZero, "", "png", "HSV image", nullptr}),
 	[](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// A named file that is damaged: a render on two cores, whose workers read
+// copies of the document, says its damage once, and that alone.
+struct DamagedCase {
+	const char* name;
+	Place place;
+	const char* leaf;		// the file named
+	std::string bytes;
+	const char* damaged;	// the damaged file's leaf, when another than leaf
+	const char* report;		// its report, after "<kind> file <path>: "
+};
+
+class DamagedFiles : public HostileFixture,
+	public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFiles, RenderNamesTheDamageOnce)
+{
+	const DamagedCase& c = GetParam();
+	std::string path = Path(c.leaf);
+	if (c.damaged != nullptr) {
+		TempHome::WriteFile(path, "mtllib lib.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+		TempHome::WriteFile(Path(c.damaged), c.bytes);
+	} else {
+		TempHome::WriteFile(path, c.bytes);
+	}
+	std::string doc = Path("damaged.vanu");
+	std::string out = Path("out.png");
+	std::string base = fBase;
+	std::string folder = fFolder;
+	Place place = c.place;
+	std::string output;	// building it reads the file too
+	ASSERT_EQ(0, RunWatched([&]() { return BuildDocument(base, doc, place, path, folder); },
+		output, true)) << output;
+	int status = RunWatched([&]() {
+		CoreScope two(2);
+		return Render({doc, "-f", "png", "-o", out});
+	}, output, true);
+	ASSERT_NE(kHung, status) << "the render did not end: " << output;
+	std::string damaged = c.damaged != nullptr ? Path(c.damaged) : path;
+	EXPECT_EQ(std::string(c.report).replace(std::string(c.report).find('@'), 1, damaged) + "\n",
+		output);
+	EXPECT_EQ(0, status);
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedFiles, DamagedFiles, ::testing::Values(
+	DamagedCase{"SwitchDataNulAfterAKey", kSwitchData, "switch.txt",
+		std::string("VanuSwitch1\n1 a\n2 b\0\n", 20), nullptr,
+		"Switch data file @: Line 3 holds a NUL byte."},
+	DamagedCase{"SwitchDataNulFirst", kSwitchData, "switch.txt", std::string("Vanu\0Switch1\n", 13),
+		nullptr, "Switch data file @: Line 1 holds a NUL byte."},
+	DamagedCase{"SwitchDataMarked", kSwitchData, "switch.txt", "\xEF\xBB\xBFVanuSwitch1\n1 a\n",
+		nullptr, "Switch data file @: The file starts with a byte-order mark."},
+	DamagedCase{"ModelNul", kModel, "model.obj", std::string("v 0 0 0\nv 1\0 0 0\n", 17), nullptr,
+		"Model file @: Line 2 holds a NUL byte."},
+	DamagedCase{"LibraryNul", kModel, "model.obj", std::string("newmtl red\nKd 1 0\0 0\n", 22),
+		"lib.mtl", "Material file @: Line 2 holds a NUL byte."}),
+	[](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 // A number in the document that is no number, or one far outside what a
 // document holds: the reader refuses it with its message, or the render

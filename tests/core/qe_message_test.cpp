@@ -328,7 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Files, MessageReadFile, ::testing::Values(
 	MessageReadCase{"long_value.settings", {{"short", "ok"}}, 0},
 	MessageReadCase{"longest_value.settings", {{"short", "ok"}, {"fits", kLongest},
 		{"after", "kept"}}, 0},
-	MessageReadCase{"lf_only.settings", {{"a", "1"}, {"b", "2"}}, 0}));
+	MessageReadCase{"lf_only.settings", {{"a", "1"}, {"b", "2"}}, 0},
+	// A byte-order mark is passed over where an editor puts it, at the start.
+	MessageReadCase{"byte_order_mark.settings", {{"AutoLockKeys", "TRUE"}, {"Width", "640"}}, 0},
+	MessageReadCase{"mark_inside.settings", {{"a", "1"}}, 0}));
 
 TEST(Message, ReadFileOfAMissingFileChangesNothing)
 {

@@ -4,6 +4,7 @@
 // messages for old files it cannot open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "lib_vanu/vanulayer.h"
 #include "tests/support/legacy_text.h"
 #include "tests/support/reader_seams.h"
+#include "tests/support/script_sink_capture.h"
 
 namespace legacyconverter_test {
 
@@ -71,6 +73,25 @@ TEST_F(LegacyReader, EveryLayerKindSurvivesTwoRoundTrips)
 	std::string second;
 	ASSERT_TRUE(Written(again, second));
 	EXPECT_EQ(TextLines(first), TextLines(second));
+}
+
+// The conversion and the read of the converted text each read the switch data
+// the old document names; its damage is reported once.
+TEST_F(LegacyReader, DamagedSwitchDataIsReportedOnce)
+{
+	std::string folder = LegacyFolder();
+	for (const char* leaf : {"every_layer.vanu", "picture.png"}) {
+		std::filesystem::copy_file(Fixture(leaf), folder + "/" + leaf,
+			std::filesystem::copy_options::overwrite_existing);
+	}
+	WriteLegacyFile("every_layer_switch.dat", std::string("VanuSwitch1\n0 a\n12 b\0\n", 23));
+	ScriptSinkCapture reports;
+	QE_FileStream input;
+	ASSERT_EQ(QE_OK, input.Open((folder + "/every_layer.vanu").c_str(), true));
+	VanuDoc doc(&input);
+	ASSERT_FALSE(doc.LoadFailed()) << input.ErrorMessage().CStr();
+	EXPECT_EQ((std::vector<std::string>{"Switch data file " + folder
+		+ "/every_layer_switch.dat: Line 3 holds a NUL byte."}), reports.Messages());
 }
 
 TEST_F(LegacyReader, FixturesOfEachVersionRead)

@@ -14,6 +14,7 @@
 #include "core/qe_status.h"
 #include "lib_vanu/animcolor.h"
 #include "lib_vanu/epsimport.h"
+#include "lib_vanu/epssection.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -21,6 +22,7 @@
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
+#include "tests/support/mesh_text.h"
 #include "tests/support/stream_helpers.h"
 
 namespace epsimport_test {
@@ -34,10 +36,11 @@ SplitLines(const std::string& text)
 {
 	QE_MemoryStream stream;
 	OpenMemoryOver(stream, text);
+	EPSSection section(stream);
 	std::vector<std::string> lines;
-	char buffer[EPSImporter::kMaxLine + 1];
-	while (EPSImporter::ReadLine(stream, buffer))
-		lines.push_back(buffer);
+	std::string line;
+	while (EPSImporter::ReadLine(section, line))
+		lines.push_back(line);
 	return lines;
 }
 
@@ -619,9 +622,17 @@ struct EpsExpectedShape {
 	int edges;
 };
 
-TEST(EpsDrawing, ImportsEveryShapeWithItsColours)
+struct EpsFixtureCase {
+	const char* name;	// of the drawing and its expected file
+	int minShapes;
+};
+
+class EpsDrawingFixture : public ::testing::TestWithParam<EpsFixtureCase> {};
+
+TEST_P(EpsDrawingFixture, ImportsEveryShapeWithItsColours)
 {
-	FILE* file = fopen(EpsFixture("drawing.expected").c_str(), "r");
+	std::string name = GetParam().name;
+	FILE* file = fopen(EpsFixture((name + ".expected").c_str()).c_str(), "r");
 	ASSERT_NE(nullptr, file);
 	int points = 0, curves = 0, shapes = 0;
 	ASSERT_EQ(3, fscanf(file, "points %d curves %d shapes %d", &points, &curves, &shapes));
@@ -632,10 +643,10 @@ TEST(EpsDrawing, ImportsEveryShapeWithItsColours)
 		expected.push_back(e);
 	fclose(file);
 	ASSERT_EQ(size_t(shapes), expected.size());
-	ASSERT_GE(shapes, 300);
+	ASSERT_GE(shapes, GetParam().minShapes);
 
 	M_Mesh mesh;
-	ImportFixture("drawing.eps", mesh);
+	ImportFixture((name + ".eps").c_str(), mesh);
 	EXPECT_EQ(points, mesh.GetNumPoints());
 	EXPECT_EQ(curves, mesh.GetNumCurves());
 	ASSERT_EQ(shapes, mesh.GetNumShapes());
@@ -666,6 +677,45 @@ TEST(EpsDrawing, ImportsEveryShapeWithItsColours)
 	EXPECT_NEAR(0.0f, min.x + max.x, 1e-5);
 	EXPECT_NEAR(0.0f, min.y + max.y, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawings, EpsDrawingFixture, ::testing::Values(
+	EpsFixtureCase{"drawing", 300}, EpsFixtureCase{"small", 20}),
+	[](const ::testing::TestParamInfo<EpsFixtureCase>& info) { return info.param.name; });
+
+// The mesh a document's import of the fixture makes, as its text.
+std::string
+ImportedMesh(const char* leaf)
+{
+	VanuDoc doc;
+	EXPECT_TRUE(doc.ImportEPS(EpsFixture(leaf).c_str(), nullptr)) << leaf;
+	VanuLayer* layer = doc.CurrentLayer();
+	if (layer == nullptr || layer->LayerType() != LT_VECTOR)
+		return std::string();
+	return WrittenMesh(static_cast<MeshLayer*>(layer)->Mesh());
+}
+
+// The small drawing beside binary parts that hold NUL bytes and bytes that
+// read as drawing operators: a DOS EPS header with a TIFF preview after the
+// PostScript, one with a WMF preview before it, one with a binary tail, a
+// %%BeginBinary section before the drawing, a binary %%BeginData section
+// after a path. Each imports the mesh of the PostScript alone.
+class EpsBinaryParts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EpsBinaryParts, ImportTheMeshOfThePostScriptAlone)
+{
+	std::string bytes = ReadRawFile(EpsFixture(GetParam()));
+	ASSERT_NE(std::string::npos, bytes.find('\0'));
+	std::string plain = ImportedMesh("small.eps");
+	ASSERT_FALSE(plain.empty());	// small.eps itself is checked with the drawings
+	EXPECT_EQ(plain, ImportedMesh(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EpsBinaryParts, ::testing::Values("small_tiff.eps",
+	"small_wmf.eps", "small_tail.eps", "small_binary.eps", "small_data.eps"),
+	[](const ::testing::TestParamInfo<const char*>& info) {
+		std::string leaf = info.param;
+		return leaf.substr(0, leaf.find('.'));
+	});
 
 // Many closed paths: each square becomes one closed curve of four corner
 // points and one filled shape of four edges, however many came before.

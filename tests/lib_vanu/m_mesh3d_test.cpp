@@ -304,6 +304,54 @@ TEST_F(MtlImport, NamesThatAreNoRegularFilesAreNotOpened)
 	EXPECT_FALSE(mesh.ImportMTL(Beside("pipe.mtl").c_str()));
 }
 
+// The points, faces (corners and material) and materials, in one line.
+std::string
+Summary(const M_Mesh3D& mesh)
+{
+	std::string text = "points " + std::to_string(mesh.CountPoints());
+	for (int f = 0; f < mesh.CountFaces(); f++) {
+		const M_Face3D* face = mesh.Face(f);
+		text += " face " + std::to_string(face->p1) + ":" + std::to_string(face->p2) + ":"
+			+ std::to_string(face->p3) + " m" + std::to_string(face->matID);
+	}
+	for (int m = 0; m < mesh.CountMaterials(); m++) {
+		rgb_color color = mesh.Material(m)->color;
+		text += std::string(" ") + mesh.Material(m)->fName.CStr() + " " + std::to_string(color.r)
+			+ "," + std::to_string(color.g) + "," + std::to_string(color.b);
+	}
+	return text;
+}
+
+// Some Windows tools save a model or a library with a UTF-8 byte-order mark;
+// either reads as without it, whatever its first line is.
+TEST_F(MtlImport, AByteOrderMarkIsPassedOver)
+{
+	struct MarkCase {
+		const char* label;
+		const char* model;
+		bool markOnModel;
+		bool markOnLibrary;
+		const char* summary;
+	};
+	const char* const kWithLibrary = "mtllib lib.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl red\n"
+		"f 1 2 3\n";
+	const char* const kPointFirst = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 3 2 1\n";
+	const char* const kRed = "points 3 face 0:1:2 m0 red 255,0,0";
+	const std::string mark = "\xEF\xBB\xBF";
+	for (const MarkCase& c : {MarkCase{"library line", kWithLibrary, true, false, kRed},
+			MarkCase{"on the library", kWithLibrary, false, true, kRed},
+			MarkCase{"on both", kWithLibrary, true, true, kRed},
+			MarkCase{"point line", kPointFirst, true, false,
+				"points 3 face 0:1:2 m-1 face 2:1:0 m-1"}}) {
+		SCOPED_TRACE(c.label);
+		WriteRawFile(Beside("lib.mtl"), (c.markOnLibrary ? mark : "") + "newmtl red\nKd 1 0 0\n");
+		WriteRawFile(Beside("model.obj"), (c.markOnModel ? mark : "") + c.model);
+		M_Mesh3D mesh;
+		ASSERT_TRUE(mesh.ImportOBJ(Beside("model.obj").c_str()));
+		EXPECT_EQ(c.summary, Summary(mesh));
+	}
+}
+
 TEST_F(MtlImport, KdAndMapKdWithoutAMaterialAreIgnored)
 {
 	WriteRawFile(Beside("lib.mtl"), "Kd 0 0 0\nmap_Kd x.png\nnewmtl a\nKd 0.1\n");

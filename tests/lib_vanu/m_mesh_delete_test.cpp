@@ -203,6 +203,52 @@ TEST(M_MeshDeleteSelected, NothingSelectedChangesNothing)
 	EXPECT_EQ(before, Dump(mesh));
 }
 
+// A file may list a point twice in a group; the group holds each point once,
+// so that deleting points keeps exactly what it held of the rest.
+struct RepeatCase {
+	std::vector<int> listed;	// in the file
+	std::vector<int> read;
+	std::vector<int> deleted;	// before the deletion
+	std::vector<int> left;		// after it
+};
+
+std::vector<int>
+GroupIDs(M_Mesh& mesh)
+{
+	std::vector<int> ids;
+	const M_PointGroup* group = mesh.GroupAt(0);
+	for (int k = 0; group != nullptr && k < group->GetNumPoints(); k++)
+		ids.push_back(group->PointIDAt(k));
+	return ids;
+}
+
+TEST(M_MeshDeleteSelected, AGroupReadWithRepeatsKeepsOnlyWhatItHeld)
+{
+	const RepeatCase cases[] = {
+		{{3, 1, 2, 3}, {3, 1, 2}, {1, 3}, {1}},
+		{{0, 0, 0}, {0}, {4}, {0}},
+		{{4, 2, 4, 2, 0}, {4, 2, 0}, {2}, {3, 0}},
+		{{1, 2, 3}, {1, 2, 3}, {0}, {0, 1, 2}},
+	};
+	for (const RepeatCase& c : cases) {
+		std::string text = MeshText({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
+			{CurveText{{0, 1, 2, 3, 4}}}, {}, {GroupText{"g0", c.listed}});
+		M_Mesh onePass;
+		M_Mesh oneByOne;
+		ASSERT_TRUE(ReadMeshText(onePass, text));
+		ASSERT_TRUE(ReadMeshText(oneByOne, text));
+		EXPECT_EQ(c.read, GroupIDs(onePass));
+		for (M_Mesh* mesh : {&onePass, &oneByOne}) {
+			for (int p : c.deleted)
+				mesh->PointAt(p)->fSelected = true;
+		}
+		onePass.DeleteSelectedPoints();
+		DeleteOneByOne(oneByOne);
+		EXPECT_EQ(c.left, GroupIDs(onePass));
+		EXPECT_EQ(Dump(oneByOne), Dump(onePass));
+	}
+}
+
 TEST(M_MeshDeleteSelected, AsOneByOneOnSeededDrawings)
 {
 	for (uint32_t seed = 1; seed <= 400; seed++) {

@@ -429,6 +429,20 @@ TEST(SwitchDataFileLines, DamagedLineStopsTheReading)
 	}
 }
 
+// A file saved with a byte-order mark has no switch data line first; the
+// report says why.
+TEST(SwitchDataFileLines, ByteOrderMarkIsNamed)
+{
+	std::string path = TestTempPath("marked.txt");
+	WriteRawFile(path, "\xEF\xBB\xBFVanuSwitch1\n1 rest\n");
+	ScriptSinkCapture reports;
+	SwitchLayer layer;
+	layer.SetSourceFile(path.c_str());
+	EXPECT_EQ("0:", KeysOf(layer.fSwitchValues));
+	std::string expected = "Switch data file " + path + ": The file starts with a byte-order mark.";
+	EXPECT_TRUE(reports.Contains(expected.c_str())) << expected;
+}
+
 TEST(SwitchDataFileLines, FileThatCannotBeOpenedClearsTheKeys)
 {
 	SwitchLayer layer;

@@ -6,8 +6,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #include "tests/support/link_layouts.h"
 #include "tests/support/script_sink_capture.h"
 #include "tests/support/stream_helpers.h"
+#include "tests/support/texture_files.h"
 
 namespace vanudoc_file_test {
 
@@ -206,12 +209,64 @@ INSTANTIATE_TEST_SUITE_P(Messages, DocumentReadErrors, ::testing::Values(
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nlayer_type 1\n{\n\tcolour 3\n}\n",
 		"Unknown keyword: colour at line 5"},
 	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nselected_layer last\n",
-		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."}));
+		"Read error at line 3. In code file qe_tree\\lib_vanu\\vanudoc, line 7."},
+	// What a message cannot show is named instead: a byte-order mark, a DOS
+	// end-of-file mark and the other control characters, raw or in UTF-8.
+	ReadErrorCase{"\xEF\xBB\xBF" "application/x-vnd.qe_vanudoc\nversion 14\n",
+		"The file starts with a byte-order mark."},
+	ReadErrorCase{"\x1A", "Line 1 holds the byte 0x1A."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\x7F\nversion 14\n", "Line 1 holds the byte 0x7F."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\n\x1A", "Line 3 holds the byte 0x1A."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth\x85 3\n",
+		"Line 3 holds the byte 0x85."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nwidth\xC2\x85 3\n",
+		"Line 3 holds the character U+0085."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nlayer_type 1\n{\n\tcol\x01our 3\n}\n",
+		"Line 5 holds the byte 0x01."},
+	ReadErrorCase{"application/x-vnd.qe_vanudoc\nversion 14\nw\xC3\xAF" "dth 3\n",
+		"Unknown keyword: w\xC3\xAF" "dth at line 3"}));
 
 // NUL bytes where the text goes on, as a write cut short or zero-filled leaves
 // them: each is a read error at their line, from memory and from a file,
 // between blocks and inside each kind of block, rather than the end of the
 // document.
+// A render copy reads its document again from the text of one read from its
+// file, and with it the files that names: they are reported once, by the
+// document's own read, each with its damage instead of the bare failure.
+TEST(DocumentFile, DamagedNamedFilesAreReportedOnceForTheDocumentAndItsCopies)
+{
+	std::string folder = TestTempPath("named");
+	std::string doc = folder + "/doc.vanu";
+	std::filesystem::remove_all(folder);
+	std::filesystem::create_directories(folder);
+	WriteRawFile(folder + "/switch.txt", std::string("VanuSwitch1\n1 a\n2 b\0\n", 20));
+	WriteRawFile(folder + "/model.obj", "mtllib lib.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+	WriteRawFile(folder + "/lib.mtl", std::string("newmtl red\nKd 1 0\0 0\n", 22));
+	WriteRawFile(doc, std::string(kHead) + "layer_type 5\n{\n\tswitch_data \"switch.txt\"\n}\n"
+		"layer_type 8\n{\n\texternal_model \"model.obj\"\n}\n");
+	const std::vector<std::string> expected = {
+		"Switch data file " + folder + "/switch.txt: Line 3 holds a NUL byte.",
+		"Material file " + folder + "/lib.mtl: Line 2 holds a NUL byte."};
+	ScriptSinkCapture reports;
+	FileReportCapture unusable;
+	QE_FileStream stream;
+	ASSERT_EQ(0, stream.Open(doc.c_str(), true));
+	VanuDoc original(&stream);
+	ASSERT_FALSE(original.LoadFailed()) << stream.ErrorMessage().CStr();
+	EXPECT_EQ(expected, reports.Messages());
+	for (int copies = 0; copies < 2; copies++) {
+		std::unique_ptr<VanuDoc> copy(original.NewRenderCopy());
+		ASSERT_NE(nullptr, copy);
+	}
+	EXPECT_EQ(expected, reports.Messages());
+	EXPECT_TRUE(unusable.fReports.empty());
+
+	QE_FileStream again;	// the holds ended with the copies' reads
+	ASSERT_EQ(0, again.Open(doc.c_str(), true));
+	VanuDoc reread(&again);
+	EXPECT_EQ(4, reports.Count());
+}
+
 TEST(DocumentFile, NulBytesAreReadErrorsAtTheirLine)
 {
 	struct DamageCase { const char* label; std::string text; const char* message; };

@@ -1,8 +1,10 @@
 // Every reader of the text that a user's files hold refuses a NUL byte, as a
 // file cut short, zero-filled or damaged holds one: documents, switch data,
 // the toolbox list, settings, the string table, the scripting reference dump,
-// EPS drawings, OBJ models and their MTL libraries. Each names the NUL's line
-// in its own framing, takes nothing after it, and leaves the file as it was.
+// OBJ models and their MTL libraries. Each names the NUL's line in its own
+// framing, takes nothing after it, and leaves the file as it was. EPS and
+// Illustrator drawings carry binary bytes by design (previews, image data):
+// their import reads a NUL as any other byte, one that starts or ends nothing.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,7 +15,9 @@
 #include "core/qe_filestream.h"
 #include "core/qe_message.h"
 #include "gui/qe_app.h"
+#include "lib_vanu/m_mesh.h"
 #include "lib_vanu/mesh3dlayer.h"
+#include "lib_vanu/meshlayer.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "scripting/scriptingreference.h"
@@ -35,7 +39,6 @@ enum Reader {
 	SETTINGS,
 	STRING_TABLE,
 	SCRIPTING_REFERENCE,
-	EPS_DRAWING,
 	OBJ_MODEL,
 	MTL_LIBRARY
 };
@@ -87,7 +90,6 @@ OtherCases()
 	const std::string tools = "group Draw\ncolor 100 120 140 255\n";
 	const std::string settings = "\"AutoLockKeys\"\t\"TRUE\"\r\n";
 	const std::string table = "# texts\r\n1 \"Open\"\r\n";
-	const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndSetup\n";
 	const std::string obj = "# model\nv 0 0 0\nv 1 0 0\n";
 	const std::string dump = " Class{\n  name = 'A',\n  lname = 'A',\n";
 	return {
@@ -114,11 +116,6 @@ OtherCases()
 		{SCRIPTING_REFERENCE, "inside a quoted value", dump + "  btype = 'B<NUL>',\n },\n"},
 		{SCRIPTING_REFERENCE, "in the last line, without a line end",
 			dump + "  btype = '',\n }<NUL>"},
-		{EPS_DRAWING, "inside a comment keyword", "%%Bounding<NUL>Box: 0 0 100 100\n0 0 m\n"},
-		{EPS_DRAWING, "inside a number", eps + "0 0 m\n10<NUL>0 0 l\n100 100 l\nf\n"},
-		{EPS_DRAWING, "after an operator", eps + "0 0 m\n100 0 l<NUL>\n100 100 l\nf\n"},
-		{EPS_DRAWING, "in the last line, without a line end",
-			eps + "0 0 m\n100 0 l\n100 100 l\nf<NUL>"},
 		{OBJ_MODEL, "inside a keyword", obj + "v<NUL>t 0 1\nv 0 1 0\nf 1 2 3\n"},
 		{OBJ_MODEL, "inside a number", obj + "v 0 1.<NUL>5 0\nf 1 2 3\n"},
 		{OBJ_MODEL, "in a face record", obj + "v 0 1 0\nf 1 2<NUL> 3\n"},
@@ -213,16 +210,6 @@ protected:
 		return std::string();
 	}
 
-	std::string ImportDrawing(const std::string& path)
-	{
-		VanuDoc doc;
-		int layers = doc.CountLayers();
-		QE_String error("untouched");
-		EXPECT_FALSE(doc.ImportEPS(path.c_str(), nullptr, &error));
-		EXPECT_EQ(layers, doc.CountLayers());
-		return error.CStr();
-	}
-
 	std::string ImportModel(const std::string& path, ScriptSinkCapture& reports)
 	{
 		Mesh3DLayer layer;
@@ -260,7 +247,6 @@ LeafOf(Reader reader)
 		case SETTINGS: return "Vanu.user.settings";
 		case STRING_TABLE: return "Vanu.5.4.strings";
 		case SCRIPTING_REFERENCE: return "structure.txt";
-		case EPS_DRAWING: return "drawing.eps";
 		case OBJ_MODEL: return "model.obj";
 		case MTL_LIBRARY: return "lib.mtl";
 	}
@@ -299,7 +285,6 @@ NulBytes::Read(const NulCase& c, const std::string& bytes)
 		case TOOL_LIST: report = Unframed(ReadToolList(path), "_tool_list.txt: "); break;
 		case SETTINGS: report = ReadSettings(path); break;
 		case SCRIPTING_REFERENCE: report = Unframed(ReadReference(path), path + ": "); break;
-		case EPS_DRAWING: report = ImportDrawing(path); break;
 		case OBJ_MODEL: report = ImportModel(path, reports); break;
 		case MTL_LIBRARY:
 			report = Unframed(ImportLibrary(path, reports), "Material file " + path + ": ");
@@ -318,6 +303,48 @@ TEST_F(NulBytes, EveryReaderNamesTheLineAndKeepsTheFile)
 	for (const NulCase& c : cases) {
 		SCOPED_TRACE(std::string(LeafOf(c.reader)) + ", " + c.where);
 		EXPECT_EQ(NulReport(c.marked), Read(c, WithNul(c.marked)));
+	}
+}
+
+struct EpsNulCase {
+	const char* where;
+	std::string marked;
+	int points;		// 0: nothing imported
+	int shapes;
+};
+
+// Each imports what the import's rules make of the bytes: a NUL inside a
+// comment, a string or a number ends none of them, and one after an operator
+// makes a word no rule knows.
+TEST_F(NulBytes, AnEpsDrawingReadsANulAsAnyOtherByte)
+{
+	const std::string eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndSetup\n";
+	const std::string path = "0 0 m\n100 0 l\n100 100 l\n";
+	const EpsNulCase cases[] = {
+		{"inside a comment keyword", "%%Bounding<NUL>Box: 0 0 100 100\n" + path + "f\n", 3, 1},
+		{"inside a comment", eps + "% a<NUL> note (\n" + path + "f\n", 3, 1},
+		{"inside a string", eps + "(a<NUL>) Tx\n" + path + "f\n", 3, 1},
+		{"inside a number", eps + "0 0 m\n10<NUL>0 0 l\n100 100 l\nf\n", 3, 1},
+		{"after an operator", eps + "0 0 m\n100 0 l<NUL>\n100 100 l\nf\n", 2, 0},
+		{"alone on a line", eps + "<NUL>\n" + path + "f\n", 3, 1},
+		{"in the last line, without a line end", eps + path + "f<NUL>", 3, 0},
+		{"before the operands", eps + "0 0 m\n<NUL>100 0 l\nf\n", 2, 0},
+	};
+	for (const EpsNulCase& c : cases) {
+		SCOPED_TRACE(c.where);
+		std::string bytes = WithNul(c.marked);
+		std::string file = PathFor("drawing.eps");
+		WriteRawFile(file, bytes);
+		VanuDoc doc;
+		int layers = doc.CountLayers();
+		EXPECT_EQ(c.points > 0, doc.ImportEPS(file.c_str(), nullptr));
+		ASSERT_EQ(layers + (c.points > 0 ? 1 : 0), doc.CountLayers());
+		if (c.points > 0) {
+			M_Mesh& mesh = static_cast<MeshLayer*>(doc.CurrentLayer())->Mesh();
+			EXPECT_EQ(c.points, mesh.GetNumPoints());
+			EXPECT_EQ(c.shapes, mesh.GetNumShapes());
+		}
+		EXPECT_EQ(bytes, ReadRawFile(file)) << "the file was written";
 	}
 }
 

@@ -133,9 +133,10 @@ ReadMixedDrawing(M_Mesh& mesh, int points)
 }
 
 // Small drawings built by seeded edits, with and without a trip through the
-// mesh text (which leaves nothing for the cleanup and every reference sound):
-// edges named by hand, curves closed and opened, groups of the selection,
-// welds that put a point twice on a curve, the cleanup switched off.
+// mesh text (which leaves nothing for the cleanup and every reference sound,
+// and brings a group that lists points more than once): edges named by hand,
+// curves closed and opened, groups of the selection, welds that put a point
+// twice on a curve, the cleanup switched off.
 inline void
 RandomEdit(M_Mesh& mesh)
 {
@@ -217,6 +218,32 @@ RandomEdit(M_Mesh& mesh)
 	}
 }
 
+// The written mesh with one more group, which lists some of its points twice
+// or more, as a file made elsewhere may.
+inline std::string
+WithRepeatingGroup(const std::string& text, int points)
+{
+	size_t at = text.find("\tgroups ");
+	size_t end = text.find('\n', at);
+	size_t close = text.rfind("]");
+	if (points == 0 || at == std::string::npos || end == std::string::npos
+			|| close == std::string::npos || close < end)
+		return text;
+	int groups = std::stoi(text.substr(at + 8, end - at - 8));
+	int count = 2 + int(NextRandom() % 6);
+	std::ostringstream group;
+	group << "\t\t\"twice\" " << count << "\n\t\t\t";
+	int last = int(NextRandom() % unsigned(points));
+	for (int k = 0; k < count; k++) {
+		if (NextRandom() % 2 == 0)
+			last = int(NextRandom() % unsigned(points));	// else the last one again
+		group << last << " ";
+	}
+	group << "\n";
+	return text.substr(0, at) + "\tgroups " + std::to_string(groups + 1)
+		+ text.substr(end, close - end) + group.str() + text.substr(close);
+}
+
 inline void
 BuildRandomMesh(M_Mesh& mesh, uint32_t seed, bool throughText)
 {
@@ -225,7 +252,7 @@ BuildRandomMesh(M_Mesh& mesh, uint32_t seed, bool throughText)
 		RandomEdit(mesh);
 	mesh.fAutoCleanup = NextRandom() % 3 != 0;
 	if (throughText) {
-		std::string text = WrittenMesh(mesh);
+		std::string text = WithRepeatingGroup(WrittenMesh(mesh), mesh.GetNumPoints());
 		bool cleanup = mesh.fAutoCleanup;
 		mesh.Empty();
 		mesh.fAutoCleanup = true;
