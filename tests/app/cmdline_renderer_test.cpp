@@ -594,14 +594,12 @@ TEST_F(CommandLineRender, RenderRemovesOnlyItsOwnUsersLeftovers)
 	std::string shared = Path("shared");
 	ASSERT_EQ(0, mkdir(shared.c_str(), 0700));
 	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
-	std::string ended = std::to_string(EndedProcess());
-	std::string theirs = shared + "/t0001.png.save-" + ended + "-abcdef";
-	std::vector<std::string> mine = {shared + "/t0002.png.save-" + ended + "-abcdef",
-		shared + "/notes.txt.save-" + ended + "-Q1w2E3"};
+	std::string theirs = LeftoverOfEndedWriter(shared, "t0001.png");
+	std::vector<std::string> mine = {LeftoverOfEndedWriter(shared, "t0002.png"),
+		LeftoverOfEndedWriter(shared, "notes.txt")};
+	ASSERT_FALSE(theirs.empty() || mine[0].empty() || mine[1].empty());
 	TempHome::WriteFile(theirs, "nobody's");
 	ASSERT_EQ(0, chown(theirs.c_str(), 65534, 65534));
-	for (const std::string& left : mine)
-		TempHome::WriteFile(left, "half");
 	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-start", "1", "-end", "3", "-o",
 		shared + "/t.png"})) << fOutput;
 	EXPECT_EQ("nobody's", TempHome::ReadFile(theirs));
