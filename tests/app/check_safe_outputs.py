@@ -45,19 +45,20 @@ def document(name, width, height, last, grain):
     return path
 
 
-def start(arguments):
+def start(arguments, errors=False):
+    """With errors, standard error is kept for finish to give."""
     return subprocess.Popen([VANU, "-r"] + arguments, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, text=True)
+                            stderr=subprocess.PIPE if errors else subprocess.DEVNULL, text=True)
 
 
-def finish(process):
+def finish(process, errors=False):
     try:
-        out, _ = process.communicate(timeout=HANG_GUARD)
+        out, err = process.communicate(timeout=HANG_GUARD)
     except subprocess.TimeoutExpired:
         process.kill()
-        out, _ = process.communicate()
+        out, err = process.communicate()
         fail("vanu %s did not end" % process.args[2:])
-    return process.returncode, out
+    return (process.returncode, out, err) if errors else (process.returncode, out)
 
 
 def wait_until(condition, what):
@@ -138,11 +139,14 @@ def check_full_disks(doc):
                 print("SKIP: no tmpfs could be mounted")
                 return
             before = listing(disk.folder)
-            status, out = finish(start([doc, "-f", word, "-o", os.path.join(disk.folder, output)]
-                                       + frames))
+            status, out, err = finish(start([doc, "-f", word, "-o",
+                                             os.path.join(disk.folder, output)] + frames,
+                                            errors=True), errors=True)
             said = {"Error writing file: %s" % os.path.join(disk.folder, failed), or_said}
             if status != 1 or not said & set(out.splitlines()):
                 fail("%s %s onto a full disk: status %d, said %r" % (word, frames, status, out))
+            if err != "The disk is full.\n":
+                fail("%s %s onto a full disk gave the cause %r" % (word, frames, err))
             if read_bytes(disk.old) != b"old bytes":
                 fail("%s %s onto a full disk: the old %s lost its bytes" % (word, frames, old_name))
             if listing(disk.folder) != before:

@@ -24,6 +24,7 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -43,6 +44,7 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/output_failures.h"
 #include "tests/support/temp_home.h"
 
 namespace renderwnd_test {
@@ -688,6 +690,52 @@ TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
 	SetAlertAnswerer(previous);
 	window->Destroy();
 }
+
+class RenderWindowFailures : public RenderWindow,
+	public ::testing::WithParamInterface<OutputFailure> {};
+
+// A picture of every format that cannot be saved is told in an alert that
+// names the file and says the cause in the save alert's words.
+TEST_P(RenderWindowFailures, SayTheCause)
+{
+	if (!fDisplay)
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc = Load();
+	ASSERT_NE(nullptr, doc);
+	RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
+	ASSERT_TRUE(RunModal(window));
+	ASSERT_TRUE(window->IsFinished());
+	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
+	SetFileDialogAnswerer(AnswerSave);
+	struct Format { int format; const char* extension; };
+	for (const Format& f : {Format{gJpegFormat, "jpg"}, Format{gBmpFormat, "bmp"},
+			Format{gTargaFormat, "tga"}, Format{gPngFormat, "png"}}) {
+		SCOPED_TRACE(f.extension);
+		FailingOutput out(GetParam(), fFolder + "/" + f.extension);
+		std::string leaf = out.Stem() + "." + f.extension;
+		if (!out.Prepare(leaf)) {
+			SetAlertAnswerer(previous);
+			window->Destroy();
+			GTEST_SKIP() << "needs root, to give the link to user nobody";
+		}
+		sAlerts.clear();
+		sSave.answer = out.Folder() + "/" + leaf;
+		out.Arm();
+		window->HandleMessage(QE_Message(MSG_SAVE_RENDER_FIRST + f.format));
+		QE_FileReplacement::SetCreationHook(nullptr);
+		ASSERT_EQ(1u, sAlerts.size());
+		const std::vector<std::string> expected = {"The file could not be "
+			+ std::string(GetParam().kind == OUTPUT_FULL_DISK ? "written:" : "created:"),
+			out.Target(), GetParam().cause};
+		EXPECT_EQ(expected, sAlerts[0]);
+		EXPECT_TRUE(out.LeftAsItWas());
+	}
+	SetAlertAnswerer(previous);
+	window->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RenderWindowFailures, ::testing::ValuesIn(OutputFailures()),
+	[](const ::testing::TestParamInfo<OutputFailure>& info) { return info.param.name; });
 
 // Copy To Clipboard puts the frame there as a PNG and a BMP file of the
 // frame's own size and pixels.

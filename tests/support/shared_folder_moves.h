@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -60,6 +61,20 @@ LeftoverOfEndedWriter(const std::string& folder, const std::string& leaf)
 	}
 	rmdir(own.c_str());
 	return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? left : "";
+}
+
+// Makes folder a shared folder of mode 1777 (as /tmp is) and plants there, at
+// name, another user's (nobody's) link to target: a link the system follows
+// for nobody else. Needs root, to give the link away; false without.
+inline bool
+PlantAnotherUsersLink(const std::string& folder, const std::string& name,
+	const std::string& target)
+{
+	const uid_t nobody = 65534;
+	std::string link = folder + "/" + name;
+	return (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+		&& chmod(folder.c_str(), 01777) == 0 && symlink(target.c_str(), link.c_str()) == 0
+		&& lchown(link.c_str(), nobody, nobody) == 0;
 }
 
 // Makes a link at linkPlace to linked, and swaps it with folder in one step,
