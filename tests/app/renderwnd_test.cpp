@@ -174,6 +174,8 @@ protected:
 		EXPECT_TRUE(sThreadFaults.empty()) << "SDL reached from another thread: "
 			<< sThreadFaults.front();
 		SetFileDialogAnswerer(nullptr);
+		if (fAnswererSet)
+			SetAlertAnswerer(fPreviousAnswerer);
 		HostSetClipboardPictureSink(nullptr);
 		if (fOwner != nullptr)
 			fOwner->Destroy();
@@ -190,6 +192,22 @@ protected:
 		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 		doc->SetPath(fDocPath.c_str());
 		return doc;
+	}
+
+	// The finished render of the document's frame, in a window whose saves
+	// AnswerSave answers and whose alerts go to answerer until the test ends;
+	// null (the window gone) when the frame was not finished.
+	RenderWnd* RenderedForSaving(VanuDoc* doc, QE_AlertAnswerer answerer)
+	{
+		RenderWnd* window = new RenderWnd(doc, true, fOwner);
+		if (!RunModal(window) || !window->IsFinished()) {
+			window->Destroy();
+			return nullptr;
+		}
+		fPreviousAnswerer = SetAlertAnswerer(answerer);
+		fAnswererSet = true;
+		SetFileDialogAnswerer(AnswerSave);
+		return window;
 	}
 
 	// Runs the window modally over the owner; each step runs once inside
@@ -224,6 +242,8 @@ protected:
 	std::string fDocPath;
 	bool fDisplay = false;
 	host_thread_fault_handler fPreviousFault = nullptr;
+	QE_AlertAnswerer fPreviousAnswerer = nullptr;
+	bool fAnswererSet = false;	// by RenderedForSaving
 };
 
 // The layout for documents of every kind of size on a 1280 x 1024 work area.
@@ -646,11 +666,8 @@ TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
 		GTEST_SKIP() << "no offscreen video driver";
 	std::unique_ptr<VanuDoc> doc = Load();
 	ASSERT_NE(nullptr, doc);
-	RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
-	ASSERT_TRUE(RunModal(window));
-	ASSERT_TRUE(window->IsFinished());
-	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
-	SetFileDialogAnswerer(AnswerSave);
+	RenderWnd* window = RenderedForSaving(doc.get(), NoteAlert);
+	ASSERT_NE(nullptr, window);
 	struct Case {
 		int format;
 		const char* name;
@@ -687,7 +704,6 @@ TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
 		QE_PixelBuffer back;
 		EXPECT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &back, 0));
 	}
-	SetAlertAnswerer(previous);
 	window->Destroy();
 }
 
@@ -702,11 +718,8 @@ TEST_P(RenderWindowFailures, SayTheCause)
 		GTEST_SKIP() << "no offscreen video driver";
 	std::unique_ptr<VanuDoc> doc = Load();
 	ASSERT_NE(nullptr, doc);
-	RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
-	ASSERT_TRUE(RunModal(window));
-	ASSERT_TRUE(window->IsFinished());
-	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
-	SetFileDialogAnswerer(AnswerSave);
+	RenderWnd* window = RenderedForSaving(doc.get(), NoteAlert);
+	ASSERT_NE(nullptr, window);
 	struct Format { int format; const char* extension; };
 	for (const Format& f : {Format{gJpegFormat, "jpg"}, Format{gBmpFormat, "bmp"},
 			Format{gTargaFormat, "tga"}, Format{gPngFormat, "png"}}) {
@@ -714,7 +727,6 @@ TEST_P(RenderWindowFailures, SayTheCause)
 		FailingOutput out(GetParam(), fFolder + "/" + f.extension);
 		std::string leaf = out.Stem() + "." + f.extension;
 		if (!out.Prepare(leaf)) {
-			SetAlertAnswerer(previous);
 			window->Destroy();
 			GTEST_SKIP() << "needs root, to give the link to user nobody";
 		}
@@ -730,7 +742,6 @@ TEST_P(RenderWindowFailures, SayTheCause)
 		EXPECT_EQ(expected, sAlerts[0]);
 		EXPECT_TRUE(out.LeftAsItWas());
 	}
-	SetAlertAnswerer(previous);
 	window->Destroy();
 }
 
