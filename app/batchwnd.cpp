@@ -760,8 +760,9 @@ BatchWnd::BeginDocument(const BatchEntry& entry)
 			ExportFrameCount(fWork), &fCurrentImage, fBatchFormat - CountImageWriteFormats(),
 			this, true);
 		if (opened != 0) {
-			NoteFailure(fWork.fPath.CStr(), opened == QE_OPEN_FAILED
-				? OutputFailureCause(QE_OPEN_FAILED)
+			bool fileFailed = opened == QE_OPEN_FAILED || writer->Problem() != HOST_PATH_OK;
+			NoteFailure(fWork.fPath.CStr(), fileFailed
+				? OutputFailureCause(opened, writer->Problem())
 				: AppString(5437, "The movie could not be made with the compression chosen."));
 			return false;
 		}
@@ -790,13 +791,15 @@ BatchWnd::FinishDocument()
 	bool withSound = fCurrentDoc->StartFrame() == fWork.fStartFrame;
 	bool keep = fJob->CountWriteFailures() == 0 && !fJob->Failed();
 	int closed = QE_OK;
-	FinishExportOutput(fWork, keep, withSound, fSoundStream, &closed);
+	host_path_problem closeProblem = HOST_PATH_OK;
+	FinishExportOutput(fWork, keep, withSound, fSoundStream, &closed, &closeProblem);
 	if (fJob->CountWriteFailures() > 0)
-		NoteFailure(fJob->FailedPath().CStr(), OutputFailureCause(fJob->FailedStatus()));
+		NoteFailure(fJob->FailedPath().CStr(), OutputFailureCause(fJob->FailedStatus(),
+			fJob->FailedProblem()));
 	else if (fJob->Failed())
 		NoteFailure(fWork.fPath.CStr(), fJob->FailureMessage());
 	else if (closed != QE_OK)
-		NoteFailure(fWork.fPath.CStr(), OutputFailureCause(closed));
+		NoteFailure(fWork.fPath.CStr(), OutputFailureCause(closed, closeProblem));
 	bool written = keep && closed == QE_OK;
 	fJob.reset();
 	fMovieWriter.reset();

@@ -10,7 +10,6 @@
 #include "app/cmdline_filereport.h"
 #include "app/cmdline_options.h"
 #include "app/layerscript_trust.h"
-#include "app/outputfailure.h"
 #include "app/swffile.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_brushes.h"
@@ -29,6 +28,7 @@
 #include "core/qe_round.h"
 #include "core/qe_status.h"
 #include "core/qe_stopwatch.h"
+#include "core/writeproblem.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_startup_hooks.h"
@@ -377,22 +377,24 @@ MovieFrameCount(const RenderSettings& settings)
 	return settings.fHalfFrameRate ? span / 2 + 1 : span + 1;
 }
 
-// The cause of a write error, as the system told it, on a line of its own
-// on standard error; nothing when it is not known.
+// The cause of a write error that failed with status, as the system told
+// it, on a line of its own on standard error; nothing when it is not known
+// (a movie's encoder failed, not its file).
 static void
-ReportWriteCause(host_path_problem problem)
+ReportWriteCause(int status, host_path_problem problem)
 {
-	if (problem == HOST_PATH_OK)
+	host_path_problem cause = WriteProblemOf(status, problem);
+	if (cause == HOST_PATH_OK)
 		return;
 	fflush(stdout);	// after the error line it explains
-	fprintf(stderr, "%s\n", WriteProblemText(problem));
+	fprintf(stderr, "%s\n", WriteProblemText(cause));
 }
 
 static void
-ReportWriteError(const char* path, host_path_problem problem)
+ReportWriteError(const char* path, int status, host_path_problem problem)
 {
 	printf("Error writing file: %s\n", path);
-	ReportWriteCause(problem);
+	ReportWriteCause(status, problem);
 }
 
 // Opens the movie writer of a movie format; null after the movie message.
@@ -408,10 +410,11 @@ OpenMovie(const CommandLine& line, VanuDoc* doc, const QE_PixelBuffer& output)
 	int frames = count > INT_MAX ? INT_MAX : int(count);
 	// The writer refuses a path that is no regular file and writes beside it.
 	std::unique_ptr<MovieWriter> writer(new MovieWriter);
-	if (writer->Open(settings.fPath.CStr(), rate, frames, &output,
-			line.fFormat - MovieFormatsStart(), nullptr, true) != QE_OK) {
+	int opened = writer->Open(settings.fPath.CStr(), rate, frames, &output,
+		line.fFormat - MovieFormatsStart(), nullptr, true);
+	if (opened != QE_OK) {
 		printf("Error creating output movie.\n");
-		ReportWriteCause(writer->Problem());
+		ReportWriteCause(opened, writer->Problem());
 		return nullptr;
 	}
 	return writer.release();
@@ -561,7 +564,7 @@ CommandLineRenderer::Render::OpenSwf(rgb_color background)
 	// a folder that takes no file, fails before anything is rendered.
 	fSwfFile.reset(new QE_FileReplacement(settings.fPath.CStr()));
 	if (fSwfFile->InitCheck() != QE_OK) {
-		ReportWriteError(settings.fPath.CStr(), fSwfFile->Problem());
+		ReportWriteError(settings.fPath.CStr(), QE_OPEN_FAILED, fSwfFile->Problem());
 		fSwfFile.reset();
 		return RENDER_EXIT_FAILED;
 	}
@@ -639,8 +642,9 @@ CommandLineRenderer::Render::FinishMovie()
 		QE_Path sound = SoundtrackFor(fDoc.get(), settings);
 		if (!sound.IsEmpty() && !fMovie->AddSound(sound.CStr()))
 			ReportUnusableFile(FILE_SOUND, sound.CStr());
-		if (fMovie->Close() != QE_OK) {
-			ReportWriteError(settings.fPath.CStr(), fMovie->Problem());
+		int closed = fMovie->Close();
+		if (closed != QE_OK) {
+			ReportWriteError(settings.fPath.CStr(), closed, fMovie->Problem());
 			fStatus = RENDER_EXIT_FAILED;
 		}
 	}
@@ -655,8 +659,9 @@ CommandLineRenderer::Render::FinishSwf()
 {
 	RenderSettings& settings = fLine.fSettings;
 	if (fStatus == RENDER_EXIT_OK) {
-		if (SaveSwfFile(fSwf.get(), *fSwfFile) != QE_OK) {
-			ReportWriteError(settings.fPath.CStr(), fSwfFile->Problem());
+		int saved = SaveSwfFile(fSwf.get(), *fSwfFile);
+		if (saved != QE_OK) {
+			ReportWriteError(settings.fPath.CStr(), saved, fSwfFile->Problem());
 			fStatus = RENDER_EXIT_FAILED;
 		}
 	}
@@ -753,7 +758,8 @@ CommandLineRenderer::Step()
 		return false;
 	}
 	if (render.fJob->CountWriteFailures() > 0) {
-		ReportWriteError(render.fJob->FailedPath().CStr(), render.fJob->FailedProblem());
+		ReportWriteError(render.fJob->FailedPath().CStr(), render.fJob->FailedStatus(),
+			render.fJob->FailedProblem());
 		render.fStatus = RENDER_EXIT_FAILED;
 		render.fRunning = false;
 		return false;

@@ -174,23 +174,26 @@ CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundStream)
 }
 
 // The SWF movie into a temporary file that takes the path's place when whole:
-// QE_OK, or what went wrong.
+// QE_OK, or what went wrong, with the system's word on it in problem.
 static int
-SaveSwf(SWFMovie movie, const QE_Path& path)
+SaveSwf(SWFMovie movie, const QE_Path& path, host_path_problem* problem)
 {
 	QE_FileReplacement file(path.CStr());
-	if (file.InitCheck() != QE_OK)
-		return QE_OPEN_FAILED;
-	return SaveSwfFile(movie, file);
+	int status = file.InitCheck();
+	if (status == QE_OK)
+		status = SaveSwfFile(movie, file);
+	*problem = file.Problem();
+	return status;
 }
 
 // A movie gets its soundtrack as a WAV file: the movie writers take no MP3.
 bool
 FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
-	SWFSoundStreamData*& soundStream, int* failedStatus)
+	SWFSoundStreamData*& soundStream, int* failedStatus, host_path_problem* failedProblem)
 {
 	bool finished = false;
 	int status = QE_OK;
+	host_path_problem problem = HOST_PATH_OK;
 	if (settings.fMovieWriter != nullptr && !keep) {
 		settings.fMovieWriter->Discard();
 	} else if (settings.fMovieWriter != nullptr) {
@@ -200,12 +203,13 @@ FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 				settings.fMovieWriter->AddSound(sound.CStr());
 		}
 		status = settings.fMovieWriter->Close();
+		problem = settings.fMovieWriter->Problem();
 		finished = status == QE_OK;
 	}
 	if (settings.fSwfMovie != nullptr) {
 		SWFMovie movie = static_cast<SWFMovie>(settings.fSwfMovie);
 		if (keep)
-			status = SaveSwf(movie, settings.fPath);
+			status = SaveSwf(movie, settings.fPath, &problem);
 		finished = keep && status == QE_OK;
 		destroySWFMovie(movie);
 		settings.fSwfMovie = nullptr;
@@ -221,6 +225,8 @@ FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
 	settings.fPsdWriter = nullptr;
 	if (failedStatus != nullptr)
 		*failedStatus = status;
+	if (failedProblem != nullptr)
+		*failedProblem = status == QE_OK ? HOST_PATH_OK : problem;
 	return finished;
 }
 
@@ -562,8 +568,8 @@ ExportWnd::PrepareMovie()
 				.CStr(),
 			AppString(6504, "with Vanu. Please choose another type of movie compression.").CStr(),
 			nullptr, AppString(100, "OK").CStr(), nullptr, nullptr);
-	} else if (result == QE_OPEN_FAILED) {
-		AlertOutputFailure(asking, fSettings->fPath.CStr(), QE_OPEN_FAILED);
+	} else if (result == QE_OPEN_FAILED || fMovieWriter.Problem() != HOST_PATH_OK) {
+		AlertOutputFailure(asking, fSettings->fPath.CStr(), result, fMovieWriter.Problem());
 	}
 	fFinished.store(true);
 }
@@ -636,18 +642,22 @@ ExportWnd::Render()
 		fFailure = job->FailureMessage();
 		fFailedPath = job->FailedPath();
 		fFailedStatus = job->FailedStatus();
+		fFailedProblem = job->FailedProblem();
 	}
 	bool withSound = fDoc->StartFrame() == settings.fStartFrame;
 	bool movie = settings.fMovieWriter != nullptr || settings.fSwfMovie != nullptr;
 	// A stopped export keeps the shorter movie; one that failed keeps none.
 	bool keep = job->CountWriteFailures() == 0 && !job->Failed();
 	int closeStatus = QE_OK;
-	if (FinishExportOutput(settings, keep, withSound, fSoundStream, &closeStatus)) {
+	host_path_problem closeProblem = HOST_PATH_OK;
+	if (FinishExportOutput(settings, keep, withSound, fSoundStream, &closeStatus,
+			&closeProblem)) {
 		fOpenOutput = true;
 	} else if (movie && keep && complete) {
 		fWriteFailures = ExportFrameCount(settings);	// none reached the file
 		fFailedPath = settings.fPath;
 		fFailedStatus = closeStatus;
+		fFailedProblem = closeProblem;
 	}
 	job.reset();
 	settings.fSpareBuffer = nullptr;
@@ -679,7 +689,7 @@ ExportWnd::MessageReceived(const QE_Message& message)
 		}
 		ShowDone();
 		if (fWriteFailures > 0)
-			AlertOutputFailure(this, fFailedPath.CStr(), fFailedStatus);
+			AlertOutputFailure(this, fFailedPath.CStr(), fFailedStatus, fFailedProblem);
 		OpenOutput();
 	}
 	// The opener ends once the player has the file: the status stops saying

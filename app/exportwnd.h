@@ -30,6 +30,7 @@
 #include "gui/qe_screenbuffer.h"
 #include "gui/qe_view.h"
 #include "gui/qe_wnd.h"
+#include "platform/host_file.h"
 
 class QE_Button;
 class QE_DynamicText;
@@ -71,9 +72,11 @@ bool CreateExportSwfMovie(RenderSettings& settings, SWFSoundStreamData** soundSt
 // the output path, which keeps what it had. The SWF movie is
 // released with its sound stream, and what the render job made for the
 // settings goes. True when a movie or SWF file was written whole; when one
-// was not, *failedStatus (unless null) says why (QE_OK otherwise).
+// was not, *failedStatus and *failedProblem (unless null) say why (QE_OK and
+// HOST_PATH_OK otherwise).
 bool FinishExportOutput(RenderSettings& settings, bool keep, bool withSound,
-	SWFSoundStreamData*& soundStream, int* failedStatus = nullptr);
+	SWFSoundStreamData*& soundStream, int* failedStatus = nullptr,
+	host_path_problem* failedProblem = nullptr);
 // Stops a render worker on the window thread: the "Kill Render" lock, which
 // the worker tries between steps, is held while the worker is waited for;
 // the handle is then cleared. Nothing when no worker runs.
@@ -198,6 +201,7 @@ private:
 	int fWriteFailures = 0;
 	QE_Path fFailedPath;			// the last file that could not be written
 	int fFailedStatus = 0;			// and why, as RenderJob::FailedStatus says
+	host_path_problem fFailedProblem = HOST_PATH_OK;	// as RenderJob::FailedProblem says
 	QE_String fFailure;				// why the render job stopped early; empty when it did not
 	QE_String fDoneText;			// the status line of the finished render
 	QE_Mutex fImageLock;			// held by the worker while it draws into fImage

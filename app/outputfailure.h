@@ -8,15 +8,12 @@
 
 class QE_Wnd;
 
-// What went wrong, from the status the writer gave: QE_OPEN_FAILED (the file
-// could not be created), QE_DISK_FULL, or any other write failure.
-QE_String OutputFailureCause(int status);
-
-// One sentence on why a file could not be written, for the command line:
-// the problem the system reported (a full disk, no permission, no regular
-// file, a name too long, a folder moved or replaced while the file was
-// written, ...).
-const char* WriteProblemText(host_path_problem problem);
+// The cause line of the export, batch and render windows for an output file
+// that failed with status (QE_OPEN_FAILED, QE_DISK_FULL, any other write
+// failure) and the problem the system reported: the words of
+// WriteProblemText, as the save alert and "vanu -r" give them, and for a full
+// disk what to do about it.
+QE_String OutputFailureCause(int status, host_path_problem problem);
 
 // The warning over owner; its one button closes it.
-void AlertOutputFailure(QE_Wnd* owner, const char* path, int status);
+void AlertOutputFailure(QE_Wnd* owner, const char* path, int status, host_path_problem problem);

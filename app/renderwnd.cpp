@@ -529,7 +529,7 @@ RenderWnd::Save(const QE_Message& message)
 	if (status == QE_OK)
 		status = file.Commit(-1);
 	if (status != QE_OK)
-		AlertOutputFailure(this, path.CStr(), status);
+		AlertOutputFailure(this, path.CStr(), status, file.Problem());
 }
 
 bool

@@ -8,6 +8,7 @@
 #include "core/qe_point.h"
 #include "core/qe_string.h"
 #include "core/qe_vector2.h"
+#include "platform/host_file.h"
 
 struct QE_BitmapInfo;
 class QE_LayoutView;
@@ -34,8 +35,9 @@ public:
 	virtual void SetScriptWindow(QE_Wnd* /*window*/) {}
 	// Reads the structure dump at path and writes the reference pages beside
 	// it: QE_OK, or the status of the first page that failed, named in
-	// failedPage.
-	virtual int GenerateScriptingReference(const char* /*path*/, QE_String* /*failedPage*/)
+	// failedPage, with the system's word on why in failedProblem.
+	virtual int GenerateScriptingReference(const char* /*path*/, QE_String* /*failedPage*/,
+		host_path_problem* /*failedProblem*/)
 	{
 		return 0;
 	}

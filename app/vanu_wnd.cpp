@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/layerscript_trust.h"
-#include "app/outputfailure.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_preferences.h"
@@ -13,6 +12,7 @@
 #include "core/qe_filestream.h"
 #include "core/qe_message.h"
 #include "core/qe_status.h"
+#include "core/writeproblem.h"
 #include "gui/qe_alert.h"
 #include "gui/qe_app.h"
 #include "gui/qe_gui_seams.h"
@@ -307,10 +307,11 @@ VanuWnd::WriteDocument()
 	int status = fDocument->Save(creator.CStr(), &problem);
 	if (status != QE_OK) {
 		// The file, and why it was not written as the command line says it.
-		QE_String cause = status == QE_DISK_FULL || problem == HOST_PATH_NO_SPACE
+		host_path_problem why = WriteProblemOf(status, problem);
+		QE_String cause = why == HOST_PATH_NO_SPACE
 			? AppString(1513, "The disk is full. Make room on it, or save the document on "
 				"another disk.")
-			: QE_String(WriteProblemText(problem));
+			: QE_String(WriteProblemText(why));
 		Warn(this, AppString(1511, "The document wasn't saved properly."),
 			QE_String(fDocument->Path()), cause.CStr());
 		return false;

@@ -229,9 +229,10 @@ VanuWnd::DocumentCommand(const QE_Message& message)
 				AskFile(what);
 			else if (VanuScriptHost* host = ScriptHost()) {
 				QE_String page;
-				int status = host->GenerateScriptingReference(path, &page);
+				host_path_problem problem = HOST_PATH_OK;
+				int status = host->GenerateScriptingReference(path, &page, &problem);
 				if (status != QE_OK)
-					AlertOutputFailure(this, page.CStr(), status);
+					AlertOutputFailure(this, page.CStr(), status, problem);
 			}
 			return true;
 		default:

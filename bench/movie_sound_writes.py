@@ -18,7 +18,7 @@ import tempfile
 FRAMES = 100
 FPS = 20
 CALL = re.compile(r"^\d+\s+(write|pwrite64|pwritev)\((\d+)<([^>]*)>.*\)\s+=\s+(\d+)$")
-TEMPORARY = re.compile(r"(\.save-\d+-[A-Za-z0-9]{6})+")
+TEMPORARY = re.compile(r"(\.save-[0-9a-f]{12}-\d+-[A-Za-z0-9]{6})+")
 
 
 def document(folder, sound):

@@ -1,5 +1,6 @@
 #include "core/aviwriter.h"
 
+#include <cerrno>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -94,6 +95,7 @@ AviWriter::Open(int descriptor, float framesPerSecond, int /*frameCount*/,
 	const QE_BitmapInfo* format, void* parentWindow, bool skipDialog)
 {
 	Close();
+	fFileError = 0;
 	MovieRate rate;
 	if (descriptor < 0 || format == nullptr || format->fWidth <= 0
 			|| format->fHeight <= 0
@@ -138,6 +140,7 @@ AviWriter::Open(int descriptor, float framesPerSecond, int /*frameCount*/,
 			return 0;
 		}
 		if (result != HOST_MOVIE_REFUSED) {
+			fFileError = errno;
 			fConvert.Free();
 			return -1;
 		}
@@ -149,6 +152,7 @@ AviWriter::Open(int descriptor, float framesPerSecond, int /*frameCount*/,
 int
 AviWriter::AddFrame(const QE_BitmapInfo* bitmap)
 {
+	fFileError = 0;
 	if (fWriter == nullptr || bitmap == nullptr || bitmap->fData == nullptr
 			|| bitmap->fBytesPerPixel != 4 || bitmap->fWidth < fWidth || bitmap->fHeight < fHeight)
 		return fFrameCount;
@@ -170,8 +174,10 @@ AviWriter::AddFrame(const QE_BitmapInfo* bitmap)
 			return fFrameCount;
 		frame = fConvert.Bitmap();
 	}
-	if (HostMovieWriteFrame(fWriter, frame->fData, frame->fRowBytes) != HOST_MOVIE_OK)
+	if (HostMovieWriteFrame(fWriter, frame->fData, frame->fRowBytes) != HOST_MOVIE_OK) {
+		fFileError = errno;
 		return fFrameCount;
+	}
 	return ++fFrameCount;
 }
 
@@ -226,6 +232,7 @@ AviWriter::Close(int soundOutput, bool* withSound)
 	if (fWriter == nullptr)
 		return QE_OK;
 	int result = HostMovieFinish(fWriter, soundOutput, withSound);
+	fFileError = result == HOST_MOVIE_OK ? 0 : errno;
 	fWriter = nullptr;
 	fConvert.Free();
 	fKeepsAlpha = false;

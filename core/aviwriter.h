@@ -74,6 +74,10 @@ public:
 	// Whether the frames' alpha reaches the file; without it the frames are
 	// expected opaque.
 	bool KeepsAlpha() const { return fKeepsAlpha; }
+	// The system's error of the write to the file that made the last Open,
+	// AddFrame or Close fail (ENOSPC for a full disk); 0 when the file took
+	// every byte it was given.
+	int FileError() const { return fFileError; }
 
 private:
 	HostMovieWriter* fWriter = nullptr;	// owned; null when closed
@@ -82,4 +86,5 @@ private:
 	int fHeight = 0;
 	QE_PixelBuffer fConvert;			// empty unless the encoder takes 24 or 8 bits
 	bool fKeepsAlpha = false;
+	int fFileError = 0;
 };

@@ -36,40 +36,65 @@ MovieWriter::Open(const char* path, float framesPerSecond, int frameCount,
 	}
 	const QE_BitmapInfo* frame = frameBuffer->Bitmap();
 	int descriptor = file->Descriptor();
+	std::unique_ptr<QuickTimeWriter> quickTime;
+	std::unique_ptr<AviWriter> avi;
 	int result = -1;
+	int error = 0;	// the system's, when the file is why the back end failed
 	if (format == 1) {
-		std::unique_ptr<QuickTimeWriter> writer(new (std::nothrow) QuickTimeWriter);
-		if (writer == nullptr)
+		quickTime.reset(new (std::nothrow) QuickTimeWriter);
+		if (quickTime == nullptr)
 			return -1;
-		result = writer->Open(descriptor, framesPerSecond, frame, useRemembered);
-		if (result == 0)
-			fQuickTime = writer.release();
+		result = quickTime->Open(descriptor, framesPerSecond, frame, useRemembered);
+		error = quickTime->FileError();
 	} else {
-		std::unique_ptr<AviWriter> writer(new (std::nothrow) AviWriter);
-		if (writer == nullptr)
+		avi.reset(new (std::nothrow) AviWriter);
+		if (avi == nullptr)
 			return -1;
-		result = writer->Open(descriptor, framesPerSecond, frameCount, frame, parentWindow,
+		result = avi->Open(descriptor, framesPerSecond, frameCount, frame, parentWindow,
 			useRemembered);
-		if (result == 0)
-			fAvi = writer.release();
+		error = avi->FileError();
 	}
-	if (result == 0)
+	if (result == 0) {
+		fQuickTime = quickTime.release();
+		fAvi = avi.release();
 		fFile = std::move(file);
-	else
-		fProblem = HOST_PATH_OTHER;
-	return result;	// a failure removes the temporary with file
+		return 0;
+	}
+	if (error == 0)
+		return result;	// a failure removes the temporary with file
+	NoteFileError(*file, error);
+	return fProblem == HOST_PATH_NO_SPACE ? QE_DISK_FULL : QE_WRITE_FAILED;
 }
 
-// Finishes the back end's file; QE_OK or its failure. The sound taken goes
-// in only with soundOutput (see AviWriter::Close).
+// The system's error of the back end's last write that failed, 0 for none.
 int
-MovieWriter::CloseBackEnd(int soundOutput, bool* withSound)
+MovieWriter::BackEndFileError() const
+{
+	if (fAvi != nullptr)
+		return fAvi->FileError();
+	return fQuickTime != nullptr ? fQuickTime->FileError() : 0;
+}
+
+void
+MovieWriter::NoteFileError(QE_FileReplacement& file, int error)
+{
+	file.NoteError(error);
+	fProblem = file.Problem();
+}
+
+// Finishes the back end's file; QE_OK or its failure, with the system's
+// error when the file was why in fileError (0 otherwise; may be null). The
+// sound taken goes in only with soundOutput (see AviWriter::Close).
+int
+MovieWriter::CloseBackEnd(int soundOutput, bool* withSound, int* fileError)
 {
 	int result = QE_OK;
 	if (fAvi != nullptr)
 		result = fAvi->Close(soundOutput, withSound);
 	else if (fQuickTime != nullptr)
 		result = fQuickTime->Finish(soundOutput, withSound);
+	if (fileError != nullptr)
+		*fileError = result == QE_OK ? 0 : BackEndFileError();
 	delete fAvi;
 	fAvi = nullptr;
 	delete fQuickTime;
@@ -95,13 +120,18 @@ MovieWriter::Close()
 	int soundOutput = withSound != nullptr && withSound->InitCheck() == QE_OK
 		? withSound->Descriptor() : -1;
 	bool muxed = false;
-	int result = CloseBackEnd(soundOutput, &muxed);
+	int fileError = 0;
+	int result = CloseBackEnd(soundOutput, &muxed, &fileError);
 	QE_FileReplacement& finished = muxed ? *withSound : *fFile;
+	if (fileError != 0)
+		finished.NoteError(fileError);
 	if (result == QE_OK)
 		result = finished.Commit(-1);
 	fProblem = result == QE_OK ? HOST_PATH_OK : finished.Problem();
 	if (result != QE_OK && fProblem == HOST_PATH_OK)
 		fProblem = HOST_PATH_OTHER;
+	if (fProblem == HOST_PATH_NO_SPACE)
+		result = QE_DISK_FULL;
 	fFile.reset();	// removes the temporaries that did not become the movie
 	return result;
 }
@@ -116,12 +146,20 @@ MovieWriter::Discard()
 bool
 MovieWriter::AddFrame(const QE_BitmapInfo* frame)
 {
+	bool added = false;
 	if (fAvi != nullptr) {
 		int before = fAvi->CountFrames();
-		return fAvi->AddFrame(frame) > before;
+		added = fAvi->AddFrame(frame) > before;
+	} else if (fQuickTime != nullptr) {
+		added = fQuickTime->AddFrame(frame) > 0;
 	}
-	if (fQuickTime != nullptr)
-		return fQuickTime->AddFrame(frame) > 0;
+	if (added || !IsOpen())
+		return added;
+	int error = BackEndFileError();
+	if (error != 0)
+		NoteFileError(*fFile, error);
+	else
+		fProblem = HOST_PATH_OTHER;	// the encoder failed
 	return false;
 }
 

@@ -25,11 +25,14 @@ public:
 	// Frames of frameBuffer's size (not owned; only read here). 0, -1 for a
 	// format other than 0 and 1, QE_OPEN_FAILED for a path that is no regular
 	// file where one exists (a device, a pipe, a folder) or whose temporary
-	// cannot be made (checked before any dialog), else the back end's result. With useRemembered the options of the last
+	// cannot be made (checked before any dialog), QE_DISK_FULL or
+	// QE_WRITE_FAILED when the temporary did not take the movie's beginning,
+	// else the back end's result. With useRemembered the options of the last
 	// dialog are used without one.
 	int Open(const char* path, float framesPerSecond, int frameCount,
 		const QE_PixelBuffer* frameBuffer, int format, void* parentWindow, bool useRemembered);
-	// Why the last Open or Close failed, as far as the system told it.
+	// Why the last Open, AddFrame or Close failed, as far as the system told
+	// it (HOST_PATH_OK when the file was not the cause: a refused encoder).
 	host_path_problem Problem() const { return fProblem; }
 	// For a movie of the program's own in a shared folder: Open replaces
 	// whatever stands at the path, a link included, instead of following it.
@@ -51,7 +54,9 @@ public:
 	bool KeepsAlpha() const;
 
 private:
-	int CloseBackEnd(int soundOutput, bool* withSound);
+	int CloseBackEnd(int soundOutput, bool* withSound, int* fileError = nullptr);
+	int BackEndFileError() const;
+	void NoteFileError(QE_FileReplacement& file, int error);
 
 	AviWriter* fAvi = nullptr;				// owned; at most one of the two is set
 	QuickTimeWriter* fQuickTime = nullptr;	// owned

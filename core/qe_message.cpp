@@ -15,6 +15,7 @@
 #include "core/qe_point.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
+#include "core/writeproblem.h"
 
 // ReadQuoted's buffer: with the quotes' terminator room, 254 characters fit.
 static const int kMaxQuoted = 256;
@@ -339,8 +340,12 @@ FileHolds(const char* path, const std::string& text)
 }
 
 bool
-QE_Message::WriteFile(const char* path) const
+QE_Message::WriteFile(const char* path, host_path_problem* problem) const
 {
+	host_path_problem ignored = HOST_PATH_OK;
+	if (problem == nullptr)
+		problem = &ignored;
+	*problem = HOST_PATH_OK;
 	if (path == nullptr)
 		return false;
 	if (fCount == 0)
@@ -354,11 +359,11 @@ QE_Message::WriteFile(const char* path) const
 		return true;
 
 	QE_FileReplacement replacement(path);
-	if (replacement.InitCheck() != QE_OK)
-		return false;
 	QE_FileStream file;
-	if (file.Open(replacement) != QE_OK)
+	if (replacement.InitCheck() != QE_OK || file.Open(replacement) != QE_OK) {
+		*problem = replacement.Problem();
 		return false;
+	}
 	int32_t written = file.WriteBytes(text.data(), int32_t(text.size()));
 	file.Close();
 
@@ -367,6 +372,8 @@ QE_Message::WriteFile(const char* path) const
 	int64_t lineFeeds = 0;
 	for (char c : text)
 		lineFeeds += c == '\n';
-	return written == int32_t(text.size())
-		&& replacement.Commit(int64_t(text.size()) + lineFeeds) == QE_OK;
+	int status = written == int32_t(text.size())
+		? replacement.Commit(int64_t(text.size()) + lineFeeds) : QE_WRITE_FAILED;
+	*problem = WriteProblemOf(status, replacement.Problem());
+	return status == QE_OK;
 }

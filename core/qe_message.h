@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/qe_string.h"
+#include "platform/host_file.h"
 
 class QE_Point;
 class QE_Stream;
@@ -60,8 +61,10 @@ public:
 	// Writes through a temporary file beside the target and renames it over
 	// the target, so the target is never half written. An empty message
 	// writes nothing and leaves an existing file alone; so does any failure.
-	// False when the file could not be written (an empty message is no failure).
-	bool WriteFile(const char* path) const;
+	// False when the file could not be written (an empty message is no
+	// failure), with why in problem (when not null) as far as the system told
+	// it.
+	bool WriteFile(const char* path, host_path_problem* problem = nullptr) const;
 
 	int32_t fWhat = 0;	// the message code; 0 for a settings store
 

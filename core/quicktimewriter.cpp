@@ -1,5 +1,6 @@
 #include "core/quicktimewriter.h"
 
+#include <cerrno>
 #include <cstdint>
 
 #include "core/movierate.h"
@@ -24,6 +25,7 @@ QuickTimeWriter::Open(int descriptor, float framesPerSecond, const QE_BitmapInfo
 	bool useRemembered)
 {
 	Finish();
+	fFileError = 0;
 	if (!gQuickTimeAvailable || descriptor < 0 || frame == nullptr
 			|| frame->fWidth <= 0
 			|| frame->fHeight <= 0 || !(framesPerSecond > 0.0f))
@@ -60,8 +62,10 @@ QuickTimeWriter::Open(int descriptor, float framesPerSecond, const QE_BitmapInfo
 		&video.fWidth, &video.fHeight);
 	int result = HOST_MOVIE_FAILED;
 	fWriter = HostMovieCreate(descriptor, HOST_MOVIE_QUICKTIME, &video, &encoder, &result);
-	if (fWriter == nullptr)
+	if (fWriter == nullptr) {
+		fFileError = errno;
 		return -1;
+	}
 	fWidth = video.fWidth;
 	fHeight = video.fHeight;
 	fTimeScale = timeScale;
@@ -74,11 +78,14 @@ QuickTimeWriter::Open(int descriptor, float framesPerSecond, const QE_BitmapInfo
 int
 QuickTimeWriter::AddFrame(const QE_BitmapInfo* bitmap)
 {
+	fFileError = 0;
 	if (fWriter == nullptr || bitmap == nullptr || bitmap->fData == nullptr
 			|| bitmap->fBytesPerPixel != 4 || bitmap->fWidth < fWidth || bitmap->fHeight < fHeight)
 		return -1;
-	if (HostMovieWriteFrame(fWriter, bitmap->fData, bitmap->fRowBytes) != HOST_MOVIE_OK)
+	if (HostMovieWriteFrame(fWriter, bitmap->fData, bitmap->fRowBytes) != HOST_MOVIE_OK) {
+		fFileError = errno;
 		return -1;
+	}
 	return ++fFramesAdded;
 }
 
@@ -98,6 +105,7 @@ QuickTimeWriter::Finish(int soundOutput, bool* withSound)
 	if (fWriter == nullptr)
 		return QE_OK;
 	int result = HostMovieFinish(fWriter, soundOutput, withSound);
+	fFileError = result == HOST_MOVIE_OK ? 0 : errno;
 	fWriter = nullptr;
 	fKeepsAlpha = false;
 	return result == HOST_MOVIE_OK ? QE_OK : QE_WRITE_FAILED;

@@ -41,6 +41,10 @@ public:
 	// Whether the frames' alpha reaches the file (32 bits chosen and a codec
 	// that holds alpha); without it the frames are expected opaque.
 	bool KeepsAlpha() const { return fKeepsAlpha; }
+	// The system's error of the write to the file that made the last Open,
+	// AddFrame or Finish fail (ENOSPC for a full disk); 0 when the file took
+	// every byte it was given.
+	int FileError() const { return fFileError; }
 
 private:
 	HostMovieWriter* fWriter = nullptr;	// owned; null when not open
@@ -50,4 +54,5 @@ private:
 	int fFrameDuration = 0;
 	int fFramesAdded = 0;
 	bool fKeepsAlpha = false;
+	int fFileError = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/qe_status.h"
+#include "core/writeproblem.h"
 #include "gui/qe_colorscheme.h"
 #include "gui/qe_filechooser.h"
 #include "gui/qe_filedialog.h"
@@ -243,13 +244,15 @@ QE_App::ReadSettings()
 	ReadSettingsFile(fAppSettings, appFile);
 }
 
-// A store that cannot be written is said once on standard error: the
-// settings of this run are lost, and the user should know why.
+// A store that cannot be written is said once on standard error, with the
+// cause: the settings of this run are lost, and the user should know why.
 static void
 WriteSettingsFile(const QE_Message& store, const QE_Path& path)
 {
-	if (!store.WriteFile(path.CStr()))
-		fprintf(stderr, "Could not write the settings file %s\n", path.CStr());
+	host_path_problem problem = HOST_PATH_OK;
+	if (!store.WriteFile(path.CStr(), &problem))
+		fprintf(stderr, "Could not write the settings file %s: %s\n", path.CStr(),
+			WriteProblemText(problem));
 }
 
 void

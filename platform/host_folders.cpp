@@ -114,11 +114,6 @@ HostAbsoluteName(const char* path, std::string& absolute)
 {
 	if (path == nullptr || path[0] == '\0')
 		return false;
-	if (char* resolved = realpath(path, nullptr)) {
-		absolute = resolved;
-		free(resolved);
-		return true;
-	}
 	if (path[0] == '/') {
 		absolute = path;
 		return true;
@@ -130,6 +125,11 @@ HostAbsoluteName(const char* path, std::string& absolute)
 	free(folder);
 	if (absolute.back() != '/')
 		absolute += '/';
+	while (path[0] == '.' && path[1] == '/') {
+		path += 2;
+		while (path[0] == '/')
+			path++;
+	}
 	absolute += path;
 	return true;
 }

@@ -31,9 +31,12 @@ bool HostCreateFolders(const char* path);
 // The absolute form of an existing file or folder with every link resolved;
 // false for a path that names nothing.
 bool HostAbsolutePath(const char* path, char* buffer, int size);
-// The same of any length, and for a path that names nothing the path itself
-// when absolute, else the working folder joined to it as written. False only
-// for an empty path or when the working folder cannot be read.
+// The absolute form of a path of any length, whether it names anything or
+// not: the path itself when absolute, else the working folder joined to it as
+// written (without its leading "./"). No link is resolved: the path names
+// what the user named, so that a file written there is written by the rules
+// of its own path (a link planted in a shared folder stays one to refuse).
+// False only for an empty path or when the working folder cannot be read.
 bool HostAbsoluteName(const char* path, std::string& absolute);
 
 bool HostWorkingFolder(char* buffer, int size);

@@ -77,6 +77,10 @@ struct HostEncoderSettings {
 // with 8-bit RGB components, 8 a palette format. HOST_MOVIE_FAILED for
 // anything else; the file may then be emptied, and is never removed here. The
 // caller finishes the writer with HostMovieFinish or HostMovieDiscard.
+// After a failure of this, HostMovieWriteFrame or HostMovieFinish, errno
+// holds the system's error of the write to the file that failed (ENOSPC for
+// a full disk), or 0 when the file took every byte it was given (the
+// encoder or the container failed).
 HostMovieWriter* HostMovieCreate(int descriptor, host_movie_kind kind,
 	const HostVideoFormat* format, const HostEncoderSettings* settings, int* result);
 

@@ -20,6 +20,7 @@ static const int kIoBufferSize = 64 * 1024;
 // The descriptor behind a custom I/O context, owned by it.
 struct FileSource {
 	int fFd = -1;
+	int fWriteError = 0;	// the system's error of the first write that failed
 };
 
 static int
@@ -56,8 +57,12 @@ WritePacket(void* opaque, uint8_t* buffer, int size)
 		ssize_t count = write(source->fFd, buffer + done, size_t(size - done));
 		if (count < 0 && errno == EINTR)
 			continue;
-		if (count <= 0)
-			return AVERROR(count < 0 ? errno : EIO);
+		if (count <= 0) {
+			int error = count < 0 ? errno : EIO;
+			if (source->fWriteError == 0)
+				source->fWriteError = error;
+			return AVERROR(error);
+		}
 		done += int(count);
 	}
 	return size;
@@ -103,14 +108,28 @@ HostNewOutputIo(int descriptor)
 	int fd = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 	if (fd < 0)
 		return nullptr;
-	if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) {
+	// A new temporary is empty already: only a file that holds something is
+	// emptied, so that what the writes meet (a full disk) is what says why.
+	struct stat status;
+	if (fstat(fd, &status) != 0 || (status.st_size > 0 && ftruncate(fd, 0) != 0)
+			|| lseek(fd, 0, SEEK_SET) != 0) {
+		int error = errno;
 		close(fd);
+		errno = error;
 		return nullptr;
 	}
 	AVIOContext* io = NewFileIo(fd, true);
-	if (io == nullptr)
+	if (io == nullptr) {
 		close(fd);
+		errno = ENOMEM;
+	}
 	return io;
+}
+
+int
+HostOutputIoError(const AVIOContext* io)
+{
+	return io != nullptr ? static_cast<const FileSource*>(io->opaque)->fWriteError : 0;
 }
 
 void

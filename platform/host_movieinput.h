@@ -23,7 +23,11 @@ AVFormatContext* HostOpenInputFrom(int descriptor, const char* demuxers);
 void HostCloseInput(AVFormatContext* context);
 
 // An I/O context for a muxer writing through a copy of descriptor, a file
-// open for writing that is emptied first; null when none can be made. Free it
-// with HostFreeOutputIo, after flushing what is buffered (avio_flush).
+// open for writing that is emptied first; null, with errno set, when none can
+// be made. Free it with HostFreeOutputIo, after flushing what is buffered
+// (avio_flush).
 AVIOContext* HostNewOutputIo(int descriptor);
 void HostFreeOutputIo(AVIOContext* io);
+// The system's error number of the first write through the context that
+// failed (ENOSPC for a full disk); 0 while every write went out.
+int HostOutputIoError(const AVIOContext* io);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -28,7 +29,18 @@ struct HostMovieWriter {
 	SwsContext* fScaler = nullptr;		// owned; null when no conversion is needed
 	int64_t fFramesWritten = 0;
 	HostMovieSound fSound;
+	int fFileError = 0;					// why the file could not be set up for writing
 };
+
+// The system's error of what kept the writer's file from taking the movie,
+// 0 when the file took every byte it was given.
+static int
+FileErrorOf(const HostMovieWriter* writer)
+{
+	if (writer->fFileError != 0)
+		return writer->fFileError;
+	return HostOutputIoError(writer->fOutput);
+}
 
 static const char*
 ContainerName(host_movie_kind kind)
@@ -196,8 +208,10 @@ OpenFile(HostMovieWriter* writer)
 	// Through the caller's descriptor, never by the name: what stands at
 	// the name could meanwhile be a link somebody put there.
 	writer->fOutput = HostNewOutputIo(writer->fDescriptor);
-	if (writer->fOutput == nullptr)
+	if (writer->fOutput == nullptr) {
+		writer->fFileError = errno;
 		return false;
+	}
 	writer->fFormat->pb = writer->fOutput;
 	writer->fFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
 	AVDictionary* muxing = nullptr;
@@ -217,6 +231,7 @@ HostMovieCreate(int descriptor, host_movie_kind kind, const HostVideoFormat* for
 	if (result == nullptr)
 		result = &ignored;
 	*result = HOST_MOVIE_FAILED;
+	errno = 0;
 	if (descriptor < 0 || format == nullptr || settings == nullptr
 			|| settings->fEncoder == nullptr || !ValidFormat(format) || !HostFFmpegReady())
 		return nullptr;
@@ -233,22 +248,18 @@ HostMovieCreate(int descriptor, host_movie_kind kind, const HostVideoFormat* for
 	if (writer == nullptr)
 		return nullptr;
 	writer->fDescriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+	writer->fFileError = writer->fDescriptor < 0 ? errno : 0;
 	writer->fKind = kind;
 	writer->fVideo = *format;
 	if (format->fDepth == 8)
 		memcpy(writer->fPalette, format->fPalette, sizeof writer->fPalette);
 	writer->fVideo.fPalette = writer->fPalette;
 	if (writer->fDescriptor < 0 || FFmpeg().avformat_alloc_output_context2(&writer->fFormat,
-			nullptr, ContainerName(kind), nullptr) < 0 || writer->fFormat == nullptr) {
+			nullptr, ContainerName(kind), nullptr) < 0 || writer->fFormat == nullptr
+			|| !OpenEncoder(writer, codec, pixelFormat, settings) || !OpenFile(writer)) {
+		int error = FileErrorOf(writer);
 		FreeWriter(writer);
-		return nullptr;
-	}
-	if (!OpenEncoder(writer, codec, pixelFormat, settings)) {
-		FreeWriter(writer);
-		return nullptr;
-	}
-	if (!OpenFile(writer)) {
-		HostMovieDiscard(writer);
+		errno = error;
 		return nullptr;
 	}
 	*result = HOST_MOVIE_OK;
@@ -295,6 +306,7 @@ FillFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes)
 int
 HostMovieWriteFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes)
 {
+	errno = 0;
 	if (writer == nullptr || pixels == nullptr)
 		return HOST_MOVIE_FAILED;
 	if (FFmpeg().av_frame_make_writable(writer->fFrame) < 0)
@@ -304,8 +316,10 @@ HostMovieWriteFrame(HostMovieWriter* writer, const uint8_t* pixels, int rowBytes
 		: writer->fFramesWritten * writer->fVideo.fFrameDuration;
 	writer->fFrame->pict_type = writer->fCodec->gop_size == 1 ? AV_PICTURE_TYPE_I
 		: AV_PICTURE_TYPE_NONE;
-	if (FFmpeg().avcodec_send_frame(writer->fCodec, writer->fFrame) < 0 || !DrainPackets(writer))
+	if (FFmpeg().avcodec_send_frame(writer->fCodec, writer->fFrame) < 0 || !DrainPackets(writer)) {
+		errno = FileErrorOf(writer);
 		return HOST_MOVIE_FAILED;
+	}
 	writer->fFramesWritten++;
 	return HOST_MOVIE_OK;
 }
@@ -349,6 +363,7 @@ HostMovieFinish(HostMovieWriter* writer, int soundOutput, bool* withSound)
 {
 	if (withSound != nullptr)
 		*withSound = false;
+	errno = 0;
 	if (writer == nullptr)
 		return HOST_MOVIE_FAILED;
 	bool finished = FFmpeg().avcodec_send_frame(writer->fCodec, nullptr) >= 0 && DrainPackets(writer);
@@ -364,7 +379,9 @@ HostMovieFinish(HostMovieWriter* writer, int soundOutput, bool* withSound)
 		if (withSound != nullptr)
 			*withSound = muxed;
 	}
+	int error = finished ? 0 : FileErrorOf(writer);
 	FreeWriter(writer);
+	errno = error;
 	return finished ? HOST_MOVIE_OK : HOST_MOVIE_FAILED;
 }
 

@@ -15,12 +15,16 @@
 #include <mutex>
 #include <set>
 
-// What stands between the target's name and the saving process's id in the
+// What stands between the target's name and the writer's place mark in the
 // name of a temporary.
 static const char kSaveMark[] = ".save-";
 static const size_t kMarkLength = sizeof kSaveMark - 1;
+// The hexadecimal digits of the place mark: 48 bits of a hash, so that two
+// machines of a farm meet in one mark only by a chance of about 1 in 10^14.
+static const size_t kPlaceLength = 12;
 static const size_t kRandomLength = 6;
 static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+static const char kHexDigits[] = "0123456789abcdef";
 // The most digits a process id has (INT_MAX), so that the part of a long
 // name kept does not depend on which process saves.
 static const size_t kLongestPid = 10;
@@ -28,15 +32,21 @@ static const size_t kLongestPid = 10;
 static const size_t kLongestName = NAME_MAX;
 // How often a name is drawn before giving up on names that are all taken.
 static const int kAttempts = 100;
+// FNV-1a, 64 bits: the place mark needs a spread, not a secret.
+static const uint64_t kHashStart = 14695981039346656037ull;
+static const uint64_t kHashPrime = 1099511628211ull;
+
+static HostLeftoverOwnerHook sOwnerHook = nullptr;
 
 // The beginning of the names of leaf's temporaries: leaf itself when the
-// mark, the longest id, a "-" and the random part fit after it, otherwise as
-// much of it as leaves room for them, cut before a character (a byte that
-// does not continue one in UTF-8).
+// mark, the place, the longest id, the "-" between them and the random part
+// fit after it, otherwise as much of it as leaves room for them, cut before a
+// character (a byte that does not continue one in UTF-8).
 static std::string
 TemporaryStem(const std::string& leaf)
 {
-	const size_t room = kLongestName - kMarkLength - kLongestPid - 1 - kRandomLength;
+	const size_t room = kLongestName - kMarkLength - kPlaceLength - 1 - kLongestPid - 1
+		- kRandomLength;
 	if (leaf.size() <= room)
 		return leaf;
 	size_t cut = room;
@@ -59,14 +69,58 @@ RandomSuffix(char* suffix)
 	return true;
 }
 
+static uint64_t
+HashBytes(uint64_t hash, const void* bytes, size_t size)
+{
+	const unsigned char* byte = static_cast<const unsigned char*>(bytes);
+	for (size_t i = 0; i < size; i++)
+		hash = (hash ^ byte[i]) * kHashPrime;
+	return hash;
+}
+
+// The place mark of this process (see HostTemporaryPlace), asked anew each
+// time: a process forked after its parent entered another PID namespace
+// lives in that one. False when the host name or the namespace cannot be
+// read; the mark then stands for no place whose writers' ends can be told.
+static bool
+FindPlace(std::string& mark)
+{
+	char host[HOST_NAME_MAX + 1] = {};
+	bool hostKnown = gethostname(host, sizeof host - 1) == 0;
+	struct stat space = {};
+	bool spaceKnown = stat("/proc/self/ns/pid", &space) == 0;
+	uint64_t hash = HashBytes(kHashStart, host, strlen(host) + 1);
+	hash = HashBytes(hash, &space.st_dev, sizeof space.st_dev);
+	hash = HashBytes(hash, &space.st_ino, sizeof space.st_ino);
+	mark.assign(kPlaceLength, '0');
+	for (size_t i = 0; i < kPlaceLength; i++)
+		mark[kPlaceLength - 1 - i] = kHexDigits[(hash >> (4 * i)) & 0xF];
+	return hostKnown && spaceKnown;
+}
+
+std::string
+HostTemporaryPlace()
+{
+	std::string mark;
+	FindPlace(mark);
+	return mark;
+}
+
+void
+HostSetLeftoverOwnerHook(HostLeftoverOwnerHook hook)
+{
+	sOwnerHook = hook;
+}
+
 // The id of the process that made the temporary called name, of whichever
-// file (a name, the mark, the id, "-" and the random part); 0 when name is no
-// such temporary.
+// file (a name, the mark, the place, "-", the id, "-" and the random part),
+// when it was made at place; 0 when name is no such temporary: another
+// place's, one named without a place, or none at all.
 static pid_t
-SaverOf(const char* name)
+SaverOf(const char* name, const std::string& place)
 {
 	size_t length = std::strlen(name);
-	if (length < 1 + kMarkLength + 1 + 1 + kRandomLength)
+	if (length < 1 + kMarkLength + kPlaceLength + 1 + 1 + 1 + kRandomLength)
 		return 0;
 	const char* random = name + length - kRandomLength;
 	if (random[-1] != '-' || std::strspn(random, kLetters) != kRandomLength)
@@ -76,8 +130,11 @@ SaverOf(const char* name)
 	while (digits > name && digits[-1] >= '0' && digits[-1] <= '9')
 		digits--;
 	if (digits == end || size_t(end - digits) > kLongestPid
-			|| size_t(digits - name) < kMarkLength + 1
-			|| std::strncmp(digits - kMarkLength, kSaveMark, kMarkLength) != 0)
+			|| size_t(digits - name) < 1 + kMarkLength + kPlaceLength + 1 || digits[-1] != '-')
+		return 0;
+	const char* mark = digits - 1 - kPlaceLength;
+	if (std::strncmp(mark, place.c_str(), kPlaceLength) != 0
+			|| std::strncmp(mark - kMarkLength, kSaveMark, kMarkLength) != 0)
 		return 0;
 	long pid = std::strtol(digits, nullptr, 10);
 	return pid > 0 && pid <= INT_MAX ? pid_t(pid) : 0;
@@ -138,12 +195,13 @@ FirstTimeIn(int folder)
 }
 
 // Removes from the folder open at folder the temporaries that saves which
-// never finished left behind: plain files of this process's user whose
-// process has ended. Another user's file named so is none of its saves; a
-// temporary of a save still running (this process's or another's) is left
-// alone.
+// never finished left behind: plain files of this process's user made at
+// place (this machine and PID namespace) whose process has ended. Another
+// user's file named so is none of its saves; a temporary of a save still
+// running (this process's or another's) is left alone, and so is one made
+// elsewhere, whose process id means nothing here.
 static void
-RemoveLeftovers(int folder)
+RemoveLeftovers(int folder, const std::string& place)
 {
 	int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (listed < 0)
@@ -157,12 +215,16 @@ RemoveLeftovers(int folder)
 	const uid_t user = geteuid();
 	const pid_t self = getpid();
 	while (struct dirent* entry = readdir(dir)) {
-		pid_t saver = SaverOf(entry->d_name);
+		pid_t saver = SaverOf(entry->d_name, place);
 		if (saver == 0 || saver == self || kill(saver, 0) == 0 || errno != ESRCH)
 			continue;
 		struct stat status;
-		if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-				&& S_ISREG(status.st_mode) && status.st_uid == user)
+		if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0
+				|| !S_ISREG(status.st_mode))
+			continue;
+		uid_t owner = sOwnerHook != nullptr ? sOwnerHook(entry->d_name, status.st_uid)
+			: status.st_uid;
+		if (owner == user)
 			unlinkat(folder, entry->d_name, 0);
 	}
 	closedir(dir);
@@ -189,17 +251,19 @@ TakeOwnerAndMode(int fd, const struct stat& old)
 	return fchmod(fd, old.st_mode & kept) == 0;
 }
 
-// Creates the temporary, named after stem, in the folder open at folder, with
-// the owner and mode of the file whose status is old (none when null); its
-// descriptor, with its name in name, or -1 with errno set.
+// Creates the temporary, named after stem and place, in the folder open at
+// folder, with the owner and mode of the file whose status is old (none when
+// null); its descriptor, with its name in name, or -1 with errno set.
 static int
-CreateIn(int folder, const std::string& stem, const struct stat* old, std::string& name)
+CreateIn(int folder, const std::string& stem, const std::string& place, const struct stat* old,
+	std::string& name)
 {
 	for (int attempt = 0; attempt < kAttempts; attempt++) {
 		char suffix[kRandomLength + 1];
 		if (!RandomSuffix(suffix))
 			return -1;
-		std::string drawn = stem + kSaveMark + std::to_string(getpid()) + "-" + suffix;
+		std::string drawn = stem + kSaveMark + place + "-" + std::to_string(getpid()) + "-"
+			+ suffix;
 		// O_EXCL never opens what is there, a link included. A new file gets
 		// the mode the system gives (0666 less the umask); a replacement is
 		// private until it has the old file's owner, group and bits.
@@ -259,11 +323,15 @@ HostTemporaryFile::Create(const char* target)
 		errno = EISDIR;
 		return false;
 	}
-	if (FirstTimeIn(folder))
-		RemoveLeftovers(folder);
+	std::string place;
+	bool placeKnown = FindPlace(place);
+	// Without its own place known no leftover can be told from a live
+	// writer's temporary; the folder is then not counted as swept either.
+	if (placeKnown && FirstTimeIn(folder))
+		RemoveLeftovers(folder, place);
 	std::string name;
-	int fd = CreateIn(folder, TemporaryStem(leaf), there && S_ISREG(old.st_mode) ? &old : nullptr,
-		name);
+	int fd = CreateIn(folder, TemporaryStem(leaf), place,
+		there && S_ISREG(old.st_mode) ? &old : nullptr, name);
 	if (fd < 0) {
 		int error = errno;
 		close(folder);

@@ -263,7 +263,8 @@ RenderJob::HandOnFrame()
 	}
 	if (settings.fMovieWriter != nullptr) {
 		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
-			NoteWriteFailure(QE_Path(settings.fPath));
+			NoteWriteFailure(QE_Path(settings.fPath), QE_WRITE_FAILED,
+				settings.fMovieWriter->Problem());
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
 		int status = QE_WRITE_FAILED;
@@ -897,8 +898,11 @@ RenderJob::WriteFrame()
 		// would show its transparent parts black.
 		const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
 			? settings.fOutput->Bitmap() : FlattenedFrame();
-		if (frame == nullptr || !settings.fMovieWriter->AddFrame(frame))
+		if (frame == nullptr)
 			NoteWriteFailure(QE_Path(settings.fPath));
+		else if (!settings.fMovieWriter->AddFrame(frame))
+			NoteWriteFailure(QE_Path(settings.fPath), QE_WRITE_FAILED,
+				settings.fMovieWriter->Problem());
 	} else if (settings.fSwfMovie != nullptr) {
 		// The layers added this frame's items; each is taken off after the
 		// frame, so that the next shows only its own (and the depths restart).

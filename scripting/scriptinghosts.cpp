@@ -40,9 +40,10 @@ public:
 
 	void SetScriptWindow(QE_Wnd* window) override { ::SetScriptWindow(window); }
 
-	int GenerateScriptingReference(const char* path, QE_String* failedPage) override
+	int GenerateScriptingReference(const char* path, QE_String* failedPage,
+		host_path_problem* failedProblem) override
 	{
-		return ::GenerateScriptingReference(path, failedPage);
+		return ::GenerateScriptingReference(path, failedPage, failedProblem);
 	}
 
 	int CountMenuScripts() override

@@ -78,7 +78,7 @@ public:
 		std::unique_ptr<QE_FileReplacement> file(new QE_FileReplacement(path.CStr()));
 		std::unique_ptr<QE_FileStream> page(new QE_FileStream);
 		if (file->InitCheck() != QE_OK || page->Open(*file) != QE_OK) {
-			NoteFailure(path, QE_OPEN_FAILED);
+			NoteFailure(path, QE_OPEN_FAILED, file->Problem());
 			return;
 		}
 		fPageFile = std::move(file);
@@ -105,13 +105,14 @@ public:
 		fPage.reset();
 		int status = fPageFile->Commit(size);
 		if (status != QE_OK)
-			NoteFailure(QE_Path(fPageFile->TargetPath()), status);
+			NoteFailure(QE_Path(fPageFile->TargetPath()), status, fPageFile->Problem());
 		fPageFile.reset();
 	}
 
 	// QE_OK, or how the first page that could not be written failed.
 	int Status() const { return fStatus; }
 	const QE_String& FailedPage() const { return fFailedPage; }
+	host_path_problem FailedProblem() const { return fFailedProblem; }
 
 	// Literal markup.
 	void Text(const char* text)
@@ -134,17 +135,19 @@ public:
 	}
 
 private:
-	void NoteFailure(const QE_Path& page, int status)
+	void NoteFailure(const QE_Path& page, int status, host_path_problem problem)
 	{
 		if (fStatus != QE_OK)
 			return;
 		fStatus = status;
 		fFailedPage.Set(page.CStr());
+		fFailedProblem = problem;
 	}
 
 	QE_Path fFolder;	// ends with "/" unless empty (the current folder)
 	int fStatus = QE_OK;
 	QE_String fFailedPage;
+	host_path_problem fFailedProblem = HOST_PATH_OK;
 	std::unique_ptr<QE_FileStream> fPage;
 	std::unique_ptr<QE_FileReplacement> fPageFile;	// fPage's file until it is whole
 };
@@ -441,7 +444,8 @@ WriteReferencePageFooter(QE_Stream& stream)
 }
 
 int
-GenerateScriptingReference(const char* path, QE_String* failedPage)
+GenerateScriptingReference(const char* path, QE_String* failedPage,
+	host_path_problem* failedProblem)
 {
 	if (path == nullptr)
 		return QE_OK;
@@ -467,6 +471,8 @@ GenerateScriptingReference(const char* path, QE_String* failedPage)
 	out.ClosePage();
 	if (failedPage != nullptr)
 		failedPage->Set(out.FailedPage().CStr());
+	if (failedProblem != nullptr)
+		*failedProblem = out.FailedProblem();
 	return out.Status();
 }
 
@@ -511,8 +517,12 @@ WriteDump(QE_FileReplacement& file, const std::string& dump)
 }
 
 int
-WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
+WriteBindingsStructure(const QE_Path& folder, const char* dumpPath, host_path_problem* problem)
 {
+	host_path_problem ignored = HOST_PATH_OK;
+	if (problem == nullptr)
+		problem = &ignored;
+	*problem = HOST_PATH_OK;
 	if (dumpPath == nullptr)
 		return QE_BAD_ARGUMENT;
 	std::vector<std::string> packages;
@@ -527,8 +537,10 @@ WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 
 	// Refused before the generator runs: another user's link, a missing folder.
 	QE_FileReplacement file(dumpPath);
-	if (file.InitCheck() != QE_OK)
+	if (file.InitCheck() != QE_OK) {
+		*problem = file.Problem();
 		return QE_OPEN_FAILED;
+	}
 	std::string dump;
 	for (const std::string& package : packages) {
 		QE_Path path(folder);
@@ -544,5 +556,7 @@ WriteBindingsStructure(const QE_Path& folder, const char* dumpPath)
 			return QE_READ_FAILED;
 		dump += output;
 	}
-	return WriteDump(file, dump);
+	int status = WriteDump(file, dump);
+	*problem = status == QE_OK ? HOST_PATH_OK : file.Problem();
+	return status;
 }

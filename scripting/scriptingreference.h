@@ -14,6 +14,7 @@
 
 #include "core/qe_path.h"
 #include "core/qe_string.h"
+#include "platform/host_file.h"
 
 class QE_Stream;
 
@@ -24,9 +25,11 @@ class QE_Stream;
 // be read on (a NUL byte, a line over the stream's limit) ends the reading
 // with a red console line naming the dump and the line; the page it was in
 // is not written. QE_OK, or the status of the first page that could not be
-// created or written, whose path goes to failedPage (when not null); the
-// other pages are written still.
-int GenerateScriptingReference(const char* path, QE_String* failedPage = nullptr);
+// created or written, whose path goes to failedPage and whose problem, as the
+// system told it, to failedProblem (when not null); the other pages are
+// written still.
+int GenerateScriptingReference(const char* path, QE_String* failedPage = nullptr,
+	host_path_problem* failedProblem = nullptr);
 
 // The frame of a page: the document head, the class name as its heading and,
 // with a base name that is neither null nor empty, the link to the parent's
@@ -58,5 +61,7 @@ QE_Path BindingPackagesFolder();
 // QE_OPEN_FAILED when the file cannot be made (checked before the generator
 // runs); QE_READ_FAILED when the generator cannot be started, fails on a
 // package or leaves out the package's name; QE_WRITE_FAILED or QE_DISK_FULL
-// when the dump cannot be written.
-int WriteBindingsStructure(const QE_Path& folder, const char* dumpPath);
+// when the dump cannot be written. Why the file could not be made or written,
+// as the system told it, goes to problem (when not null).
+int WriteBindingsStructure(const QE_Path& folder, const char* dumpPath,
+	host_path_problem* problem = nullptr);

@@ -19,6 +19,7 @@
 #include "app/vanuapp.h"
 #include "core/aviwriter.h"
 #include "core/movieformats.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
 #include "core/qe_seams.h"
@@ -35,6 +36,7 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
+#include "tests/support/output_failures.h"
 #include "tests/support/swf_report.h"
 #include "tests/support/temp_home.h"
 
@@ -527,7 +529,7 @@ TEST_F(BatchWindow, OutputThatCannotBeWrittenIsNamedAtTheEnd)
 			fWindow->FilesLine()->Value());
 		ASSERT_EQ(1, sAlerts);
 		const std::vector<std::string> expected = {"walk.vanu could not be rendered:", taken,
-			"Its folder may be missing or read-only, or a folder or device has its name."};
+			"Not a regular file."};
 		EXPECT_EQ(expected, sAlertLines);
 		EXPECT_TRUE(std::filesystem::is_directory(taken));
 		EXPECT_TRUE(std::filesystem::is_empty(taken));
@@ -535,6 +537,61 @@ TEST_F(BatchWindow, OutputThatCannotBeWrittenIsNamedAtTheEnd)
 		fWindow = nullptr;
 	}
 }
+
+class BatchWindowFailures : public BatchWindow,
+	public ::testing::WithParamInterface<OutputFailure> {};
+
+// An output of every format that cannot be written is named at the end of
+// the batch with its cause, in the save alert's words, and what was there
+// stays. The output goes beside its document, so its folder is always there,
+// and a movie's name is as long as its document's: those failures cannot
+// happen here.
+TEST_P(BatchWindowFailures, SayTheCause)
+{
+	SKIP_WITHOUT_DISPLAY();
+	ChosenEncoder encoder("png");
+	QuickTimeOffered quickTime;
+	if (GetParam().kind == OUTPUT_NO_FOLDER)
+		GTEST_SKIP() << "a document's folder is there";
+	struct Format { const char* name; int item; const char* extension; bool numbered; };
+	int images = CountImageWriteFormats();
+	const Format formats[] = {{"png", gPngFormat, "png", true}, {"jpeg", gJpegFormat, "jpg", true},
+		{"bmp", gBmpFormat, "bmp", true}, {"tga", gTargaFormat, "tga", true},
+		{"psd", images, "psd", true}, {"avi", images + 1, "avi", false},
+		{"qt", images + 2, "mov", false}, {"swf", -1, "swf", false}};
+	for (const Format& f : formats) {
+		SCOPED_TRACE(f.name);
+		if (GetParam().kind == OUTPUT_NAME_TOO_LONG && !f.numbered)
+			continue;
+		// The longest document name there is, 255 bytes.
+		FailingOutput out(GetParam(), fHome.Root() + "/" + f.name, 250);
+		std::string leaf = out.Stem() + (f.numbered ? "0001." : ".") + f.extension;
+		if (!out.Prepare(leaf))
+			GTEST_SKIP() << "needs root, to give the link to user nobody";
+		std::string name = out.Stem() + ".vanu";
+		std::string doc = MakeDocument(out.Folder().substr(fHome.Root().size() + 1), name, 64,
+			48, 1, 1);
+		sAlerts = 0;
+		sAlertLines.clear();
+		Open();
+		PickFormat(f.item >= 0 ? f.item : SwfItem());
+		fWindow->FilesDropped(doc.c_str(), 0, 0, 0);
+		out.Arm();
+		fWindow->Dispatch(MSG_BATCH_START);
+		ASSERT_TRUE(BatchEnded());
+		QE_FileReplacement::SetCreationHook(nullptr);
+		ASSERT_EQ(1, sAlerts);
+		const std::vector<std::string> expected = {name + " could not be rendered:",
+			out.Target(), GetParam().cause};
+		EXPECT_EQ(expected, sAlertLines);
+		EXPECT_TRUE(out.LeftAsItWas({name}));
+		fWindow->Destroy();
+		fWindow = nullptr;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, BatchWindowFailures, ::testing::ValuesIn(OutputFailures()),
+	[](const ::testing::TestParamInfo<OutputFailure>& info) { return info.param.name; });
 
 // A refused compression warns and starts nothing.
 TEST_F(BatchWindow, RefusedCompressionStartsNothing)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Runs "vanu -r" as a render farm would, onto full disks and with signals,
-and checks that no output the user had is lost and no cut or temporary file
-is left behind.
+"""Runs "vanu -r" as a render farm would, onto full disks, with signals and
+beside a render in another PID namespace, and checks that no output the user
+had is lost and no cut or temporary file is left behind.
 
     check_safe_outputs.py VANU PROJECT_FOLDER WORK_FOLDER
 
-A full disk is a small tmpfs that the script mounts, which needs root; without
-it those checks are skipped with a word.
+A full disk is a small tmpfs that the script mounts, and a PID namespace is
+made with unshare; both need root, and without it those checks are skipped
+with a word.
 """
 import os
 import re
@@ -44,19 +45,20 @@ def document(name, width, height, last, grain):
     return path
 
 
-def start(arguments):
+def start(arguments, errors=False):
+    """With errors, standard error is kept for finish to give."""
     return subprocess.Popen([VANU, "-r"] + arguments, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, text=True)
+                            stderr=subprocess.PIPE if errors else subprocess.DEVNULL, text=True)
 
 
-def finish(process):
+def finish(process, errors=False):
     try:
-        out, _ = process.communicate(timeout=HANG_GUARD)
+        out, err = process.communicate(timeout=HANG_GUARD)
     except subprocess.TimeoutExpired:
         process.kill()
-        out, _ = process.communicate()
+        out, err = process.communicate()
         fail("vanu %s did not end" % process.args[2:])
-    return process.returncode, out
+    return (process.returncode, out, err) if errors else (process.returncode, out)
 
 
 def wait_until(condition, what):
@@ -137,11 +139,14 @@ def check_full_disks(doc):
                 print("SKIP: no tmpfs could be mounted")
                 return
             before = listing(disk.folder)
-            status, out = finish(start([doc, "-f", word, "-o", os.path.join(disk.folder, output)]
-                                       + frames))
+            status, out, err = finish(start([doc, "-f", word, "-o",
+                                             os.path.join(disk.folder, output)] + frames,
+                                            errors=True), errors=True)
             said = {"Error writing file: %s" % os.path.join(disk.folder, failed), or_said}
             if status != 1 or not said & set(out.splitlines()):
                 fail("%s %s onto a full disk: status %d, said %r" % (word, frames, status, out))
+            if err != "The disk is full.\n":
+                fail("%s %s onto a full disk gave the cause %r" % (word, frames, err))
             if read_bytes(disk.old) != b"old bytes":
                 fail("%s %s onto a full disk: the old %s lost its bytes" % (word, frames, old_name))
             if listing(disk.folder) != before:
@@ -214,6 +219,40 @@ def check_stop_while_writing(doc):
         fail("stop while writing left %s" % listing(out_folder))
 
 
+def check_other_namespace(doc):
+    """A render in another PID namespace (a container of the same user) into the folder of a
+    movie render that is under way: the movie's temporary is no leftover to it, whatever the
+    movie render's process id means there, and the movie is written whole."""
+    if os.geteuid() != 0:
+        print("SKIP: a PID namespace needs root")
+        return
+    if subprocess.run(["unshare", "--pid", "--fork", "true"],
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        print("SKIP: no PID namespace can be made here")
+        return
+    folder = os.path.join(WORK, "namespaces")
+    os.makedirs(folder)
+    movie = start([doc, "-f", "qt", "-o", os.path.join(folder, "x.mov")])
+    temporary = re.compile(r"^x\.mov\.save-")
+    if wait_until(lambda: any(temporary.match(n) for n in listing(folder)),
+                  "the movie render's temporary"):
+        movie.send_signal(signal.SIGSTOP)     # held in the middle of its frames
+        if not any(temporary.match(n) for n in listing(folder)):
+            fail("the movie render ended before the other render could start")
+        other = subprocess.run(["unshare", "--pid", "--fork", VANU, "-r", doc, "-f", "png",
+                                "-start", "1", "-end", "1", "-o", os.path.join(folder, "y.png")],
+                               capture_output=True, text=True, timeout=HANG_GUARD)
+        if other.returncode != 0:
+            fail("the render in another namespace: status %d, said %r"
+                 % (other.returncode, other.stdout + other.stderr))
+        movie.send_signal(signal.SIGCONT)
+    status, out = finish(movie)
+    if status != 0:
+        fail("the movie render beside another namespace's: status %d, said %r" % (status, out))
+    if listing(folder) != ["x.mov", "y0001.png"]:
+        fail("beside another namespace's render the folder holds %s" % listing(folder))
+
+
 def main():
     shutil.rmtree(WORK, ignore_errors=True)
     os.makedirs(os.path.join(WORK, "home"))
@@ -230,6 +269,7 @@ def main():
     for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         check_stop(long_render, number, 400)
     check_stop_while_writing(document("large.vanu", 4000, 4000, 1, 24))
+    check_other_namespace(document("movie.vanu", 320, 240, 100, 24))
     return 1 if failures else 0
 
 

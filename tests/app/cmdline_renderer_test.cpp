@@ -41,6 +41,7 @@
 #include "render/framecrew.h"
 #include "render/renderjob.h"
 #include "tests/support/core_scope.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/image_files.h"
 #include "tests/support/memory_groups.h"
 #include "tests/support/psd_report.h"
@@ -574,6 +575,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLinePlantedLinks, ::testing::Values(
 		"Error writing file: @frame0001.png\n"},
 	PlantedLinkCase{"DanglingPicture", "png", "frame.png", "frame0001.png", true,
 		"Error writing file: @frame0001.png\n"},
+	PlantedLinkCase{"Jpeg", "jpeg", "frame.jpg", "frame0001.jpg", false,
+		"Error writing file: @frame0001.jpg\n"},
+	PlantedLinkCase{"Bmp", "bmp", "frame.bmp", "frame0001.bmp", false,
+		"Error writing file: @frame0001.bmp\n"},
+	PlantedLinkCase{"Targa", "tga", "frame.tga", "frame0001.tga", false,
+		"Error writing file: @frame0001.tga\n"},
+	PlantedLinkCase{"Psd", "psd", "frame.psd", "frame0001.psd", false,
+		"Error writing file: @frame0001.psd\n"},
 	PlantedLinkCase{"Movie", "qt", "out.mov", "out.mov", false, "Error creating output movie.\n"},
 	PlantedLinkCase{"DanglingMovie", "qt", "out.mov", "out.mov", true,
 		"Error creating output movie.\n"},
@@ -594,14 +603,12 @@ TEST_F(CommandLineRender, RenderRemovesOnlyItsOwnUsersLeftovers)
 	std::string shared = Path("shared");
 	ASSERT_EQ(0, mkdir(shared.c_str(), 0700));
 	ASSERT_EQ(0, chmod(shared.c_str(), 01777));
-	std::string ended = std::to_string(EndedProcess());
-	std::string theirs = shared + "/t0001.png.save-" + ended + "-abcdef";
-	std::vector<std::string> mine = {shared + "/t0002.png.save-" + ended + "-abcdef",
-		shared + "/notes.txt.save-" + ended + "-Q1w2E3"};
+	std::string theirs = LeftoverOfEndedWriter(shared, "t0001.png");
+	std::vector<std::string> mine = {LeftoverOfEndedWriter(shared, "t0002.png"),
+		LeftoverOfEndedWriter(shared, "notes.txt")};
+	ASSERT_FALSE(theirs.empty() || mine[0].empty() || mine[1].empty());
 	TempHome::WriteFile(theirs, "nobody's");
 	ASSERT_EQ(0, chown(theirs.c_str(), 65534, 65534));
-	for (const std::string& left : mine)
-		TempHome::WriteFile(left, "half");
 	ASSERT_EQ(0, Render({fDoc, "-f", "png", "-start", "1", "-end", "3", "-o",
 		shared + "/t.png"})) << fOutput;
 	EXPECT_EQ("nobody's", TempHome::ReadFile(theirs));
@@ -611,22 +618,14 @@ TEST_F(CommandLineRender, RenderRemovesOnlyItsOwnUsersLeftovers)
 		EXPECT_TRUE(std::filesystem::exists(shared + "/" + frame)) << frame;
 }
 
-// The temporary's descriptor is made to write to a full device.
-void
-FillTheDisk(const char*, int descriptor)
-{
-	int full = open("/dev/full", O_RDWR | O_CLOEXEC);
-	dup2(full, descriptor);
-	close(full);
-}
-
-// The error line stays as it was; one line on standard error says why.
+// The error line stays as it was; one line on standard error says why, in
+// the words of the save alert.
 struct WriteCauseCase {
-	const char* name;
-	const char* format;
+	std::string name;
+	std::string format;
 	std::string output;		// in the folder
 	QE_FileReplacement::CreationHook hook;
-	std::string written;	// the file named in the error line
+	std::string said;		// the error line; "@" stands for the folder
 	const char* cause;
 };
 
@@ -634,6 +633,45 @@ void
 PrintTo(const WriteCauseCase& c, std::ostream* out)
 {
 	*out << c.name;
+}
+
+// Every format onto a full disk, into a missing folder and under a name too
+// long, and the failures of one file's own: a folder in its way, its folder
+// swapped for a link during the write.
+std::vector<WriteCauseCase>
+WriteCauseCases()
+{
+	struct Format { const char* word; const char* extension; bool numbered; bool movie; };
+	const Format formats[] = {{"png", ".png", true, false}, {"jpeg", ".jpg", true, false},
+		{"bmp", ".bmp", true, false}, {"tga", ".tga", true, false}, {"psd", ".psd", true, false},
+		{"qt", ".mov", false, true}, {"swf", ".swf", false, false}};
+	const std::string longStem(252, 'n');
+	std::vector<WriteCauseCase> cases;
+	for (const Format& f : formats) {
+		// A movie that cannot be made (its beginning meets the full disk too)
+		// says so; the others name the file.
+		auto said = [&](const std::string& stem) {
+			if (f.movie)
+				return std::string("Error creating output movie.");
+			return "Error writing file: @" + stem + (f.numbered ? "0001" : "") + f.extension;
+		};
+		std::string word = f.word;
+		cases.push_back({"FullDisk_" + word, word, "full" + std::string(f.extension),
+			FillTheDisk, said("full"), "The disk is full."});
+		cases.push_back({"NoFolder_" + word, word, "none/x" + std::string(f.extension), nullptr,
+			said("none/x"), "No such folder."});
+		cases.push_back({"NameTooLong_" + word, word, longStem + f.extension, nullptr,
+			said(longStem), "The file name is too long."});
+	}
+	cases.push_back({"NotARegularFile", "swf", "folder.swf", nullptr,
+		"Error writing file: @folder.swf", "Not a regular file."});
+	cases.push_back({"FolderSwapped", "png", "out/g.png", SwapFolderForLink,
+		"Error writing file: @out/g0001.png", "The folder changed during the write."});
+	cases.push_back({"FolderSwappedSwf", "swf", "out/g.swf", SwapFolderForLink,
+		"Error writing file: @out/g.swf", "The folder changed during the write."});
+	cases.push_back({"FolderSwappedMovie", "qt", "out/g.mov", SwapFolderForLink,
+		"Error writing file: @out/g.mov", "The folder changed during the write."});
+	return cases;
 }
 
 class CommandLineWriteCauses : public CommandLineWriteErrors,
@@ -653,7 +691,7 @@ TEST_P(CommandLineWriteCauses, FollowTheErrorLine)
 		Path(c.output)});
 	QE_FileReplacement::SetCreationHook(nullptr);
 	EXPECT_EQ(RENDER_EXIT_FAILED, status);
-	EXPECT_EQ("Error writing file: " + Path(c.written) + "\n", fOutput);
+	EXPECT_EQ(std::regex_replace(c.said, std::regex("@"), fFolder + "/") + "\n", fOutput);
 	EXPECT_EQ(std::string(c.cause) + "\n", fErrors);
 	EXPECT_TRUE(std::filesystem::is_empty(Path("elsewhere")));
 	// (A full disk is made by taking the temporary's descriptor away.)
@@ -663,25 +701,8 @@ TEST_P(CommandLineWriteCauses, FollowTheErrorLine)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineWriteCauses, ::testing::Values(
-	WriteCauseCase{"FullDisk", "png", "full.png", FillTheDisk, "full0001.png",
-		"The disk is full."},
-	WriteCauseCase{"FullDiskSwf", "swf", "full.swf", FillTheDisk, "full.swf",
-		"The disk is full."},
-	WriteCauseCase{"NotARegularFile", "swf", "folder.swf", nullptr, "folder.swf",
-		"Not a regular file."},
-	WriteCauseCase{"NameTooLong", "png", std::string(252, 'n') + ".png", nullptr,
-		std::string(252, 'n') + "0001.png", "The file name is too long."},
-	WriteCauseCase{"NoFolder", "swf", "none/x.swf", nullptr, "none/x.swf", "No such folder."},
-	WriteCauseCase{"FolderSwapped", "png", "out/g.png", SwapFolderForLink, "out/g0001.png",
-		"The folder changed during the write."},
-	WriteCauseCase{"FolderSwappedSwf", "swf", "out/g.swf", SwapFolderForLink, "out/g.swf",
-		"The folder changed during the write."},
-	WriteCauseCase{"FolderSwappedMovie", "qt", "out/g.mov", SwapFolderForLink, "out/g.mov",
-		"The folder changed during the write."}),
-	[](const ::testing::TestParamInfo<WriteCauseCase>& info) {
-		return std::string(info.param.name);
-	});
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineWriteCauses, ::testing::ValuesIn(WriteCauseCases()),
+	[](const ::testing::TestParamInfo<WriteCauseCase>& info) { return info.param.name; });
 
 // Names of 244 bytes are written where they are: the temporary's own name
 // is kept within the system's limit.

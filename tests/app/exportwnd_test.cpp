@@ -19,6 +19,7 @@
 #include "app/vanu_preferences.h"
 #include "core/aviwriter.h"
 #include "core/movieformats.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_seams.h"
 #include "core/qe_filestream.h"
@@ -35,6 +36,7 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
+#include "tests/support/output_failures.h"
 #include "tests/support/shell_open_recorder.h"
 #include "tests/support/standin_opener.h"
 #include "tests/support/temp_home.h"
@@ -545,6 +547,69 @@ TEST_F(ExportWindow, RefusedCompressionWarnsAndClosesAfterASecond)
 	EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
 	EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+// What the export writes, by format: numbered pictures and PSD files, a
+// movie, an SWF movie. Format ids are known once the codecs are.
+struct ExportFormat {
+	const char* name;
+	int format;
+	const char* extension;
+	bool numbered;
+};
+
+std::vector<ExportFormat>
+ExportFormats()
+{
+	int movies = CountImageWriteFormats();
+	return {{"png", gPngFormat, "png", true}, {"jpeg", gJpegFormat, "jpg", true},
+		{"bmp", gBmpFormat, "bmp", true}, {"tga", gTargaFormat, "tga", true},
+		{"psd", kPsdFormatId, "psd", true}, {"avi", movies, "avi", false},
+		{"qt", movies + 1, "mov", false}, {"swf", movies + CountMovieFormats(), "swf", false}};
+}
+
+class ExportWindowFailures : public ExportWindow,
+	public ::testing::WithParamInterface<OutputFailure> {};
+
+// An output that cannot be written, of every format, is told in an alert
+// that names the file and says the cause in the save alert's words, whether
+// the file fails as it is made, as the frame is written or as the movie is
+// finished; what was there stays.
+TEST_P(ExportWindowFailures, SayTheCause)
+{
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	SetAlertAnswerer(CountingAnswerer);
+	QuickTimeOffered quickTime;
+	for (const ExportFormat& f : ExportFormats()) {
+		SCOPED_TRACE(f.name);
+		FailingOutput out(GetParam(), fFolder + "/" + f.name);
+		std::string leaf = out.Stem() + (f.numbered ? "0001." : ".") + f.extension;
+		if (!out.Prepare(leaf))
+			GTEST_SKIP() << "needs root, to give the link to user nobody";
+		sAlerts = 0;
+		out.Arm();
+		std::string path = out.Folder() + "/" + out.Stem() + "." + f.extension;
+		ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(),
+			Settings(f.format, 1, 1, path), nullptr);
+		window->SetQuitting();	// no player
+		QE_Wnd::DeletionWatch watch(window);
+		// A movie that cannot be made goes by itself once its alert is answered.
+		ASSERT_TRUE(PumpUntil([&] { return watch.WindowDeleted() || window->ShowsDone(); }));
+		QE_FileReplacement::SetCreationHook(nullptr);
+		if (!watch.WindowDeleted())
+			window->Closed();
+		ASSERT_TRUE(watch.WindowDeleted());
+		EXPECT_EQ(1, sAlerts);
+		EXPECT_EQ(out.Target(), sAlertLine2);
+		EXPECT_EQ(GetParam().cause, sAlertLine3);
+		EXPECT_TRUE(out.LeftAsItWas());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ExportWindowFailures, ::testing::ValuesIn(OutputFailures()),
+	[](const ::testing::TestParamInfo<OutputFailure>& info) { return info.param.name; });
 
 // The image is the document's size, halved towards zero with half
 // dimensions; SWF movies are held to 1024 pixels on their longer side.

@@ -24,6 +24,7 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "app/vanu_preferences.h"
+#include "core/qe_filereplacement.h"
 #include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -43,6 +44,7 @@
 #include "tests/support/modal_display.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/output_failures.h"
 #include "tests/support/temp_home.h"
 
 namespace renderwnd_test {
@@ -172,6 +174,8 @@ protected:
 		EXPECT_TRUE(sThreadFaults.empty()) << "SDL reached from another thread: "
 			<< sThreadFaults.front();
 		SetFileDialogAnswerer(nullptr);
+		if (fAnswererSet)
+			SetAlertAnswerer(fPreviousAnswerer);
 		HostSetClipboardPictureSink(nullptr);
 		if (fOwner != nullptr)
 			fOwner->Destroy();
@@ -188,6 +192,22 @@ protected:
 		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
 		doc->SetPath(fDocPath.c_str());
 		return doc;
+	}
+
+	// The finished render of the document's frame, in a window whose saves
+	// AnswerSave answers and whose alerts go to answerer until the test ends;
+	// null (the window gone) when the frame was not finished.
+	RenderWnd* RenderedForSaving(VanuDoc* doc, QE_AlertAnswerer answerer)
+	{
+		RenderWnd* window = new RenderWnd(doc, true, fOwner);
+		if (!RunModal(window) || !window->IsFinished()) {
+			window->Destroy();
+			return nullptr;
+		}
+		fPreviousAnswerer = SetAlertAnswerer(answerer);
+		fAnswererSet = true;
+		SetFileDialogAnswerer(AnswerSave);
+		return window;
 	}
 
 	// Runs the window modally over the owner; each step runs once inside
@@ -222,6 +242,8 @@ protected:
 	std::string fDocPath;
 	bool fDisplay = false;
 	host_thread_fault_handler fPreviousFault = nullptr;
+	QE_AlertAnswerer fPreviousAnswerer = nullptr;
+	bool fAnswererSet = false;	// by RenderedForSaving
 };
 
 // The layout for documents of every kind of size on a 1280 x 1024 work area.
@@ -644,11 +666,8 @@ TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
 		GTEST_SKIP() << "no offscreen video driver";
 	std::unique_ptr<VanuDoc> doc = Load();
 	ASSERT_NE(nullptr, doc);
-	RenderWnd* window = new RenderWnd(doc.get(), true, fOwner);
-	ASSERT_TRUE(RunModal(window));
-	ASSERT_TRUE(window->IsFinished());
-	QE_AlertAnswerer previous = SetAlertAnswerer(NoteAlert);
-	SetFileDialogAnswerer(AnswerSave);
+	RenderWnd* window = RenderedForSaving(doc.get(), NoteAlert);
+	ASSERT_NE(nullptr, window);
 	struct Case {
 		int format;
 		const char* name;
@@ -685,9 +704,49 @@ TEST_F(RenderWindow, FailedSaveKeepsThePictureThatWasThere)
 		QE_PixelBuffer back;
 		EXPECT_EQ(QE_OK, LoadImage(QE_Path(path.c_str()), &back, 0));
 	}
-	SetAlertAnswerer(previous);
 	window->Destroy();
 }
+
+class RenderWindowFailures : public RenderWindow,
+	public ::testing::WithParamInterface<OutputFailure> {};
+
+// A picture of every format that cannot be saved is told in an alert that
+// names the file and says the cause in the save alert's words.
+TEST_P(RenderWindowFailures, SayTheCause)
+{
+	if (!fDisplay)
+		GTEST_SKIP() << "no offscreen video driver";
+	std::unique_ptr<VanuDoc> doc = Load();
+	ASSERT_NE(nullptr, doc);
+	RenderWnd* window = RenderedForSaving(doc.get(), NoteAlert);
+	ASSERT_NE(nullptr, window);
+	struct Format { int format; const char* extension; };
+	for (const Format& f : {Format{gJpegFormat, "jpg"}, Format{gBmpFormat, "bmp"},
+			Format{gTargaFormat, "tga"}, Format{gPngFormat, "png"}}) {
+		SCOPED_TRACE(f.extension);
+		FailingOutput out(GetParam(), fFolder + "/" + f.extension);
+		std::string leaf = out.Stem() + "." + f.extension;
+		if (!out.Prepare(leaf)) {
+			window->Destroy();
+			GTEST_SKIP() << "needs root, to give the link to user nobody";
+		}
+		sAlerts.clear();
+		sSave.answer = out.Folder() + "/" + leaf;
+		out.Arm();
+		window->HandleMessage(QE_Message(MSG_SAVE_RENDER_FIRST + f.format));
+		QE_FileReplacement::SetCreationHook(nullptr);
+		ASSERT_EQ(1u, sAlerts.size());
+		const std::vector<std::string> expected = {"The file could not be "
+			+ std::string(GetParam().kind == OUTPUT_FULL_DISK ? "written:" : "created:"),
+			out.Target(), GetParam().cause};
+		EXPECT_EQ(expected, sAlerts[0]);
+		EXPECT_TRUE(out.LeftAsItWas());
+	}
+	window->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RenderWindowFailures, ::testing::ValuesIn(OutputFailures()),
+	[](const ::testing::TestParamInfo<OutputFailure>& info) { return info.param.name; });
 
 // Copy To Clipboard puts the frame there as a PNG and a BMP file of the
 // frame's own size and pixels.

@@ -145,7 +145,7 @@ class ReferenceScriptHost : public VanuScriptHost {
 public:
 	ScriptManager* CreateScriptManager() override { return nullptr; }
 	void DeleteScriptManager(ScriptManager*) override {}
-	int GenerateScriptingReference(const char* path, QE_String*) override
+	int GenerateScriptingReference(const char* path, QE_String*, host_path_problem*) override
 	{
 		fPaths.push_back(path);
 		return 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/qe_status.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/shared_folder_moves.h"
 
 namespace qe_filereplacement_test {
@@ -161,14 +162,6 @@ TEST_F(FileReplacementTargets, StreamOverTheDescriptorReplacesTheFile)
 	}
 	EXPECT_EQ((std::vector<std::string>{"device", "file", "folder", "link-to-pipe", "pipe"}),
 		Names());
-}
-
-void
-FillTheDisk(const char*, int descriptor)
-{
-	int full = open("/dev/full", O_RDWR | O_CLOEXEC);
-	dup2(full, descriptor);
-	close(full);
 }
 
 // One byte more than the longest name the system takes.

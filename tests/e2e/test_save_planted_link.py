@@ -3,9 +3,12 @@
 is refused both times, since the system itself follows no such link, with the save alert that
 names the file and says "Permission denied." as the command line does: the file the link leads
 to keeps its bytes, nothing is made where the dangling one leads, and the shared folder holds
-only the link. The links are nobody's by lchown, so the test needs root; elsewhere it says so
-and is skipped. The folder is made outside the build tree. With VANU_E2E_WINDOW_MANAGER=openbox
-the same runs under openbox."""
+only the link. Then the program is started with that link to our file on its command line, as a
+file manager or `./run.sh FILE.vanu` starts it: the window is titled with the link's name, not
+its target's, and Ctrl+S is refused in the same words, the target unchanged. The links are
+nobody's by lchown, so the test needs root; elsewhere it says so and is skipped. The folder is
+made outside the build tree. With VANU_E2E_WINDOW_MANAGER=openbox the same runs under
+openbox."""
 
 import os
 import shutil
@@ -19,13 +22,24 @@ from vector_documents import vector_layers
 SKIPPED = 77
 NOBODY = 65534
 TITLE = "shared.vanu - Vanu"
-VICTIM_BYTES = "root's own file\n"
+VICTIM_BYTES = vector_layers("Root's own")     # a document, to be opened through the link
 
 
 def plant(link, to):
     os.remove(link)
     os.symlink(to, link)
     os.lchown(link, NOBODY, NOBODY)
+
+
+def expect_untouched(shared, document, victim, nowhere):
+    with open(victim) as stream:
+        if stream.read() != VICTIM_BYTES:
+            raise e2e.Failure("Ctrl+S wrote through another user's link into %s" % victim)
+    if os.path.lexists(nowhere):
+        raise e2e.Failure("Ctrl+S made %s through a dangling link" % nowhere)
+    if os.listdir(shared) != ["shared.vanu"] or not os.path.islink(document):
+        raise e2e.Failure("the shared folder holds %s after Ctrl+S, not the link alone"
+                          % os.listdir(shared))
 
 
 def main(t):
@@ -45,7 +59,6 @@ def main(t):
         if os.path.lexists(nowhere):
             os.remove(nowhere)
 
-        shown = os.path.realpath(document)    # the program names its file so
         app = t.start([t.program, document])
         win = t.wait_window(TITLE)
         t.wait_window("Tools")
@@ -53,16 +66,22 @@ def main(t):
         for to in (victim, nowhere):
             plant(document, to)
             t.key(win, "ctrl+s")
-            expect_save_alert(t, shown, "Permission denied.", "save_alert_permission_denied")
-            with open(victim) as stream:
-                if stream.read() != VICTIM_BYTES:
-                    raise e2e.Failure("Ctrl+S wrote through another user's link into %s" % victim)
-            if os.path.lexists(nowhere):
-                raise e2e.Failure("Ctrl+S made %s through a dangling link" % nowhere)
-            if os.listdir(shared) != ["shared.vanu"] or not os.path.islink(document):
-                raise e2e.Failure("the shared folder holds %s after Ctrl+S, not the link alone"
-                                  % os.listdir(shared))
-            t.wait_window(TITLE)
+            expect_save_alert(t, document, "Permission denied.", "save_alert_permission_denied")
+            expect_untouched(shared, document, victim, nowhere)
+            win = t.wait_window(TITLE)
+        t.key(win, "ctrl+q")
+        t.expect_exit(app)
+
+        t.step("the planted link named on the command line")
+        plant(document, victim)
+        app = t.start([t.program, document])
+        win = t.wait_window(TITLE)
+        t.wait_window("Tools")
+        t.settle(win)
+        t.key(win, "ctrl+s")
+        expect_save_alert(t, document, "Permission denied.", "save_alert_permission_denied")
+        expect_untouched(shared, document, victim, nowhere)
+        t.wait_window(TITLE)
         t.close(app)
     finally:
         shutil.rmtree(shared, ignore_errors=True)

@@ -23,7 +23,6 @@ def main(t):
     with open(document, "w") as stream:
         stream.write(vector_layers("Drawing"))
 
-    shown = os.path.realpath(document)    # the program names its file so
     app = t.start([t.program, document])
     win = t.wait_window(TITLE)
     t.wait_window("Tools")
@@ -31,7 +30,7 @@ def main(t):
     shutil.rmtree(project)
     for _ in range(2):
         t.key(win, "ctrl+s")
-        expect_save_alert(t, shown, "No such folder.", "save_alert_no_such_folder")
+        expect_save_alert(t, document, "No such folder.", "save_alert_no_such_folder")
         docfiles.expect_names(work, [])
         win = t.wait_window(TITLE)
 

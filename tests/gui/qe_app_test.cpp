@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/qe_filereplacement.h"
 #include "gui/qe_startup.h"
 #include "platform/host_events.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/shared_folder_moves.h"
 #include "tests/support/temp_home.h"
 
 namespace qe_app_test {
@@ -102,12 +108,38 @@ TEST_F(QE_AppRun, QuitFromReadyToRunSkipsTheLoopButStoresEverything)
 	EXPECT_NE(std::string::npos, written.find("\"SliderGradient2\"\t\"104 155 184 255\""));
 }
 
-// The user is told, once, that the settings of this run could not be kept;
-// a folder in the way of the file cannot be replaced by it.
-TEST_F(QE_AppRun, AStoreThatCannotBeWrittenIsSaidOnceOnStandardError)
+// What keeps the settings file from being written at the end of the run.
+enum SettingsRefusal { REFUSAL_FOLDER_IN_THE_WAY, REFUSAL_FULL_DISK, REFUSAL_PLANTED_LINK };
+
+struct RefusedStoreCase {
+	const char* name;
+	SettingsRefusal refusal;
+	const char* cause;
+};
+
+class QE_AppRefusedStores : public QE_AppRun,
+	public ::testing::WithParamInterface<RefusedStoreCase> {};
+
+// The user is told, once, that the settings of this run could not be kept,
+// and why, in the save alert's words: a folder in the way of the file cannot
+// be replaced by it, a full disk takes no file, and another user's link in a
+// shared folder is not followed. What was there stays.
+TEST_P(QE_AppRefusedStores, AreSaidOnceOnStandardErrorWithTheCause)
 {
+	const RefusedStoreCase& c = GetParam();
 	std::string path = fHome.UserFolder() + "/Vanu.user.settings";
-	std::filesystem::create_directories(path);
+	std::string victim = fHome.Root() + "/victim.settings";
+	if (c.refusal == REFUSAL_FOLDER_IN_THE_WAY)
+		std::filesystem::create_directories(path);
+	if (c.refusal == REFUSAL_FULL_DISK)
+		QE_FileReplacement::SetCreationHook(FillTheDisk);
+	if (c.refusal == REFUSAL_PLANTED_LINK) {
+		TempHome::WriteFile(victim, "root's own");
+		std::filesystem::create_directories(fHome.UserFolder());
+		if (geteuid() != 0 || !PlantAnotherUsersLink(fHome.UserFolder(), "Vanu.user.settings",
+				victim))
+			GTEST_SKIP() << "needs root, to give the link to user nobody";
+	}
 	class StoringApp : public RecordingApp {
 		void ReadyToRun(const QE_String&) override
 		{
@@ -118,9 +150,22 @@ TEST_F(QE_AppRun, AStoreThatCannotBeWrittenIsSaidOnceOnStandardError)
 	::testing::internal::CaptureStderr();
 	app.Run();
 	std::string said = ::testing::internal::GetCapturedStderr();
-	EXPECT_EQ("Could not write the settings file " + path + "\n", said);
-	EXPECT_TRUE(std::filesystem::is_directory(path));
+	QE_FileReplacement::SetCreationHook(nullptr);
+	EXPECT_EQ("Could not write the settings file " + path + ": " + c.cause + "\n", said);
+	if (c.refusal == REFUSAL_FOLDER_IN_THE_WAY) {
+		EXPECT_TRUE(std::filesystem::is_directory(path));
+	}
+	if (c.refusal == REFUSAL_PLANTED_LINK) {
+		EXPECT_EQ("root's own", TempHome::ReadFile(victim));
+		EXPECT_TRUE(std::filesystem::is_symlink(path));
+	}
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, QE_AppRefusedStores, ::testing::Values(
+	RefusedStoreCase{"FolderInTheWay", REFUSAL_FOLDER_IN_THE_WAY, "Not a regular file."},
+	RefusedStoreCase{"FullDisk", REFUSAL_FULL_DISK, "The disk is full."},
+	RefusedStoreCase{"PlantedLink", REFUSAL_PLANTED_LINK, "Permission denied."}),
+	[](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QE_AppRun, EmptyStoreWritesNoFile)
 {

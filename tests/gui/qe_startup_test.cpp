@@ -27,9 +27,10 @@ namespace {
 struct LineCase {
 	const char* name;
 	std::vector<const char*> argv;	// after the program name; FILE: the test's file, LONG:
-									// one in a folder path of over 259 characters
+									// one in a folder path of over 259 characters, LINK: a
+									// link to FILE
 	const char* kept;
-	const char* path;	// the start-up path; FILE, LONG, or HERE/ for the working folder
+	const char* path;	// the start-up path; FILE, LONG, LINK, or HERE/ for the working folder
 };
 
 class KeptCommandLineCases : public ::testing::TestWithParam<LineCase> {
@@ -38,7 +39,8 @@ protected:
 };
 
 // A file named at start-up that cannot be opened is still the start-up path,
-// so that opening it says why; the path has no length limit.
+// so that opening it says why; the path has no length limit, and a link in it
+// stays, so that the document is saved by the rules of the path named.
 TEST_P(KeptCommandLineCases, KeepsArgumentsAndFindsTheStartupPath)
 {
 	std::string file = fHome.Root() + "/my doc.vanu";
@@ -49,11 +51,13 @@ TEST_P(KeptCommandLineCases, KeepsArgumentsAndFindsTheStartupPath)
 	std::filesystem::create_directories(longFolder);
 	std::string longFile = longFolder + "/deep.vanu";
 	TempHome::WriteFile(longFile, "x");
+	std::string link = fHome.Root() + "/link.vanu";
+	std::filesystem::create_symlink(file, link);
 	std::string here = std::filesystem::current_path().string();
 	const LineCase& c = GetParam();
 	auto expand = [&](std::string text) {
 		for (const auto& name : {std::make_pair("FILE", file), std::make_pair("LONG", longFile),
-				std::make_pair("HERE", here)}) {
+				std::make_pair("LINK", link), std::make_pair("HERE", here)}) {
 			size_t at = text.find(name.first);
 			if (at != std::string::npos)
 				text.replace(at, strlen(name.first), name.second);
@@ -80,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptCommandLineCases, ::testing::Values(
 	LineCase{"MissingFile", {"/no/such/file.vanu"}, "/no/such/file.vanu", "/no/such/file.vanu"},
 	LineCase{"MissingRelativeFile", {"gone.vanu"}, "gone.vanu", "HERE/gone.vanu"},
 	LineCase{"PathLongerThan259", {"LONG"}, "\"LONG\"", "LONG"},
+	LineCase{"Link", {"LINK"}, "LINK", "LINK"},
 	LineCase{"EmptyArgument", {"-o", ""}, "-o \"\"", ""}),
 	[](const auto& info) { return std::string(info.param.name); });
 

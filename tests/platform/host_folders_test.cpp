@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace host_folders_test {
 
@@ -67,6 +69,48 @@ TEST(HostUserConfigFolder, FollowsXdgConfigHome)
 		EXPECT_STREQ(config, buffer);
 	}
 	EXPECT_FALSE(HostUserConfigFolder(buffer, 2));
+}
+
+// The absolute name keeps every link the path names, the last one too: the
+// file written there is then judged by its own path, a link planted in a
+// shared folder included. A relative path is the working folder's.
+TEST(HostAbsoluteName, KeepsTheLinksOfThePath)
+{
+	std::string root = std::string(VANU_TEST_TMP_DIR) + "/absolute-name";
+	std::filesystem::remove_all(root);
+	std::filesystem::create_directories(root + "/real");
+	std::string document = root + "/real/doc.vanu";
+	FILE* file = fopen(document.c_str(), "w");
+	ASSERT_NE(nullptr, file);
+	fclose(file);
+	ASSERT_EQ(0, symlink(document.c_str(), (root + "/link.vanu").c_str()));
+	ASSERT_EQ(0, symlink("real", (root + "/folder").c_str()));
+	ASSERT_EQ(0, symlink("gone.vanu", (root + "/dangling.vanu").c_str()));
+	std::string here = std::filesystem::current_path().string();
+	ASSERT_TRUE(HostSetWorkingFolder(root.c_str()));
+	std::string working = std::filesystem::current_path().string();	// as the system spells it
+	struct NameCase { std::string path; std::string absolute; };
+	const std::vector<NameCase> cases = {
+		{root + "/link.vanu", root + "/link.vanu"},
+		{root + "/folder/doc.vanu", root + "/folder/doc.vanu"},
+		{"link.vanu", working + "/link.vanu"},
+		{"./link.vanu", working + "/link.vanu"},
+		{".//./folder/doc.vanu", working + "/folder/doc.vanu"},
+		{"dangling.vanu", working + "/dangling.vanu"},
+		{"real/../link.vanu", working + "/real/../link.vanu"},
+		{"missing.vanu", working + "/missing.vanu"},
+	};
+	for (const NameCase& c : cases) {
+		std::string absolute;
+		EXPECT_TRUE(HostAbsoluteName(c.path.c_str(), absolute)) << c.path;
+		EXPECT_EQ(c.absolute, absolute) << c.path;
+	}
+	std::string unchanged = "kept";
+	EXPECT_FALSE(HostAbsoluteName("", unchanged));
+	EXPECT_FALSE(HostAbsoluteName(nullptr, unchanged));
+	EXPECT_EQ("kept", unchanged);
+	ASSERT_TRUE(HostSetWorkingFolder(here.c_str()));
+	std::filesystem::remove_all(root);
 }
 
 }	// namespace

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,7 +71,8 @@ protected:
 };
 
 // A temporary takes the mode of the file it will replace, whatever the umask;
-// beside no file, the mode a new file gets.
+// beside no file, the mode a new file gets. Its name says after the target's
+// where it was made and by which process.
 TEST_F(HostTemporaries, TakeTheReplacedFilesMode)
 {
 	chmod(Path("file").c_str(), 0640);
@@ -82,11 +88,11 @@ TEST_F(HostTemporaries, TakeTheReplacedFilesMode)
 	EXPECT_EQ(0, replacing.Size());
 	ASSERT_EQ(0, stat(fresh.Path(), &status));
 	EXPECT_EQ(0640u, status.st_mode & 07777);	// 0666 less 027
-	std::string path = replacing.Path();
-	std::string mark = Path("file") + ".save-" + std::to_string(getpid()) + "-";
-	EXPECT_EQ(0u, path.find(mark));	// then six random characters
-	EXPECT_EQ(mark.size() + 6, path.size());
-	EXPECT_NE(path, std::string(fresh.Path()));
+	std::string leaf = std::string(replacing.Path()).substr(fFolder.size() + 1);
+	EXPECT_TRUE(std::regex_match(leaf, std::regex("file\\.save-[0-9a-f]{12}-"
+		+ std::to_string(getpid()) + "-[A-Za-z0-9]{6}"))) << leaf;
+	EXPECT_EQ(leaf.substr(10, 12), HostTemporaryPlace());
+	EXPECT_NE(replacing.Path(), std::string(fresh.Path()));
 }
 
 // Nothing is created where no file could take the content.
@@ -110,30 +116,44 @@ TEST_F(HostTemporaries, RefusedWhereNoFileCanBeReplaced)
 }
 
 // The first temporary made in a folder removes what saves killed half way
-// left there, of whichever file, and only what is surely such a leftover.
+// on this machine and in this PID namespace left there, of whichever file,
+// and only what is surely such a leftover: a name of another place (another
+// machine writing into a shared folder, a container) or of the form without
+// a place may be a writer's that still runs.
 TEST_F(HostTemporaries, FirstInAFolderRemovesLeftoversOfEndedSaves)
 {
-	std::string ended = std::to_string(EndedProcess());
+	std::string killed = LeftoverOfEndedWriter(fFolder, "file");
+	ASSERT_FALSE(killed.empty());
+	// file.save-PLACE-PID-RANDOM
+	std::string leaf = killed.substr(fFolder.size() + 1);
+	std::string place = leaf.substr(10, 12);
+	EXPECT_EQ(HostTemporaryPlace(), place);	// the writer's machine and namespace are this one's
+	std::string ended = leaf.substr(23, leaf.size() - 23 - 7);
 	std::string self = std::to_string(getpid());
+	std::string elsewhere = place;
+	elsewhere[0] = place[0] == '0' ? '1' : '0';
 	struct Entry { std::string name; char kind; bool kept; };	// kind: file, dir, link
 	std::vector<Entry> entries = {
-		{"file.save-" + ended + "-abcdef", 'f', false},		// a killed save's
-		{"other.png.save-" + ended + "-Z09azq", 'f', false},	// another file's
-		{"file.save-" + self + "-abcdef", 'f', true},			// a save under way here
-		{"file.save-1-abcdef", 'f', true},						// a running process's
-		{"file.save-" + ended + "-abc", 'f', true},				// not the pattern
-		{"file.save-" + ended + "-abc.ef", 'f', true},
-		{"file.sav-" + ended + "-abcdef", 'f', true},
-		{".save-" + ended + "-abcdef", 'f', true},				// no name before the mark
-		{"file.save-" + ended + "-folder", 'd', true},			// not a plain file
-		{"file.save-" + ended + "-linkto", 'l', true},
+		{leaf, 'm', false},												// a killed save's
+		{"other.png.save-" + place + "-" + ended + "-Z09azq", 'f', false},	// another file's
+		{"file.save-" + place + "-" + self + "-abcdef", 'f', true},		// a save under way here
+		{"file.save-" + place + "-1-abcdef", 'f', true},				// a running process's
+		{"file.save-" + elsewhere + "-" + ended + "-abcdef", 'f', true},	// another place's
+		{"file.save-" + ended + "-abcdef", 'f', true},					// no place
+		{"file.save-" + place.substr(1) + "-" + ended + "-abcdef", 'f', true},
+		{"file.save-" + place + "-" + ended + "-abc", 'f', true},		// not the pattern
+		{"file.save-" + place + "-" + ended + "-abc.ef", 'f', true},
+		{"file.sav-" + place + "-" + ended + "-abcdef", 'f', true},
+		{".save-" + place + "-" + ended + "-abcdef", 'f', true},		// no name before the mark
+		{"file.save-" + place + "-" + ended + "-folder", 'd', true},	// not a plain file
+		{"file.save-" + place + "-" + ended + "-linkto", 'l', true},
 	};
 	for (const Entry& e : entries) {
 		if (e.kind == 'd')
 			std::filesystem::create_directory(Path(e.name));
 		else if (e.kind == 'l')
 			std::filesystem::create_symlink(Path("file"), Path(e.name));
-		else
+		else if (e.kind == 'f')
 			std::ofstream(Path(e.name)) << "half";
 	}
 	HostTemporaryFile temporary;
@@ -145,21 +165,95 @@ TEST_F(HostTemporaries, FirstInAFolderRemovesLeftoversOfEndedSaves)
 	EXPECT_EQ("x", Bytes("file"));
 }
 
+uid_t
+NobodyOwnsFrameOne(const char* name, uid_t owner)
+{
+	return std::strncmp(name, "t0001.png.", 10) == 0 ? kNobody : owner;
+}
+
 // A file of another user is no leftover of this user's saves, whatever its
-// name: even root leaves it.
+// name: even root leaves it. (The owner the sweep reads stands for another
+// user's, so that this runs without root.)
 TEST_F(HostTemporaries, AnotherUsersFileNamedAsALeftoverIsKept)
 {
-	if (geteuid() != 0)
-		GTEST_SKIP() << "needs root, to give the file to user nobody";
-	std::string theirs = Path("t0001.png.save-" + std::to_string(EndedProcess()) + "-abcdef");
-	std::string mine = Path("t0002.png.save-" + std::to_string(EndedProcess()) + "-abcdef");
-	std::ofstream(theirs) << "nobody's";
-	std::ofstream(mine) << "half";
-	ASSERT_EQ(0, chown(theirs.c_str(), kNobody, kNogroup));
+	ASSERT_NE(kNobody, geteuid());
+	std::string theirs = LeftoverOfEndedWriter(fFolder, "t0001.png");
+	std::string mine = LeftoverOfEndedWriter(fFolder, "t0002.png");
+	ASSERT_FALSE(theirs.empty() || mine.empty());
+	HostSetLeftoverOwnerHook(NobodyOwnsFrameOne);
 	HostTemporaryFile temporary;
-	ASSERT_TRUE(temporary.Create(Path("t0001.png").c_str()));
+	bool created = temporary.Create(Path("t0001.png").c_str());
+	HostSetLeftoverOwnerHook(nullptr);
+	ASSERT_TRUE(created);
 	EXPECT_TRUE(std::filesystem::exists(theirs));
 	EXPECT_FALSE(std::filesystem::exists(mine));
+}
+
+// Runs in a new process: the first temporary made in a folder in a run
+// sweeps it.
+int
+WriteOneFrame(const std::string& target)
+{
+	HostTemporaryFile* frame = new HostTemporaryFile;	// left: its process ends
+	return frame->Create(target.c_str()) ? 0 : 1;
+}
+
+// The status of a child process that ran body in a PID namespace of its own,
+// 2 when none could be made.
+int
+InNewNamespace(const std::function<int()>& body)
+{
+	pid_t child = fork();
+	if (child == 0) {
+		if (unshare(CLONE_NEWPID) != 0)
+			_exit(2);
+		pid_t inner = fork();	// the first process of the new namespace
+		if (inner == 0)
+			_exit(body());
+		int status = 1;
+		waitpid(inner, &status, 0);
+		_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+	}
+	int status = 1;
+	waitpid(child, &status, 0);
+	return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// A writer in another PID namespace (a container of the same user) cannot
+// tell from a process id whether a writer here still runs: the temporary of
+// a save under way here stays while it writes into the same folder.
+TEST_F(HostTemporaries, AWriterInAnotherNamespaceKeepsTheTemporariesOfWritersHere)
+{
+	if (geteuid() != 0)
+		GTEST_SKIP() << "needs root, to make a PID namespace";
+	// The save under way is another process's, so that this one has not
+	// swept the folder: the namespace's writer inherits what this one swept.
+	int ready[2];
+	int finish[2];
+	ASSERT_EQ(0, pipe(ready));
+	ASSERT_EQ(0, pipe(finish));
+	pid_t saver = fork();
+	if (saver == 0) {
+		HostTemporaryFile movie;
+		char byte = 0;
+		bool written = movie.Create(Path("movie.mov").c_str())
+			&& write(movie.Descriptor(), "half", 4) == 4 && write(ready[1], "r", 1) == 1
+			&& read(finish[0], &byte, 1) == 1 && movie.Replace();
+		_exit(written ? 0 : 1);
+	}
+	char byte = 0;
+	ASSERT_EQ(1, read(ready[0], &byte, 1));
+	int swept = InNewNamespace([this] { return WriteOneFrame(Path("frame0001.png")); });
+	ASSERT_EQ(1, write(finish[1], "f", 1));
+	int status = 1;
+	ASSERT_EQ(saver, waitpid(saver, &status, 0));
+	for (int fd : {ready[0], ready[1], finish[0], finish[1]})
+		close(fd);
+	if (swept == 2)
+		GTEST_SKIP() << "no PID namespace can be made here";
+	EXPECT_EQ(0, swept);
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the movie was not put in place";
+	EXPECT_EQ("half", Bytes("movie.mov"));
 }
 
 // A folder is listed for leftovers once in a run, however its path is
@@ -168,7 +262,8 @@ TEST_F(HostTemporaries, EachFolderIsListedOnce)
 {
 	std::filesystem::create_directory(Path("out"));
 	std::filesystem::create_directory_symlink(Path("out"), Path("linked"));
-	std::string left = Path("out/f.png.save-" + std::to_string(EndedProcess()) + "-abcdef");
+	std::string left = LeftoverOfEndedWriter(Path("out"), "f.png");
+	ASSERT_FALSE(left.empty());
 	int64_t before = HostCountLeftoverSweeps();
 	std::vector<std::string> spellings = {Path("out/a.png"), Path("out/./b.png"),
 		Path("linked/c.png"), Path("folder/../out/d.png")};
@@ -214,33 +309,32 @@ TEST_F(HostTemporaries, WorkersWritingAtOnceListTheFolderOnce)
 	EXPECT_EQ(size_t(kWorkers), Names("frames").size());
 }
 
-// A name too long for the mark and the id after it is shortened, before a
-// character, so that the temporary is still a name the system takes; the
-// next run finds what a killed save left of such a name.
+// A name too long for the mark, the place and the id after it is shortened,
+// before a character, so that the temporary is still a name the system
+// takes; the next run finds what a killed save left of such a name.
 TEST_F(HostTemporaries, LongNamesStayWithinTheNameLimit)
 {
 	struct NameCase { std::string name; std::string stem; };
 	std::string accented;
 	for (int i = 0; i < 116; i++)
-		accented += "\xC3\xA9";	// two bytes a letter: the cut at 232 falls inside one
+		accented += "\xC3\xA9";	// two bytes a letter: the cut at 219 falls inside one
 	const NameCase cases[] = {
-		{std::string(232, 'a'), std::string(232, 'a')},
-		{std::string(240, 'b') + ".swf", std::string(232, 'b')},
-		{std::string(255, 'c'), std::string(232, 'c')},
-		{"x" + accented + ".vanu", "x" + accented.substr(0, 230)},
+		{std::string(219, 'a'), std::string(219, 'a')},
+		{std::string(240, 'b') + ".swf", std::string(219, 'b')},
+		{std::string(255, 'c'), std::string(219, 'c')},
+		{"xy" + accented + ".vanu", "xy" + accented.substr(0, 216)},
 	};
 	for (const NameCase& c : cases) {
 		HostTemporaryFile temporary;
 		ASSERT_TRUE(temporary.Create(Path(c.name).c_str())) << c.name.size();
 		std::string leaf = std::string(temporary.Path()).substr(fFolder.size() + 1);
 		EXPECT_LE(leaf.size(), 255u);
-		EXPECT_EQ(c.stem + ".save-" + std::to_string(getpid()) + "-", leaf.substr(0,
-			leaf.size() - 6));
+		EXPECT_EQ(c.stem + ".save-" + HostTemporaryPlace() + "-" + std::to_string(getpid()) + "-",
+			leaf.substr(0, leaf.size() - 6));
 	}
 	std::filesystem::create_directory(Path("long"));
-	std::string left = Path("long/" + std::string(232, 'b') + ".save-"
-		+ std::to_string(EndedProcess()) + "-abcdef");
-	std::ofstream(left) << "half";
+	std::string left = LeftoverOfEndedWriter(Path("long"), std::string(240, 'b') + ".swf");
+	ASSERT_FALSE(left.empty());
 	HostTemporaryFile temporary;
 	ASSERT_TRUE(temporary.Create(Path("long/" + std::string(240, 'b') + ".swf").c_str()));
 	EXPECT_FALSE(std::filesystem::exists(left));

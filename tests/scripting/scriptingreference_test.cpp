@@ -305,11 +305,13 @@ TEST_F(ReferenceTest, PagesThatCannotBeWrittenKeepTheOldOnes)
 	void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 	ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
 	QE_String failed;
-	int status = GenerateScriptingReference(dump.c_str(), &failed);
+	host_path_problem problem = HOST_PATH_OK;
+	int status = GenerateScriptingReference(dump.c_str(), &failed, &problem);
 	setrlimit(RLIMIT_FSIZE, &saved);
 	std::signal(SIGXFSZ, oldHandler);
-	EXPECT_EQ(QE_DISK_FULL, status);	// the first page that failed is named
+	EXPECT_EQ(QE_DISK_FULL, status);	// the first page that failed is named, with why
 	EXPECT_EQ((Out() / "a.html").string(), failed.CStr());
+	EXPECT_EQ(HOST_PATH_NO_SPACE, problem);
 	EXPECT_EQ(Written(), (std::set<std::string>{"out/a.html", "out/b.html"}));
 	EXPECT_EQ("old page", Page("a.html"));
 	EXPECT_EQ("old page", Page("b.html"));
@@ -474,8 +476,10 @@ TEST_F(OwnPackages, FolderWithoutPackagesIsRefused)
 		QE_BAD_ARGUMENT);
 	EXPECT_EQ(WriteBindingsStructure(BindingPackagesFolder(), nullptr), QE_BAD_ARGUMENT);
 	std::string unwritable = (fRoot / "no-such-folder" / "structure.txt").string();
-	EXPECT_EQ(WriteBindingsStructure(BindingPackagesFolder(), unwritable.c_str()),
+	host_path_problem problem = HOST_PATH_OK;
+	EXPECT_EQ(WriteBindingsStructure(BindingPackagesFolder(), unwritable.c_str(), &problem),
 		QE_OPEN_FAILED);
+	EXPECT_EQ(HOST_PATH_NOT_FOUND, problem);
 }
 
 }	// namespace

@@ -3,8 +3,8 @@
 where another user (nobody) has planted a link at the name of the structure dump or of a page,
 leading to a file of root's or to where nothing is. The tool writes through no such link: root's
 file keeps its bytes, nothing is made where a dangling link leads, and the tool exits with 1
-naming the file it did not write. A plain run into the same folder writes every page and exits
-with 0.
+naming the file it did not write and the cause, "Permission denied." as the save alert says.
+A plain run into the same folder writes every page and exits with 0.
 
     scriptref_test.py VANU_SCRIPTREF PACKAGE_FOLDER WORK_FOLDER
 
@@ -79,8 +79,8 @@ def planted_run(index, linked, dangling, pages):
     code, said = run(shared)
     if code != 1:
         fail("with %s the tool exited with %d, not 1" % (case, code))
-    if link not in said:
-        fail("with %s the tool did not name %s: %r" % (case, link, said))
+    if "vanu_scriptref: %s was not written: Permission denied.\n" % link != said:
+        fail("with %s the tool did not name %s and the cause: %r" % (case, link, said))
     with open(secret) as stream:
         if stream.read() != SECRET:
             fail("with %s the tool wrote into root's file" % case)
