@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the program with the arguments given.
+# The program runs in the caller's folder, so that a relative FILE names the file
+# the caller means.
 set -euo pipefail
-cd "$(dirname "$0")"
-source tools/deps.sh
+root=$(cd "$(dirname "$0")" && pwd)
+source "$root/tools/deps.sh"
 
-vanu_install_missing
-vanu_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ -x build/app/vanu ]; then
-	exec build/app/vanu "$@"
+(cd "$root" && vanu_install_missing && vanu_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ -x "$root/build/app/vanu" ]; then
+	exec "$root/build/app/vanu" "$@"
 fi
 echo "The program itself is not built yet. Built so far:"
-find build -maxdepth 2 \( -name '*.a' -o -name '*_tests' -o -name 'vanudoc' \) -type f | sort
+(cd "$root" && find build -maxdepth 2 \( -name '*.a' -o -name '*_tests' -o -name 'vanudoc' \) -type f | sort)
