@@ -269,6 +269,7 @@ public:
 	QE_TextControl* fOptionField = nullptr;	// owned by the options bar; the last laid out
 };
 
+const int kEditUndo = 3130;
 const int kFirstMenuScript = 3300;
 // A shipped menu script whose dialog has a field; it stores the field's text.
 const char kFieldMenuScript[] = "Name Point Group...";
@@ -717,10 +718,9 @@ struct FieldOutcome {
 };
 
 // The field-keys window on the shipped scripts (for a menu script with a
-// dialog), with the fake tools; the points are selected and moved, which
-// gives Undo a step to take back.
-class FieldKeySequences : public FieldKeysWindow,
-	public ::testing::WithParamInterface<SequenceCase> {
+// dialog), with the fake tools; the points are moved, which gives Undo a step
+// to take back.
+class FieldKeysAfterMove : public FieldKeysWindow {
 protected:
 	void InstallScripts() override
 	{
@@ -785,6 +785,25 @@ protected:
 		Mesh().SelectInverse();
 	}
 };
+
+class FieldKeySequences : public FieldKeysAfterMove,
+	public ::testing::WithParamInterface<SequenceCase> {
+};
+
+// Undo chosen from the Edit menu while a field has the caret still takes the
+// move back, and the field commits as it gives the keyboard up.
+TEST_F(FieldKeysAfterMove, EditUndoFromTheMenuStillUndoesAndCommitsTheField)
+{
+	ASSERT_NE(0u, FocusField(STYLE_WIDTH));
+	DeliverPendingEvents();
+	FieldOutcome before = Outcome();
+	ASSERT_NE(nullptr, before.focusedField);
+	fWnd->DocView()->Dispatch(kEditUndo);	// as the menu item sends it
+	FieldOutcome after = Outcome();
+	EXPECT_TRUE(after.canRedo);
+	EXPECT_NE(before.document, after.document);
+	EXPECT_EQ(nullptr, after.focusedField);
+}
 
 // Ctrl+Z, the clipboard keys, BackSpace and Escape typed into a field are the
 // field's, before and after other keys; Ctrl+I and Ctrl+S from a panel's field
