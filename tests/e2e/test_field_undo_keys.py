@@ -5,10 +5,8 @@ user who takes back what was typed there: the field takes both, and "2" with Ret
 too. Ctrl+S again: vanudoc shows the four points where the drag left them, none moved back and
 none deleted. With VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
 
-import os
-
 import vanu_e2e as e2e
-from vector_documents import filled_squares
+from vector_documents import filled_squares, open_square
 
 DOCUMENT = filled_squares(("square", 0, 0, 0.4, (200, 30, 30)))
 WIDTH_FIELD = (115, 238)    # the Style window's Line width field
@@ -21,14 +19,7 @@ def points(t, path):
 
 
 def main(t):
-    document = os.path.join(t.fresh_folder("field_undo"), "square.vanu")
-    with open(document, "w") as stream:
-        stream.write(DOCUMENT)
-    app = t.start([t.program, document])
-    win = t.wait_window("square.vanu - Vanu")
-    style = t.wait_window("Style")
-    t.wait_window("Tools")
-    t.settle(win)
+    document, app, win, style, _ = open_square(t, "field_undo", DOCUMENT, "Style", "Tools")
     _, _, width, height = win.geometry()
     cx, cy = width // 2, height // 2
 

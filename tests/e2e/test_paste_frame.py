@@ -10,7 +10,7 @@ import re
 
 import vanu_e2e as e2e
 from document_frame import DocumentFrame
-from vector_documents import filled_squares
+from vector_documents import filled_squares, open_square
 
 KEYED_FRAME = 12
 SHIFT = 1.0         # how far right the square stands at the later key, in layer units
@@ -37,12 +37,8 @@ def points(t, path):
 
 
 def main(t):
-    document = os.path.join(t.fresh_folder("paste_frame"), "square.vanu")
-    with open(document, "w") as stream:
-        stream.write(keyed_twice(filled_squares(("square", -0.5, 0, 0.2, (200, 30, 30)))))
-    t.start([t.program, document])
-    win = t.wait_window("square.vanu - Vanu")
-    t.settle(win)
+    square = filled_squares(("square", -0.5, 0, 0.2, (200, 30, 30)))
+    document, _, win = open_square(t, "paste_frame", keyed_twice(square))
     frame = DocumentFrame(t, win, WIDTH, HEIGHT)
     crop = (frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top)
 
