@@ -371,13 +371,6 @@ TEST_F(ViewBindings, SelectScreenBoxHoldsThePointsShownInside)
 	Expose(&fLayer->Mesh(), "M_Mesh", "mesh");
 	// Shown 135 pixels to the unit: x at 173 and 227, y at 123 and 177.
 	Check(R"(
-		local function selected()
-			local list = {}
-			for i = 0, mesh:CountPoints() - 1 do
-				if mesh:Point(i).fSelected then table.insert(list, tostring(i)) end
-			end
-			return table.concat(list, " ")
-		end
 		cases({
 			{nil, P(170, 120), P(230, 150), false, "2 3", "the top side, moved right"},
 			{layer, P(230, 150), P(170, 120), false, "2 3", "the corners the other way"},
@@ -395,7 +388,7 @@ TEST_F(ViewBindings, SelectScreenBoxHoldsThePointsShownInside)
 			local boxed = mesh
 			if c[7] then boxed = nil end
 			view:SelectScreenBox(boxed, c[1], c[2], c[3], c[4])
-			eq(selected(), c[5], c[6])
+			eq(selected_points(mesh), c[5], c[6])
 		end)
 	)");
 }
