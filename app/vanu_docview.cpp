@@ -20,6 +20,7 @@
 #include "core/qe_string.h"
 #include "core/soundplayer.h"
 #include "gui/qe_app.h"
+#include "gui/qe_focus.h"
 #include "gui/qe_fonts.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
@@ -533,7 +534,9 @@ VanuDocView::MessageReceived(const QE_Message& message)
 	switch (what) {
 		case MSG_REFRESH_DOCVIEW:
 			UpdateTransport();
-			if (fCurrentView != nullptr)
+			// A command run by a key that a text field passed on leaves the
+			// keyboard with the field.
+			if (fCurrentView != nullptr && gFocusedTextControl == nullptr)
 				fCurrentView->SetFocus(true);
 			if (fToolWindows != nullptr)
 				DispatchTo(fToolWindows->StyleWindow(), MSG_REFRESH_PANELS);

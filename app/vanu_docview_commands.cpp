@@ -326,6 +326,9 @@ VanuDocView::PastePoints()
 	fClipboard->Rewind();
 	mesh->Read(*fClipboard);
 	fDocument->RelinkStyles(nullptr);
+	// The read sets each point where its channel has it at frame 0; the layer
+	// takes the frame again, as a frame change sets it, before anything draws.
+	layer->SetCurFrame(fDocument->CurFrame());
 	SelectToolByName("QE_TranslatePoints");
 	DrawAllViews();
 	Dispatch(MSG_REFRESH_PANELS);

@@ -107,11 +107,12 @@ VanuDocView::KeyDown(int key, int modifiers)
 			return;
 	}
 
-	// A widget of a toolbar holds the focus: it gets the key, but Return and
-	// Escape hand the focus back to the current editing view.
+	// A widget of a toolbar holds the focus: it gets the key, but Return hands
+	// the focus back to the current editing view. Escape stays with the field,
+	// as in the panels' fields, so that the key after it is typed there too.
 	QE_View* focus = FocusView();
 	if (focus != nullptr && focus != fCurrentView) {
-		if (key == KEY_RETURN || key == KEY_ESCAPE) {
+		if (key == KEY_RETURN) {
 			if (fCurrentView != nullptr)
 				fCurrentView->SetFocus(true);
 			return;

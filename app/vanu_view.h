@@ -3,7 +3,7 @@
 // with the right button (pan, Shift zoom, Ctrl rotate) and the wheel, and
 // hands the other buttons to the current tool script. Scripts use it to
 // convert pointer positions, pick points, segments, shapes and bones, flood
-// select and preview a shape.
+// and box select and preview a shape.
 //
 // World coordinates are those of view mode 2: origin at the view's centre,
 // y up, one unit half the view's height; the document frame spans x from -a
@@ -20,6 +20,7 @@
 #include "render/xgraphics.h"
 
 class ImageLayer;
+class M_Mesh;
 class MeshLayer;
 class ToolScript;
 class VanuDoc;
@@ -73,6 +74,11 @@ public:
 	int PickBone(const QE_Point& point, const QE_Vector2& position, VanuLayer* layer,
 		bool exact);
 	void FloodSelect(const QE_Point& point, int radius);
+	// A box selection (M_Mesh::StartBoxSelection) of the layer's mesh between
+	// two pixels of this view: the points it shows inside the rectangle. A
+	// null layer is the current one.
+	void SelectScreenBox(M_Mesh& mesh, VanuLayer* layer, const QE_Point& a, const QE_Point& b,
+		bool deselect);
 	void DrawPreviewShape();
 
 	// The navigation drags, for the right button and navigation tools.

@@ -195,6 +195,21 @@ VanuView::PickBone(const QE_Point& point, const QE_Vector2& position, VanuLayer*
 }
 
 void
+VanuView::SelectScreenBox(M_Mesh& mesh, VanuLayer* layer, const QE_Point& a, const QE_Point& b,
+	bool deselect)
+{
+	if (fDoc == nullptr)
+		return;
+	if (layer == nullptr)
+		layer = fDoc->CurrentLayer();
+	if (layer == nullptr)
+		return;
+	ApplyLayerLevel(layer);
+	mesh.SelectScreenBox(fGraphics, a, b, deselect);
+	fGraphics.Pop();
+}
+
+void
 VanuView::FloodSelect(const QE_Point& point, int radius)
 {
 	MeshLayer* layer = CurrentMeshLayer();

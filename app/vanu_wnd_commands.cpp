@@ -118,6 +118,12 @@ void
 VanuWnd::MessageReceived(const QE_Message& message)
 {
 	int what = message.fWhat;
+	// A dialog that holds this window may be editing the document: whatever
+	// route a command takes here (a scripted dialog's button, a panel, a tool),
+	// only the refreshes and redraws that show the dialog's changes get through.
+	// The rest are dropped, not kept for later.
+	if (IsHeldByModalLoop() && !InRange(what, MSG_REFRESH_DOCVIEW, MSG_FOCUS_VIEW))
+		return;
 	if (InRange(what, MSG_FIRST_CHANNEL_KEY, MSG_LAST_CHANNEL_KEY)) {
 		VanuPanelHost* host = PanelHost();
 		if (host != nullptr && fPanels[PANEL_TIMELINE] != nullptr)

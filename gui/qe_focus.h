@@ -1,6 +1,7 @@
 // gui/qe_focus.h: the text field that holds the keyboard focus. While it is
-// set, Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+X belong to that field: layers hold
-// them back from their main view and windows from their owner.
+// set, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z belong to that field
+// (IsFieldShortcut): layers hold them back from their main view and windows
+// from their owner.
 #pragma once
 
 class QE_View;

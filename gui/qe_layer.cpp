@@ -272,8 +272,7 @@ QE_Layer::MouseUp(int x, int y, int button, int modifiers, const QE_Message& mes
 void
 QE_Layer::KeyDown(int key, int modifiers)
 {
-	bool heldBack = (modifiers & (MOD_CTRL | MOD_ALT)) != 0 && IsClipboardLetter(key)
-		&& gFocusedTextControl != nullptr;
+	bool heldBack = IsFieldShortcut(key, modifiers) && gFocusedTextControl != nullptr;
 	if (fMainView != nullptr && (modifiers & MOD_CTRL) != 0 && !heldBack)
 		fMainView->KeyDown(key, modifiers);
 

@@ -1,5 +1,7 @@
 #include "gui/qe_layerrules.h"
 
+#include "gui/qe_keys.h"
+
 void
 FollowAxis(int32_t& nearEdge, int32_t& farEdge, bool followNear, bool followFar, int delta)
 {
@@ -11,11 +13,13 @@ FollowAxis(int32_t& nearEdge, int32_t& farEdge, bool followNear, bool followFar,
 }
 
 bool
-IsClipboardLetter(int key)
+IsFieldShortcut(int key, int modifiers)
 {
+	if ((modifiers & (MOD_CTRL | MOD_ALT)) == 0)
+		return false;
 	switch (key) {
-		case 'a': case 'c': case 'v': case 'x':
-		case 'A': case 'C': case 'V': case 'X':
+		case 'a': case 'c': case 'v': case 'x': case 'z':
+		case 'A': case 'C': case 'V': case 'X': case 'Z':
 			return true;
 		default:
 			return false;

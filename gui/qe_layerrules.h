@@ -1,6 +1,6 @@
 // gui/qe_layerrules.h: the rules a window applies to its layers and a layer to
 // its root views alike: how an edge follows the parent's resize, and which
-// Ctrl or Alt keys are clipboard shortcuts that a text field keeps.
+// Ctrl or Alt keys a focused text field keeps.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,8 @@
 void FollowAxis(int32_t& nearEdge, int32_t& farEdge, bool followNear, bool followFar,
 	int delta);
 
-// a, c, v and x in either case: select all, copy, paste and cut.
-bool IsClipboardLetter(int key);
+// Ctrl or Alt with a, c, v, x or z in either case: select all, copy, paste,
+// cut and undo belong to a focused text field, which takes or ignores them;
+// passed on they would be the document's commands (Undo, Paste, ...) while the
+// caret shows in the field. The modifier bits are those of qe_keys.h.
+bool IsFieldShortcut(int key, int modifiers);

@@ -181,7 +181,8 @@ QE_Wnd::FitToLayer()
 }
 
 // Shortcuts typed in a tool window reach its owner as well, except the
-// clipboard and select-all keys while a view of the window has the focus. A
+// keys a text field keeps (IsFieldShortcut) while a view of the window has the
+// focus. A
 // key that reaches a text field is the field's, even when the field gives the
 // focus up on it (Return ends the typing): in the owner it would be a command.
 void
@@ -195,7 +196,7 @@ QE_Wnd::KeyDown(int key, int modifiers)
 	HideToolTipAskedIn(this);
 	if (fLayerCount == 0)
 		return;
-	bool passOn = (modifiers & (MOD_CTRL | MOD_ALT)) != 0 && !IsClipboardLetter(key);
+	bool passOn = (modifiers & (MOD_CTRL | MOD_ALT)) != 0 && !IsFieldShortcut(key, modifiers);
 	bool fieldsKey = TopLayer()->HoldsTextFocus();
 	int countBefore = fLayerCount;
 	{
@@ -251,6 +252,12 @@ QE_Wnd::RemoveLayer(QE_Layer* layer)
 	fLayers[--fLayerCount] = nullptr;
 	layer->Detached();
 	layer->SetWindow(nullptr);
+	// Out of the window the layer takes no keys, so its view that holds the
+	// program's focus gives it up: a closed popup's field would go on holding
+	// the shortcuts back from every window. Its commit finds no window.
+	QE_View* focused = FocusedView();
+	if (focused != nullptr && focused->Layer() == layer)
+		layer->SetFocusView(nullptr);
 	PaintRect(layer->Frame());
 }
 

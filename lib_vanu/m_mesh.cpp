@@ -6,7 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_point.h"
 #include "core/qe_scripthandles.h"
 #include "core/qe_status.h"
 #include "core/qe_stream.h"
@@ -498,17 +500,39 @@ M_Mesh::StartBoxSelection(bool keep)
 	}
 }
 
+// The points for which inside answers true are selected (unselected with
+// deselect), the others go back to what StartBoxSelection kept.
+template <typename Inside>
+static void
+SelectWhere(const QE_PtrArray& points, bool deselect, Inside inside)
+{
+	for (int p = 0; p < points.Count(); p++) {
+		M_Point* point = static_cast<M_Point*>(points.GetItem(p));
+		point->fSelected = inside(point->fPos) ? !deselect : point->fPrevSelected;
+	}
+}
+
 void
 M_Mesh::SelectBox(const QE_Vector2& a, const QE_Vector2& b, bool deselect)
 {
 	QE_Vector2 min(std::min(a.x, b.x), std::min(a.y, b.y));
 	QE_Vector2 max(std::max(a.x, b.x), std::max(a.y, b.y));
-	for (int p = 0; p < fPoints.Count(); p++) {
-		M_Point* point = PointAt(p);
-		const QE_Vector2& pos = point->fPos;
-		bool inside = pos.x >= min.x && pos.x <= max.x && pos.y >= min.y && pos.y <= max.y;
-		point->fSelected = inside ? !deselect : point->fPrevSelected;
-	}
+	SelectWhere(fPoints, deselect, [&](const QE_Vector2& pos) {
+		return pos.x >= min.x && pos.x <= max.x && pos.y >= min.y && pos.y <= max.y;
+	});
+}
+
+void
+M_Mesh::SelectScreenBox(const QE_Graphics& screen, const QE_Point& a, const QE_Point& b,
+	bool deselect)
+{
+	QE_Point min(std::min(a.x, b.x), std::min(a.y, b.y));
+	QE_Point max(std::max(a.x, b.x), std::max(a.y, b.y));
+	SelectWhere(fPoints, deselect, [&](const QE_Vector2& pos) {
+		QE_Point at;	// the pixel the point is drawn at; none behind the eye
+		return screen.WorldToScreen(pos, at) && at.x >= min.x && at.x <= max.x
+			&& at.y >= min.y && at.y <= max.y;
+	});
 }
 
 QE_Vector2

@@ -14,6 +14,8 @@ class M_Curve;
 class M_Point;
 class M_PointGroup;
 class M_Shape;
+class QE_Graphics;
+class QE_Point;
 class QE_Stream;
 
 class M_Mesh {
@@ -78,9 +80,14 @@ public:
 	// unless kept, and every point remembers it in fPrevSelected; then for
 	// each box the points inside it, edges included, become selected (or,
 	// with deselect, unselected) and the others return to that selection.
-	// Shapes keep their own selection.
+	// Shapes keep their own selection. SelectBox takes a box in the mesh's
+	// coordinates, SelectScreenBox one between two pixels of a view whose
+	// graphics' current transform takes the mesh's coordinates to its screen:
+	// a point is inside where that screen shows it.
 	void StartBoxSelection(bool keep);
 	void SelectBox(const QE_Vector2& a, const QE_Vector2& b, bool deselect);
+	void SelectScreenBox(const QE_Graphics& screen, const QE_Point& a, const QE_Point& b,
+		bool deselect);
 	QE_Vector2 SelectedCenter() const;
 	void SelectedBounds(QE_Vector2* min, QE_Vector2* max) const;
 	void PrepMovePoints();

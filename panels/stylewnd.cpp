@@ -939,18 +939,27 @@ void
 StyleWnd::Rename(const char* text)
 {
 	if (fShape != nullptr) {
-		if (fShape != &DefaultNewShape())
+		// A name committed as it was shown is no edit: Undo takes back the one before.
+		QE_String name = WithoutQuotes(text);
+		bool changed = !(name == fShape->fName);
+		if (changed && fShape != &DefaultNewShape())
 			PrepareEdit(true);
-		fShape->fName = WithoutQuotes(text);
+		fShape->fName = name;
 		fNameField->SetValue(fShape->fName.CStr());
+		if (!changed)
+			return;
 		Panels();
 		return;
 	}
 	if (fStyle == nullptr || fDocument == nullptr)
 		return;
+	QE_String name = EditedStyleName(*fDocument, fStyle, text);
+	if (name == fStyle->fName) {
+		fNameField->SetValue(name.CStr());
+		return;
+	}
 	fDocument->SetDirty();
 	fDocument->PrepUndo(nullptr);
-	QE_String name = EditedStyleName(*fDocument, fStyle, text);
 	QE_String old(fStyle->fName);
 	fStyle->fName = name;
 	fDocument->RenameStyle(old.CStr(), name.CStr());
@@ -981,6 +990,10 @@ StyleWnd::WidthChanged()
 	float width = ClampLineWidth(fWidthField->FloatValue());
 	fWidthField->SetValue(width);
 	if (fStyle == nullptr || fDocument == nullptr || fDocument->Height() <= 0)
+		return;
+	// A field gives up the keyboard with the width it showed (Edit > Undo
+	// commits it first): that is no edit, and Undo takes back the one before.
+	if (width == ShownLineWidth(fStyle->fLineWidth, float(fDocument->Height())))
 		return;
 	PrepareEdit(fShape != nullptr && fShape != &DefaultNewShape());
 	fStyle->fLineWidth = width / float(fDocument->Height());

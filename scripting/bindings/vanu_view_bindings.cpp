@@ -45,11 +45,11 @@ static void tolua_reg_types (lua_State* tolua_S)
  tolua_usertype(tolua_S,"MouseEvent");
  tolua_usertype(tolua_S,"QE_MeshPreview");
  tolua_usertype(tolua_S,"QE_FontPreview");
+ tolua_usertype(tolua_S,"QE_Matrix");
+ tolua_usertype(tolua_S,"QE_View");
+ tolua_usertype(tolua_S,"VanuView");
  tolua_usertype(tolua_S,"KeyEvent");
  tolua_usertype(tolua_S,"QE_Point");
- tolua_usertype(tolua_S,"VanuView");
- tolua_usertype(tolua_S,"QE_View");
- tolua_usertype(tolua_S,"QE_Matrix");
  tolua_usertype(tolua_S,"M_Mesh");
  tolua_usertype(tolua_S,"QE_Vector2");
 }
@@ -345,6 +345,47 @@ static int tolua_VANU_VIEW_VANU_VanuView_FloodSelect00(lua_State* tolua_S)
 #ifndef TOLUA_RELEASE
  tolua_lerror:
  tolua_error(tolua_S,"#ferror in function 'FloodSelect'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
+/* method: SelectScreenBox of class  VanuView */
+#ifndef TOLUA_DISABLE_tolua_VANU_VIEW_VANU_VanuView_SelectScreenBox00
+static int tolua_VANU_VIEW_VANU_VanuView_SelectScreenBox00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuView",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"M_Mesh",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"VanuLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,4,"QE_Point",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,5,"QE_Point",0,&tolua_err) ||
+     !tolua_isboolean(tolua_S,6,0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,7,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuView* self = (VanuView*)  tolua_tousertype(tolua_S,1,0);
+  M_Mesh* mesh = ((M_Mesh*)  tolua_tousertype(tolua_S,2,0));
+  VanuLayer* layer = ((VanuLayer*)  tolua_tousertype(tolua_S,3,0));
+  QE_Point* a = ((QE_Point*)  tolua_tousertype(tolua_S,4,0));
+  QE_Point* b = ((QE_Point*)  tolua_tousertype(tolua_S,5,0));
+  bool deselect = ((bool)  tolua_toboolean(tolua_S,6,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'SelectScreenBox'", NULL);
+#endif
+  {
+   SelectScreenBox(self,mesh,layer,a,b,deselect);
+  }
+ }
+ return 0;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'SelectScreenBox'.",&tolua_err);
  return 0;
 #endif
 }
@@ -1575,6 +1616,7 @@ TOLUA_API int tolua_VANU_VIEW_open (lua_State* tolua_S)
     tolua_function(tolua_S,"PickShape",tolua_VANU_VIEW_VANU_VanuView_PickShape00);
     tolua_function(tolua_S,"PickBone",tolua_VANU_VIEW_VANU_VanuView_PickBone00);
     tolua_function(tolua_S,"FloodSelect",tolua_VANU_VIEW_VANU_VanuView_FloodSelect00);
+    tolua_function(tolua_S,"SelectScreenBox",tolua_VANU_VIEW_VANU_VanuView_SelectScreenBox00);
     tolua_function(tolua_S,"Graphics",tolua_VANU_VIEW_VANU_VanuView_Graphics00);
     tolua_function(tolua_S,"ResetView",tolua_VANU_VIEW_VANU_VanuView_ResetView00);
     tolua_function(tolua_S,"PanDown",tolua_VANU_VIEW_VANU_VanuView_PanDown00);

@@ -49,6 +49,14 @@ FloodSelect(VanuView* self, QE_Point* pt, int radius)
 		self->FloodSelect(*pt, radius);
 }
 
+void
+SelectScreenBox(VanuView* self, M_Mesh* mesh, VanuLayer* layer, QE_Point* a, QE_Point* b,
+	bool deselect)
+{
+	if (mesh != nullptr && a != nullptr && b != nullptr)
+		self->SelectScreenBox(*mesh, layer, *a, *b, deselect);
+}
+
 // The navigation drags pass the point on.
 static void
 Drag(VanuView* self, QE_Point* pt, void (VanuView::*operation)(const QE_Point&))

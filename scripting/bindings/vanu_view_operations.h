@@ -3,13 +3,15 @@
 // preview views. The view takes its screen points by
 // reference; a script may pass nil for one, and then the operation is not
 // run: a pick answers -1 (PickEdge gives back the two numbers it was given),
-// Point2Vec answers (0, 0) and the drags and FloodSelect do nothing. Each
+// Point2Vec answers (0, 0) and the drags, FloodSelect and SelectScreenBox
+// (which needs a mesh too) do nothing. Each
 // takes the view as its first argument and is named after the view's
 // operation, so a nil self reports that operation.
 #pragma once
 
 #include "core/qe_vector2.h"
 
+class M_Mesh;
 class QE_Matrix;
 class QE_FontPreview;
 class QE_MeshPreview;
@@ -27,6 +29,9 @@ int PickShape(VanuView* self, QE_Point* pt, int last);
 // A nil position also answers -1.
 int PickBone(VanuView* self, QE_Point* pt, QE_Vector2* vec, VanuLayer* layer, bool exact);
 void FloodSelect(VanuView* self, QE_Point* pt, int radius);
+// A nil layer: the current layer, whose mesh the tools pass.
+void SelectScreenBox(VanuView* self, M_Mesh* mesh, VanuLayer* layer, QE_Point* a, QE_Point* b,
+	bool deselect);
 void PanDown(VanuView* self, QE_Point* pt);
 void PanMoved(VanuView* self, QE_Point* pt);
 void PanUp(VanuView* self, QE_Point* pt);

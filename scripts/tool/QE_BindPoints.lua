@@ -11,12 +11,6 @@ QE_BindPoints = {}
 
 local FLEXIBLE = -2
 
-local function vec(x, y)
-	local v = QE.Vector2:new_local()
-	v:Set(x, y)
-	return v
-end
-
 function QE_BindPoints:Name() return "Bind Points" end
 function QE_BindPoints:Version() return "1.0" end
 function QE_BindPoints:UILabel() return "Bind Points" end
@@ -39,7 +33,7 @@ local function bone_at(si, view, pt)
 end
 
 function QE_BindPoints:OnMouseDown(si, event)
-	self.box = nil
+	ToolUtil.EndBox(self)
 	local mesh = si:Mesh()
 	local skel = si:ParentSkeleton()
 	local view = event.view or si.view
@@ -50,40 +44,39 @@ function QE_BindPoints:OnMouseDown(si, event)
 		skel:Bone(id).fSelected = true
 		si:UpdateBonePointSelection()
 	else
-		mesh:StartBoxSelection(event.shiftKey)
-		self.box = vec(event.vec.x, event.vec.y)
+		ToolUtil.StartBox(self, mesh, event, event.shiftKey)
 		self:Select(si, event)
 	end
 	VANU.Redraw()
 end
 
 function QE_BindPoints:OnMouseMoved(si, event)
-	if self.box ~= nil then
+	if self.boxing then
 		self:Select(si, event)
 		VANU.Redraw()
 	end
 end
 
 function QE_BindPoints:OnMouseUp(si, event)
-	if self.box ~= nil then
+	if self.boxing then
 		self:Select(si, event)
-		self.box = nil
+		ToolUtil.EndBox(self)
 		VANU.Redraw()
 	end
 end
 
--- The points inside the box from the press to the pointer, and those that
--- were selected before when Shift was held at the press.
+-- The points shown inside the box from the press to the pointer, and those
+-- that were selected before when Shift was held at the press; none is taken
+-- out.
 function QE_BindPoints:Select(si, event)
 	local mesh = si:Mesh()
 	if mesh == nil then return end
-	self.corner = vec(event.vec.x, event.vec.y)
-	mesh:SelectBox(self.box, self.corner, false)
+	ToolUtil.UpdateBox(self, mesh, event, false)
 end
 
 function QE_BindPoints:OnKeyDown(si, event)
 	if ToolUtil.DeleteSelectedPoints(si, event) then
-		self.box = nil
+		ToolUtil.EndBox(self)
 		return
 	end
 	if event.keyCode ~= 32 then return end
@@ -110,19 +103,7 @@ function QE_BindPoints:OnKeyDown(si, event)
 	end
 end
 
--- The box being dragged, in the layer's coordinates.
+-- The box being dragged, on the screen.
 function QE_BindPoints:DrawMe(si, view)
-	if self.box == nil or self.corner == nil or si.layer == nil then return end
-	local g = view:Graphics()
-	local m = QE.Matrix:new_local()
-	si.layer:GetFullTransform(si.frame, m, si.document)
-	g:Push()
-	g:ApplyMatrix(m)
-	g:SetColor(0, 0, 0, 160)
-	local a, b = self.box, self.corner
-	g:DrawLine(a.x, a.y, b.x, a.y)
-	g:DrawLine(b.x, a.y, b.x, b.y)
-	g:DrawLine(b.x, b.y, a.x, b.y)
-	g:DrawLine(a.x, b.y, a.x, a.y)
-	g:Pop()
+	ToolUtil.DrawBox(self, view)
 end

@@ -206,23 +206,27 @@ end
 
 -- Selection by a dragged box, kept in the tool's table while the button is
 -- held. StartBox at the press: the current selection is kept in every
--- point's fPrevSelected; without Shift or Ctrl it is dropped first.
--- UpdateBox on each move and at the release: points inside the box from
--- startVec to vec are added (Ctrl: taken out) to the selection kept at the
--- start. EndBox forgets the box; DrawBox draws its frame while it lasts.
--- The mesh walks its points itself: a walk in Lua on every move of the
--- pointer would take seconds on a large drawing.
-function ToolUtil.StartBox(tool, mesh, event)
-	mesh:StartBoxSelection(event.shiftKey or event.ctrlKey)
+-- point's fPrevSelected; it is dropped first unless keep (by default Shift
+-- or Ctrl is held). UpdateBox on each move and at the release: the points the
+-- view shows inside the rectangle on its screen from the press to the pointer,
+-- the one DrawBox draws, are added to the selection kept at the start (taken
+-- out with deselect, by default while Ctrl is held), whatever turns the layer
+-- or the view. EndBox forgets the box. The view walks the points itself: a
+-- walk in Lua on every move of the pointer would take seconds on a large
+-- drawing. The mesh is the current layer's.
+function ToolUtil.StartBox(tool, mesh, event, keep)
+	if keep == nil then keep = event.shiftKey or event.ctrlKey end
+	mesh:StartBoxSelection(keep)
 	tool.boxing = true
 	tool.boxFrom = ToolUtil.CopyPoint(event.startPt)
 	tool.boxTo = ToolUtil.CopyPoint(event.pt)
 end
 
-function ToolUtil.UpdateBox(tool, mesh, event)
-	if not tool.boxing then return end
+function ToolUtil.UpdateBox(tool, mesh, event, deselect)
+	if not tool.boxing or event.view == nil then return end
+	if deselect == nil then deselect = event.ctrlKey end
 	tool.boxTo = ToolUtil.CopyPoint(event.pt)
-	mesh:SelectBox(event.startVec, event.vec, event.ctrlKey)
+	event.view:SelectScreenBox(mesh, nil, tool.boxFrom, tool.boxTo, deselect)
 end
 
 function ToolUtil.EndBox(tool)

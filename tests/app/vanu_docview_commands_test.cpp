@@ -121,6 +121,37 @@ TEST_F(DocViewCommandTest, CopyThenPasteAddsTheSelectedPartSelectedWithTheMover)
 	EXPECT_TRUE(fWindow->Received(1006));
 }
 
+// Keyed at frames 0 and 24, a pasted copy stands where its channels put it at
+// the current frame before anything draws, not where frame 0 has it.
+TEST_F(DocViewCommandTest, PastedPointsTakeTheirValuesAtTheCurrentFrame)
+{
+	for (int frame : {24, 12, 0}) {
+		SCOPED_TRACE(frame);
+		SetMesh({{0, 0}, {1, 0}, {1, 1}}, {{{0, 1, 2}}}, {0, 1, 2});
+		for (int id = 0; id < 3; id++) {
+			Point(id)->SetPos(QE_Vector2(float(id) + 2.0f, -1.0f), 24);
+			Point(id)->fWidth.SetValue(24, 0.25f);
+		}
+		Open();
+		fDoc.SetCurFrame(frame);
+		Send(3133);
+		Send(3134);
+		ASSERT_EQ(6, fLayer->Mesh().GetNumPoints());
+		for (int id = 3; id < 6; id++) {
+			SCOPED_TRACE(id);
+			M_Point* pasted = Point(id);
+			QE_Vector2 keyed = pasted->fAnimPos.GetValue(frame);
+			EXPECT_FLOAT_EQ(keyed.x, pasted->fPos.x);
+			EXPECT_FLOAT_EQ(keyed.y, pasted->fPos.y);
+			EXPECT_FLOAT_EQ(pasted->fWidth.GetValue(frame), pasted->fWidth.value);
+			if (frame == 24) {
+				EXPECT_FLOAT_EQ(float(id - 3) + 2.0f, pasted->fPos.x);
+				EXPECT_FLOAT_EQ(-1.0f, pasted->fPos.y);
+			}
+		}
+	}
+}
+
 TEST_F(DocViewCommandTest, CopyWithNothingSelectedKeepsThePreviousClipboard)
 {
 	SetMesh({{0, 0}, {1, 0}, {1, 1}, {2, 2}}, {{{0, 1, 2, 3}}}, {0, 1});

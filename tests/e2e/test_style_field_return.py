@@ -13,7 +13,7 @@ import re
 
 import vanu_e2e as e2e
 from layers_rows import highlighted_band
-from vector_documents import filled_squares
+from vector_documents import filled_squares, open_square
 
 HEIGHT = 240    # the document's, in pixels: widths are saved divided by it
 DOCUMENT = filled_squares(("square", 0.5, 0, 0.4, (200, 30, 30))).replace(
@@ -34,15 +34,8 @@ def saved_widths(text):
 
 
 def main(t):
-    document = os.path.join(t.fresh_folder("style_return"), "square.vanu")
-    with open(document, "w") as stream:
-        stream.write(DOCUMENT)
-    app = t.start([t.program, document])
-    win = t.wait_window("square.vanu - Vanu")
-    style = t.wait_window("Style")
-    layers = t.wait_window("Layers")
-    t.wait_window("Tools")
-    t.settle(win)
+    document, app, win, style, layers, _ = open_square(t, "style_return", DOCUMENT, "Style",
+                                                       "Layers", "Tools")
     _, _, width, height = win.geometry()
     cx, cy = width // 2, height // 2
 

@@ -1,6 +1,8 @@
 """The small documents the drawing journeys start from: 320 x 240, frames 1 to 24 at 24 fps, and
 empty vector layers of the names given, the first at the bottom."""
 
+import os
+
 HEAD = """application/x-vnd.qe_vanudoc
 version 14
 
@@ -50,3 +52,17 @@ def filled_squares(*squares):
             + "\t\tcurves %d\n" % len(curves) + "".join(curves)
             + "\t\tshapes %d\n" % len(shapes) + "".join(shapes) + "\t\tgroups 0\n\t]\n")
     return HEAD + 'layer_type 1\n{\n\tname "Shapes"\n' + mesh + "}\n"
+
+
+def open_square(t, folder, text, *windows):
+    """Writes text as square.vanu into a fresh folder of that name, starts the program on it and
+    waits for its main window and the other windows named, and for the main window's picture to
+    come to rest. Answers the document's path, the process, the main window and the others."""
+    document = os.path.join(t.fresh_folder(folder), "square.vanu")
+    with open(document, "w") as stream:
+        stream.write(text)
+    app = t.start([t.program, document])
+    win = t.wait_window("square.vanu - Vanu")
+    others = [t.wait_window(name) for name in windows]
+    t.settle(win)
+    return (document, app, win) + tuple(others)

@@ -1,10 +1,12 @@
 // tests/panels/modal_dialogs_test.cpp: every modal dialog of the program, opened
 // from its own window in the real main window with its panels, holds the other
-// windows while it runs: they take no keys and cannot be closed, and New, Open,
-// Close and Quit reaching the main window from the dialog do nothing. When it
-// ends each window takes input as before.
+// windows while it runs: they take no keys and cannot be closed, and of every
+// command reaching the main window from the dialog only the refreshes and
+// redraws do anything. When it ends each window takes input as before.
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +18,13 @@
 #include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
+#include "app/vanu_view.h"
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
+#include "core/qe_bitmapinfo.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
+#include "core/qe_status.h"
 #include "gui/qe_handler.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_wnd.h"
@@ -38,6 +44,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/stream_helpers.h"
 
 namespace modal_dialogs_test {
 namespace {
@@ -49,6 +56,25 @@ const int kClearDocumentAnimation = 3202;
 const int kRescaleKeyframes = 3205;
 const int kCopyCurrentFrame = 3206;
 const int kFirstMenuScript = 3300;
+
+// The messages the main window takes besides its refreshes and redraws (1000
+// to 1007): File, Edit, Window and Help commands, the soundtrack, playback's
+// stop, tools, the tool options bar's widgets, new keys, Quit and About.
+const struct {
+	int first;
+	int last;
+} kCommandRanges[] = {
+	{1100, 1106}, {3110, 3127}, {3140, 3140}, {3207, 3207}, {3250, 3255}, {3290, 3291},
+	{3299, 3299}, {3500, 3699}, {10000, 10063}, {-10000, -9000}, {MSG_QUIT, MSG_QUIT},
+	{MSG_ABOUT, MSG_ABOUT},
+};
+
+// The commands that carry a file, which they then open, import or write.
+const int kFileCommands[] = {MSG_OPEN, MSG_SAVE_AS, MSG_IMPORT_DOCUMENT, MSG_IMPORT_IMAGE,
+	MSG_IMPORT_MOVIE, MSG_IMPORT_ILLUSTRATOR, MSG_IMPORT_EPS, MSG_TRACING_IMAGE,
+	MSG_IMPORT_OBJ, MSG_SCRIPTING_REFERENCE};
+
+const uint32_t kUndrawn = 0xFF123456;	// a pixel no view draws
 
 // Every window of the program that takes input, with its SDL id.
 std::map<Uint32, QE_Wnd*>
@@ -93,6 +119,7 @@ protected:
 		fDoc = fWnd->Document();
 		ASSERT_NE(nullptr, fDoc);
 		SelectShadedShape();
+		std::filesystem::remove(fSavePath);
 	}
 
 	void TearDown() override
@@ -144,8 +171,10 @@ protected:
 				return true;
 			},
 			[&] {
-				SendDiscardingCommands(WindowOfId(dialogId));
-				documentKept = !fWatch->WindowDeleted() && fWnd->Document() == fDoc;
+				std::string text = DocumentText();
+				SendEveryCommand(WindowOfId(dialogId));
+				documentKept = !fWatch->WindowDeleted() && fWnd->Document() == fDoc
+					&& DocumentText() == text;
 				PushHostKey(dialogId, SDLK_ESCAPE);
 				return true;
 			}});
@@ -183,22 +212,71 @@ protected:
 	}
 
 	// Through the dialog's top layer and up its window's owners, as a button
-	// of the dialog given a command's number sends it.
-	void SendDiscardingCommands(QE_Wnd* dialog)
+	// of the dialog given a command's number sends it: every command the main
+	// window takes, those that carry a file with one too, and the refreshes,
+	// after which the editing views have drawn.
+	void SendEveryCommand(QE_Wnd* dialog)
 	{
 		ASSERT_NE(nullptr, dialog);
 		QE_Layer* top = dialog->TopLayer();
 		ASSERT_NE(nullptr, top);
-		top->MessageReceived(QE_Message(MSG_NEW));
-		top->MessageReceived(QE_Message(MSG_CLOSE));
-		QE_Message open(MSG_OPEN);
-		open.SetString("path", VANU_TEST_DATA_DIR "/vanudoc/minimal.vanu");
-		top->MessageReceived(open);
-		top->MessageReceived(QE_Message(MSG_QUIT));
+		for (const auto& range : kCommandRanges) {
+			for (int what = range.first; what <= range.last; what++)
+				top->MessageReceived(QE_Message(what));
+		}
+		for (int what : kFileCommands) {
+			QE_Message withFile(what);
+			withFile.SetString("path", what == MSG_SAVE_AS ? fSavePath.c_str()
+				: VANU_TEST_DATA_DIR "/vanudoc/minimal.vanu");
+			top->MessageReceived(withFile);
+		}
+		for (int what = MSG_REFRESH_DOCVIEW; what <= MSG_FOCUS_VIEW; what++)
+			top->MessageReceived(QE_Message(what));
+		for (int what : {MSG_DOCUMENT_CHANGED, MSG_REDRAW_ALL}) {
+			SCOPED_TRACE(what);
+			MarkUndrawn();
+			top->MessageReceived(QE_Message(what));
+			EXPECT_NE(kUndrawn, ViewCentre()) << "the editing view was not drawn";
+		}
+		EXPECT_FALSE(std::filesystem::exists(fSavePath)) << "Save As wrote the document";
+	}
+
+	const QE_BitmapInfo* ViewBitmap() const
+	{
+		VanuView* view = fWnd->DocView() != nullptr ? fWnd->DocView()->CurrentView() : nullptr;
+		return view != nullptr ? view->Graphics()->Bitmap() : nullptr;
+	}
+
+	void MarkUndrawn()
+	{
+		const QE_BitmapInfo* bitmap = ViewBitmap();
+		ASSERT_TRUE(bitmap != nullptr && bitmap->fData != nullptr && bitmap->fDepth == 32);
+		for (int y = 0; y < bitmap->fHeight; y++) {
+			uint32_t* row = reinterpret_cast<uint32_t*>(bitmap->fData + y * bitmap->fRowBytes);
+			std::fill(row, row + bitmap->fWidth, kUndrawn);
+		}
+	}
+
+	uint32_t ViewCentre() const
+	{
+		const QE_BitmapInfo* bitmap = ViewBitmap();
+		const uint8_t* row = bitmap->fData + bitmap->fHeight / 2 * bitmap->fRowBytes;
+		return reinterpret_cast<const uint32_t*>(row)[bitmap->fWidth / 2];
+	}
+
+	std::string DocumentText() const
+	{
+		QE_MemoryStream stream;
+		if (stream.Open(0) != QE_OK)
+			return std::string();
+		fDoc->Write(stream, nullptr);
+		stream.Rewind();
+		return RestOf(stream);
 	}
 
 	VanuDoc* fDoc = nullptr;	// the main window's
 	std::unique_ptr<ModalDriver> fDriver;
+	std::string fSavePath = std::string(VANU_TEST_TMP_DIR) + "/saved_under_dialog.vanu";
 };
 
 TEST_F(ModalDialogs, EachHoldsEveryOtherWindowAndKeepsTheDocumentUntilItEnds)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/qe_fontlibrary.h"
 #include "core/qe_status.h"
 #include "core/qe_imagecodec.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "gui/qe_focus.h"
 #include "gui/qe_keys.h"
@@ -51,6 +53,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/modal_display.h"
+#include "tests/support/stream_helpers.h"
 
 namespace vanu_panelhost_test {
 namespace {
@@ -266,10 +269,16 @@ public:
 	QE_TextControl* fOptionField = nullptr;	// owned by the options bar; the last laid out
 };
 
+const int kEditUndo = 3130;
+const int kFirstMenuScript = 3300;
+// A shipped menu script whose dialog has a field; it stores the field's text.
+const char kFieldMenuScript[] = "Name Point Group...";
+
 // Where the focused field is.
 enum FieldPlace {
 	STYLE_WIDTH, STYLE_NAME, STYLE_NO_FIELD, TIMELINE_FRAME, GRID_SIZE, CURRENT_LAYER_NAME,
-	TOOL_OPTION, LAYER_SETTINGS, PROJECT_SETTINGS, ACTION_NAME, SHADING_SETTINGS
+	TOOL_OPTION, LAYER_SETTINGS, PROJECT_SETTINGS, ACTION_NAME, SHADING_SETTINGS,
+	MENU_SCRIPT_DIALOG
 };
 
 struct PlaceCase {
@@ -335,8 +344,7 @@ struct ViewState {
 // A main window on a square of four points whose shape has a shading effect,
 // one point and the shape selected, at frame 5 with the tool "pen"; every
 // panel open.
-class FieldKeys : public PanelHostMainWindow,
-	public ::testing::WithParamInterface<std::tuple<PlaceCase, KeyCase>> {
+class FieldKeysWindow : public PanelHostMainWindow {
 protected:
 	void SetUp() override
 	{
@@ -449,42 +457,58 @@ protected:
 	void RunDialog(const PlaceCase& place, const KeyCase& key, ViewState* before,
 		ViewState* after)
 	{
+		RunDialog(place.dialogTitle, place.place, {key}, [&] { *before = State(); },
+			[&] { *after = State(); });
+	}
+
+	// The same with keys typed one after another: before() runs once the field
+	// has the focus, after() once the keys are handled, still inside the loop
+	// unless a key ended the dialog. True when the dialog outlived the keys.
+	bool RunDialog(const char* title, FieldPlace place, const std::vector<KeyCase>& keys,
+		const std::function<void()>& before, const std::function<void()>& after)
+	{
 		Uint32 id = 0;
 		bool seen = false;
-		ModalDriver driver(fWnd);
-		driver.Start(std::vector<std::function<bool()>>{
-			[&] {
-				id = WindowIdByTitle(place.dialogTitle);
-				if (id == 0)
-					return false;
-				QE_View* field = gFocusedTextControl;
-				if (field != nullptr && field->Window() != nullptr
-						&& field->Window()->Type() == WND_DIALOG)
-					return true;
-				PushHostKey(id, SDLK_TAB);
+		std::vector<std::function<bool()>> steps{[&] {
+			id = WindowIdByTitle(title);
+			if (id == 0)
 				return false;
-			},
-			[&] {
-				*before = State();
-				PushKeyCase(id, key);
+			QE_View* field = gFocusedTextControl;
+			if (field != nullptr && field->Window() != nullptr
+					&& field->Window()->Type() == WND_DIALOG)
 				return true;
-			},
-			[&] {
+			PushHostKey(id, SDLK_TAB);
+			return false;
+		}};
+		for (size_t i = 0; i < keys.size(); i++) {
+			steps.push_back([&, i] {
 				if (KeysQueued())
 					return false;
-				*after = State();
-				seen = true;
-				if (WindowIdByTitle(place.dialogTitle) != 0)
-					PushHostClose(id);
+				if (i == 0)
+					before();
+				PushKeyCase(id, keys[i]);
 				return true;
-			}});
-		OpenDialog(place.place);
+			});
+		}
+		steps.push_back([&] {
+			if (KeysQueued())
+				return false;
+			after();
+			seen = true;
+			if (WindowIdByTitle(title) != 0)
+				PushHostClose(id);
+			return true;
+		});
+		ModalDriver driver(fWnd);
+		driver.Start(std::move(steps));
+		OpenDialog(place);
 		driver.Stop();
 		EXPECT_FALSE(driver.Overran()) << "the dialog did not close";
 		EXPECT_LE(2u, driver.StepsRun()) << "the key never came";
 		DeliverPendingEvents();
 		if (!seen)
-			*after = State();	// the key (Return, Escape) ended the dialog
+			after();	// a key (Return, Escape) ended the dialog
+		return seen;
 	}
 
 	void OpenDialog(FieldPlace place)
@@ -502,9 +526,26 @@ protected:
 			case SHADING_SETTINGS:
 				fWnd->Panel(PANEL_STYLE)->Dispatch(STYLE_MSG_EFFECT1_EDIT);
 				break;
+			case MENU_SCRIPT_DIALOG:
+				RunMenuScript(kFieldMenuScript);
+				break;
 			default:
 				ADD_FAILURE() << "not a dialog";
 		}
+	}
+
+	// The menu script of that label, run from the Scripts menu.
+	void RunMenuScript(const char* label)
+	{
+		VanuScriptHost* host = ScriptHost();
+		int count = host != nullptr ? host->CountMenuScripts() : 0;
+		for (int i = 0; i < count; i++) {
+			if (host->MenuScriptLabel(i) == label) {
+				fWnd->DocView()->Dispatch(kFirstMenuScript + i);
+				return;
+			}
+		}
+		ADD_FAILURE() << "no menu script " << label;
 	}
 
 	static void PushKeyCase(Uint32 id, const KeyCase& key)
@@ -524,6 +565,10 @@ protected:
 	FieldToolHost fTools;
 	VanuToolHost* fPreviousTools = nullptr;	// not owned
 	KeyNotingMainWnd* fMain = nullptr;		// fWnd
+};
+
+class FieldKeys : public FieldKeysWindow,
+	public ::testing::WithParamInterface<std::tuple<PlaceCase, KeyCase>> {
 };
 
 // A key typed into a field of any panel or dialog is the field's: only the
@@ -562,6 +607,259 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldKeys,
 		return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 	});
 
+
+// --- Key sequences of a user correcting a field --------------------------------
+
+// What the keys typed into a field may reach: from a panel's or the toolbar's
+// field every Ctrl key but the field's own goes on to its command; a popup and
+// a dialog pass nothing on, and Escape ends them.
+enum FieldKind { PANEL_FIELD, POPUP_FIELD, DIALOG_FIELD };
+
+struct SequencePlace {
+	const char* name;
+	FieldPlace place;
+	FieldKind kind;
+	const char* dialogTitle;	// a modal dialog's; null for the other places
+};
+
+struct KeySequence {
+	const char* name;
+	std::vector<KeyCase> keys;
+	bool selectsInverse;	// from a panel's field the selection is inverted
+	bool saves;				// from a panel's field the document is saved
+	bool endsPopups;		// Escape: popups and dialogs end, and store nothing
+	bool panelsOnly;
+};
+
+const KeyCase kCtrlZ{"CtrlZ", SDLK_z, KMOD_LCTRL, nullptr};
+const KeyCase kCtrlA{"CtrlA", SDLK_a, KMOD_LCTRL, nullptr};
+const KeyCase kCtrlC{"CtrlC", SDLK_c, KMOD_LCTRL, nullptr};
+const KeyCase kCtrlV{"CtrlV", SDLK_v, KMOD_LCTRL, nullptr};
+const KeyCase kCtrlI{"CtrlI", SDLK_i, KMOD_LCTRL, nullptr};
+const KeyCase kCtrlS{"CtrlS", SDLK_s, KMOD_LCTRL, nullptr};
+const KeyCase kBackSpace{"BackSpace", SDLK_BACKSPACE, KMOD_NONE, nullptr};
+const KeyCase kEscape{"Escape", SDLK_ESCAPE, KMOD_NONE, nullptr};
+const KeyCase kSeven{"Seven", SDLK_7, KMOD_NONE, "7"};
+
+const SequencePlace kSequencePlaces[] = {
+	{"StyleLineWidth", STYLE_WIDTH, PANEL_FIELD, nullptr},
+	{"StyleName", STYLE_NAME, PANEL_FIELD, nullptr},
+	{"TimelineFrame", TIMELINE_FRAME, PANEL_FIELD, nullptr},
+	{"GridSize", GRID_SIZE, PANEL_FIELD, nullptr},
+	{"ToolOption", TOOL_OPTION, PANEL_FIELD, nullptr},
+	{"CurrentLayerName", CURRENT_LAYER_NAME, POPUP_FIELD, nullptr},
+	{"LayerSettings", LAYER_SETTINGS, DIALOG_FIELD, "Layer Settings"},
+	{"ProjectSettings", PROJECT_SETTINGS, DIALOG_FIELD, "Project Settings"},
+	{"MenuScriptDialog", MENU_SCRIPT_DIALOG, DIALOG_FIELD, "Name Point Group"},
+};
+
+const KeySequence kSequences[] = {
+	{"CtrlZ", {kCtrlZ}, false, false, false, false},
+	{"CtrlZ_BackSpace", {kCtrlZ, kBackSpace}, false, false, false, false},
+	{"CtrlZ_CtrlA_CtrlC_CtrlV", {kCtrlZ, kCtrlA, kCtrlC, kCtrlV}, false, false, false, false},
+	{"CtrlI_BackSpace", {kCtrlI, kBackSpace}, true, false, false, false},
+	{"CtrlS", {kCtrlS}, false, true, false, false},
+	{"Escape_BackSpace", {kEscape, kBackSpace}, false, false, false, true},
+	{"Typed_Escape", {kSeven, kEscape}, false, false, true, false},
+};
+
+struct SequenceCase {
+	SequencePlace place;
+	KeySequence sequence;
+};
+
+void
+PrintTo(const SequenceCase& c, std::ostream* out)
+{
+	*out << c.place.name << " " << c.sequence.name;
+}
+
+// The first line where two texts differ, both ways, for a failure message.
+std::string
+FirstDifference(const std::string& a, const std::string& b)
+{
+	size_t at = 0;
+	while (at < a.size() && at < b.size() && a[at] == b[at])
+		at++;
+	size_t start = a.rfind('\n', at);
+	start = start == std::string::npos ? 0 : start + 1;
+	auto line = [start](const std::string& text) {
+		return text.substr(start, text.find('\n', start) - start);
+	};
+	return "\"" + line(a) + "\" became \"" + line(b) + "\"";
+}
+
+// Escape ends a popup or a dialog, so the key after it is no longer the
+// field's; a panel's field has no Escape to end.
+std::vector<SequenceCase>
+SequenceCases()
+{
+	std::vector<SequenceCase> cases;
+	for (const SequencePlace& place : kSequencePlaces) {
+		for (const KeySequence& sequence : kSequences) {
+			bool panel = place.kind == PANEL_FIELD;
+			if ((sequence.panelsOnly && !panel) || (sequence.endsPopups && panel))
+				continue;
+			cases.push_back(SequenceCase{place, sequence});
+		}
+	}
+	return cases;
+}
+
+// What the document holds and where the keyboard is, after the keys.
+struct FieldOutcome {
+	std::string document;		// its text, the selection included
+	int selectedPoints = 0;
+	bool canUndo = false;
+	bool canRedo = false;
+	int saves = 0;
+	int plainToolKeys = 0;		// keys without Ctrl that reached the tool
+	QE_View* focusedField = nullptr;
+};
+
+// The field-keys window on the shipped scripts (for a menu script with a
+// dialog), with the fake tools; the points are moved, which gives Undo a step
+// to take back.
+class FieldKeysAfterMove : public FieldKeysWindow {
+protected:
+	void InstallScripts() override
+	{
+		InstallScriptingHosts();
+		SetToolHost(&fTools);
+	}
+
+	void RemoveScripts() override { RemoveScriptingHosts(); }
+
+	void BeforeMainWindow() override
+	{
+		ScriptManager* scripts = GetScriptManager();
+		ASSERT_NE(nullptr, scripts);
+		scripts->SetScriptsFolder(VANU_SCRIPTS_DIR);
+	}
+
+	void SetUp() override
+	{
+		FieldKeysWindow::SetUp();
+		if (IsSkipped() || HasFatalFailure())
+			return;
+		VanuDoc* doc = fWnd->Document();
+		M_Mesh& mesh = Mesh();
+		doc->PrepUndo(doc->CurrentLayer());
+		for (int i = 0; i < mesh.GetNumPoints(); i++) {
+			M_Point* point = mesh.PointAt(i);
+			point->SetPos(point->fPos + QE_Vector2(0.25f, -0.125f), doc->CurFrame());
+		}
+		fWnd->HandleMessage(QE_Message(MSG_DOCUMENT_CHANGED));
+		// What Ctrl+V pastes is what Ctrl+C copied from the field itself.
+		SDL_SetClipboardText("");
+		DeliverPendingEvents();
+	}
+
+	FieldOutcome Outcome() const
+	{
+		VanuDoc* doc = fWnd->Document();
+		FieldOutcome outcome;
+		QE_MemoryStream stream;
+		EXPECT_EQ(QE_OK, stream.Open(0));
+		doc->Write(stream, nullptr);
+		stream.Rewind();
+		outcome.document = RestOf(stream);
+		outcome.selectedPoints = State().selectedPoints;
+		outcome.canUndo = doc->CanUndo();
+		outcome.canRedo = doc->CanRedo();
+		outcome.saves = fMain->fSaves;
+		for (const std::string& call : fTools.fCalls) {
+			if (call.size() >= 2 && call.compare(call.size() - 2, 2, " 0") == 0)
+				outcome.plainToolKeys++;
+		}
+		outcome.focusedField = gFocusedTextControl;
+		return outcome;
+	}
+
+	// The selection back to what it was before an inversion, so that the
+	// rest of the document can be compared.
+	void InvertBack(FieldOutcome& outcome)
+	{
+		Mesh().SelectInverse();
+		outcome.document = Outcome().document;
+		Mesh().SelectInverse();
+	}
+};
+
+class FieldKeySequences : public FieldKeysAfterMove,
+	public ::testing::WithParamInterface<SequenceCase> {
+};
+
+// Undo chosen from the Edit menu while a field has the caret still takes the
+// move back, and the field commits as it gives the keyboard up.
+TEST_F(FieldKeysAfterMove, EditUndoFromTheMenuStillUndoesAndCommitsTheField)
+{
+	ASSERT_NE(0u, FocusField(STYLE_WIDTH));
+	DeliverPendingEvents();
+	FieldOutcome before = Outcome();
+	ASSERT_NE(nullptr, before.focusedField);
+	fWnd->DocView()->Dispatch(kEditUndo);	// as the menu item sends it
+	FieldOutcome after = Outcome();
+	EXPECT_TRUE(after.canRedo);
+	EXPECT_NE(before.document, after.document);
+	EXPECT_EQ(nullptr, after.focusedField);
+}
+
+// Ctrl+Z, the clipboard keys, BackSpace and Escape typed into a field are the
+// field's, before and after other keys; Ctrl+I and Ctrl+S from a panel's field
+// run their commands and leave the keyboard with the field. In a popup or a
+// dialog nothing goes on, and Escape ends it without storing what was typed.
+TEST_P(FieldKeySequences, ChangeTheDrawingOnlyByTheCommandsTheyRun)
+{
+	const SequencePlace& place = GetParam().place;
+	const KeySequence& sequence = GetParam().sequence;
+	bool panel = place.kind == PANEL_FIELD;
+	FieldOutcome before;
+	FieldOutcome after;
+	bool outlived = true;
+	if (place.kind == DIALOG_FIELD) {
+		outlived = RunDialog(place.dialogTitle, place.place, sequence.keys,
+			[&] { before = Outcome(); fTools.fCalls.clear(); }, [&] { after = Outcome(); });
+	} else {
+		Uint32 id = FocusField(place.place);
+		ASSERT_NE(0u, id);
+		DeliverPendingEvents();
+		before = Outcome();
+		fTools.fCalls.clear();
+		for (const KeyCase& key : sequence.keys) {
+			PushKeyCase(id, key);
+			DeliverPendingEvents();
+		}
+		after = Outcome();
+		outlived = place.kind != POPUP_FIELD || gFocusedTextControl == before.focusedField;
+	}
+	SDL_SetModState(KMOD_NONE);
+	ASSERT_NE(nullptr, before.focusedField);
+	ASSERT_EQ(1, before.selectedPoints);
+	ASSERT_TRUE(before.canUndo);
+
+	bool inverts = sequence.selectsInverse && panel;
+	EXPECT_EQ(inverts ? 3 : 1, after.selectedPoints);
+	if (inverts)
+		InvertBack(after);
+	EXPECT_TRUE(before.document == after.document)
+		<< "the document changed: " << FirstDifference(before.document, after.document);
+	EXPECT_TRUE(after.canUndo);
+	EXPECT_FALSE(after.canRedo) << "the document was undone";
+	EXPECT_EQ(sequence.saves && panel ? 1 : 0, after.saves - before.saves);
+	EXPECT_EQ(0, after.plainToolKeys) << "a key reached the tool";
+	if (sequence.endsPopups) {
+		EXPECT_FALSE(outlived) << "Escape did not end it";
+	} else {
+		EXPECT_TRUE(outlived);
+		EXPECT_EQ(before.focusedField, after.focusedField) << "the field lost the keyboard";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldKeySequences, ::testing::ValuesIn(SequenceCases()),
+	[](const ::testing::TestParamInfo<SequenceCase>& info) {
+		return std::string(info.param.place.name) + "_" + info.param.sequence.name;
+	});
 
 // The text seams of the main window and of scripts reach the converter, with
 // the font picked by its place in the sorted list.

@@ -383,6 +383,39 @@ TEST_F(StyleWndTest, RenamingAShapeRecordsAnUndoStepButTheDefaultsDoNot)
 	EXPECT_STREQ("Leaf", fWindow->ShapesPopup()->Menu()->ItemLabel(STYLE_MSG_DEFAULTS + 1));
 }
 
+// A field that gives up the keyboard commits what it shows; unchanged, that
+// is no edit: no undo step, the document unmarked (Edit > Undo commits a field
+// before it takes back the change before).
+TEST_F(StyleWndTest, FieldsCommittedAsShownRecordNothing)
+{
+	AddStyle("Ink");
+	Open();
+	const struct {
+		const char* what;
+		std::function<void()> target;
+		QE_TextControl* field;
+		int message;
+	} cases[] = {
+		{"a shape's width", [&] { Select({1}); }, fWindow->WidthField(), STYLE_MSG_WIDTH},
+		{"a shape's name", [&] { Select({1}); }, fWindow->NameField(), STYLE_MSG_NAME},
+		{"a style's width", [&] { fWindow->Dispatch(STYLE_MSG_STYLE_NONE + 1); },
+			fWindow->WidthField(), STYLE_MSG_WIDTH},
+		{"a style's name", [&] { fWindow->Dispatch(STYLE_MSG_STYLE_NONE + 1); },
+			fWindow->NameField(), STYLE_MSG_NAME},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.what);
+		fDoc->PrepUndo(nullptr);	// empties the history
+		c.target();
+		ASSERT_FALSE(fDoc->IsDirty());
+		std::string shown = c.field->Value();
+		fWindow->Dispatch(c.message);
+		EXPECT_EQ(shown, c.field->Value());
+		EXPECT_FALSE(fDoc->CanUndo());
+		EXPECT_FALSE(fDoc->IsDirty());
+	}
+}
+
 TEST_F(StyleWndTest, ApplyingAStyleLeavesUndoAndDirtyAlone)
 {
 	M_Style* ink = AddStyle("Ink");

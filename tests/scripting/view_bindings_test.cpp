@@ -124,8 +124,8 @@ TEST_F(ViewBindings, EveryMethodIsThere)
 		local names = {"Refresh", "DrawMe", "Point2Vec", "PickPoint", "PickEdge", "PickShape",
 			"PickBone", "FloodSelect", "Graphics", "ResetView", "PanDown", "PanMoved", "PanUp",
 			"ZoomDown", "ZoomMoved", "ZoomUp", "RotateDown", "RotateMoved", "RotateUp",
-			"OrbitDown", "OrbitMoved", "OrbitUp", "DrawPreviewShape"}
-		eq(table.getn(names), 23, "the list")
+			"OrbitDown", "OrbitMoved", "OrbitUp", "DrawPreviewShape", "SelectScreenBox"}
+		eq(table.getn(names), 24, "the list")
 		cases(names, function(name) eq(type(VANU.VanuView[name]), "function", name) end)
 		eq(view.Enable, nil, "QE_View's methods are not reachable")
 	)");
@@ -359,6 +359,38 @@ TEST_F(ViewBindings, FloodSelectAndPickPointReachTheCurrentLayer)
 	for (int i = 0; i < 8; i++)
 		EXPECT_EQ(i < 4, mesh.PointAt(i)->fSelected) << i;
 	Check("eq(view:PickPoint(P(200 + 81, 150 + 27)), 5, 'the marker of point 5')");
+}
+
+// The box lies between two pixels and holds the points where the view shows
+// them, after the layer's transform; nil objects select nothing.
+TEST_F(ViewBindings, SelectScreenBoxHoldsThePointsShownInside)
+{
+	ReadMesh({{-0.6f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.2f}, {-0.6f, 0.2f}}, {Square(0)});
+	fLayer->fTranslation.SetValue(0, QE_Vector3(0.4f, 0, 0));
+	fLayer->SetCurFrame(0);
+	Expose(&fLayer->Mesh(), "M_Mesh", "mesh");
+	// Shown 135 pixels to the unit: x at 173 and 227, y at 123 and 177.
+	Check(R"(
+		cases({
+			{nil, P(170, 120), P(230, 150), false, "2 3", "the top side, moved right"},
+			{layer, P(230, 150), P(170, 120), false, "2 3", "the corners the other way"},
+			{nil, P(174, 120), P(230, 180), false, "1 2", "a side just past the box"},
+			{nil, P(170, 170), P(230, 180), true, "2 3", "Ctrl takes out"},
+			{nil, P(170, 120), P(230, 150), false, "", "no mesh", true},
+			{nil, nil, P(230, 150), false, "", "no corner"},
+		}, function(c)
+			mesh:SelectNone()
+			mesh:StartBoxSelection(false)
+			if c[4] then
+				for i = 0, 3 do mesh:Point(i).fSelected = true end
+				mesh:StartBoxSelection(true)
+			end
+			local boxed = mesh
+			if c[7] then boxed = nil end
+			view:SelectScreenBox(boxed, c[1], c[2], c[3], c[4])
+			eq(selected_points(mesh), c[5], c[6])
+		end)
+	)");
 }
 
 // A tool's handle to the mouse record is the view's own record: what the

@@ -49,3 +49,12 @@ end
 function cases(rows, check)
 	for i, row in ipairs(rows) do check(row, i) end
 end
+
+-- The numbers of the mesh's selected points, in order, as one string.
+function selected_points(mesh)
+	local list = {}
+	for i = 0, mesh:CountPoints() - 1 do
+		if mesh:Point(i).fSelected then table.insert(list, tostring(i)) end
+	end
+	return table.concat(list, " ")
+end

@@ -1,33 +1,12 @@
--- Box selection in Select Points, Create Shape and Bind Points, compared
--- with the rule the tools had when they walked the points in Lua: at the
--- press the selection is dropped unless kept, and remembered; at the release
--- the points whose position lies in the box from the press to the release
--- (both as the view turns the pointer into layer coordinates) become
--- selected, or unselected with Ctrl, and all others go back to what was
--- remembered. Layers plain, transformed and inside a transformed bone layer,
--- the view turned; curves open and closed, with hidden segments and a shape.
-
--- The rule as the tools had it, on the mesh's points.
-local function lua_rule(mesh, from, to, keep, deselect)
-	for i = 0, mesh:CountPoints() - 1 do
-		local point = mesh:Point(i)
-		if not keep then point.fSelected = false end
-		point.fPrevSelected = point.fSelected
-	end
-	local left = math.min(from.x, to.x)
-	local right = math.max(from.x, to.x)
-	local bottom = math.min(from.y, to.y)
-	local top = math.max(from.y, to.y)
-	for i = 0, mesh:CountPoints() - 1 do
-		local point = mesh:Point(i)
-		local p = point.fPos
-		if p.x >= left and p.x <= right and p.y >= bottom and p.y <= top then
-			point.fSelected = not deselect
-		else
-			point.fSelected = point.fPrevSelected
-		end
-	end
-end
+-- Box selection in Select Points, Create Shape and Bind Points: at the press
+-- the selection is dropped unless kept, and remembered; at the release the
+-- points the view shows inside the rectangle on its screen between the press
+-- and the release, edges included, become selected, or unselected with Ctrl,
+-- and all others go back to what was remembered. Each drag is compared with
+-- that rule worked out here from where each point is shown; on a plain layer
+-- it is also the rule of the box in the layer's coordinates. Layers plain,
+-- transformed and inside a transformed bone layer, the view turned; curves
+-- open and closed, with hidden segments and a shape.
 
 -- A new value of the QE class, owned by Lua, set to the numbers given.
 local function made(class, a, b, c)
@@ -38,6 +17,46 @@ end
 
 local function vec2(x, y) return made(QE.Vector2, x, y) end
 local function point(x, y) return made(QE.Point, x, y) end
+
+-- The rule on the mesh's points: inside(point) says which the box holds.
+local function box_rule(mesh, keep, deselect, inside)
+	for i = 0, mesh:CountPoints() - 1 do
+		local point = mesh:Point(i)
+		if not keep then point.fSelected = false end
+		point.fPrevSelected = point.fSelected
+	end
+	for i = 0, mesh:CountPoints() - 1 do
+		local point = mesh:Point(i)
+		if inside(point.fPos) then
+			point.fSelected = not deselect
+		else
+			point.fSelected = point.fPrevSelected
+		end
+	end
+end
+
+local function between(value, a, b)
+	return value >= math.min(a, b) and value <= math.max(a, b)
+end
+
+-- Inside the rectangle between the pixels (px, py) and (qx, qy) where the
+-- view shows the layer's point.
+local function on_screen(v, layer, px, py, qx, qy)
+	return function(pos)
+		local x, y = pixel_of(v, layer, pos.x, pos.y)
+		return between(x, px, qx) and between(y, py, qy)
+	end
+end
+
+-- Inside the box between the two pixels as the view turns them into the
+-- current layer's coordinates.
+local function in_layer(v, layer, px, py, qx, qy)
+	local from = v:Point2Vec(point(px, py), nil)
+	local to = v:Point2Vec(point(qx, qy), nil)
+	return function(pos)
+		return between(pos.x, from.x, to.x) and between(pos.y, from.y, to.y)
+	end
+end
 
 -- A straight curve through the positions {{x, y}, ...}, closed when asked.
 local function polyline(mesh, positions, closed)
@@ -114,9 +133,11 @@ local BOXES = {
 local MODIFIERS = {"", "shift", "ctrl", "shift+ctrl", "alt"}
 
 -- Drags each box with each modifier in the current tool and compares the
--- selection with the rule's from the same start; keep and deselect say how
--- the tool reads the modifiers.
-local function compare(doc, v, layer, mesh, label, keep, deselect)
+-- selection with the screen's rule from the same start, and with the layer's
+-- too when asked; keep and deselect say how the tool reads the modifiers.
+local function compare(doc, v, layer, mesh, label, keep, deselect, alsoInLayer)
+	local rules = {on_screen}
+	if alsoInLayer then rules[2] = in_layer end
 	for b, box in ipairs(BOXES) do
 		for _, mods in ipairs(MODIFIERS) do
 			local what = label .. ", box " .. b .. " " .. mods
@@ -131,11 +152,12 @@ local function compare(doc, v, layer, mesh, label, keep, deselect)
 			local tool = selected_points(mesh)
 			local toolEdges = interface(doc):CountSelectedEdges()
 			eq(interface(doc):CountSelectedShapes(), 1, what .. ": the shape keeps its selection")
-			select_start(mesh)
-			lua_rule(mesh, v:Point2Vec(point(px, py), nil), v:Point2Vec(point(qx, qy), nil),
-				keep(mods), deselect(mods))
-			eq(tool, selected_points(mesh), what .. ": the points the rule selects")
-			eq(toolEdges, selected_edges(mesh), what .. ": the segments that follow them")
+			for _, rule in ipairs(rules) do
+				select_start(mesh)
+				box_rule(mesh, keep(mods), deselect(mods), rule(v, layer, px, py, qx, qy))
+				eq(tool, selected_points(mesh), what .. ": the points the rule selects")
+				eq(toolEdges, selected_edges(mesh), what .. ": the segments that follow them")
+			end
 		end
 	end
 end
@@ -183,9 +205,8 @@ for _, tool in ipairs({"QE_SelectPoints", "QE_CreateShape"}) do
 		local doc, v, layers = fixture("Ground", tool)
 		local mesh = drawing(doc, layers.Ground)
 		expected_sets(v, layers.Ground, mesh, tool .. " plain")
-		compare(doc, v, layers.Ground, mesh, tool .. " plain", shift_or_ctrl, ctrl)
+		compare(doc, v, layers.Ground, mesh, tool .. " plain", shift_or_ctrl, ctrl, true)
 		turn(layers.Ground, 0.5, 1.3, 0.8, 0.1, -0.1)
-		expected_sets(v, layers.Ground, mesh, tool .. " transformed")
 		compare(doc, v, layers.Ground, mesh, tool .. " transformed", shift_or_ctrl, ctrl)
 		-- The view turned a quarter and zoomed in by right-button drags.
 		local x0, y0 = pixel_of(v, layers.Ground, 0.4, 0)
@@ -221,18 +242,56 @@ do
 	BOXES = saved
 end
 
--- The box's edges belong to it: a point exactly where the release lies in
--- the layer's coordinates is selected, one just past it is not.
+-- A thin box drawn over the diagonal of a square of nine points on a layer
+-- turned by 45 degrees, which the screen shows level, selects those three
+-- points only: the box in the layer's coordinates between its corners would
+-- hold others too. Each tool, in a bone layer.
+for _, tool in ipairs({"QE_SelectPoints", "QE_CreateShape", "QE_BindPoints"}) do
+	local doc, v, layers = fixture("Hat", tool)
+	set_layer(doc, layers.Hat)
+	local mesh = interface(doc):Mesh()
+	for _, y in ipairs({0.3, 0.5, 0.7}) do
+		polyline(mesh, {{0.3, y}, {0.5, y}, {0.7, y}}, false)
+	end
+	turn(layers.Hat, math.pi / 4, 1, 1, 0, 0)
+	-- Points 2, 4 and 6 run from (0.7, 0.3) to (0.3, 0.7), level on the screen.
+	local ax, ay = pixel_of(v, layers.Hat, 0.3, 0.7)
+	local bx, by = pixel_of(v, layers.Hat, 0.7, 0.3)
+	eq(math.abs(ay - by) <= 1, true, tool .. ": the diagonal lies level")
+	press(v, ax - 12, ay - 4)
+	move(v, bx, by)
+	release(v, bx + 12, by + 4)
+	eq(selected_points(mesh), "2 4 6", tool .. ": the points under the thin box")
+end
+
+-- The box's edges belong to it: a point shown on the release's pixel is
+-- selected, those two pixels past the box's sides are not; the layer and the
+-- view turned.
 do
 	local doc, v, layers = fixture("Ground", "QE_SelectPoints")
 	set_layer(doc, layers.Ground)
 	turn(layers.Ground, 0.3, 1.1, 0.9, 0, 0)
+	v:RotateDown(point(300, 150))
+	v:RotateMoved(point(250, 250))
+	v:RotateUp(point(250, 250))
 	local mesh = interface(doc):Mesh()
 	local px, py = pixel_of(v, layers.Ground, -0.3, -0.3)
 	local qx, qy = pixel_of(v, layers.Ground, 0.2, 0.2)
-	local corner = v:Point2Vec(point(qx, qy), nil)
-	polyline(mesh, {{corner.x, corner.y}, {corner.x + 0.001, corner.y}}, false)
+	local dx = qx > px and 2 or -2
+	local dy = qy > py and 2 or -2
+	local pixels = {{qx, qy}, {qx + dx, qy}, {qx, qy + dy}}
+	local positions = {}
+	for i, at in ipairs(pixels) do
+		local pos = v:Point2Vec(point(at[1], at[2]), nil)
+		positions[i] = {pos.x, pos.y}
+	end
+	polyline(mesh, positions, false)
 	layers.Ground:UpdateCurFrame()
+	for i, at in ipairs(pixels) do
+		local pos = mesh:Point(i - 1).fPos
+		local x, y = pixel_of(v, layers.Ground, pos.x, pos.y)
+		eq(x .. " " .. y, at[1] .. " " .. at[2], "where point " .. (i - 1) .. " is shown")
+	end
 	press(v, px, py)
 	release(v, qx, qy)
 	eq(selected_points(mesh), "0", "the point on the box's corner")

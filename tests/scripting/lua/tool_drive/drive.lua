@@ -66,14 +66,6 @@ function has(list, value)
 	return false
 end
 
-function selected_points(mesh)
-	local list = {}
-	for i = 0, mesh:CountPoints() - 1 do
-		if mesh:Point(i).fSelected then table.insert(list, tostring(i)) end
-	end
-	return table.concat(list, " ")
-end
-
 function selected_bones(skel)
 	local list = {}
 	for i = 0, skel:CountBones() - 1 do

@@ -12,14 +12,6 @@ local function fresh(layerName)
 	return doc, layers
 end
 
-local function selected(mesh)
-	local list = {}
-	for i = 0, mesh:CountPoints() - 1 do
-		if mesh:Point(i).fSelected then table.insert(list, tostring(i)) end
-	end
-	return table.concat(list, " ")
-end
-
 local function selected_bones(skel)
 	local list = {}
 	for i = 0, skel:CountBones() - 1 do
@@ -50,7 +42,7 @@ cases({
 	mesh:SelectNone()
 	for _, i in ipairs(row.before) do mesh:Point(i).fSelected = true end
 	run_menu(row.menu, doc, nil)
-	eq(selected(mesh), row.after, row.menu .. " on points")
+	eq(selected_points(mesh), row.after, row.menu .. " on points")
 end)
 cases({
 	{ menu = "Select All", before = { 1 }, after = "0 1" },
@@ -108,7 +100,7 @@ cases({
 	eq(mesh:Curve(0).fClosed, true, row.title .. ": closed")
 	eq(mesh:CountShapes(), 1, row.title .. ": filled by one shape")
 	eq(mesh:Shape(0):CountEdges(), 4, row.title .. ": the shape runs round the curve")
-	eq(selected(mesh), "0 1 2 3", row.title .. ": the new points are selected")
+	eq(selected_points(mesh), "0 1 2 3", row.title .. ": the new points are selected")
 	local left, right, bottom, top = bounds(mesh)
 	near(right - left, row.w / 60, 1e-5, row.title .. ": width")
 	near(top - bottom, row.h / 60, 1e-5, row.title .. ": height")
