@@ -216,7 +216,7 @@ VanuDocView::EditCommand(int what)
 			KeyDown(KEY_DELETE, 0);
 			return true;
 		case CMD_SELECT_ALL:
-			if (gFocusedTextControl != nullptr) {
+			if (HoldsTextFocus()) {
 				QE_Layer::KeyDown('a', MOD_CTRL);
 				return true;
 			}
@@ -268,8 +268,8 @@ VanuDocView::EditCommand(int what)
 void
 VanuDocView::CopyPoints(bool cut)
 {
-	if (gFocusedTextControl != nullptr)
-		return;
+	if (HoldsTextFocus())
+		return;	// the field's own copy and paste
 	M_Mesh* mesh = fDocument != nullptr ? MeshOf(fDocument->CurrentLayer()) : nullptr;
 	if (mesh != nullptr) {
 		QE_MemoryStream stream;
@@ -312,8 +312,8 @@ VanuDocView::CopyPoints(bool cut)
 void
 VanuDocView::PastePoints()
 {
-	if (gFocusedTextControl != nullptr)
-		return;
+	if (HoldsTextFocus())
+		return;	// the field's own copy and paste
 	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
 	M_Mesh* mesh = MeshOf(layer);
 	if (mesh == nullptr || fClipboard == nullptr) {

@@ -272,7 +272,9 @@ QE_Layer::MouseUp(int x, int y, int button, int modifiers, const QE_Message& mes
 void
 QE_Layer::KeyDown(int key, int modifiers)
 {
-	bool heldBack = IsFieldShortcut(key, modifiers) && gFocusedTextControl != nullptr;
+	// Only a field of this layer keeps its shortcuts: a field elsewhere keeps its
+	// focus in its own window while the user types here.
+	bool heldBack = IsFieldShortcut(key, modifiers) && HoldsTextFocus();
 	if (fMainView != nullptr && (modifiers & MOD_CTRL) != 0 && !heldBack)
 		fMainView->KeyDown(key, modifiers);
 

@@ -3,7 +3,10 @@ Ctrl+A select its four points, T and a drag move them, and Ctrl+S saves. A click
 window's Line width field, then Ctrl+Z and BackSpace typed to whatever has the keyboard, as a
 user who takes back what was typed there: the field takes both, and "2" with Return after them
 too. Ctrl+S again: vanudoc shows the four points where the drag left them, none moved back and
-none deleted. With VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
+none deleted. Then "3" typed into the field without Return, a click on the main window's status
+bar and Ctrl+Z twice there: the field keeps its caret in its own window, but the keys typed in
+the main window are the main window's, and take back the width and the drag. With
+VANU_E2E_WINDOW_MANAGER=openbox the same runs under openbox."""
 
 import vanu_e2e as e2e
 from vector_documents import filled_squares, open_square
@@ -22,6 +25,8 @@ def main(t):
     document, app, win, style, _ = open_square(t, "field_undo", DOCUMENT, "Style", "Tools")
     _, _, width, height = win.geometry()
     cx, cy = width // 2, height // 2
+    t.save(win, document)
+    start = points(t, document)
 
     t.key(win, "g")
     t.key(win, "ctrl+a")
@@ -46,6 +51,19 @@ def main(t):
         raise e2e.Failure("after Ctrl+Z and BackSpace in the Line width field the points are "
                           "%s, not where the drag left them, %s:\n%s"
                           % (kept, moved, t.vanudoc("cat", document)))
+
+    t.click(style, *WIDTH_FIELD)
+    t.settle(style)
+    t.type_here("3")
+    t.click(win, 10, height - 8)    # the status bar
+    t.settle(win)
+    t.key(win, "ctrl+z")
+    t.key(win, "ctrl+z")
+    t.save(win, document)
+    back = points(t, document)
+    if back != start:
+        raise e2e.Failure("Ctrl+Z typed in the main window after a Style field did not take "
+                          "the drag back: the points are %s, not %s" % (back, start))
     t.key(win, "ctrl+q")
     t.expect_exit(app)
 

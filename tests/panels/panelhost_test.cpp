@@ -805,6 +805,40 @@ TEST_F(FieldKeysAfterMove, EditUndoFromTheMenuStillUndoesAndCommitsTheField)
 	EXPECT_EQ(nullptr, after.focusedField);
 }
 
+// A field keeps its focus in its own window while the user goes on in the
+// main window: there Ctrl+Z undoes, Ctrl+A selects every point and Ctrl+C
+// and Ctrl+V copy and paste them, the field's shortcuts being the field's
+// only where it is.
+TEST_F(FieldKeysAfterMove, FieldShortcutsTypedInTheMainWindowAreItsCommands)
+{
+	const FieldPlace places[] = {STYLE_WIDTH, STYLE_NAME, TIMELINE_FRAME};
+	Uint32 main = WindowIdByTitle("field keys main");
+	ASSERT_NE(0u, main);
+	for (FieldPlace place : places) {
+		SCOPED_TRACE(place);
+		ASSERT_NE(0u, FocusField(place));
+		DeliverPendingEvents();
+		QE_View* field = gFocusedTextControl;
+		ASSERT_NE(nullptr, field);
+		PushKeyCase(main, kCtrlA);
+		DeliverPendingEvents();
+		EXPECT_EQ(4, State().selectedPoints) << "Ctrl+A did not select every point";
+		int points = Mesh().GetNumPoints();
+		PushKeyCase(main, kCtrlC);
+		PushKeyCase(main, kCtrlV);
+		DeliverPendingEvents();
+		EXPECT_EQ(2 * points, Mesh().GetNumPoints()) << "Ctrl+C and Ctrl+V pasted nothing";
+		fWnd->Document()->Undo();
+		PushKeyCase(main, kCtrlZ);
+		DeliverPendingEvents();
+		SDL_SetModState(KMOD_NONE);
+		EXPECT_TRUE(fWnd->Document()->CanRedo()) << "Ctrl+Z did not undo";
+		fWnd->Document()->Redo();
+		Mesh().SelectNone();
+		Mesh().PointAt(0)->fSelected = true;
+	}
+}
+
 // Ctrl+Z, the clipboard keys, BackSpace and Escape typed into a field are the
 // field's, before and after other keys; Ctrl+I and Ctrl+S from a panel's field
 // run their commands and leave the keyboard with the field. In a popup or a
