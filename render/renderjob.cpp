@@ -870,19 +870,41 @@ RenderJob::FinishFrame()
 	return false;
 }
 
+// A pixel whose colours are premultiplied by its alpha, as over black, laid
+// over the opaque background: c + background x (1 - a), as a frame cleared
+// to the background mixes it.
+static uint32_t
+OverBackground(uint32_t pixel, rgb_color background)
+{
+	int under = 255 - int(pixel >> 24);
+	auto channel = [pixel, under](int shift, uint8_t back) {
+		int c = int((pixel >> shift) & 0xFF) + BlendProduct(under, back);
+		return uint32_t(c > 255 ? 255 : c) << shift;
+	};
+	return 0xFF000000u | channel(16, background.r) | channel(8, background.g)
+		| channel(0, background.b);
+}
+
 // A red and cyan anaglyph: red from the left eye, green and blue from the
-// right one, opaque.
+// right one, opaque. An eye drawn without premultiplied colours still lies
+// over black, so it is laid over the background first, where a premultiplied
+// eye lies already: either way the picture shows what the editor shows.
 void
 RenderJob::CombineEyes()
 {
 	const QE_BitmapInfo* right = fSettings->fOutput->Bitmap();
 	const QE_BitmapInfo* left = fFirstEyeBuffer.Bitmap();
+	bool overBlack = fSettings->fNoPremultiply != 0;
+	rgb_color background = Background(fSettings->fDocument);
 	for (int y = 0; y < right->fHeight; y++) {
 		uint32_t* out = reinterpret_cast<uint32_t*>(right->fData + ptrdiff_t(y) * right->fRowBytes);
 		const uint32_t* in = reinterpret_cast<const uint32_t*>(left->fData
 			+ ptrdiff_t(y) * left->fRowBytes);
-		for (int x = 0; x < right->fWidth; x++)
-			out[x] = 0xFF000000u | (in[x] & 0x00FF0000u) | (out[x] & 0x0000FFFFu);
+		for (int x = 0; x < right->fWidth; x++) {
+			uint32_t leftEye = overBlack ? OverBackground(in[x], background) : in[x];
+			uint32_t rightEye = overBlack ? OverBackground(out[x], background) : out[x];
+			out[x] = 0xFF000000u | (leftEye & 0x00FF0000u) | (rightEye & 0x0000FFFFu);
+		}
 	}
 }
 
