@@ -262,8 +262,7 @@ RenderJob::HandOnFrame()
 		return false;
 	}
 	if (settings.fMovieWriter != nullptr) {
-		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
-			NoteWriteFailure(QE_Path(settings.fPath));
+		AddMovieFrame();
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
 		int status = QE_WRITE_FAILED;
@@ -915,12 +914,7 @@ RenderJob::WriteFrame()
 	if (fLeavesMovie)
 		return;
 	if (settings.fMovieWriter != nullptr) {
-		// A movie without alpha shows the frame over the background; players
-		// would show its transparent parts black.
-		const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
-			? settings.fOutput->Bitmap() : FlattenedFrame();
-		if (frame == nullptr || !settings.fMovieWriter->AddFrame(frame))
-			NoteWriteFailure(QE_Path(settings.fPath));
+		AddMovieFrame();
 	} else if (settings.fSwfMovie != nullptr) {
 		// The layers added this frame's items; each is taken off after the
 		// frame, so that the next shows only its own (and the depths restart).
@@ -951,6 +945,19 @@ RenderJob::WriteFrame()
 		}
 		CompleteFrameFile(path);
 	}
+}
+
+// The finished frame in the output to the movie writer, whether this job
+// rendered it or a crew's worker did. A movie without alpha shows the frame
+// over the background; players would show its transparent parts black.
+void
+RenderJob::AddMovieFrame()
+{
+	RenderSettings& settings = *fSettings;
+	const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
+		? settings.fOutput->Bitmap() : FlattenedFrame();
+	if (frame == nullptr || !settings.fMovieWriter->AddFrame(frame))
+		NoteWriteFailure(QE_Path(settings.fPath));
 }
 
 // The merged image ends the PSD file; a file whose writes or close failed
