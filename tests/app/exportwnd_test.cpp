@@ -115,6 +115,8 @@ protected:
 		}
 		SetAlertAnswerer(nullptr);
 		ResetPreferences();
+		// A test's movie options would be the next one's remembered choice.
+		RememberAviOptions(AviOptions());
 	}
 
 	// "vanu -r" of the document, before the test's own application exists.
@@ -686,6 +688,8 @@ TEST_P(ExportOverBackground, FramesAreThePremultipliedTargas)
 	if (!StartDisplay())
 		GTEST_SKIP() << "no offscreen video driver";
 	ChosenEncoder encoder("");	// uncompressed frames
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
 	static const char* const kExtensions[] = {"png", "tga", "avi"};
 	int formats[] = {gPngFormat, gTargaFormat, CountImageWriteFormats()};
 	std::string output = fFolder + "/f." + kExtensions[c.output];
@@ -697,6 +701,7 @@ TEST_P(ExportOverBackground, FramesAreThePremultipliedTargas)
 	window->SetQuitting();	// no player is started by the test
 	QE_Wnd::DeletionWatch watch(window);
 	ASSERT_TRUE(FinishAndClose(window, watch));
+	EXPECT_EQ(0, sAlerts) << sAlertLine;
 
 	rgb_color background = {250, 250, 255, 255};
 	std::vector<uint32_t> movie;
