@@ -41,3 +41,16 @@ def open_with_top_row_current(t, document, text):
     t.settle(layers)
     top, row = highlighted_band(t, layers, name_x)
     return win, layers, name_x, top, row
+
+
+def type_into_layer_settings(t, layers, x, y, text):
+    """A double click on the row at (x, y) of the Layers window opens Layer Settings; the text
+    typed goes to the field that takes the keyboard there, and Return closes it."""
+    t.pause_past_double_click()
+    t.click(layers, x, y)
+    t.click(layers, x, y)
+    dialog = t.wait_window("Layer Settings")
+    t.settle(dialog)
+    t.type(dialog, text)
+    t.key(dialog, "Return")
+    t.wait_window_gone("Layer Settings")

@@ -10,7 +10,7 @@ import re
 
 import vanu_e2e as e2e
 from docfiles import quit_program
-from layers_rows import open_with_top_row_current
+from layers_rows import open_with_top_row_current, type_into_layer_settings
 from vector_documents import HEAD
 
 DOCUMENT = HEAD + 'layer_type 7\n{\n\tname "Note"\n\tnote_text "Empty note."\n}\n'
@@ -36,14 +36,7 @@ def main(t):
     assert len(LETTERS) == 300
     document = os.path.join(t.out, "note.vanu")
     win, layers, name_x, top, row = open_with_top_row_current(t, document, DOCUMENT)
-    t.pause_past_double_click()
-    t.click(layers, name_x, top + row // 2)
-    t.click(layers, name_x, top + row // 2)
-    dialog = t.wait_window("Layer Settings")
-    t.settle(dialog)
-    t.type(dialog, LETTERS)
-    t.key(dialog, "Return")
-    t.wait_window_gone("Layer Settings")
+    type_into_layer_settings(t, layers, name_x, top + row // 2, LETTERS)
     expect_note(document, t.save(win, document), "saved")
 
     quit_program(t, t.apps[-1])

@@ -13,7 +13,6 @@
 
 #include "core/aviwriter.h"
 #include "core/moviewriter.h"
-#include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
@@ -21,7 +20,9 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
+#include "tests/support/document_file.h"
 #include "tests/support/movie_tools.h"
+#include "tests/support/render_settings.h"
 
 namespace renderjob_movies_test {
 
@@ -99,15 +100,16 @@ protected:
 	Frames Render(int workers)
 	{
 		const MovieCase& c = GetParam();
-		std::string document = std::string(VANU_TEST_DATA_DIR) + "/render/moving_square.vanu";
-		QE_FileStream stream;
-		EXPECT_EQ(QE_OK, stream.Open(document.c_str(), true));
-		VanuDoc doc(&stream);
-		EXPECT_FALSE(doc.LoadFailed());
-		doc.SetBackColor(kBackground);
+		std::unique_ptr<VanuDoc> doc = OpenDocumentFile(std::string(VANU_TEST_DATA_DIR)
+			+ "/render/moving_square.vanu");
 		Frames frames;
-		frames.width = doc.Width();
-		frames.height = doc.Height();
+		if (doc == nullptr) {
+			ADD_FAILURE() << "the moving square does not read";
+			return frames;
+		}
+		doc->SetBackColor(kBackground);
+		frames.width = doc->Width();
+		frames.height = doc->Height();
 		QE_PixelBuffer output;
 		QE_PixelBuffer spare;
 		EXPECT_EQ(QE_OK, output.Allocate(frames.width, frames.height, 32));
@@ -117,14 +119,8 @@ protected:
 		EXPECT_EQ(0, writer.Open(path.c_str(), 12.0f, kLastFrame - kFirstFrame + 1, &output,
 			c.writer == kQuickTime ? 1 : 0, nullptr, true));
 		EXPECT_EQ(c.writer == kAviWithAlpha, writer.KeepsAlpha());
-		RenderSettings settings;
-		InitRenderSettings(settings);
-		settings.fDocument = &doc;
-		settings.fOutput = &output;
-		settings.fSpareBuffer = &spare;
+		RenderSettings settings = FramesInto(doc.get(), &output, &spare, kFirstFrame, kLastFrame);
 		settings.fFormat = kMovieFormatId;
-		settings.fStartFrame = kFirstFrame;
-		settings.fEndFrame = kLastFrame;
 		settings.fNoPremultiply = c.straight;
 		settings.fMovieWriter = &writer;
 		settings.fPath.Set(path.c_str());

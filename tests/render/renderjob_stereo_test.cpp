@@ -12,7 +12,6 @@
 
 #include "core/aviwriter.h"
 #include "core/moviewriter.h"
-#include "core/qe_filestream.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_path.h"
 #include "core/qe_pixelbuffer.h"
@@ -22,9 +21,11 @@
 #include "lib_vanu/vanudoc.h"
 #include "platform/swf/swf.h"
 #include "render/documentseams.h"
+#include "tests/support/document_file.h"
 #include "tests/support/image_files.h"
 #include "tests/support/movie_tools.h"
 #include "tests/support/picture_readers.h"
+#include "tests/support/render_settings.h"
 
 namespace renderjob_stereo_test {
 
@@ -118,14 +119,10 @@ protected:
 	// The example as read from its file, in stereo when asked.
 	std::unique_ptr<VanuDoc> Open(const StereoDocument& d, bool stereo)
 	{
-		std::string path = std::string(VANU_TEST_DATA_DIR) + "/../../examples/" + d.file;
-		QE_FileStream stream;
-		if (stream.Open(path.c_str(), true) != QE_OK)
+		std::unique_ptr<VanuDoc> doc = OpenDocumentFile(std::string(VANU_TEST_DATA_DIR)
+			+ "/../../examples/" + d.file);
+		if (doc == nullptr)
 			return nullptr;
-		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
-		if (doc->LoadFailed())
-			return nullptr;
-		doc->SetPath(path.c_str());
 		doc->SetAllow3D(stereo || doc->Is3DAllowed());
 		doc->SetStereoSeparation(stereo ? kSeparation : -1.0f);
 		return doc;
@@ -142,13 +139,7 @@ protected:
 		QE_PixelBuffer picture;
 		EXPECT_EQ(QE_OK, picture.Allocate(doc->Width(), doc->Height(), 32));
 		QE_PixelBuffer spare;
-		RenderSettings settings;
-		InitRenderSettings(settings);
-		settings.fDocument = doc;
-		settings.fOutput = &picture;
-		settings.fSpareBuffer = &spare;
-		settings.fStartFrame = frame;
-		settings.fEndFrame = frame;
+		RenderSettings settings = FramesInto(doc, &picture, &spare, frame, frame);
 		settings.fNoPremultiply = straight;
 		settings.fPath.Set(base.c_str());
 		settings.fFormat = kFormats[output] != nullptr ? *kFormats[output]
@@ -227,6 +218,12 @@ PrintTo(const StereoCase& c, std::ostream* out)
 	*out << c.name;
 }
 
+std::string
+StereoCaseName(const ::testing::TestParamInfo<StereoCase>& info)
+{
+	return info.param.name;
+}
+
 class StereoFrames : public StereoRenders, public ::testing::WithParamInterface<StereoCase> {};
 
 // Whatever the format and the premultiply setting, the anaglyph is the one
@@ -262,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, StereoFrames, ::testing::Values(
 	StereoCase{"ArmBmpStraight", kArm, kBmp, true, kStraightTolerance},
 	StereoCase{"ArmJpegStraight", kArm, kJpeg, true, kJpegStraightTolerance},
 	StereoCase{"ArmAviStraight", kArm, kAvi, true, kStraightTolerance},
-	StereoCase{"ArmAvi", kArm, kAvi, false, 0}),
-	[](const ::testing::TestParamInfo<StereoCase>& info) { return info.param.name; });
+	StereoCase{"ArmAvi", kArm, kAvi, false, 0}), StereoCaseName);
 
 class PremultipliedStereo : public StereoRenders,
 	public ::testing::WithParamInterface<StereoCase> {};
@@ -297,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, PremultipliedStereo, ::testing::Values(
 	StereoCase{"BallJpeg", kBall, kJpeg, false, 0},
 	StereoCase{"ArmTarga", kArm, kTarga, false, 0},
 	StereoCase{"ArmBmp", kArm, kBmp, false, 0},
-	StereoCase{"ArmJpeg", kArm, kJpeg, false, 0}),
-	[](const ::testing::TestParamInfo<StereoCase>& info) { return info.param.name; });
+	StereoCase{"ArmJpeg", kArm, kJpeg, false, 0}), StereoCaseName);
 
 class NeverStereo : public StereoRenders, public ::testing::WithParamInterface<StereoCase> {};
 
@@ -322,8 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, NeverStereo, ::testing::Values(
 	StereoCase{"BallPsdStraight", kBall, kPsd, true, 0},
 	StereoCase{"BallSwf", kBall, kSwf, false, 0},
 	StereoCase{"ArmPsd", kArm, kPsd, false, 0},
-	StereoCase{"ArmSwf", kArm, kSwf, false, 0}),
-	[](const ::testing::TestParamInfo<StereoCase>& info) { return info.param.name; });
+	StereoCase{"ArmSwf", kArm, kSwf, false, 0}), StereoCaseName);
 
 }	// namespace
 
