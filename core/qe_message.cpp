@@ -17,10 +17,6 @@
 #include "core/qe_stream.h"
 #include "core/writeproblem.h"
 
-// ReadQuoted's buffer: with the quotes' terminator room, 254 characters fit.
-static const int kMaxQuoted = 256;
-static const int kMaxText = kMaxQuoted - 2;
-
 static bool
 IsSpace(char c)
 {
@@ -77,12 +73,12 @@ ClampChannel(int32_t value)
 	return uint8_t(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 
-// A name or value of a settings line: the reader's length limit, and no line
-// end, which only a quote missing at the end of a line can bring in.
+// A name or value of a settings line, of any length but without a line end,
+// which only a quote missing at the end of a line can bring in.
 static bool
-IsLineText(const char* text)
+IsLineText(const QE_String& text)
 {
-	return strlen(text) <= size_t(kMaxText) && strpbrk(text, "\r\n") == nullptr;
+	return strpbrk(text.CStr(), "\r\n") == nullptr;
 }
 
 QE_Message::~QE_Message()
@@ -257,16 +253,16 @@ void
 QE_Message::Read(QE_Stream& stream)
 {
 	fCount = 0;
-	char name[kMaxQuoted];
-	char value[kMaxQuoted];
+	QE_String name;
+	QE_String value;
 	// A quote missing at a line's end would swallow the line break and pair
 	// the rest wrongly, so a text with a line end stops reading as well.
-	while (stream.ReadQuoted(kMaxQuoted, name) && stream.ReadQuoted(kMaxQuoted, value)
-			&& IsLineText(name) && IsLineText(value)) {
-		if (strcmp(name, "what") == 0)
-			ParseInt(value, fWhat);
+	while (stream.ReadQuoted(name) && stream.ReadQuoted(value) && IsLineText(name)
+			&& IsLineText(value)) {
+		if (name == "what")
+			ParseInt(value.CStr(), fWhat);
 		else
-			SetString(name, value);
+			SetString(name.CStr(), value.CStr());
 	}
 }
 
@@ -276,7 +272,7 @@ QE_Message::Write(QE_Stream& stream) const
 	for (int32_t i = 0; i < fCount; i++) {
 		// An entry the reader would refuse would also lose every line after
 		// it on the next start, so it is left out.
-		if (!IsLineText(fNames[i].CStr()) || !IsLineText(fValues[i].CStr()))
+		if (!IsLineText(fNames[i]) || !IsLineText(fValues[i]))
 			continue;
 		stream.WriteQuoted(fNames[i].CStr());
 		stream.WriteTab();

@@ -48,10 +48,13 @@ public:
 	bool GetColor(const char* name, rgb_color& color) const;
 	bool GetPoint(const char* name, QE_Point& point) const;	// missing numbers keep theirs
 
-	// Drops every entry, then reads quoted name and value pairs up to the end
-	// or the first damaged pair; the pair named "what" sets fWhat instead.
+	// Drops every entry, then reads quoted name and value pairs of any length
+	// up to the end or the first damaged pair (one holding a line end); the
+	// pair named "what" sets fWhat instead.
 	void Read(QE_Stream& stream);
-	// One line per entry: the quoted name, a TAB and the quoted value.
+	// One line per entry: the quoted name, a TAB and the quoted value. An
+	// entry with a line end in its name or value is left out, since reading
+	// would stop there.
 	void Write(QE_Stream& stream) const;
 
 	// A file that cannot be opened leaves the message as it was. A file whose

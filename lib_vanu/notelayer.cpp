@@ -21,9 +21,6 @@ enum {
 	kStepText = 1
 };
 
-// The longest note a block gives the layer.
-static const int kMaxNoteLength = 255;
-
 // The small bold face of the built-in fonts.
 static const int kBuiltInBoldFace = 1;
 
@@ -64,7 +61,7 @@ NoteLayer::ReadOwnValue(QE_Stream& stream, const char*)
 	QE_String text;
 	if (!stream.ReadQuoted(text))
 		return FailReadStep(stream, kSourceFile, kStepText);
-	SetText(text.Left(kMaxNoteLength).CStr());
+	SetText(text.CStr());
 	return true;
 }
 

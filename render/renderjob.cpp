@@ -262,9 +262,7 @@ RenderJob::HandOnFrame()
 		return false;
 	}
 	if (settings.fMovieWriter != nullptr) {
-		if (!settings.fMovieWriter->AddFrame(settings.fOutput->Bitmap()))
-			NoteWriteFailure(QE_Path(settings.fPath), QE_WRITE_FAILED,
-				settings.fMovieWriter->Problem());
+		AddMovieFrame();
 	} else if (!settings.fPath.IsEmpty()) {
 		QE_Path path = NumberedPath(settings, frame.fNumber);
 		int status = QE_WRITE_FAILED;
@@ -871,19 +869,41 @@ RenderJob::FinishFrame()
 	return false;
 }
 
+// A pixel whose colours are premultiplied by its alpha, as over black, laid
+// over the opaque background: c + background x (1 - a), as a frame cleared
+// to the background mixes it.
+static uint32_t
+OverBackground(uint32_t pixel, rgb_color background)
+{
+	int under = 255 - int(pixel >> 24);
+	auto channel = [pixel, under](int shift, uint8_t back) {
+		int c = int((pixel >> shift) & 0xFF) + BlendProduct(under, back);
+		return uint32_t(c > 255 ? 255 : c) << shift;
+	};
+	return 0xFF000000u | channel(16, background.r) | channel(8, background.g)
+		| channel(0, background.b);
+}
+
 // A red and cyan anaglyph: red from the left eye, green and blue from the
-// right one, opaque.
+// right one, opaque. An eye drawn without premultiplied colours still lies
+// over black, so it is laid over the background first, where a premultiplied
+// eye lies already: either way the picture shows what the editor shows.
 void
 RenderJob::CombineEyes()
 {
 	const QE_BitmapInfo* right = fSettings->fOutput->Bitmap();
 	const QE_BitmapInfo* left = fFirstEyeBuffer.Bitmap();
+	bool overBlack = fSettings->fNoPremultiply != 0;
+	rgb_color background = Background(fSettings->fDocument);
 	for (int y = 0; y < right->fHeight; y++) {
 		uint32_t* out = reinterpret_cast<uint32_t*>(right->fData + ptrdiff_t(y) * right->fRowBytes);
 		const uint32_t* in = reinterpret_cast<const uint32_t*>(left->fData
 			+ ptrdiff_t(y) * left->fRowBytes);
-		for (int x = 0; x < right->fWidth; x++)
-			out[x] = 0xFF000000u | (in[x] & 0x00FF0000u) | (out[x] & 0x0000FFFFu);
+		for (int x = 0; x < right->fWidth; x++) {
+			uint32_t leftEye = overBlack ? OverBackground(in[x], background) : in[x];
+			uint32_t rightEye = overBlack ? OverBackground(out[x], background) : out[x];
+			out[x] = 0xFF000000u | (leftEye & 0x00FF0000u) | (rightEye & 0x0000FFFFu);
+		}
 	}
 }
 
@@ -894,15 +914,7 @@ RenderJob::WriteFrame()
 	if (fLeavesMovie)
 		return;
 	if (settings.fMovieWriter != nullptr) {
-		// A movie without alpha shows the frame over the background; players
-		// would show its transparent parts black.
-		const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
-			? settings.fOutput->Bitmap() : FlattenedFrame();
-		if (frame == nullptr)
-			NoteWriteFailure(QE_Path(settings.fPath));
-		else if (!settings.fMovieWriter->AddFrame(frame))
-			NoteWriteFailure(QE_Path(settings.fPath), QE_WRITE_FAILED,
-				settings.fMovieWriter->Problem());
+		AddMovieFrame();
 	} else if (settings.fSwfMovie != nullptr) {
 		// The layers added this frame's items; each is taken off after the
 		// frame, so that the next shows only its own (and the depths restart).
@@ -933,6 +945,22 @@ RenderJob::WriteFrame()
 		}
 		CompleteFrameFile(path);
 	}
+}
+
+// The finished frame in the output to the movie writer, whether this job
+// rendered it or a crew's worker did. A movie without alpha shows the frame
+// over the background; players would show its transparent parts black.
+void
+RenderJob::AddMovieFrame()
+{
+	RenderSettings& settings = *fSettings;
+	const QE_BitmapInfo* frame = settings.fMovieWriter->KeepsAlpha()
+		? settings.fOutput->Bitmap() : FlattenedFrame();
+	if (frame == nullptr)
+		NoteWriteFailure(QE_Path(settings.fPath));
+	else if (!settings.fMovieWriter->AddFrame(frame))
+		NoteWriteFailure(QE_Path(settings.fPath), QE_WRITE_FAILED,
+			settings.fMovieWriter->Problem());
 }
 
 // The merged image ends the PSD file; a file whose writes or close failed

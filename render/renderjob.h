@@ -149,6 +149,7 @@ private:
 	bool FinishFrame();
 	void CombineEyes();
 	void WriteFrame();
+	void AddMovieFrame();
 	void FinishPsdFrame();
 	void NoteWriteFailure(const QE_Path& path, int status = QE_WRITE_FAILED,
 		host_path_problem problem = HOST_PATH_OTHER);

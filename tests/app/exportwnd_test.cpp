@@ -37,6 +37,7 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/movie_tools.h"
 #include "tests/support/output_failures.h"
+#include "tests/support/picture_readers.h"
 #include "tests/support/shell_open_recorder.h"
 #include "tests/support/standin_opener.h"
 #include "tests/support/temp_home.h"
@@ -116,6 +117,8 @@ protected:
 		}
 		SetAlertAnswerer(nullptr);
 		ResetPreferences();
+		// A test's movie options would be the next one's remembered choice.
+		RememberAviOptions(AviOptions());
 	}
 
 	// "vanu -r" of the document, before the test's own application exists.
@@ -696,6 +699,114 @@ TEST_F(ExportWindow, TheFinishedFrameLiesOverTheBackground)
 		ASSERT_TRUE(watch.WindowDeleted()) << c.name;
 	}
 }
+
+enum ExportOutput { kExportPng, kExportTarga, kExportAvi };
+
+struct OverBackgroundCase {
+	const char* name;
+	bool stereo;
+	ExportOutput output;
+	bool noPremultiply;
+};
+
+void
+PrintTo(const OverBackgroundCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class ExportOverBackground : public ExportWindow,
+	public ::testing::WithParamInterface<OverBackgroundCase> {};
+
+// A frame drawn without premultiplied colours and laid over the background
+// against the frame drawn over it: rounding only.
+const int kStraightTolerance = 4;
+
+// The ball of the example, in stereo when asked, becomes the document.
+void
+WriteBall(const std::string& path, bool stereo)
+{
+	std::string text = ReadBytes(std::string(VANU_TEST_DATA_DIR) + "/../../examples/ball_path.vanu");
+	const std::string background = "back_color 250 250 255 255\n";
+	size_t at = text.find(background);
+	ASSERT_NE(std::string::npos, at);
+	if (stereo)
+		text.insert(at + background.size(), "allow_3d true\nstereo_separation 0.1\n");
+	std::ofstream(path, std::ios::binary) << text;
+}
+
+// Stereo exports, and movies without alpha made without premultiplied
+// colours, show the frames of the command line's Targa with premultiplied
+// colours: the drawing over the document's background, whatever number of
+// workers the export gets.
+TEST_P(ExportOverBackground, FramesAreThePremultipliedTargas)
+{
+	const OverBackgroundCase& c = GetParam();
+	if (!HaveFfmpegTools() || system("/usr/bin/python3 -c 'import PIL' 2>/dev/null") != 0)
+		GTEST_SKIP() << "ffmpeg or Pillow is not installed";
+	fDocPath = fFolder + "/ball.vanu";
+	WriteBall(fDocPath, c.stereo);
+	const int kFrames = 6;
+	std::filesystem::create_directories(fFolder + "/ref");
+	ASSERT_EQ(0, CommandLine({"-f", "tga", "-o", fFolder + "/ref/f.tga", "-start", "1", "-end",
+		std::to_string(kFrames)}));
+	if (!StartDisplay())
+		GTEST_SKIP() << "no offscreen video driver";
+	ChosenEncoder encoder("");	// uncompressed frames
+	SetAlertAnswerer(CountingAnswerer);
+	sAlerts = 0;
+	static const char* const kExtensions[] = {"png", "tga", "avi"};
+	int formats[] = {gPngFormat, gTargaFormat, CountImageWriteFormats()};
+	std::string output = fFolder + "/f." + kExtensions[c.output];
+	std::unique_ptr<VanuDoc> doc(Load());
+	ASSERT_NE(nullptr, doc);
+	RenderSettings* settings = Settings(formats[c.output], 1, kFrames, output);
+	settings->fNoPremultiply = c.noPremultiply;
+	ExportWnd* window = new ExportWnd(QE_Rect(0, 0, 95, 79), doc.get(), settings, nullptr);
+	window->SetQuitting();	// no player is started by the test
+	QE_Wnd::DeletionWatch watch(window);
+	ASSERT_TRUE(FinishAndClose(window, watch));
+	EXPECT_EQ(0, sAlerts) << sAlertLine;
+
+	rgb_color background = {250, 250, 255, 255};
+	std::vector<uint32_t> movie;
+	if (c.output == kExportAvi)
+		movie = DecodeWithFfmpeg(output);
+	for (int frame = 1; frame <= kFrames && !HasFailure(); frame++) {
+		SCOPED_TRACE("frame " + std::to_string(frame));
+		Picture expected = ReadWithPillow(FrameName(fFolder + "/ref/f", frame, "tga"));
+		ASSERT_GT(expected.width, 0);
+		Picture shown;
+		if (c.output == kExportAvi) {
+			size_t count = expected.pixels.size();
+			ASSERT_GE(movie.size(), count * size_t(frame));
+			shown = expected;
+			for (size_t i = 0; i < count; i++) {
+				uint32_t w = movie[count * size_t(frame - 1) + i];
+				shown.pixels[i] = Rgba{int(w >> 16 & 0xFF), int(w >> 8 & 0xFF), int(w & 0xFF),
+					255};
+			}
+		} else {
+			shown = ReadWithPillow(FrameName(fFolder + "/f", frame, kExtensions[c.output]));
+		}
+		// Pictures with alpha are seen over the background, as a viewer shows them.
+		for (Rgba& p : shown.pixels) {
+			auto mix = [&p](int v, int under) { return (v * p.a + under * (255 - p.a) + 127) / 255; };
+			p = Rgba{mix(p.r, background.r), mix(p.g, background.g), mix(p.b, background.b), 255};
+		}
+		for (Rgba& p : expected.pixels)
+			p.a = 255;
+		EXPECT_TRUE(SamePicture(expected, shown, kStraightTolerance));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ExportOverBackground, ::testing::Values(
+	OverBackgroundCase{"StereoPng", true, kExportPng, false},
+	OverBackgroundCase{"StereoTargaStraight", true, kExportTarga, true},
+	OverBackgroundCase{"StereoAvi", true, kExportAvi, false},
+	OverBackgroundCase{"StereoAviStraight", true, kExportAvi, true},
+	OverBackgroundCase{"AviStraight", false, kExportAvi, true}),
+	[](const ::testing::TestParamInfo<OverBackgroundCase>& info) { return info.param.name; });
 
 // The image starts centred; a larger one is dragged and stops at its edges.
 TEST(RenderImageViewTest, CentresAndDragsWithinTheEdges)

@@ -90,6 +90,28 @@ TEST_F(VanuAppRun, StoredPreferencesGoThroughTheirRulesAndBackOut)
 	EXPECT_NE(std::string::npos, written.find("\"Keep\"\t\"me\""));
 }
 
+// The working folder the editor quits in is stored for the next start,
+// however long its path: here over 254 bytes, in folders of 60.
+TEST_F(VanuAppRun, EditorStoresALongWorkingFolder)
+{
+	if (!StartOffscreenAndQueueQuit())
+		GTEST_SKIP() << "no offscreen video driver";
+	std::filesystem::path folder = fHome.Root();
+	for (int i = 0; i < 5; i++)
+		folder /= std::string(60, char('a' + i));
+	std::filesystem::create_directories(folder);
+	ASSERT_GT(folder.string().size(), 254u);
+	std::filesystem::path started = std::filesystem::current_path();
+	std::filesystem::current_path(folder);
+	int status = RunProgram({});
+	std::string stored = std::filesystem::current_path().string();
+	std::filesystem::current_path(started);
+	EXPECT_EQ(0, status);
+	std::string written = TempHome::ReadFile(UserFile());
+	EXPECT_NE(std::string::npos, written.find("\"CurrentDirectory\"\t\"" + stored + "\"\r\n"))
+		<< written;
+}
+
 // Everything below the folder, as paths relative to it.
 std::vector<std::string>
 Tree(const std::string& folder)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -325,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MessageReadFile, ::testing::Values(
 	MessageReadCase{"missing_quote_middle.settings", {{"a", "1"}}, 0},
 	MessageReadCase{"what.settings", {{"x", "y"}}, 7},
 	MessageReadCase{"repeated.settings", {{"a", "4"}, {"b", "3"}}, 0},
-	MessageReadCase{"long_value.settings", {{"short", "ok"}}, 0},
+	MessageReadCase{"long_value.settings", {{"short", "ok"}, {"long", std::string(255, 'v')},
+		{"after", "kept"}}, 0},
 	MessageReadCase{"longest_value.settings", {{"short", "ok"}, {"fits", kLongest},
 		{"after", "kept"}}, 0},
 	MessageReadCase{"lf_only.settings", {{"a", "1"}, {"b", "2"}}, 0},
@@ -347,8 +349,10 @@ class MessageWriteFile : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
+		std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+		std::replace(test.begin(), test.end(), '/', '-');	// a table's row
 		fPath = std::string(VANU_TEST_TMP_DIR) + "/message-" + std::to_string(getpid()) + "-"
-			+ ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".settings";
+			+ test + ".settings";
 		unlink(fPath.c_str());
 		unlink((fPath + ".tmp").c_str());
 	}
@@ -428,21 +432,70 @@ TEST_F(MessageWriteFile, UnchangedStoreLeavesTheFile)
 	EXPECT_EQ(0, TemporariesBeside(fPath));
 }
 
-// A value the reader would refuse must not cost the lines after it.
-TEST_F(MessageWriteFile, LeavesOutEntriesTheReaderCouldNotTakeBack)
+struct LongEntryCase {
+	const char* name;
+	std::string entryName;
+	std::string entryValue;
+};
+
+void
+PrintTo(const LongEntryCase& c, std::ostream* out)
 {
+	*out << c.name;
+}
+
+class MessageLongEntries : public MessageWriteFile,
+	public ::testing::WithParamInterface<LongEntryCase> {};
+
+// Names and values of any length are written and read back whole, and the
+// lines after them stay.
+TEST_P(MessageLongEntries, ComeBackWholeWithTheLinesAfterThem)
+{
+	const LongEntryCase& c = GetParam();
 	QE_Message message;
 	message.SetString("before", "1");
-	message.SetString("too long", std::string(255, 'x').c_str());
-	message.SetString("two\nlines", "2");
-	message.SetString("longest", kLongest.c_str());
+	message.SetString(c.entryName.c_str(), c.entryValue.c_str());
 	message.SetString("after", "3");
-	message.WriteFile(fPath.c_str());
+	ASSERT_TRUE(message.WriteFile(fPath.c_str()));
 	QE_Message back;
 	back.ReadFile(fPath.c_str());
 	EXPECT_EQ(3, back.CountEntries());
 	EXPECT_EQ("1", TextOf(back, "before"));
-	EXPECT_EQ(kLongest, TextOf(back, "longest"));
+	EXPECT_EQ(c.entryValue, TextOf(back, c.entryName.c_str()));
+	EXPECT_EQ("3", TextOf(back, "after"));
+}
+
+// 253 bytes and a two-byte letter: the letter's second byte is byte 255.
+const std::string kLetterAcross254 = std::string(253, 'a') + "\xC3\xA9";
+
+INSTANTIATE_TEST_SUITE_P(Lengths, MessageLongEntries, ::testing::Values(
+	LongEntryCase{"Value254", "v", std::string(254, 'x')},
+	LongEntryCase{"Value255", "v", std::string(255, 'x')},
+	LongEntryCase{"Value300", "v", std::string(300, 'x')},
+	LongEntryCase{"ValueLetterAcross254", "v", kLetterAcross254},
+	LongEntryCase{"Name254", std::string(254, 'n'), "2"},
+	LongEntryCase{"Name255", std::string(255, 'n'), "2"},
+	LongEntryCase{"Name300", std::string(300, 'n'), "2"},
+	LongEntryCase{"NameLetterAcross254", kLetterAcross254, "2"},
+	LongEntryCase{"Path4000", "CurrentDirectory", "/" + std::string(3999, 'p')}),
+	[](const ::testing::TestParamInfo<LongEntryCase>& info) { return info.param.name; });
+
+// A name or value with a line end would break its line for the reader, and
+// cost every line after it: it is left out.
+TEST_F(MessageWriteFile, LeavesOutEntriesWithALineEnd)
+{
+	QE_Message message;
+	message.SetString("before", "1");
+	message.SetString("two\nlines", "2");
+	message.SetString("value", "two\nlines");
+	message.SetString("carriage", "return\r");
+	message.SetString("after", "3");
+	message.WriteFile(fPath.c_str());
+	EXPECT_EQ("\"before\"\t\"1\"\r\n\"after\"\t\"3\"\r\n", FileBytes(fPath));
+	QE_Message back;
+	back.ReadFile(fPath.c_str());
+	EXPECT_EQ(2, back.CountEntries());
+	EXPECT_EQ("1", TextOf(back, "before"));
 	EXPECT_EQ("3", TextOf(back, "after"));
 }
 

@@ -52,3 +52,16 @@ def saved_layer_name(t, win, path):
     if match is None:
         raise e2e.Failure("no layer name in the saved document:\n" + text)
     return match.group(1)
+
+
+def type_into_layer_settings(t, layers, x, y, text):
+    """A double click on the row at (x, y) of the Layers window opens Layer Settings; the text
+    typed goes to the field that takes the keyboard there, and Return closes it."""
+    t.pause_past_double_click()
+    t.click(layers, x, y)
+    t.click(layers, x, y)
+    dialog = t.wait_window("Layer Settings")
+    t.settle(dialog)
+    t.type(dialog, text)
+    t.key(dialog, "Return")
+    t.wait_window_gone("Layer Settings")

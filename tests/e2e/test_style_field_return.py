@@ -12,7 +12,7 @@ import os
 import re
 
 import vanu_e2e as e2e
-from layers_rows import highlighted_band
+from layers_rows import highlighted_band, type_into_layer_settings
 from vector_documents import filled_squares, open_square
 
 HEIGHT = 240    # the document's, in pixels: widths are saved divided by it
@@ -67,14 +67,7 @@ def main(t):
     t.settle(layers)
     name_x = layers.geometry()[2] // 2
     top, row = highlighted_band(t, layers, name_x)
-    t.pause_past_double_click()
-    t.click(layers, name_x, top + row // 2)
-    t.click(layers, name_x, top + row // 2)
-    dialog = t.wait_window("Layer Settings")
-    t.settle(dialog)
-    t.type(dialog, NAME)
-    t.key(dialog, "Return")
-    t.wait_window_gone("Layer Settings")
+    type_into_layer_settings(t, layers, name_x, top + row // 2, NAME)
     expect_shape_shown("Return in Layer Settings")
 
     type_width("3")

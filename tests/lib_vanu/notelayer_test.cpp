@@ -1,17 +1,21 @@
 // tests/lib_vanu/notelayer_test.cpp: the note layer's defaults and block, and
 // its box as the editor draws it and as a render composites it.
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "core/qe_bitmapops.h"
+#include "core/qe_filestream.h"
 #include "core/qe_font.h"
 #include "core/qe_graphics.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/notelayer.h"
 #include "lib_vanu/rendersettings.h"
+#include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "tests/support/image_files.h"
@@ -118,15 +122,131 @@ TEST(NoteLayer, TextWithQuotesRoundTripsWithoutThem)
 	EXPECT_TRUE(read.IsEditOnly());
 }
 
-TEST(NoteLayer, ReadKeepsAtMost255Characters)
+// A note as typed goes through every reader of the layer's block whole: the
+// document's file, an undo step read back by Undo and by Redo, and the copy a
+// render worker reads. Byte 255 was where reading once cut it, splitting the
+// letter across it.
+enum NoteRoute { kThroughFile, kThroughUndoAndRedo, kThroughWorkerCopy };
+
+struct NoteCase {
+	const char* name;
+	std::string typed;	// given to SetText
+	std::string stored;	// what SetText keeps: the typed text without double quotes
+};
+
+std::string
+Repeated(const std::string& text, int times)
 {
-	std::string note(300, 'n');
-	QE_MemoryStream stream;
-	OpenMemoryOver(stream, "{\n\tnote_text \"" + note + "\"\n}\n");
-	NoteLayer layer;
-	ASSERT_TRUE(layer.Read(stream)) << stream.ErrorMessage().CStr();
-	EXPECT_EQ(std::string(255, 'n'), layer.Text());
+	std::string repeated;
+	for (int i = 0; i < times; i++)
+		repeated += text;
+	return repeated;
 }
+
+// 16 characters, 7 of them two bytes long: 352 characters, 506 bytes, in 22.
+const std::string kAccented = "\xC3\xA9t\xC3\xA9 \xC3\xA0 No\xC3\xABl \xC2\xAB\xC3\xA7" "a\xC2\xBB ";
+
+const NoteCase kNoteCases[] = {
+	{"Bytes254", std::string(254, 'a'), std::string(254, 'a')},
+	{"Bytes255", std::string(255, 'a'), std::string(255, 'a')},
+	{"Bytes256", std::string(256, 'a'), std::string(256, 'a')},
+	{"Bytes300", std::string(300, 'n'), std::string(300, 'n')},
+	{"TwoByteLetterAcross255", std::string(254, 'a') + "\xC3\xA9" + "b",
+		std::string(254, 'a') + "\xC3\xA9" + "b"},
+	{"ThreeByteLetterAcross255", std::string(253, 'a') + "\xE2\x82\xAC" + "b",
+		std::string(253, 'a') + "\xE2\x82\xAC" + "b"},
+	{"AccentsAndQuotes", "\"" + Repeated(kAccented, 11) + "\"" + Repeated(kAccented, 11) + "\"",
+		Repeated(kAccented, 22)}};
+
+void
+PrintTo(const NoteCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
+
+class NoteReadBack
+	: public ::testing::TestWithParam<std::tuple<NoteCase, NoteRoute>> {
+protected:
+	// A document of one note layer holding text; the layer is owned by fDoc.
+	NoteLayer* AddNote(const std::string& text)
+	{
+		NoteLayer* note = new NoteLayer;
+		note->SetText(text.c_str());
+		EXPECT_TRUE(fDoc.AddLayer(note));
+		return note;
+	}
+
+	// The note of the document read back from its file.
+	std::string ThroughFile()
+	{
+		std::string path = TestTempPath("note.vanu");
+		EXPECT_EQ(QE_OK, fDoc.WriteFile(path.c_str(), "test"));
+		QE_FileStream stream;
+		EXPECT_EQ(QE_OK, stream.Open(path.c_str(), true));
+		VanuDoc read(&stream);
+		std::remove(path.c_str());
+		EXPECT_FALSE(read.LoadFailed()) << stream.ErrorMessage().CStr();
+		return NoteOf(read);
+	}
+
+	// The note of a render worker's copy, read from the text the crew writes.
+	std::string ThroughWorkerCopy()
+	{
+		QE_MemoryStream text;
+		EXPECT_EQ(QE_OK, text.Open(0));
+		EXPECT_EQ(QE_OK, fDoc.Write(text, ""));
+		text.Rewind();
+		std::unique_ptr<VanuDoc> copy(fDoc.ReadRenderCopy(text));
+		return copy != nullptr ? NoteOf(*copy) : "<no copy>";
+	}
+
+	static std::string NoteOf(const VanuDoc& doc)
+	{
+		VanuLayer* layer = doc.CountLayers() == 1 ? doc.Layer(0) : nullptr;
+		if (layer == nullptr || layer->LayerType() != LT_NOTE)
+			return "<no note layer>";
+		return static_cast<NoteLayer*>(layer)->Text();
+	}
+
+	VanuDoc fDoc;
+};
+
+TEST_P(NoteReadBack, GivesTheTextStored)
+{
+	const NoteCase& c = std::get<0>(GetParam());
+	NoteLayer* note = AddNote(c.typed);
+	ASSERT_EQ(c.stored, note->Text());
+	switch (std::get<1>(GetParam())) {
+		case kThroughFile:
+			EXPECT_EQ(c.stored, ThroughFile());
+			break;
+		case kThroughWorkerCopy:
+			EXPECT_EQ(c.stored, ThroughWorkerCopy());
+			break;
+		case kThroughUndoAndRedo: {
+			// Undo reads the step's text back, Redo the text Undo put aside.
+			std::string changed = c.stored + " and more";
+			fDoc.PrepUndo(note);
+			note->SetText(changed.c_str());
+			fDoc.Undo();
+			EXPECT_EQ(c.stored, note->Text());
+			fDoc.Redo();
+			EXPECT_EQ(changed, note->Text());
+			break;
+		}
+	}
+}
+
+std::string
+NoteCaseName(const ::testing::TestParamInfo<std::tuple<NoteCase, NoteRoute>>& info)
+{
+	static const char* const kRoutes[] = {"File", "UndoAndRedo", "WorkerCopy"};
+	return std::string(std::get<0>(info.param).name) + kRoutes[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NoteReadBack, ::testing::Combine(
+	::testing::ValuesIn(kNoteCases),
+	::testing::Values(kThroughFile, kThroughUndoAndRedo, kThroughWorkerCopy)), NoteCaseName);
 
 TEST(NoteLayer, UnterminatedTextIsAReadError)
 {

@@ -27,7 +27,9 @@
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "render/documentseams.h"
+#include "tests/support/document_file.h"
 #include "tests/support/layer_script_recorder.h"
+#include "tests/support/render_settings.h"
 
 namespace renderjob_copies_test {
 
@@ -87,13 +89,9 @@ protected:
 		std::string path = fFolder + "/doc.vanu";
 		if (!std::filesystem::exists(path))
 			WriteDocument(kind, path);
-		QE_FileStream stream;
-		if (stream.Open(path.c_str(), true) != QE_OK)
+		std::unique_ptr<VanuDoc> doc = OpenDocumentFile(path);
+		if (doc == nullptr)
 			return nullptr;
-		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
-		if (doc->LoadFailed())
-			return nullptr;
-		doc->SetPath(path.c_str());
 		if (kind == SCRIPTED) {
 			// Opened with its layer scripts let run, as the editor and
 			// "vanu -r -layerscripts yes" open it.
@@ -179,14 +177,8 @@ protected:
 		QE_PixelBuffer output;
 		QE_PixelBuffer spare;
 		ASSERT_EQ(QE_OK, output.Allocate(doc->Width(), doc->Height(), 32));
-		RenderSettings settings;
-		InitRenderSettings(settings);
-		settings.fDocument = doc;
-		settings.fOutput = &output;
-		settings.fSpareBuffer = &spare;
+		RenderSettings settings = FramesInto(doc, &output, &spare, start, end);
 		settings.fFormat = gBmpFormat;
-		settings.fStartFrame = start;
-		settings.fEndFrame = end;
 		settings.fHalfFrameRate = halfRate;
 		settings.fPath.Set((stem + ".bmp").c_str());
 		RenderJob job;
