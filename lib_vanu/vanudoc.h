@@ -83,6 +83,10 @@ public:
 	// at this document's frame. The creator is the comment written into the
 	// in-memory file. Caller owns; null when it cannot be made.
 	VanuDoc* NewRenderCopy(const char* creator = "");
+	// The writing half of NewRenderCopy: the document's text with every number
+	// read back as this document holds it, where Save and WriteFile keep six
+	// decimals. Always 0, as Write.
+	int WriteRenderCopy(QE_Stream& text, const char* creator = "");
 	// The reading half of NewRenderCopy: a copy read from text this document
 	// wrote, with its path and choice about layer scripts, at the frame
 	// NewRenderCopy gives. Reads nothing but this document's own fields, so
