@@ -325,6 +325,9 @@ ParticleLayer::Initialize(const QE_Matrix& emitter)
 		PickSubLayer(p);
 		if (p.fDynamics != nullptr)
 			p.fDynamics->Close();
+		if (p.fDynamicsBefore != nullptr)
+			p.fDynamicsBefore->Close();
+		p.fShownFrame = kNotShown;
 	}
 	SpreadPreviewFlags();
 	if (fStartFull && fActivation.GetValue(0))

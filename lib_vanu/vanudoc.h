@@ -20,6 +20,7 @@
 class M_Style;
 class QE_Stream;
 class QE_MemoryStream;
+struct RenderSettings;
 class VanuLayer;
 
 constexpr int DOC_UNDO_STEPS = 32;
@@ -116,11 +117,15 @@ public:
 	// layers by depth, where layers at one depth keep the order the frames
 	// before left.
 	bool KeepsStateBetweenFrames() const;
-	// Brings the document to the frame as a render does: one that keeps state
-	// passes through every frame from its own, starting again at kReadFrame
-	// when it is past the frame (a frame before kReadFrame, which no step
-	// reaches from there, it takes at once); any other goes there at once.
-	void StepToFrame(int frame);
+	// Brings the document to the frame as a render with the settings does: one
+	// that keeps state passes through every frame from its own, starting again
+	// at kReadFrame when it is past the frame (a frame before kReadFrame, which
+	// no step reaches from there, it takes at once); any other goes there at
+	// once. Each frame it leaves from the first a render draws (the settings'
+	// first frame or the document's, whichever comes first) changes the state
+	// as drawing it does (VanuLayer::StepAsRendered), whether the frame was
+	// drawn or not: passing a frame drawn already changes nothing more.
+	void StepToFrame(int frame, const RenderSettings& settings);
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
 	int AnimDuration();
 	void ClearAnimation();
@@ -261,6 +266,8 @@ public:
 
 private:
 	void ApplyDefaults();
+	// The state change of drawing the current frame (StepToFrame).
+	void StepLayersAsRendered(const RenderSettings& settings);
 	bool ReadDocument(QE_Stream& stream);
 	bool ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected);
 	bool ReadStaticValue(QE_Stream& stream, const char* word, bool& known);

@@ -136,6 +136,11 @@ VanuLayer::SetCurFrame(int frame)
 	SetBaseChannels(frame);
 }
 
+void
+VanuLayer::StepAsRendered(VanuDoc*, const RenderSettings&)
+{
+}
+
 bool
 VanuLayer::ContainsLayer(const VanuLayer*) const
 {

@@ -98,6 +98,13 @@ public:
 	// frame as a render of its file does only after passing through every
 	// frame before it. The base answers for its layer script.
 	virtual bool KeepsStateBetweenFrames() const { return LayerScriptRuns(); }
+	// What drawing the layer at its frame in a render with the settings changes
+	// besides pixels, done without drawing, so that a render that passes a
+	// frame without drawing it (VanuDoc::StepToFrame) leaves the state as
+	// drawing it does. A particle layer moves on the dynamics its particles'
+	// sub-layers carry; groups pass it on to the sub-layers they draw. Nothing
+	// for the base.
+	virtual void StepAsRendered(VanuDoc* doc, const RenderSettings& settings);
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
 	virtual void DeleteParentBone(int deletedBone);
 	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
@@ -176,6 +183,9 @@ public:
 	void SetLayerParentBone(int32_t bone) { fParentBone = bone; }
 
 	bool IsVisible() const { return fVisible; }
+	// Whether a render draws the layer at its frame: visible, its visibility
+	// channel on, not edit-only.
+	bool ShowsInRenders() const { return fVisible && fVisibility.value && !fEditOnly; }
 	void SetVisible(bool on) { fVisible = on; }
 	bool IsRenderOnly() const { return fRenderOnly; }
 	void SetRenderOnly(bool on) { fRenderOnly = on; }

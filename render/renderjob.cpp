@@ -433,7 +433,7 @@ void
 RenderJob::AdvanceDocument()
 {
 	if (VanuDoc* doc = fSettings->fDocument)
-		doc->StepToFrame(fFrame);
+		doc->StepToFrame(fFrame, *fSettings);
 }
 
 bool
@@ -609,7 +609,7 @@ RenderJob::OpenPsdFrame()
 bool
 RenderJob::Qualifies(VanuLayer* layer) const
 {
-	return layer->IsVisible() && layer->fVisibility.value && !layer->IsEditOnly();
+	return layer->ShowsInRenders();
 }
 
 bool
