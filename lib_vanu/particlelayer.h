@@ -69,6 +69,9 @@ public:
 	// does, where its sub-layer keeps state: a bone-type sub-layer's dynamics
 	// move on in the particle's record.
 	void StepAsRendered(VanuDoc* doc, const RenderSettings& settings) override;
+	// Also every particle record, in its place.
+	void KeepState(KeptState& state) override;
+	bool TakeStateBack(KeptState& state) override;
 	int AnimDuration() override;
 	// Also forgets the layer in the particles that show it.
 	void RemoveLayer(VanuLayer* layer) override;

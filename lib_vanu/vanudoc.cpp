@@ -13,6 +13,7 @@
 #include "core/qe_scripthandles.h"
 #include "core/regularfile.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/rendersettings.h"
@@ -150,6 +151,19 @@ VanuDoc::StepLayersAsRendered(const RenderSettings& settings)
 		if (layer->ShowsInRenders())
 			layer->StepAsRendered(this, settings);
 	}
+}
+
+void
+VanuDoc::KeepState(KeptState& state)
+{
+	state.Put(fCurFrame);
+	state.PutLayers(fLayers, fDrawOrder);
+}
+
+bool
+VanuDoc::TakeStateBack(KeptState& state)
+{
+	return state.Take(fCurFrame) && state.TakeLayersBack(fLayers, fDrawOrder);
 }
 
 void

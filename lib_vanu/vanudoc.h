@@ -18,6 +18,7 @@
 #include "lib_vanu/animvec3.h"
 
 class M_Style;
+class KeptState;
 class QE_Stream;
 class QE_MemoryStream;
 struct RenderSettings;
@@ -126,6 +127,10 @@ public:
 	// as drawing it does (VanuLayer::StepAsRendered), whether the frame was
 	// drawn or not: passing a frame drawn already changes nothing more.
 	void StepToFrame(int frame, const RenderSettings& settings);
+	// The document's part of a KeptState: its frame, its layers and their
+	// drawing order; the take answers false when the layers changed.
+	void KeepState(KeptState& state);
+	bool TakeStateBack(KeptState& state);
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
 	int AnimDuration();
 	void ClearAnimation();

@@ -21,6 +21,7 @@
 #include "lib_vanu/animvec3.h"
 
 class AnimChannel;
+class KeptState;
 class M_Skeleton;
 class QE_Graphics;
 class QE_Stream;
@@ -105,16 +106,24 @@ public:
 	// sub-layers carry; groups pass it on to the sub-layers they draw. Nothing
 	// for the base.
 	virtual void StepAsRendered(VanuDoc* doc, const RenderSettings& settings);
+	// What the layer carries from frame to frame, put into the state and taken
+	// back from it in the same order (see KeptState): the base its frame and
+	// particle place, groups their sub-layers and drawing order, the kinds
+	// that simulate their simulation. TakeStateBack answers false when what it
+	// takes is not what this layer put (the layers changed meanwhile).
+	virtual void KeepState(KeptState& state);
+	virtual bool TakeStateBack(KeptState& state);
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
 	virtual void DeleteParentBone(int deletedBone);
 	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings);
 	virtual int CountRenderItems() { return 0; }
 	// The render hooks (vanulayer_render.cpp). BeginRender draws the motion
-	// blur and answers true when the items are to go into the off-screen
-	// buffer (then allocated at the graphics' size and cleared), which
-	// EndRender finishes with the layer effects. aux is a 32-bit scratch
-	// picture of the buffer's size, owned by the render job like the buffer.
+	// blur, leaving the document in the state it found (KeptState), and
+	// answers true when the items are to go into the off-screen buffer (then
+	// allocated at the graphics' size and cleared), which EndRender finishes
+	// with the layer effects. aux is a 32-bit scratch picture of the buffer's
+	// size, owned by the render job like the buffer.
 	virtual bool BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		QE_BitmapInfo* aux, QE_PixelBuffer* offscreen, RenderSettings* settings);
 	virtual void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
