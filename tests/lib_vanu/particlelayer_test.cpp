@@ -1200,12 +1200,59 @@ struct ArmParticles {
 
 const int kArmFrames = 5;
 
+static void
+Rendered(ArmParticles& arms)
+{
+	arms.Render();
+}
+
+static void
+Drawn(ArmParticles& arms)
+{
+	arms.Draw();
+}
+
+static void
+Passed(ArmParticles& arms)
+{
+	arms.Pass();
+}
+
+// Brings both rigs through the first frames, each frame shown its own way,
+// and compares what each particle then carries.
+static void
+ExpectSameCarried(ArmParticles& a, void (*showA)(ArmParticles&), ArmParticles& b,
+	void (*showB)(ArmParticles&))
+{
+	for (int frame = 1; frame <= kArmFrames; frame++) {
+		a.fDoc.SetCurFrame(frame);
+		showA(a);
+		b.fDoc.SetCurFrame(frame);
+		showB(b);
+	}
+	EXPECT_EQ(a.Carried(), b.Carried());
+}
+
+// Two rigs read alike, to be shown different ways.
+class TwoArmRigs : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		ASSERT_NE(nullptr, fFirst.fLayer);
+		ASSERT_NE(nullptr, fSecond.fLayer);
+	}
+
+	ArmParticles fFirst;
+	ArmParticles fSecond;
+};
+
 struct ShowingCase {
 	const char* name;
 	void (*show)(ArmParticles& arms);	// each frame, in place of one render
 };
 
-class ArmParticleShowings : public ::testing::TestWithParam<ShowingCase> {};
+class ArmParticleShowings : public TwoArmRigs,
+	public ::testing::WithParamInterface<ShowingCase> {};
 
 // However often a frame shows the particles (two eyes, a PSD layer's copy, an
 // export's sample frame before the render, a render that passes a frame it
@@ -1213,26 +1260,15 @@ class ArmParticleShowings : public ::testing::TestWithParam<ShowingCase> {};
 // on as rendering it does.
 TEST_P(ArmParticleShowings, MoveTheSwingOnOnceAFrame)
 {
-	ArmParticles once;
-	ArmParticles shown;
-	ASSERT_NE(nullptr, once.fLayer);
-	ASSERT_NE(nullptr, shown.fLayer);
-	for (int frame = 1; frame <= kArmFrames; frame++) {
-		once.fDoc.SetCurFrame(frame);
-		once.Render();
-		shown.fDoc.SetCurFrame(frame);
-		GetParam().show(shown);
-	}
-	std::vector<std::vector<float>> carried = once.Carried();
-	EXPECT_FALSE(carried[0].empty());
-	EXPECT_EQ(carried, shown.Carried());
+	ExpectSameCarried(fFirst, Rendered, fSecond, GetParam().show);
+	EXPECT_FALSE(fFirst.Carried()[0].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ArmParticleShowings, ::testing::Values(
 	ShowingCase{"RenderedTwice", [](ArmParticles& arms) { arms.Render(); arms.Render(); }},
 	ShowingCase{"DrawnThenRendered", [](ArmParticles& arms) { arms.Draw(); arms.Render(); }},
 	ShowingCase{"RenderedThenPassed", [](ArmParticles& arms) { arms.Render(); arms.Pass(); }},
-	ShowingCase{"Passed", [](ArmParticles& arms) { arms.Pass(); }},
+	ShowingCase{"Passed", Passed},
 	ShowingCase{"PassedThenRendered", [](ArmParticles& arms) { arms.Pass(); arms.Render(); }}),
 	[](const ::testing::TestParamInfo<ShowingCase>& info) { return info.param.name; });
 
@@ -1242,28 +1278,15 @@ struct PassCase {
 	bool drawn;	// the render draws through Draw, as draft and SWF renders do
 };
 
-class ArmParticlePasses : public ::testing::TestWithParam<PassCase> {};
+class ArmParticlePasses : public TwoArmRigs, public ::testing::WithParamInterface<PassCase> {};
 
 // Passing a frame moves on the swing of the particles a render with the same
 // settings draws, and of no other.
 TEST_P(ArmParticlePasses, MoveOnWhatTheRenderDraws)
 {
-	ArmParticles drawn;
-	ArmParticles passed;
-	ASSERT_NE(nullptr, drawn.fLayer);
-	ASSERT_NE(nullptr, passed.fLayer);
-	GetParam().prepare(drawn);
-	GetParam().prepare(passed);
-	for (int frame = 1; frame <= kArmFrames; frame++) {
-		drawn.fDoc.SetCurFrame(frame);
-		if (GetParam().drawn)
-			drawn.Draw();
-		else
-			drawn.Render();
-		passed.fDoc.SetCurFrame(frame);
-		passed.Pass();
-	}
-	EXPECT_EQ(drawn.Carried(), passed.Carried());
+	GetParam().prepare(fFirst);
+	GetParam().prepare(fSecond);
+	ExpectSameCarried(fFirst, GetParam().drawn ? Drawn : Rendered, fSecond, Passed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ArmParticlePasses, ::testing::Values(
