@@ -322,6 +322,10 @@ ParticleLayer::StepAsRendered(VanuDoc* doc, const RenderSettings& settings)
 		if (!RenderShowsParticle(p, settings)
 				|| std::find(keeping.begin(), keeping.end(), p.fSubLayer) == keeping.end())
 			continue;
+		// Shown at this frame already (the frame was drawn): it keeps what that
+		// showing gave it, as a frame passed without drawing keeps its one showing.
+		if (p.fShownFrame == fFrame)
+			continue;
 		ShowAtParticle(p.fSubLayer, p, fFrame, Heading(p, fOrient),
 			LoadsDynamics(p, doc, editorDrawing));
 		p.fSubLayer->StepAsRendered(doc, settings);
