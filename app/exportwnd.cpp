@@ -521,7 +521,7 @@ ExportWnd::StartWorker()
 void
 ExportWnd::DrawSampleFrame()
 {
-	fDoc->StepToFrame(fSettings->fStartFrame);
+	fDoc->StepToFrame(fSettings->fStartFrame, *fSettings);
 	int& quality = VanuPreferences().fQualityFlags;
 	int savedQuality = quality;
 	quality = kSampleQualityFlags;

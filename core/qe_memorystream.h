@@ -43,6 +43,8 @@ public:
 	bool ReadRestOfLine(QE_String& line, int32_t maxLength = kMaxLineLength) override;
 	int32_t WriteBytes(const void* buffer, int32_t count) override;
 
+	// The bytes held, Size() of them; null when closed.
+	const char* Data() const { return fData; }
 	// Whether both hold the same bytes; neither position moves.
 	bool HoldsSameBytesAs(const QE_MemoryStream& other) const;
 

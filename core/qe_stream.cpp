@@ -488,6 +488,12 @@ QE_Stream::WriteFloat(float value)
 {
 	if (!std::isfinite(value))
 		value = 0.0f;
+	if (fExactFloats) {
+		std::to_chars_result exact = std::to_chars(fToken, fToken + kTokenSize - 1, value,
+			std::chars_format::fixed);
+		WriteBytes(fToken, int32_t(exact.ptr - fToken));
+		return;
+	}
 	double v = value;
 	if (std::fabs(v) < 2147483648.0) {
 		// Whole numbers (within 1e-6) are written without a decimal point.

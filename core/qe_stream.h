@@ -66,6 +66,12 @@ public:
 
 	void SetVersion(int32_t version) { fVersion = version; }
 	int32_t Version() const { return fVersion; }
+	// With exact floats on, WriteFloat writes the shortest decimal that reads
+	// back as the very same float (no exponent, so that every stream reads it)
+	// instead of the six decimals that files keep: for a copy in memory that
+	// must hold what its original holds. Off by default.
+	void SetExactFloats(bool on) { fExactFloats = on; }
+	bool WritesExactFloats() const { return fExactFloats; }
 	void SetError(const char* message);		// keeps the first message only
 	const QE_String& ErrorMessage() const { return fError; }
 	void ClearError();
@@ -119,7 +125,7 @@ public:
 	void Unindent();
 	void WriteIndent();
 	void WriteInt(int32_t value);
-	void WriteFloat(float value);	// non-finite values are written as 0
+	void WriteFloat(float value);	// non-finite values are written as 0; see SetExactFloats
 	void WriteBool(bool value);
 	void WriteQuoted(const char* text);	// a '"' inside the text is left out
 	void WritePath(const char* path);
@@ -144,6 +150,7 @@ protected:
 	bool fReadOnly = false;		// while set, every write does nothing
 	int32_t fVersion = 1;		// format version of the data read or written
 	int32_t fIndent = 0;		// TABs written by WriteIndent
+	bool fExactFloats = false;
 	char fToken[kTokenSize] = {};	// last token read or number formatted
 	QE_String fError;			// first error since Open or ClearError
 };

@@ -9,6 +9,7 @@
 #include "core/qe_stream.h"
 #include "core/qe_vector3.h"
 #include "lib_vanu/channelicons.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -255,14 +256,60 @@ void
 BoneLayer::SetCurFrame(int frame)
 {
 	int previous = fFrame;
+	bool resume = fResumesKeptState && frame == previous;
+	fResumesKeptState = false;
 	int start = fDoc != nullptr ? fDoc->StartFrame() : 1;
 	PoseBones(frame);
 	if (frame > 0)
 		ApplyLocks(frame);
 	fSkeleton.UpdateBoneMatrix(-1);
 	bool nextFrame = int64_t(frame) == int64_t(previous) + 1;
-	StepDynamics(frame, start, nextFrame || frame <= start);
+	if (resume)
+		ResumeDynamics();
+	else
+		StepDynamics(frame, start, nextFrame || frame <= start);
 	GroupLayer::SetCurFrame(frame);
+}
+
+void
+BoneLayer::KeepState(KeptState& state)
+{
+	GroupLayer::KeepState(state);
+	state.Put(fDynamicsApplied);
+	state.Put(fSkeleton.GetNumBones());
+	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
+		const M_Bone* bone = fSkeleton.GetBone(i);
+		// The switch as the last step saw it: a change from it restarts the dynamics.
+		state.Put(bone->fBoneDynamics.GetWhen());
+		state.Put(bone->fBoneDynamics.value);
+		state.Put(bone->fDynBase);
+		state.Put(bone->fDynTip);
+		state.Put(bone->fDynAngle);
+		state.Put(bone->fDynAcceleration);
+		state.Put(bone->fDynVelocity);
+	}
+}
+
+bool
+BoneLayer::TakeStateBack(KeptState& state)
+{
+	int32_t count = 0;
+	if (!GroupLayer::TakeStateBack(state) || !state.Take(fDynamicsApplied)
+			|| !state.Take(count) || count != fSkeleton.GetNumBones())
+		return false;
+	for (int i = 0; i < count; i++) {
+		M_Bone* bone = fSkeleton.GetBone(i);
+		int when = 0;
+		if (!state.Take(when))
+			return false;
+		bone->fBoneDynamics.SetWhen(when);
+		if (!state.Take(bone->fBoneDynamics.value) || !state.Take(bone->fDynBase)
+				|| !state.Take(bone->fDynTip) || !state.Take(bone->fDynAngle)
+				|| !state.Take(bone->fDynAcceleration) || !state.Take(bone->fDynVelocity))
+			return false;
+	}
+	fResumesKeptState = state.Resumes(*this);
+	return true;
 }
 
 bool
@@ -378,6 +425,7 @@ BoneLayer::LockKeys(int boneIndex, int frame)
 void
 BoneLayer::StepDynamics(int frame, int start, bool integrate)
 {
+	fDynamicsApplied = integrate;
 	float dt = fDoc != nullptr && fDoc->Fps() > 0.0f ? 1.0f / fDoc->Fps() : 1.0f / 24.0f;
 	QE_Matrix layer;
 	bool haveLayer = false;
@@ -446,5 +494,24 @@ BoneLayer::StepDynamics(int frame, int start, bool integrate)
 		}
 	}
 	if (anyDynamic && integrate)
+		fSkeleton.UpdateBoneMatrix(-1);
+}
+
+// The angles of the last step again, on the bones posed from their channels.
+// At or before the start frame that step rested the dynamics at those angles.
+void
+BoneLayer::ResumeDynamics()
+{
+	if (!fDynamicsApplied)
+		return;
+	bool anyDynamic = false;
+	for (int i = 0; i < fSkeleton.GetNumBones(); i++) {
+		M_Bone* bone = fSkeleton.GetBone(i);
+		if (bone->fBoneDynamics.value) {
+			bone->fAngle = bone->fDynAngle;
+			anyDynamic = true;
+		}
+	}
+	if (anyDynamic)
 		fSkeleton.UpdateBoneMatrix(-1);
 }

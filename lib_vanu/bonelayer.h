@@ -23,12 +23,17 @@ public:
 	bool Read(QE_Stream& stream) override;
 	// Bones (channels, constraints, locks, dynamics), then the group's frame
 	// update. Dynamics advance only when the frame follows the layer's last
-	// one or lies at or before the start frame.
+	// one or lies at or before the start frame. Resuming a put-back state
+	// (TakeStateBack) at the frame it was kept at, the bones take the angles
+	// the kept step gave them and the dynamics stay as kept.
 	void SetCurFrame(int frame) override;
 	// Also when a bone has dynamics on at any key, or, while locks key
 	// themselves (AutoLockKeys), a bone is locked at any key: the keys it
 	// gets depend on the frames passed.
 	bool KeepsStateBetweenFrames() const override;
+	// Also the bones' dynamics.
+	void KeepState(KeptState& state) override;
+	bool TakeStateBack(KeptState& state) override;
 	void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings) override;
 	int CountChannels() override { return kOwnRows + kBaseRows; }
@@ -70,8 +75,12 @@ private:
 	void ApplyLocks(int frame);
 	void LockKeys(int boneIndex, int frame);
 	void StepDynamics(int frame, int start, bool integrate);
+	void ResumeDynamics();
 	M_Bone* SelectedBone(int k) const;
 	int CountSelectedBones() const;
 	bool IsBoneHidden(M_Bone* bone) const;
 	bool UsesMovedPose(VanuDoc* doc) const;
+
+	bool fDynamicsApplied = false;	// the last step integrated: the angles are the dynamics'
+	bool fResumesKeptState = false;	// the next SetCurFrame resumes a put-back state
 };

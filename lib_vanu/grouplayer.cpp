@@ -6,6 +6,7 @@
 
 #include "core/qe_stream.h"
 #include "core/qe_vector3.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_reader.h"
 #include "lib_vanu/m_writer.h"
@@ -171,6 +172,19 @@ GroupLayer::ContainsLayer(const VanuLayer* layer) const
 			return true;
 	}
 	return false;
+}
+
+void
+GroupLayer::KeepState(KeptState& state)
+{
+	VanuLayer::KeepState(state);
+	state.PutLayers(fLayers, fDrawOrder);
+}
+
+bool
+GroupLayer::TakeStateBack(KeptState& state)
+{
+	return VanuLayer::TakeStateBack(state) && state.TakeLayersBack(fLayers, fDrawOrder);
 }
 
 int

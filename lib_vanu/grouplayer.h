@@ -34,7 +34,11 @@ public:
 	// Also when a sub-layer keeps state, or when the group sorts its sub-layers
 	// by depth: layers at one depth keep the order the frames before left.
 	bool KeepsStateBetweenFrames() const override;
+	// Passed on to the sub-layers that RenderItem draws, in drawing order.
+	void StepAsRendered(VanuDoc* doc, const RenderSettings& settings) override;
 	bool ContainsLayer(const VanuLayer* layer) const override;	// any depth
+	void KeepState(KeptState& state) override;
+	bool TakeStateBack(KeptState& state) override;
 	// Draws the sub-layers in drawing order; the drawing mode may change for
 	// those drawn after the current layer, and the change reaches the caller.
 	void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,

@@ -115,9 +115,19 @@ GroupLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 	if (item < 0 || item >= fDrawOrder.Count())
 		return;
 	VanuLayer* sub = static_cast<VanuLayer*>(fDrawOrder.GetItem(item));
-	if (!sub->IsVisible() || !sub->fVisibility.value || sub->IsEditOnly())
+	if (!sub->ShowsInRenders())
 		return;
 	RenderSubLayer(sub, doc, g, target, aux, settings, fGroupMask != GROUP_MASK_NONE);
+}
+
+void
+GroupLayer::StepAsRendered(VanuDoc* doc, const RenderSettings& settings)
+{
+	for (int i = 0; i < fDrawOrder.Count(); i++) {
+		VanuLayer* sub = static_cast<VanuLayer*>(fDrawOrder.GetItem(i));
+		if (sub->ShowsInRenders())
+			sub->StepAsRendered(doc, settings);
+	}
 }
 
 // In a render job the mask is the one of the depth the sub-layers are drawn

@@ -787,15 +787,15 @@ M_Skeleton::SaveDynamicsState(QE_MemoryStream& stream)
 	}
 }
 
-void
+bool
 M_Skeleton::LoadDynamicsState(QE_Stream& stream)
 {
 	if (!stream.IsOpen())
-		return;
+		return false;
 	stream.Rewind();
 	int32_t count = 0;
 	if (!stream.ReadInt(count) || count != fCount)
-		return;
+		return false;
 	for (int i = 0; i < fCount; i++) {
 		M_Bone* b = fBones[i];
 		if (!b->fBoneDynamics.GetValue(b->fBoneDynamics.GetWhen()))
@@ -803,6 +803,20 @@ M_Skeleton::LoadDynamicsState(QE_Stream& stream)
 		if (!stream.ReadVector2(b->fDynBase) || !stream.ReadVector2(b->fDynTip)
 				|| !stream.ReadFloat(b->fDynAngle) || !stream.ReadFloat(b->fDynAcceleration)
 				|| !stream.ReadFloat(b->fDynVelocity))
-			return;
+			return false;
+	}
+	return true;
+}
+
+void
+M_Skeleton::RestDynamics()
+{
+	for (int i = 0; i < fCount; i++) {
+		M_Bone* b = fBones[i];
+		if (!b->fBoneDynamics.GetValue(b->fBoneDynamics.GetWhen()))
+			continue;
+		b->fDynAngle = b->fAngle;
+		b->fDynAcceleration = 0.0f;
+		b->fDynVelocity = 0.0f;
 	}
 }

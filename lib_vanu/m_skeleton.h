@@ -62,7 +62,11 @@ public:
 	void IKAngleSolver(int bone, QE_Vector2 target, int iterations = 1);
 
 	void SaveDynamicsState(QE_MemoryStream& stream);
-	void LoadDynamicsState(QE_Stream& stream);
+	// False when it took no whole state (the stream not open, written for
+	// another number of bones, or cut short); the bones may hold part of it.
+	bool LoadDynamicsState(QE_Stream& stream);
+	// Each bone with dynamics on comes to rest at its present angle.
+	void RestDynamics();
 
 	int32_t fBindingMode = FLEXI_BINDING;
 

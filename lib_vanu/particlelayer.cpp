@@ -11,6 +11,7 @@
 #include "core/qe_random.h"
 #include "core/qe_round.h"
 #include "lib_vanu/channelicons.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 
@@ -208,6 +209,50 @@ ParticleLayer::RemoveLayer(VanuLayer* layer)
 }
 
 void
+ParticleLayer::KeepState(KeptState& state)
+{
+	GroupLayer::KeepState(state);
+	state.Put(fCapacity);
+	for (int i = 0; i < fCapacity; i++) {
+		const Particle& p = fParticles[i];
+		state.Put(p.fStartPos);
+		state.Put(p.fPos);
+		state.Put(p.fStartVelocity);
+		state.Put(p.fVelocity);
+		state.Put(p.fPeriod);
+		state.Put(p.fAge);
+		state.Put(p.fTime);
+		state.Put(p.fAlive);
+		state.Put(p.fPreview);
+		state.Put(p.fBirthMatrix);
+		state.Put(p.fSubLayer);
+		state.PutStream(p.fDynamics.get());
+		state.PutStream(p.fDynamicsBefore.get());
+		state.Put(p.fShownFrame);
+	}
+}
+
+bool
+ParticleLayer::TakeStateBack(KeptState& state)
+{
+	int32_t capacity = 0;
+	if (!GroupLayer::TakeStateBack(state) || !state.Take(capacity) || capacity != fCapacity)
+		return false;
+	for (int i = 0; i < fCapacity; i++) {
+		Particle& p = fParticles[i];
+		bool whole = state.Take(p.fStartPos) && state.Take(p.fPos)
+			&& state.Take(p.fStartVelocity) && state.Take(p.fVelocity) && state.Take(p.fPeriod)
+			&& state.Take(p.fAge) && state.Take(p.fTime) && state.Take(p.fAlive)
+			&& state.Take(p.fPreview) && state.Take(p.fBirthMatrix) && state.Take(p.fSubLayer)
+			&& state.TakeStream(p.fDynamics) && state.TakeStream(p.fDynamicsBefore)
+			&& state.Take(p.fShownFrame);
+		if (!whole)
+			return false;
+	}
+	return true;
+}
+
+void
 ParticleLayer::ForgetSubLayers()
 {
 	for (int i = 0; i < fCapacity; i++)
@@ -325,6 +370,9 @@ ParticleLayer::Initialize(const QE_Matrix& emitter)
 		PickSubLayer(p);
 		if (p.fDynamics != nullptr)
 			p.fDynamics->Close();
+		if (p.fDynamicsBefore != nullptr)
+			p.fDynamicsBefore->Close();
+		p.fShownFrame = kNotShown;
 	}
 	SpreadPreviewFlags();
 	if (fStartFull && fActivation.GetValue(0))

@@ -24,6 +24,8 @@ public:
 	static constexpr int32_t kMaxParticles = 100000;
 	static constexpr int32_t kMaxLifetime = 10000;	// frames; zero or below: never die
 	static constexpr int kOwnRows = 1;
+	// The frame of a particle not shown since its layer's last start at frame 0.
+	static constexpr int32_t kNotShown = INT32_MIN;
 
 	// One particle. Records are moved whole when the depth order changes.
 	struct Particle {
@@ -43,6 +45,12 @@ public:
 		// Bone dynamics of the sub-layer as this particle last showed it;
 		// owned, null only when memory ran out.
 		std::unique_ptr<QE_MemoryStream> fDynamics;
+		// The dynamics that showing started from: showing the particle again
+		// at the same frame of the layer starts from them again, so that the
+		// swing moves on once a frame however often the frame is drawn.
+		// Owned, made at the first showing of a bone-type sub-layer.
+		std::unique_ptr<QE_MemoryStream> fDynamicsBefore;
+		int32_t fShownFrame = kNotShown;	// the layer's frame at that showing
 	};
 
 	ParticleLayer();
@@ -57,6 +65,13 @@ public:
 	int CountRenderItems() override { return 1; }
 	void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 		QE_BitmapInfo* aux, int item, RenderSettings* settings) override;
+	// Shows each particle a render with the settings draws, as drawing it
+	// does, where its sub-layer keeps state: a bone-type sub-layer's dynamics
+	// move on in the particle's record.
+	void StepAsRendered(VanuDoc* doc, const RenderSettings& settings) override;
+	// Also every particle record, in its place.
+	void KeepState(KeptState& state) override;
+	bool TakeStateBack(KeptState& state) override;
 	int AnimDuration() override;
 	// Also forgets the layer in the particles that show it.
 	void RemoveLayer(VanuLayer* layer) override;
@@ -147,6 +162,11 @@ private:
 	QE_Matrix FullTransformAt(int frame);
 	void ResimulateToCurrentFrame();
 	void ForgetSubLayers();
+
+	// Whether a render with the settings shows the particle's sub-layer:
+	// RenderItem's rule, or for the draft and SWF renders, which draw through
+	// Draw, the editor's (previewed particles, at frame 0 the dead ones too).
+	bool RenderShowsParticle(const Particle& p, const RenderSettings& settings) const;
 
 	void DrawEditMarks(QE_Graphics* g);
 	void DrawParticles(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,

@@ -4,10 +4,15 @@
 // sub-layers carry each particle's dynamics from one frame to the next.
 #include "lib_vanu/particlelayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "core/qe_bitmapops.h"
 #include "core/qe_graphics.h"
+#include "core/qe_memorystream.h"
 #include "core/qe_pixelbuffer.h"
 #include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/m_skeleton.h"
@@ -41,27 +46,60 @@ ApplyParticle(QE_Graphics* g, const ParticleLayer::Particle& p, bool freeFloatin
 	g->Translate(-origin.x, -origin.y);
 }
 
-// Sets the sub-layer to the particle's time, with the particle's own bone
-// dynamics when it is a bone kind, and places it for its own transforms.
-static void
-ShowAtParticle(VanuLayer* sub, ParticleLayer::Particle& p, float heading, bool loadDynamics)
+// The dynamics a showing of the particle at the layer's frame starts from:
+// those its last showing left or, when that showing was at this frame (a
+// second eye, a PSD layer's copy, an export's sample frame, a render passing
+// a frame it drew), those that showing started from. Null when there are none.
+static QE_MemoryStream*
+StartingDynamics(ParticleLayer::Particle& p, int frame)
 {
-	int t = p.fTime;
-	M_Skeleton* skeleton = sub->IsBoneType() ? sub->Skeleton() : nullptr;
-	if (skeleton != nullptr) {
-		if (t > 0)
-			sub->SetCurFrame(t - 1);
-		if (loadDynamics && p.fDynamics != nullptr)
-			skeleton->LoadDynamicsState(*p.fDynamics);
-	}
+	if (p.fShownFrame == frame)
+		return p.fDynamicsBefore.get();
+	if (p.fDynamicsBefore == nullptr)
+		p.fDynamicsBefore.reset(new (std::nothrow) QE_MemoryStream);
+	if (p.fDynamicsBefore == nullptr)
+		return p.fDynamics.get();	// without memory each showing moves the swing on
+	std::swap(p.fDynamics, p.fDynamicsBefore);
+	p.fShownFrame = frame;
+	return p.fDynamicsBefore.get();
+}
+
+// Sets the sub-layer to the particle's time, with the particle's own bone
+// dynamics when it is a bone kind, and places it for its own transforms. What
+// a particle shows depends on no other: the place comes first, as the frame
+// before the particle's time records where the bones lie, and a particle with
+// no dynamics of its own yet starts them at rest, not with the last shown.
+static void
+ShowAtParticle(VanuLayer* sub, ParticleLayer::Particle& p, int frame, float heading,
+	bool loadDynamics)
+{
 	const QE_Vector2& origin = sub->Origin();
 	sub->fParticleMatrix.Identity();
 	sub->fParticleMatrix.Translate(p.fPos.x, p.fPos.y, p.fPos.z);
 	sub->fParticleMatrix.Rotate(2, heading);
 	sub->fParticleMatrix.Translate(-origin.x, -origin.y, 0.0f);
+	int t = p.fTime;
+	M_Skeleton* skeleton = sub->IsBoneType() ? sub->Skeleton() : nullptr;
+	if (skeleton != nullptr) {
+		QE_MemoryStream* from = StartingDynamics(p, frame);
+		if (t > 0)
+			sub->SetCurFrame(t - 1);
+		if (loadDynamics && (from == nullptr || !skeleton->LoadDynamicsState(*from)))
+			skeleton->RestDynamics();
+	}
 	sub->SetCurFrame(t);
 	if (skeleton != nullptr && p.fDynamics != nullptr)
 		skeleton->SaveDynamicsState(*p.fDynamics);
+}
+
+// Whether a showing loads the particle's dynamics: the editor's drawing does
+// past the document's start frame, a render's past the particle's first frame.
+static bool
+LoadsDynamics(const ParticleLayer::Particle& p, VanuDoc* doc, bool editorDrawing)
+{
+	if (editorDrawing && doc != nullptr)
+		return doc->StartFrame() < p.fTime;
+	return p.fTime > 1;
 }
 
 // The outline of the source region, an ellipse of four Bezier quarters, and
@@ -118,8 +156,7 @@ ParticleLayer::DrawParticles(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer*
 		g->Push();
 		ApplyParticle(g, p, fFreeFloating, heading, sub->Origin());
 		if (sub->fVisibility.GetValue(p.fTime)) {
-			bool loadDynamics = doc != nullptr ? doc->StartFrame() < p.fTime : p.fTime > 1;
-			ShowAtParticle(sub, p, heading, loadDynamics);
+			ShowAtParticle(sub, p, fFrame, heading, LoadsDynamics(p, doc, true));
 			sub->Draw(doc, g, mode, current, settings);
 		}
 		g->Pop();
@@ -244,18 +281,53 @@ ParticleLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 	QE_PixelBuffer& buffer = scope.Buffer();
 	for (int slot = 0; slot < fNumParticles && !RenderFailed(settings); slot++) {
 		Particle& p = fParticles[slot];
-		VanuLayer* sub = p.fSubLayer;
-		if (!p.fAlive || (settings->fReducedParticles != 0 && !p.fPreview))
-			continue;
-		if (sub == nullptr || !sub->IsVisible() || sub->IsEditOnly()
-				|| !sub->fVisibility.GetValue(p.fTime))
+		if (!RenderShowsParticle(p, *settings))
 			continue;
 		float heading = Heading(p, fOrient);
-		ShowAtParticle(sub, p, heading, p.fTime > 1);
-		RenderParticle(sub, p, heading, doc, g, target, aux, buffer, settings);
+		ShowAtParticle(p.fSubLayer, p, fFrame, heading, LoadsDynamics(p, doc, false));
+		RenderParticle(p.fSubLayer, p, heading, doc, g, target, aux, buffer, settings);
 	}
 
 	if (context != nullptr)
 		context->Pop();
 	g->Pop();
+}
+
+bool
+ParticleLayer::RenderShowsParticle(const Particle& p, const RenderSettings& settings) const
+{
+	VanuLayer* sub = p.fSubLayer;
+	if (sub == nullptr || !sub->IsVisible() || sub->IsEditOnly()
+			|| !sub->fVisibility.GetValue(p.fTime))
+		return false;
+	if (settings.fDraft != 0 || settings.fSwfMovie != nullptr)
+		return p.fPreview && (p.fAlive || fFrame == 0);
+	return p.fAlive && (settings.fReducedParticles == 0 || p.fPreview);
+}
+
+void
+ParticleLayer::StepAsRendered(VanuDoc* doc, const RenderSettings& settings)
+{
+	// Sub-layers that keep no state come out of a showing as they went in.
+	std::vector<const VanuLayer*> keeping;
+	for (int i = 0; i < CountSubLayers(); i++) {
+		if (SubLayerAt(i)->KeepsStateBetweenFrames())
+			keeping.push_back(SubLayerAt(i));
+	}
+	if (keeping.empty())
+		return;
+	bool editorDrawing = settings.fDraft != 0 || settings.fSwfMovie != nullptr;
+	for (int slot = 0; slot < fNumParticles; slot++) {
+		Particle& p = fParticles[slot];
+		if (!RenderShowsParticle(p, settings)
+				|| std::find(keeping.begin(), keeping.end(), p.fSubLayer) == keeping.end())
+			continue;
+		// Shown at this frame already (the frame was drawn): it keeps what that
+		// showing gave it, as a frame passed without drawing keeps its one showing.
+		if (p.fShownFrame == fFrame)
+			continue;
+		ShowAtParticle(p.fSubLayer, p, fFrame, Heading(p, fOrient),
+			LoadsDynamics(p, doc, editorDrawing));
+		p.fSubLayer->StepAsRendered(doc, settings);
+	}
 }

@@ -322,8 +322,15 @@ SwitchLayer::RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 	QE_BitmapInfo* aux, int, RenderSettings* settings)
 {
 	VanuLayer* shown = ShownLayer(nullptr);
-	if (shown == nullptr || !shown->IsVisible() || !shown->fVisibility.value
-			|| shown->IsEditOnly())
+	if (shown == nullptr || !shown->ShowsInRenders())
 		return;
 	RenderSubLayer(shown, doc, g, target, aux, settings, false);
+}
+
+void
+SwitchLayer::StepAsRendered(VanuDoc* doc, const RenderSettings& settings)
+{
+	VanuLayer* shown = ShownLayer(nullptr);
+	if (shown != nullptr && shown->ShowsInRenders())
+		shown->StepAsRendered(doc, settings);
 }

@@ -25,6 +25,8 @@ public:
 	// The switched sub-layer whatever the item; the one being edited does not count.
 	void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
 		QE_BitmapInfo* aux, int item, RenderSettings* settings) override;
+	// Passed on to the sub-layer RenderItem draws, alone.
+	void StepAsRendered(VanuDoc* doc, const RenderSettings& settings) override;
 	int CountChannels() override { return 1 + BoneLayer::CountChannels(); }
 	void GetChannelInfo(int row, ChannelInfo& info) override;
 	AnimChannel* Channel(int row, int subChannel, VanuDoc* doc) override;

@@ -9,15 +9,23 @@
 
 #include "core/qe_bbox.h"
 #include "core/qe_memorystream.h"
+#include "core/qe_random.h"
 #include "core/qe_scripthandles.h"
 #include "core/regularfile.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/layerframewalk.h"
 #include "lib_vanu/m_style.h"
+#include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanulayer.h"
 
 static const float kDefaultCameraZ = 1.7321f;	// sqrt 3: 60 degrees span two units
+// A simulation draws some numbers from the thread's generator without seeding
+// it (a particle's first start time), which drawing a frame draws from too:
+// each frame a render steps through seeds it from the frame's number first.
+static const uint32_t kStepSeedStride = 2654435761u;
+static const uint32_t kStepSeedOffset = 11u;
 static const float kQuarterPi = 0.7853982f;
 
 VanuDoc::VanuDoc()
@@ -110,7 +118,7 @@ VanuDoc::KeepsStateBetweenFrames() const
 }
 
 void
-VanuDoc::StepToFrame(int frame)
+VanuDoc::StepToFrame(int frame, const RenderSettings& settings)
 {
 	if (fCurFrame == frame)
 		return;
@@ -125,9 +133,37 @@ VanuDoc::StepToFrame(int frame)
 		}
 		SetCurFrame(kReadFrame);
 	}
+	int firstDrawn = std::min(settings.fStartFrame, StartFrame());
 	// 64 bits, so that a frame at the end of the int range ends the loop.
-	for (int64_t f = int64_t(fCurFrame) + 1; f <= frame; f++)
-		SetCurFrame(int(f));
+	for (int64_t f = fCurFrame; f < frame; f++) {
+		if (f >= firstDrawn)
+			StepLayersAsRendered(settings);
+		SeedRandom(uint32_t(f + 1) * kStepSeedStride + kStepSeedOffset);
+		SetCurFrame(int(f + 1));
+	}
+}
+
+void
+VanuDoc::StepLayersAsRendered(const RenderSettings& settings)
+{
+	for (int i = 0; i < fDrawOrder.Count(); i++) {
+		VanuLayer* layer = static_cast<VanuLayer*>(fDrawOrder.GetItem(i));
+		if (layer->ShowsInRenders())
+			layer->StepAsRendered(this, settings);
+	}
+}
+
+void
+VanuDoc::KeepState(KeptState& state)
+{
+	state.Put(fCurFrame);
+	state.PutLayers(fLayers, fDrawOrder);
+}
+
+bool
+VanuDoc::TakeStateBack(KeptState& state)
+{
+	return state.Take(fCurFrame) && state.TakeLayersBack(fLayers, fDrawOrder);
 }
 
 void

@@ -18,8 +18,10 @@
 #include "lib_vanu/animvec3.h"
 
 class M_Style;
+class KeptState;
 class QE_Stream;
 class QE_MemoryStream;
+struct RenderSettings;
 class VanuLayer;
 
 constexpr int DOC_UNDO_STEPS = 32;
@@ -83,6 +85,10 @@ public:
 	// at this document's frame. The creator is the comment written into the
 	// in-memory file. Caller owns; null when it cannot be made.
 	VanuDoc* NewRenderCopy(const char* creator = "");
+	// The writing half of NewRenderCopy: the document's text with every number
+	// read back as this document holds it, where Save and WriteFile keep six
+	// decimals. Always 0, as Write.
+	int WriteRenderCopy(QE_Stream& text, const char* creator = "");
 	// The reading half of NewRenderCopy: a copy read from text this document
 	// wrote, with its path and choice about layer scripts, at the frame
 	// NewRenderCopy gives. Reads nothing but this document's own fields, so
@@ -112,11 +118,19 @@ public:
 	// layers by depth, where layers at one depth keep the order the frames
 	// before left.
 	bool KeepsStateBetweenFrames() const;
-	// Brings the document to the frame as a render does: one that keeps state
-	// passes through every frame from its own, starting again at kReadFrame
-	// when it is past the frame (a frame before kReadFrame, which no step
-	// reaches from there, it takes at once); any other goes there at once.
-	void StepToFrame(int frame);
+	// Brings the document to the frame as a render with the settings does: one
+	// that keeps state passes through every frame from its own, starting again
+	// at kReadFrame when it is past the frame (a frame before kReadFrame, which
+	// no step reaches from there, it takes at once); any other goes there at
+	// once. Each frame it leaves from the first a render draws (the settings'
+	// first frame or the document's, whichever comes first) changes the state
+	// as drawing it does (VanuLayer::StepAsRendered), whether the frame was
+	// drawn or not: passing a frame drawn already changes nothing more.
+	void StepToFrame(int frame, const RenderSettings& settings);
+	// The document's part of a KeptState: its frame, its layers and their
+	// drawing order; the take answers false when the layers changed.
+	void KeepState(KeptState& state);
+	bool TakeStateBack(KeptState& state);
 	void RefreshCurFrame() { SetCurFrame(fCurFrame); }
 	int AnimDuration();
 	void ClearAnimation();
@@ -259,6 +273,8 @@ public:
 
 private:
 	void ApplyDefaults();
+	// The state change of drawing the current frame (StepToFrame).
+	void StepLayersAsRendered(const RenderSettings& settings);
 	bool ReadDocument(QE_Stream& stream);
 	bool ReadTopLevel(QE_Stream& stream, const char* word, int32_t& selected);
 	bool ReadStaticValue(QE_Stream& stream, const char* word, bool& known);

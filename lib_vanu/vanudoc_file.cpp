@@ -448,9 +448,19 @@ VanuDoc::NewRenderCopy(const char* creator)
 	QE_MemoryStream stream;
 	if (stream.Open(0) != QE_OK)
 		return nullptr;
-	Write(stream, creator);
+	WriteRenderCopy(stream, creator);
 	stream.Rewind();
 	return ReadRenderCopy(stream);
+}
+
+int
+VanuDoc::WriteRenderCopy(QE_Stream& text, const char* creator)
+{
+	bool exact = text.WritesExactFloats();
+	text.SetExactFloats(true);
+	int status = Write(text, creator);
+	text.SetExactFloats(exact);
+	return status;
 }
 
 // The two trees match layer for layer, as one was written from the other.

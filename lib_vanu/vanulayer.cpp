@@ -8,6 +8,7 @@
 #include "lib_vanu/channelicons.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/mesh3dlayer.h"
@@ -134,6 +135,24 @@ VanuLayer::SetCurFrame(int frame)
 {
 	fFrame = frame;
 	SetBaseChannels(frame);
+}
+
+void
+VanuLayer::StepAsRendered(VanuDoc*, const RenderSettings&)
+{
+}
+
+void
+VanuLayer::KeepState(KeptState& state)
+{
+	state.PutFrame(*this, fFrame);
+	state.Put(fParticleMatrix);
+}
+
+bool
+VanuLayer::TakeStateBack(KeptState& state)
+{
+	return state.Take(fFrame) && state.Take(fParticleMatrix);
 }
 
 bool

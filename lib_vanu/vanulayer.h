@@ -21,6 +21,7 @@
 #include "lib_vanu/animvec3.h"
 
 class AnimChannel;
+class KeptState;
 class M_Skeleton;
 class QE_Graphics;
 class QE_Stream;
@@ -98,16 +99,31 @@ public:
 	// frame as a render of its file does only after passing through every
 	// frame before it. The base answers for its layer script.
 	virtual bool KeepsStateBetweenFrames() const { return LayerScriptRuns(); }
+	// What drawing the layer at its frame in a render with the settings changes
+	// besides pixels, done without drawing, so that a render that passes a
+	// frame without drawing it (VanuDoc::StepToFrame) leaves the state as
+	// drawing it does. A particle layer moves on the dynamics its particles'
+	// sub-layers carry; groups pass it on to the sub-layers they draw. Nothing
+	// for the base.
+	virtual void StepAsRendered(VanuDoc* doc, const RenderSettings& settings);
+	// What the layer carries from frame to frame, put into the state and taken
+	// back from it in the same order (see KeptState): the base its frame and
+	// particle place, groups their sub-layers and drawing order, the kinds
+	// that simulate their simulation. TakeStateBack answers false when what it
+	// takes is not what this layer put (the layers changed meanwhile).
+	virtual void KeepState(KeptState& state);
+	virtual bool TakeStateBack(KeptState& state);
 	virtual bool ContainsLayer(const VanuLayer* layer) const;
 	virtual void DeleteParentBone(int deletedBone);
 	virtual void Draw(VanuDoc* doc, QE_Graphics* g, int& mode, VanuLayer* current,
 		RenderSettings* settings);
 	virtual int CountRenderItems() { return 0; }
 	// The render hooks (vanulayer_render.cpp). BeginRender draws the motion
-	// blur and answers true when the items are to go into the off-screen
-	// buffer (then allocated at the graphics' size and cleared), which
-	// EndRender finishes with the layer effects. aux is a 32-bit scratch
-	// picture of the buffer's size, owned by the render job like the buffer.
+	// blur, leaving the document in the state it found (KeptState), and
+	// answers true when the items are to go into the off-screen buffer (then
+	// allocated at the graphics' size and cleared), which EndRender finishes
+	// with the layer effects. aux is a 32-bit scratch picture of the buffer's
+	// size, owned by the render job like the buffer.
 	virtual bool BeginRender(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* output,
 		QE_BitmapInfo* aux, QE_PixelBuffer* offscreen, RenderSettings* settings);
 	virtual void RenderItem(VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* target,
@@ -176,6 +192,9 @@ public:
 	void SetLayerParentBone(int32_t bone) { fParentBone = bone; }
 
 	bool IsVisible() const { return fVisible; }
+	// Whether a render draws the layer at its frame: visible, its visibility
+	// channel on, not edit-only.
+	bool ShowsInRenders() const { return fVisible && fVisibility.value && !fEditOnly; }
 	void SetVisible(bool on) { fVisible = on; }
 	bool IsRenderOnly() const { return fRenderOnly; }
 	void SetRenderOnly(bool on) { fRenderOnly = on; }

@@ -25,6 +25,7 @@
 #include "core/qe_vector3.h"
 #include "core/regularfile.h"
 #include "lib_vanu/filereport.h"
+#include "lib_vanu/keptstate.h"
 #include "lib_vanu/layerbuffers.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_seams.h"
@@ -91,11 +92,15 @@ VanuLayer::CompositeBlended(const QE_BitmapInfo* source, const QE_BitmapInfo* de
 namespace {
 
 // What BeginRender sets aside while it draws the motion blur, and puts back.
+// Each earlier frame is reached from the state of the current one, so nothing
+// that keeps state is stepped by the pass, and the document goes on from the
+// state it had: the dynamics of the current frame are neither stepped again
+// nor lost to a pose from the channels. Layer scripts do run at those frames.
 class MotionBlurPass {
 public:
 	MotionBlurPass(VanuLayer& layer, VanuDoc* doc, RenderSettings* settings)
-		: fLayer(layer), fDoc(doc), fSettings(settings), fFrame(layer.CurFrame()),
-		fDocFrame(doc->CurFrame()), fDepth(settings->fDepthRasterizer)
+		: fLayer(layer), fDoc(doc), fSettings(settings), fKept(*doc),
+		fDepth(settings->fDepthRasterizer)
 	{
 		fSettings->fDepthRasterizer = nullptr;
 		fLayer.fInMotionBlur = true;
@@ -103,8 +108,7 @@ public:
 
 	~MotionBlurPass()
 	{
-		fDoc->SetCurFrame(fDocFrame);
-		fLayer.SetCurFrame(fFrame);
+		fKept.Resume();
 		fLayer.fInMotionBlur = false;
 		delete fSettings->fDepthRasterizer;	// made by a 3D layer during the pass
 		fSettings->fDepthRasterizer = fDepth;
@@ -113,25 +117,29 @@ public:
 	MotionBlurPass(const MotionBlurPass&) = delete;
 	MotionBlurPass& operator=(const MotionBlurPass&) = delete;
 
+	void SetEarlierFrame(int frame)
+	{
+		fKept.PutBack();
+		fDoc->SetCurFrame(frame);
+	}
+
 private:
 	VanuLayer& fLayer;
 	VanuDoc* fDoc;
 	RenderSettings* fSettings;
-	int fFrame;
-	int fDocFrame;
+	KeptState fKept;
 	QE_DepthRasterizer* fDepth;	// not owned; the job's, set aside
 };
 
 }	// namespace
 
-// Draws one earlier frame w of the motion blur with the copy's opacity alpha
-// (0..1) into the graphics' target.
+// Draws one earlier frame w, to which the document is set, of the motion blur
+// with the copy's opacity alpha (0..1) into the graphics' target.
 static void
 DrawMotionBlurCopy(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_Graphics* q,
 	QE_BitmapInfo* output, QE_BitmapInfo* aux, QE_PixelBuffer* offscreen,
 	RenderSettings* settings, int w, int radius, float alpha)
 {
-	doc->SetCurFrame(w);
 	bool own = layer.BeginRender(doc, q, output, aux, offscreen, settings);
 	if (RenderFailed(settings))
 		return;
@@ -203,6 +211,7 @@ DrawMotionBlur(VanuLayer& layer, VanuDoc* doc, QE_Graphics* g, QE_BitmapInfo* ou
 			if (w <= 0)
 				continue;
 			float alpha = n > 1 ? end + (start - end) * float(i) / float(n - 1) : start;
+			pass.SetEarlierFrame(int(w));
 			DrawMotionBlurCopy(layer, doc, g, q.get(), output, aux, offscreen, settings,
 				int(w), radius, alpha);
 		}

@@ -282,7 +282,7 @@ FrameCrew::Start(const RenderSettings& master, int count)
 		return QE_BAD_ARGUMENT;
 	// The document is written once; each worker reads its own copy.
 	QE_MemoryStream text;
-	if (text.Open(0) != QE_OK || master.fDocument->Write(text, "") != QE_OK)
+	if (text.Open(0) != QE_OK || master.fDocument->WriteRenderCopy(text) != QE_OK)
 		return QE_NO_MEMORY;
 	text.Rewind();
 	fText.resize(size_t(text.Size()));

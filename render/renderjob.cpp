@@ -432,7 +432,7 @@ void
 RenderJob::AdvanceDocument()
 {
 	if (VanuDoc* doc = fSettings->fDocument)
-		doc->StepToFrame(fFrame);
+		doc->StepToFrame(fFrame, *fSettings);
 }
 
 bool
@@ -608,7 +608,7 @@ RenderJob::OpenPsdFrame()
 bool
 RenderJob::Qualifies(VanuLayer* layer) const
 {
-	return layer->IsVisible() && layer->fVisibility.value && !layer->IsEditOnly();
+	return layer->ShowsInRenders();
 }
 
 bool

@@ -2,7 +2,9 @@
 // line numbers, numbers under a comma locale, and write-then-read round trips.
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -49,6 +51,52 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteFloatText, ::testing::Values(
 	FloatCase{std::numeric_limits<float>::quiet_NaN(), "0"},
 	FloatCase{std::numeric_limits<float>::infinity(), "0"},
 	FloatCase{-std::numeric_limits<float>::infinity(), "0"}));
+
+// A render copy's text holds each float as it is: the shortest decimal that
+// reads back as the same float, where a file keeps six decimals.
+class ExactFloatText : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(ExactFloatText, WritesEveryDigitTheFloatNeeds)
+{
+	QE_MemoryStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(0));
+	stream.SetExactFloats(true);
+	stream.WriteFloat(GetParam().value);
+	EXPECT_EQ(GetParam().text, Written(stream));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactFloatText, ::testing::Values(
+	FloatCase{1.5707964f, "1.5707964"}, FloatCase{0.4000003f, "0.4000003"},
+	FloatCase{2.0000004f, "2.0000005"}, FloatCase{3.0f, "3"}, FloatCase{0.5f, "0.5"},
+	FloatCase{1e-7f, "0.0000001"}, FloatCase{-0.0f, "-0"}, FloatCase{3e9f, "3000000000"},
+	FloatCase{std::numeric_limits<float>::quiet_NaN(), "0"}));
+
+uint32_t
+BitsOf(float value)
+{
+	uint32_t bits = 0;
+	std::memcpy(&bits, &value, sizeof bits);
+	return bits;
+}
+
+class ExactFloatRoundTrip : public ::testing::TestWithParam<float> {};
+
+TEST_P(ExactFloatRoundTrip, ReadsBackTheSameFloat)
+{
+	QE_MemoryStream stream;
+	ASSERT_EQ(QE_OK, stream.Open(0));
+	stream.SetExactFloats(true);
+	stream.WriteFloat(GetParam());
+	stream.Rewind();
+	float read = 1.0f;
+	ASSERT_TRUE(stream.ReadFloat(read)) << Written(stream);
+	EXPECT_EQ(BitsOf(GetParam()), BitsOf(read)) << Written(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExactFloatRoundTrip, ::testing::Values(
+	1.5707964f, 0.4000003f, 2.0000004f, 2.9999996f, 123.456f, -1.25f, 0.1f, 1e-7f, -0.0f,
+	-3e9f, 16777215.0f, std::numeric_limits<float>::max(),
+	-std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()));
 
 TEST(StreamWrite, RecordsAndValues)
 {

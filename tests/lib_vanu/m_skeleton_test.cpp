@@ -582,7 +582,7 @@ TEST(M_Skeleton, DynamicsStateRoundTrip)
 	on->fDynAngle = 0.0f;
 	on->fDynVelocity = 0.0f;
 	off->fDynAngle = 9.0f;
-	s.LoadDynamicsState(state);
+	EXPECT_TRUE(s.LoadDynamicsState(state));
 	EXPECT_VEC2(1.0f, 2.0f, on->fDynBase);
 	EXPECT_VEC2(3.0f, 4.0f, on->fDynTip);
 	EXPECT_FLOAT_EQ(0.5f, on->fDynAngle);
@@ -592,8 +592,31 @@ TEST(M_Skeleton, DynamicsStateRoundTrip)
 
 	s.AddBone(0);	// a state saved for two bones is ignored now
 	on->fDynAngle = 4.0f;
-	s.LoadDynamicsState(state);
+	EXPECT_FALSE(s.LoadDynamicsState(state));
 	EXPECT_FLOAT_EQ(4.0f, on->fDynAngle);
+	QE_MemoryStream never;
+	EXPECT_FALSE(s.LoadDynamicsState(never));
+}
+
+// A bone with dynamics on comes to rest at its angle; the others keep theirs.
+TEST(M_Skeleton, RestDynamics)
+{
+	M_Skeleton s;
+	M_Bone* on = s.AddBone(0);
+	M_Bone* off = s.AddBone(0);
+	on->fBoneDynamics.SetValue(0, true);
+	on->fAngle = 0.75f;
+	on->fDynAngle = 2.0f;
+	on->fDynAcceleration = 3.0f;
+	on->fDynVelocity = -4.0f;
+	off->fDynAngle = 5.0f;
+	off->fDynVelocity = 6.0f;
+	s.RestDynamics();
+	EXPECT_FLOAT_EQ(0.75f, on->fDynAngle);
+	EXPECT_FLOAT_EQ(0.0f, on->fDynAcceleration);
+	EXPECT_FLOAT_EQ(0.0f, on->fDynVelocity);
+	EXPECT_FLOAT_EQ(5.0f, off->fDynAngle);
+	EXPECT_FLOAT_EQ(6.0f, off->fDynVelocity);
 }
 
 }	// namespace

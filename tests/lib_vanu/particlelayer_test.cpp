@@ -21,6 +21,8 @@
 #include "core/qe_thread.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
+#include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanu_prefs.h"
@@ -1137,6 +1139,197 @@ TEST(ParticleLayer, DocumentFileRoundTrip)
 		return text;
 	};
 	EXPECT_EQ(withoutDate(ReadRawFile(path)), withoutDate(ReadRawFile(again)));
+}
+
+// The particles of tests/data/render/particles_arm.vanu, each the two-bone arm
+// whose forearm swings by its dynamics, read from the file, with the targets
+// a render gives the layer.
+struct ArmParticles {
+	ArmParticles()
+	{
+		std::string path = std::string(VANU_TEST_DATA_DIR) + "/render/particles_arm.vanu";
+		QE_FileStream stream;
+		if (stream.Open(path.c_str(), true) == QE_OK && fDoc.Read(stream))
+			fLayer = static_cast<ParticleLayer*>(fDoc.Layer(0));
+		fOutput.Allocate(8, 8, 32);
+		fGraphics.SetBitmap(fOutput.Bitmap());
+		InitRenderSettings(fSettings);
+	}
+
+	void Render()
+	{
+		fLayer->RenderItem(&fDoc, &fGraphics, fOutput.Bitmap(), nullptr, 0, &fSettings);
+	}
+
+	void Draw()
+	{
+		int mode = DRAW_PLAIN;
+		fLayer->Draw(&fDoc, &fGraphics, mode, nullptr, nullptr);
+	}
+
+	void Pass() { fLayer->StepAsRendered(&fDoc, fSettings); }
+
+	// The dynamics each particle carries, as its sub-layer's bones take them
+	// up: an empty list for a particle that carries none.
+	std::vector<std::vector<float>> Carried()
+	{
+		std::vector<std::vector<float>> carried;
+		M_Skeleton* skeleton = fLayer->SubLayerAt(0)->Skeleton();
+		for (int m = 0; m < fLayer->fNumParticles; m++) {
+			std::vector<float> values;
+			QE_MemoryStream* store = fLayer->fParticles[m].fDynamics.get();
+			if (store != nullptr && skeleton->LoadDynamicsState(*store)) {
+				for (int b = 0; b < skeleton->GetNumBones(); b++) {
+					const M_Bone* bone = skeleton->GetBone(b);
+					values.insert(values.end(), {bone->fDynBase.x, bone->fDynBase.y,
+						bone->fDynTip.x, bone->fDynTip.y, bone->fDynAngle,
+						bone->fDynAcceleration, bone->fDynVelocity});
+				}
+			}
+			carried.push_back(values);
+		}
+		return carried;
+	}
+
+	VanuDoc fDoc;
+	ParticleLayer* fLayer = nullptr;	// owned by the document
+	QE_PixelBuffer fOutput;
+	QE_Graphics fGraphics;
+	RenderSettings fSettings;
+};
+
+const int kArmFrames = 5;
+
+static void
+Rendered(ArmParticles& arms)
+{
+	arms.Render();
+}
+
+static void
+Drawn(ArmParticles& arms)
+{
+	arms.Draw();
+}
+
+static void
+Passed(ArmParticles& arms)
+{
+	arms.Pass();
+}
+
+// Brings both rigs through the first frames, each frame shown its own way,
+// and compares what each particle then carries.
+static void
+ExpectSameCarried(ArmParticles& a, void (*showA)(ArmParticles&), ArmParticles& b,
+	void (*showB)(ArmParticles&))
+{
+	for (int frame = 1; frame <= kArmFrames; frame++) {
+		a.fDoc.SetCurFrame(frame);
+		showA(a);
+		b.fDoc.SetCurFrame(frame);
+		showB(b);
+	}
+	EXPECT_EQ(a.Carried(), b.Carried());
+}
+
+// Two rigs read alike, to be shown different ways.
+class TwoArmRigs : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		ASSERT_NE(nullptr, fFirst.fLayer);
+		ASSERT_NE(nullptr, fSecond.fLayer);
+	}
+
+	ArmParticles fFirst;
+	ArmParticles fSecond;
+};
+
+struct ShowingCase {
+	const char* name;
+	void (*show)(ArmParticles& arms);	// each frame, in place of one render
+};
+
+class ArmParticleShowings : public TwoArmRigs,
+	public ::testing::WithParamInterface<ShowingCase> {};
+
+// However often a frame shows the particles (two eyes, a PSD layer's copy, an
+// export's sample frame before the render, a render that passes a frame it
+// drew), each particle's swing moves on once; and passing a frame moves it
+// on as rendering it does.
+TEST_P(ArmParticleShowings, MoveTheSwingOnOnceAFrame)
+{
+	ExpectSameCarried(fFirst, Rendered, fSecond, GetParam().show);
+	EXPECT_FALSE(fFirst.Carried()[0].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ArmParticleShowings, ::testing::Values(
+	ShowingCase{"RenderedTwice", [](ArmParticles& arms) { arms.Render(); arms.Render(); }},
+	ShowingCase{"DrawnThenRendered", [](ArmParticles& arms) { arms.Draw(); arms.Render(); }},
+	ShowingCase{"RenderedThenPassed", [](ArmParticles& arms) { arms.Render(); arms.Pass(); }},
+	ShowingCase{"Passed", Passed},
+	ShowingCase{"PassedThenRendered", [](ArmParticles& arms) { arms.Pass(); arms.Render(); }}),
+	[](const ::testing::TestParamInfo<ShowingCase>& info) { return info.param.name; });
+
+struct PassCase {
+	const char* name;
+	void (*prepare)(ArmParticles& arms);
+	bool drawn;	// the render draws through Draw, as draft and SWF renders do
+};
+
+class ArmParticlePasses : public TwoArmRigs, public ::testing::WithParamInterface<PassCase> {};
+
+// Passing a frame moves on the swing of the particles a render with the same
+// settings draws, and of no other.
+TEST_P(ArmParticlePasses, MoveOnWhatTheRenderDraws)
+{
+	GetParam().prepare(fFirst);
+	GetParam().prepare(fSecond);
+	ExpectSameCarried(fFirst, GetParam().drawn ? Drawn : Rendered, fSecond, Passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ArmParticlePasses, ::testing::Values(
+	PassCase{"AllParticles", [](ArmParticles&) {}, false},
+	PassCase{"FewParticles", [](ArmParticles& arms) { arms.fSettings.fReducedParticles = 1; },
+		false},
+	PassCase{"Draft", [](ArmParticles& arms) { arms.fSettings.fDraft = 1; }, true},
+	PassCase{"ArmHiddenAtItsFrames", [](ArmParticles& arms) {
+		arms.fLayer->SubLayerAt(0)->fVisibility.SetValue(0, false);
+	}, false},
+	PassCase{"FromFrameZero", [](ArmParticles& arms) { arms.fDoc.SetStartFrame(0); }, false}),
+	[](const ::testing::TestParamInfo<PassCase>& info) { return info.param.name; });
+
+// What a particle carries depends on no other particle: rendering only the
+// previewed ones, spread over the slots, gives each of them the swing it has
+// among all.
+TEST(ParticleLayer, EachParticleSwingsOnItsOwn)
+{
+	for (int start : {1, 0}) {
+		ArmParticles all;
+		ArmParticles few;
+		ASSERT_NE(nullptr, all.fLayer);
+		ASSERT_NE(nullptr, few.fLayer);
+		for (ArmParticles* arms : {&all, &few}) {
+			arms->fDoc.SetStartFrame(start);
+			arms->fLayer->SetEvenlySpaced(true);
+			arms->fLayer->FinalizeSettings();
+		}
+		few.fSettings.fReducedParticles = 1;
+		for (int frame = 1; frame <= kArmFrames; frame++) {
+			all.fDoc.SetCurFrame(frame);
+			all.Render();
+			few.fDoc.SetCurFrame(frame);
+			few.Render();
+		}
+		std::vector<std::vector<float>> inAll = all.Carried();
+		std::vector<std::vector<float>> inFew = few.Carried();
+		for (int m = 0; m < all.fLayer->fNumParticles; m++) {
+			if (few.fLayer->fParticles[m].fPreview) {
+				EXPECT_EQ(inAll[size_t(m)], inFew[size_t(m)]) << "start " << start << ", slot " << m;
+			}
+		}
+	}
 }
 
 }  // namespace particlelayer_test

@@ -22,6 +22,7 @@
 #include "lib_vanu/m_shape.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
+#include "lib_vanu/particlelayer.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -511,6 +512,32 @@ TEST(DocumentFile, RenderCopiesKeepWhereEachLayerScriptCameFrom)
 	ASSERT_EQ(1, copy->Layer(1)->CountSubLayers());
 	EXPECT_STREQ("given.lua", copy->Layer(1)->SubLayerAt(0)->LayerScript().CStr());
 	EXPECT_FALSE(copy->Layer(1)->SubLayerAt(0)->fScriptFromFile);
+}
+
+// A copy for a render holds each number as the document holds it, while the
+// document's file keeps six decimals.
+TEST(DocumentFile, RenderCopiesHoldEveryDigitThatFilesRound)
+{
+	VanuDoc doc;
+	MeshLayer* layer = new MeshLayer;
+	layer->fAlpha.SetValue(12, 0.4000003f);
+	ParticleLayer* particles = new ParticleLayer;
+	particles->SetDirection(1.5707964f, 0.0f);
+	doc.AddLayer(layer);
+	doc.AddLayer(particles);
+	std::unique_ptr<VanuDoc> copy(doc.NewRenderCopy());
+	ASSERT_NE(nullptr, copy);
+	ASSERT_EQ(2, copy->CountLayers());
+	EXPECT_EQ(0.4000003f, copy->Layer(0)->fAlpha.GetValue(12));
+	float direction = 0.0f;
+	float spread = 1.0f;
+	static_cast<ParticleLayer*>(copy->Layer(1))->GetDirection(direction, spread);
+	EXPECT_EQ(1.5707964f, direction);
+	EXPECT_EQ(0.0f, spread);
+
+	std::string text = MemoryText(doc);
+	EXPECT_NE(std::string::npos, text.find("start_dir 1.570796\n"));
+	EXPECT_EQ(std::string::npos, text.find("0.4000003"));
 }
 
 TEST(DocumentFile, WriteKeepsTheCurrentFrame)

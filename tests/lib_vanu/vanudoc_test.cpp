@@ -6,15 +6,18 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/qe_random.h"
 #include "lib_vanu/bonelayer.h"
 #include "lib_vanu/grouplayer.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_style.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
+#include "lib_vanu/rendersettings.h"
 #include "lib_vanu/switchlayer.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanudoc.h"
@@ -460,6 +463,149 @@ TEST(VanuDoc, KeepsNoStateByAScriptWithoutARunner)
 	VanuDoc doc;
 	doc.AddLayer(ScriptedLayer(false));
 	EXPECT_FALSE(doc.KeepsStateBetweenFrames());
+}
+
+// Keeps state, and notes each frame a render passes it at as drawn and the
+// first number the thread's generator gives at each frame it is set to.
+class PassRecordingLayer : public VanuLayer {
+public:
+	bool KeepsStateBetweenFrames() const override { return true; }
+	void StepAsRendered(VanuDoc*, const RenderSettings&) override { fPassed.push_back(fFrame); }
+	void SetCurFrame(int frame) override
+	{
+		VanuLayer::SetCurFrame(frame);
+		fNumbers.push_back(NextRandom());
+	}
+
+	std::vector<int> fPassed;
+	std::vector<int> fNumbers;
+};
+
+struct StepCase {
+	const char* name;
+	int docStart;		// the document's first frame
+	int from;			// where the document stands
+	int renderStart;	// the render's first frame
+	int to;
+	std::vector<int> passed;	// as drawn, in order
+};
+
+class StepToFrame : public ::testing::TestWithParam<StepCase> {};
+
+// Each frame left on the way, from the first a render draws, changes the
+// state as drawing it does; so does the frame left first, drawn or not.
+TEST_P(StepToFrame, PassesTheFramesARenderDrawsAsDrawn)
+{
+	const StepCase& c = GetParam();
+	VanuDoc doc;
+	PassRecordingLayer* layer = new PassRecordingLayer;
+	doc.AddLayer(layer);
+	doc.SetStartFrame(c.docStart);
+	doc.SetCurFrame(c.from);
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	settings.fStartFrame = c.renderStart;
+	doc.StepToFrame(c.to, settings);
+	EXPECT_EQ(c.passed, layer->fPassed);
+	EXPECT_EQ(c.to, doc.CurFrame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, StepToFrame, ::testing::Values(
+	StepCase{"FromTheReadFrame", 1, VanuDoc::kReadFrame, 1, 5, {1, 2, 3, 4}},
+	StepCase{"ToALaterFirstFrame", 1, VanuDoc::kReadFrame, 4, 6, {1, 2, 3, 4, 5}},
+	StepCase{"ARenderStartingBeforeTheDocument", 3, VanuDoc::kReadFrame, 1, 4, {1, 2, 3}},
+	StepCase{"ADocumentStartingLater", 3, VanuDoc::kReadFrame, 3, 5, {3, 4}},
+	StepCase{"OnFromAFrameDrawn", 1, 3, 1, 5, {3, 4}},
+	StepCase{"BackFromPastTheFrame", 1, 8, 1, 4, {1, 2, 3}},
+	StepCase{"FromFrameZero", 0, VanuDoc::kReadFrame, 0, 3, {0, 1, 2}},
+	StepCase{"ToTheFrameItStandsOn", 1, 4, 1, 4, {}}),
+	[](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+struct PassedLayerCase {
+	const char* name;
+	void (*place)(VanuDoc& doc, VanuLayer* layer);
+	bool passed;
+};
+
+class StepToFramePasses : public ::testing::TestWithParam<PassedLayerCase> {};
+
+// Only the layers that a render draws are passed as drawn.
+TEST_P(StepToFramePasses, TheLayersARenderDraws)
+{
+	VanuDoc doc;
+	PassRecordingLayer* layer = new PassRecordingLayer;
+	GetParam().place(doc, layer);
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	settings.fStartFrame = 1;
+	doc.StepToFrame(3, settings);
+	std::vector<int> passed;
+	if (GetParam().passed)
+		passed = {1, 2};
+	EXPECT_EQ(passed, layer->fPassed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StepToFramePasses, ::testing::Values(
+	PassedLayerCase{"TopLevel", [](VanuDoc& doc, VanuLayer* layer) { doc.AddLayer(layer); },
+		true},
+	PassedLayerCase{"InAGroup", [](VanuDoc& doc, VanuLayer* layer) {
+		NewGroupIn(doc)->AddLayer(layer);
+	}, true},
+	PassedLayerCase{"InABoneLayer", [](VanuDoc& doc, VanuLayer* layer) {
+		BoneLayer* bones = new BoneLayer;
+		doc.AddLayer(bones);
+		bones->AddLayer(layer);
+	}, true},
+	PassedLayerCase{"Hidden", [](VanuDoc& doc, VanuLayer* layer) {
+		layer->SetVisible(false);
+		doc.AddLayer(layer);
+	}, false},
+	PassedLayerCase{"SwitchedOff", [](VanuDoc& doc, VanuLayer* layer) {
+		layer->fVisibility.SetValue(0, false);
+		doc.AddLayer(layer);
+	}, false},
+	PassedLayerCase{"EditOnly", [](VanuDoc& doc, VanuLayer* layer) {
+		layer->SetEditOnly(true);
+		doc.AddLayer(layer);
+	}, false},
+	PassedLayerCase{"InAHiddenGroup", [](VanuDoc& doc, VanuLayer* layer) {
+		GroupLayer* group = NewGroupIn(doc);
+		group->SetVisible(false);
+		group->AddLayer(layer);
+	}, false},
+	PassedLayerCase{"TheSwitchLayersOtherChoice", [](VanuDoc& doc, VanuLayer* layer) {
+		SwitchLayer* switcher = new SwitchLayer;
+		doc.AddLayer(switcher);
+		layer->SetName("Other");
+		switcher->AddLayer(layer);
+		switcher->AddLayer(new VanuLayer);	// shown: no key names the other
+	}, false}),
+	[](const ::testing::TestParamInfo<PassedLayerCase>& info) {
+		return std::string(info.param.name);
+	});
+
+// A simulation's numbers drawn without seeding do not depend on what drew
+// from the generator between the frames.
+TEST(VanuDoc, StepsSeedTheGeneratorByTheFrame)
+{
+	RenderSettings settings;
+	InitRenderSettings(settings);
+	settings.fStartFrame = 1;
+	std::vector<int> numbers[2];
+	for (int drawing = 0; drawing < 2; drawing++) {
+		VanuDoc doc;
+		PassRecordingLayer* layer = new PassRecordingLayer;
+		doc.AddLayer(layer);
+		layer->fNumbers.clear();
+		for (int frame = 1; frame <= 4; frame++) {
+			doc.StepToFrame(frame, settings);
+			for (int draw = 0; draw < drawing * frame; draw++)
+				NextRandom();	// drawing the frame draws from the generator too
+		}
+		numbers[drawing] = layer->fNumbers;
+	}
+	EXPECT_EQ(4u, numbers[0].size());
+	EXPECT_EQ(numbers[0], numbers[1]);
 }
 
 // Stands in for a layer script run while its layer is set to a frame: it

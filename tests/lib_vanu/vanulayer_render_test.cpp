@@ -1,7 +1,7 @@
 // tests/lib_vanu/vanulayer_render_test.cpp: the layer render hooks: when a layer
 // asks for an off-screen buffer, which earlier frames the motion blur draws
-// and how opaque, the shadow and shading offsets, the hsv image and the depth
-// of field.
+// and how opaque and that it leaves the state it found, the shadow and shading
+// offsets, the hsv image and the depth of field.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,15 +12,19 @@
 #include "core/qe_blendmodes.h"
 #include "core/qe_blendtables.h"
 #include "core/qe_depthrasterizer.h"
+#include "core/qe_filestream.h"
 #include "core/qe_graphics.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_pixelaccess.h"
 #include "core/qe_pixelbuffer.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/mesh3dlayer.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/rendersettings.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "tests/support/document_state.h"
+#include "tests/support/layer_script_recorder.h"
 
 namespace vanulayer_render_test {
 
@@ -268,6 +272,86 @@ INSTANTIATE_TEST_SUITE_P(Table, MotionBlur, ::testing::Values(
 	BlurCase{"ABillionFrames", 1e9f, 1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
 	BlurCase{"HugeSkip", 2, 2e9f, 10, {}, {}}),
 	[](const ::testing::TestParamInfo<BlurCase>& info) { return info.param.name; });
+
+// The document a blur pass leaves: at each frame the state of the same
+// document drawn without the blur, the bones' swing neither stepped again nor
+// lost to the pose of their channels.
+struct BlurStateCase {
+	const char* name;
+	const char* file;
+};
+
+class MotionBlurState : public RenderFrame, public ::testing::WithParamInterface<BlurStateCase> {
+protected:
+	std::unique_ptr<VanuDoc> Read()
+	{
+		std::unique_ptr<VanuDoc> doc(new VanuDoc);
+		std::string path = std::string(VANU_TEST_DATA_DIR) + "/render/" + GetParam().file;
+		QE_FileStream stream;
+		if (stream.Open(path.c_str(), true) != QE_OK || !doc->Read(stream))
+			return nullptr;
+		return doc;
+	}
+};
+
+// The first layer in file order, at any depth, whose motion blur is on.
+VanuLayer*
+BlurredLayer(VanuLayer* layer)
+{
+	if (layer->fMotionBlur.value)
+		return layer;
+	GroupLayer* group = layer->IsGroupType() ? static_cast<GroupLayer*>(layer) : nullptr;
+	for (int i = 0; group != nullptr && i < group->CountLayers(); i++) {
+		if (VanuLayer* found = BlurredLayer(group->Layer(i)))
+			return found;
+	}
+	return nullptr;
+}
+
+const int kBlurStateFrames = 8;
+
+TEST_P(MotionBlurState, LeavesTheStateAsItFoundIt)
+{
+	std::unique_ptr<VanuDoc> blurred = Read();
+	std::unique_ptr<VanuDoc> plain = Read();
+	ASSERT_NE(nullptr, blurred);
+	ASSERT_NE(nullptr, plain);
+	Size(blurred->Width(), blurred->Height());
+	for (int frame = 1; frame <= kBlurStateFrames; frame++) {
+		blurred->StepToFrame(frame, fSettings);
+		plain->StepToFrame(frame, fSettings);
+		VanuLayer* layer = BlurredLayer(blurred->Layer(0));
+		ASSERT_NE(nullptr, layer);
+		layer->BeginRender(blurred.get(), &fGraphics, fOutput.Bitmap(), fAux.Bitmap(),
+			&fOffscreen, &fSettings);
+		fOffscreen.Free();
+		EXPECT_EQ(DocumentStateText(*plain), DocumentStateText(*blurred)) << "frame " << frame;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MotionBlurState, ::testing::Values(
+	BlurStateCase{"OnTheLayerTheBonesMove", "arm_blur.vanu"},
+	BlurStateCase{"OnTheBoneLayer", "arm_bones_blur.vanu"}),
+	[](const ::testing::TestParamInfo<BlurStateCase>& info) { return info.param.name; });
+
+// Layer scripts run at the earlier frames, then again at the current one: a
+// script that counts its calls counts them.
+TEST_F(RenderFrame, MotionBlurRunsLayerScriptsAtTheEarlierFrames)
+{
+	LayerScriptRecorder scripts;
+	MeshLayer* scripted = new MeshLayer;
+	scripted->SetLayerScript("count.lua");
+	fDoc.AddLayer(scripted);
+	ColumnLayer* layer = new ColumnLayer;
+	fDoc.AddLayer(layer);
+	layer->fMotionBlur.SetValue(0, true);
+	layer->fMotionBlurFrames.SetValue(0, 2.0f);
+	layer->fMotionBlurSkip.SetValue(0, 1.0f);
+	fDoc.SetCurFrame(10);
+	scripts.fFrames.clear();
+	Begin(*layer);
+	EXPECT_EQ(std::vector<int>({8, 9, 10}), scripts.fFrames);
+}
 
 // Makes a depth renderer while drawing, as a 3D layer's first render does.
 class DepthMakingLayer : public VanuLayer {

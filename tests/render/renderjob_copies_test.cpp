@@ -19,9 +19,12 @@
 #include "core/qe_pixelbuffer.h"
 #include "core/qe_status.h"
 #include "core/qe_thread.h"
+#include "lib_vanu/grouplayer.h"
 #include "lib_vanu/imagelayer.h"
+#include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_mesh.h"
 #include "lib_vanu/m_shape.h"
+#include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/particlelayer.h"
 #include "lib_vanu/rendersettings.h"
@@ -44,10 +47,78 @@ enum DocKind {
 	SCRIPTED,	// the square with a layer script, which may count its frames
 	BONES,		// an arm whose forearm swings by its bone dynamics
 	SWITCHED,	// the same arm in a switch layer, whose skeleton has the dynamics
-	DEPTH		// the square under a second one that dips behind it at frame 2 only,
+	DEPTH,		// the square under a second one that dips behind it at frame 2 only,
 				// the document sorted by depth: from there on the two tie and
 				// keep the order frame 2 gave them
+	ARM_PARTICLES,		// twelve particles, each the arm with its own forearm's swing
+	RANDOM_ARM_PARTICLES,	// the same, each playing the arm from a random start time
+	SWITCHED_PARTICLES,	// the particles' arm in a switch layer
+	ARM_BLURRED,		// the arm with motion blur on its layer "Arm", bound to the bones
+	BONES_BLURRED,		// the arm with motion blur on its bone layer
+	GROUP_BLURRED,		// the arm with motion blur on a group that holds its bone layer
+	SEVENTH_DECIMAL,	// particles whose direction, as written in the file, holds a
+						// seventh decimal
+	LATE_BIRTHS			// the arm's particles, which never die, born at frame 4 at
+						// random start times of a spinning arm
 };
+
+// Text of a fixture and what replaces it.
+struct Replacement {
+	const char* fFrom;
+	const char* fTo;
+};
+
+// The fixture a kind is read from, under tests/data/render, with parts of its
+// text replaced.
+struct Fixture {
+	const char* fFile;
+	std::vector<Replacement> fReplacements;
+};
+
+// The particles' activation, off until frame 4.
+const char* const kAlwaysOn = "\t[\n\t\tkeys 1\n\t\t\t0 1 0.1 0.5 true\n\t]\n";
+const char* const kOnFromFrame4 =
+	"\t[\n\t\tkeys 2\n\t\t\t0 3 0.1 0.5 false\n\t\t\t4 3 0.1 0.5 true\n\t]\n";
+// Turns the arm a little more at each of its own frames.
+const char* const kSpinningArm = "name \"Skeleton\"\n\t\trotation_z\n\t\t[\n\t\t\tkeys 2\n"
+	"\t\t\t\t0 0 0.1 0.5 0\n\t\t\t\t4096 0 0.1 0.5 3000\n\t\t]\n";
+
+Fixture
+FixtureOf(DocKind kind)
+{
+	switch (kind) {
+		case BONES: return {"arm_dynamics.vanu", {}};
+		case SWITCHED: return {"arm_dynamics.vanu", {{"layer_type 4\n", "layer_type 5\n"}}};
+		case ARM_PARTICLES: return {"particles_arm.vanu", {}};
+		case RANDOM_ARM_PARTICLES:
+			return {"particles_arm.vanu",
+				{{"random_start_time false\n", "random_start_time true\n"}}};
+		case SWITCHED_PARTICLES:
+			return {"particles_arm.vanu", {{"layer_type 4\n", "layer_type 5\n"}}};
+		case ARM_BLURRED: return {"arm_blur.vanu", {}};
+		case BONES_BLURRED: return {"arm_bones_blur.vanu", {}};
+		case SEVENTH_DECIMAL: return {"particles_start_dir.vanu", {}};
+		case LATE_BIRTHS:
+			return {"particles_arm.vanu", {{"particle_lifetime 10\n", "particle_lifetime 0\n"},
+				{"random_start_time false\n", "random_start_time true\n"},
+				{"start_full true\n", "start_full false\n"}, {kAlwaysOn, kOnFromFrame4},
+				{"name \"Skeleton\"\n", kSpinningArm}}};
+		default: return {nullptr, {}};
+	}
+}
+
+// The first bone-type layer of the tree, depth first; null without one.
+VanuLayer*
+FirstBoneLayer(VanuLayer* layer)
+{
+	if (layer == nullptr || layer->IsBoneType())
+		return layer;
+	for (int i = 0; i < layer->CountSubLayers(); i++) {
+		if (VanuLayer* bones = FirstBoneLayer(layer->SubLayerAt(i)))
+			return bones;
+	}
+	return nullptr;
+}
 
 std::string
 ReadBytes(const std::string& path)
@@ -103,8 +174,12 @@ protected:
 
 	void WriteDocument(DocKind kind, const std::string& path)
 	{
-		if (kind == BONES || kind == SWITCHED) {
-			WriteArm(kind, path);
+		if (FixtureOf(kind).fFile != nullptr) {
+			WriteFixture(FixtureOf(kind), path);
+			return;
+		}
+		if (kind == GROUP_BLURRED) {
+			WriteBlurredGroup(path);
 			return;
 		}
 		QE_FileStream stream;
@@ -133,16 +208,33 @@ protected:
 		ASSERT_EQ(QE_OK, doc->WriteFile(path.c_str(), "test"));
 	}
 
-	// The arm fixture; a switch layer holds it in place of the bone layer.
-	void WriteArm(DocKind kind, const std::string& path)
+	void WriteFixture(const Fixture& fixture, const std::string& path)
 	{
-		std::string text = ReadBytes(std::string(VANU_TEST_DATA_DIR) + "/render/arm_dynamics.vanu");
-		const std::string bones = "layer_type 4\n";
-		size_t at = text.find(bones);
-		ASSERT_NE(std::string::npos, at);
-		if (kind == SWITCHED)
-			text.replace(at, bones.size(), "layer_type 5\n");
+		std::string text = ReadBytes(std::string(VANU_TEST_DATA_DIR) + "/render/" + fixture.fFile);
+		ASSERT_FALSE(text.empty()) << fixture.fFile;
+		for (const Replacement& replacement : fixture.fReplacements) {
+			size_t at = text.find(replacement.fFrom);
+			ASSERT_NE(std::string::npos, at) << replacement.fFrom;
+			text.replace(at, std::string(replacement.fFrom).size(), replacement.fTo);
+		}
 		std::ofstream(path, std::ios::binary) << text;
+	}
+
+	// The arm's bone layer inside a group, which has the motion blur.
+	void WriteBlurredGroup(const std::string& path)
+	{
+		QE_FileStream stream;
+		std::string arm = std::string(VANU_TEST_DATA_DIR) + "/render/arm_dynamics.vanu";
+		ASSERT_EQ(QE_OK, stream.Open(arm.c_str(), true));
+		std::unique_ptr<VanuDoc> doc(new VanuDoc(&stream));
+		ASSERT_FALSE(doc->LoadFailed());
+		VanuLayer* bones = doc->Layer(0);
+		doc->RemoveLayer(bones);
+		GroupLayer* group = new GroupLayer;
+		ASSERT_TRUE(group->AddLayer(bones));
+		group->fMotionBlur.SetValue(0, true);
+		ASSERT_TRUE(doc->AddLayer(group));
+		ASSERT_EQ(QE_OK, doc->WriteFile(path.c_str(), "test"));
 	}
 
 	// A blue square at the middle, above the moving one in file order, at the
@@ -170,9 +262,10 @@ protected:
 	}
 
 	// Renders frames start..end of the document into stem<start>.bmp and on,
-	// every second one at half frame rate.
+	// every second one at half frame rate; with fewParticles only the
+	// previewed ones.
 	void Render(VanuDoc* doc, int start, int end, int workers, bool halfRate,
-		const std::string& stem)
+		const std::string& stem, bool fewParticles = false)
 	{
 		QE_PixelBuffer output;
 		QE_PixelBuffer spare;
@@ -180,6 +273,7 @@ protected:
 		RenderSettings settings = FramesInto(doc, &output, &spare, start, end);
 		settings.fFormat = gBmpFormat;
 		settings.fHalfFrameRate = halfRate;
+		settings.fReducedParticles = fewParticles;
 		settings.fPath.Set((stem + ".bmp").c_str());
 		RenderJob job;
 		job.SetSettings(&settings);
@@ -201,7 +295,12 @@ struct CopyCase {
 	int workers;
 	bool copy;			// rendered from a copy, as the windows do; else the document itself
 	bool halfRate = false;
+	bool fewParticles = false;
+	bool stereo = false;	// each frame drawn for two eyes
 };
+
+// A separation that the frame's anaglyph shows.
+const float kStereoSeparation = 0.1f;
 
 class RenderCopyFrames : public RenderCopies, public ::testing::WithParamInterface<CopyCase> {};
 
@@ -218,7 +317,9 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 	LayerScriptRecorder scripts;
 	std::unique_ptr<VanuDoc> fresh = Open(c.kind);
 	ASSERT_NE(nullptr, fresh);
-	Render(fresh.get(), kFirstFrame, c.end, 1, false, fFolder + "/fresh");
+	if (c.stereo)
+		fresh->SetStereoSeparation(kStereoSeparation);
+	Render(fresh.get(), kFirstFrame, c.end, 1, false, fFolder + "/fresh", c.fewParticles);
 	fresh.reset();
 	std::vector<int> freshCalls;
 	if (c.kind == SCRIPTED) {
@@ -232,6 +333,8 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 
 	std::unique_ptr<VanuDoc> editor = Open(c.kind);
 	ASSERT_NE(nullptr, editor);
+	if (c.stereo)
+		editor->SetStereoSeparation(kStereoSeparation);
 	editor->SetCurFrame(c.editorFrame);
 	scripts.fFrames.clear();	// the copy's calls from here on, as the file's from its opening
 	std::unique_ptr<VanuDoc> copy;
@@ -244,7 +347,7 @@ TEST_P(RenderCopyFrames, DrawEachFrameAsAFreshReadOfTheFile)
 		}
 	}
 	Render(c.copy ? copy.get() : editor.get(), c.start, c.end, c.workers, c.halfRate,
-		fFolder + "/out");
+		fFolder + "/out", c.fewParticles);
 
 	if (c.end > c.start) {
 		ASSERT_NE(ReadBytes(FrameFile(fFolder + "/fresh", c.start)),
@@ -299,8 +402,102 @@ INSTANTIATE_TEST_SUITE_P(Editors, RenderCopyFrames, ::testing::Values(
 	// Layers at one depth keep the order the frames before gave them.
 	CopyCase{"DepthSortedOnWorkers", DEPTH, 1, 1, kLastFrame, 3, true},
 	CopyCase{"DepthSortedAtHalfFrameRate", DEPTH, 1, 1, kLastFrame, 1, true, true},
-	CopyCase{"OneFrameDepthSortedAtAMiddleFrame", DEPTH, 5, 5, 5, 1, true}),
+	CopyCase{"OneFrameDepthSortedAtAMiddleFrame", DEPTH, 5, 5, 5, 1, true},
+	// Particles whose sub-layer has bone dynamics carry each particle's swing
+	// from frame to frame; every frame passed, drawn or not, moves it on.
+	CopyCase{"ArmParticlesFromAMiddleFrame", ARM_PARTICLES, 4, 1, kLastFrame, 1, true},
+	CopyCase{"ArmParticlesOnWorkers", ARM_PARTICLES, 1, 1, kLastFrame, 3, true},
+	CopyCase{"ArmParticlesOnWorkersAtHalfFrameRate", ARM_PARTICLES, 1, 1, kLastFrame, 2, true,
+		true},
+	CopyCase{"ArmParticlesFromALaterFrame", ARM_PARTICLES, 1, 5, kLastFrame, 1, true},
+	CopyCase{"OneFrameOfArmParticlesAtAMiddleFrame", ARM_PARTICLES, 5, 5, 5, 1, true},
+	CopyCase{"RandomArmParticlesFromAMiddleFrame", RANDOM_ARM_PARTICLES, 4, 1, kLastFrame, 1,
+		true},
+	CopyCase{"RandomArmParticlesOnWorkers", RANDOM_ARM_PARTICLES, 1, 1, kLastFrame, 3, true},
+	CopyCase{"RandomArmParticlesOnWorkersAtHalfFrameRate", RANDOM_ARM_PARTICLES, 1, 1,
+		kLastFrame, 2, true, true},
+	CopyCase{"RandomArmParticlesFromALaterFrame", RANDOM_ARM_PARTICLES, 1, 5, kLastFrame, 1,
+		true},
+	CopyCase{"OneFrameOfRandomArmParticlesAtAMiddleFrame", RANDOM_ARM_PARTICLES, 5, 5, 5, 1,
+		true},
+	CopyCase{"SwitchedParticlesFromAMiddleFrame", SWITCHED_PARTICLES, 4, 1, kLastFrame, 1,
+		true},
+	CopyCase{"SwitchedParticlesOnWorkers", SWITCHED_PARTICLES, 1, 1, kLastFrame, 3, true},
+	CopyCase{"SwitchedParticlesOnWorkersAtHalfFrameRate", SWITCHED_PARTICLES, 1, 1, kLastFrame,
+		2, true, true},
+	CopyCase{"SwitchedParticlesFromALaterFrame", SWITCHED_PARTICLES, 1, 5, kLastFrame, 1, true},
+	CopyCase{"OneFrameOfSwitchedParticlesAtAMiddleFrame", SWITCHED_PARTICLES, 5, 5, 5, 1,
+		true},
+	// Only the particles a render draws move their swing on; a frame drawn
+	// twice (for two eyes) moves it once.
+	CopyCase{"FewArmParticlesOnWorkers", ARM_PARTICLES, 1, 1, kLastFrame, 3, true, false,
+		true},
+	CopyCase{"ArmParticlesInStereoOnWorkers", ARM_PARTICLES, 1, 1, kLastFrame, 3, true, false,
+		false, true},
+	// Motion blur draws earlier frames under the current one and leaves the
+	// swing as it found it.
+	CopyCase{"BlurredArmFromAMiddleFrame", ARM_BLURRED, 4, 1, kLastFrame, 1, true},
+	CopyCase{"BlurredArmOnWorkers", ARM_BLURRED, 1, 1, kLastFrame, 3, true},
+	CopyCase{"BlurredArmOnWorkersAtHalfFrameRate", ARM_BLURRED, 1, 1, kLastFrame, 2, true,
+		true},
+	CopyCase{"BlurredArmFromALaterFrame", ARM_BLURRED, 1, 5, kLastFrame, 1, true},
+	CopyCase{"OneFrameOfABlurredArmAtAMiddleFrame", ARM_BLURRED, 5, 5, 5, 1, true},
+	CopyCase{"BlurredBonesOnWorkers", BONES_BLURRED, 1, 1, kLastFrame, 3, true},
+	CopyCase{"BlurredBonesOnWorkersAtHalfFrameRate", BONES_BLURRED, 1, 1, kLastFrame, 2, true,
+		true},
+	CopyCase{"BlurredBonesFromALaterFrame", BONES_BLURRED, 1, 5, kLastFrame, 1, true},
+	CopyCase{"BlurredGroupOnWorkers", GROUP_BLURRED, 1, 1, kLastFrame, 3, true},
+	CopyCase{"BlurredGroupOnWorkersAtHalfFrameRate", GROUP_BLURRED, 1, 1, kLastFrame, 2, true,
+		true},
+	CopyCase{"BlurredGroupFromALaterFrame", GROUP_BLURRED, 1, 5, kLastFrame, 1, true},
+	// A copy reads back every number as the document holds it, though a file
+	// keeps six decimals.
+	CopyCase{"SeventhDecimalFromAMiddleFrame", SEVENTH_DECIMAL, 4, 1, kLastFrame, 1, true},
+	CopyCase{"SeventhDecimalOnWorkers", SEVENTH_DECIMAL, 1, 1, kLastFrame, 3, true},
+	CopyCase{"SeventhDecimalOnWorkersAtHalfFrameRate", SEVENTH_DECIMAL, 1, 1, kLastFrame, 2,
+		true, true},
+	CopyCase{"SeventhDecimalFromALaterFrame", SEVENTH_DECIMAL, 1, 5, kLastFrame, 1, true},
+	CopyCase{"OneFrameOfASeventhDecimalAtAMiddleFrame", SEVENTH_DECIMAL, 5, 5, 5, 1, true},
+	// Numbers a simulation draws without seeding do not depend on what drew
+	// the frames before.
+	CopyCase{"LateBirthsOnWorkers", LATE_BIRTHS, 1, 1, kLastFrame, 3, true},
+	CopyCase{"LateBirthsFromALaterFrame", LATE_BIRTHS, 1, 5, kLastFrame, 1, true}),
 	[](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// By this frame the forearm has swung away from where its keys alone put it.
+const int kSwingShows = 4;
+
+class BlurredSwing : public RenderCopies, public ::testing::WithParamInterface<DocKind> {};
+
+// Motion blur on the bone layer itself, or on a group that holds it, shows the
+// forearm's swing: the frames are not those of the arm with its dynamics off.
+TEST_P(BlurredSwing, ShowsUnderTheBlur)
+{
+	std::unique_ptr<VanuDoc> swinging = Open(GetParam());
+	ASSERT_NE(nullptr, swinging);
+	Render(swinging.get(), kFirstFrame, kLastFrame, 1, false, fFolder + "/swinging");
+	std::unique_ptr<VanuDoc> still = Open(GetParam());
+	ASSERT_NE(nullptr, still);
+	VanuLayer* bones = FirstBoneLayer(still->Layer(0));
+	ASSERT_NE(nullptr, bones);
+	M_Skeleton* skeleton = bones->Skeleton();
+	for (int i = 0; i < skeleton->GetNumBones(); i++) {
+		skeleton->GetBone(i)->fBoneDynamics.Clear();
+		skeleton->GetBone(i)->fBoneDynamics.SetValue(0, false);
+	}
+	ASSERT_FALSE(still->KeepsStateBetweenFrames());
+	Render(still.get(), kFirstFrame, kLastFrame, 1, false, fFolder + "/still");
+	for (int frame = kSwingShows; frame <= kLastFrame; frame++) {
+		std::string shown = ReadBytes(FrameFile(fFolder + "/swinging", frame));
+		ASSERT_FALSE(shown.empty()) << "frame " << frame;
+		EXPECT_NE(shown, ReadBytes(FrameFile(fFolder + "/still", frame))) << "frame " << frame;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, BlurredSwing, ::testing::Values(BONES_BLURRED, GROUP_BLURRED),
+	[](const ::testing::TestParamInfo<DocKind>& info) {
+		return std::string(info.param == BONES_BLURRED ? "BoneLayer" : "GroupOfTheBoneLayer");
+	});
 
 }	// namespace
 
