@@ -114,8 +114,9 @@ public:
 	void SetToolWindows(VanuToolWindows* windows) { fToolWindows = windows; }
 	VanuToolWindows* ToolWindows() const { return fToolWindows; }
 
-	// The Tools window's cells, the tool's widgets, the transport buttons and
-	// the current layer's dangling marks and flatness brought up to date.
+	// The Tools window's cells, the tool's widgets, the transport buttons, the
+	// current layer's dangling marks and flatness and the Timeline's rows of
+	// what is selected brought up to date.
 	void UpdateTransport();
 
 	VanuView* CurrentView() const { return fCurrentView; }
@@ -140,6 +141,7 @@ public:
 
 private:
 	void UpdateLayerFlatness();
+	void TimelineFollowsSelection();
 	void BuildMenuBar();
 	void BuildToolbar();
 	void BuildToolOptions(ToolScript* tool, VanuToolHost* host);

@@ -462,11 +462,12 @@ TimelineView::RebuildRows(bool keepSelection)
 	UpdateScrollBars();
 }
 
-std::vector<AnimChannel*>
-TimelineView::RowChannels(VanuLayer* layer, int row)
+// The row's first count sub-channels, in one walk over the layer.
+static std::vector<AnimChannel*>
+ChannelsOfRow(VanuLayer* layer, int row, int count, VanuDoc* doc)
 {
 	QE_PtrArray channels;
-	layer->RowChannels(row, fRows[row].fSubChannels, fDocument, channels);
+	layer->RowChannels(row, count, doc, channels);
 	std::vector<AnimChannel*> list;
 	list.reserve(size_t(channels.Count()));
 	for (int sub = 0; sub < channels.Count(); sub++)
@@ -474,11 +475,40 @@ TimelineView::RowChannels(VanuLayer* layer, int row)
 	return list;
 }
 
+std::vector<AnimChannel*>
+TimelineView::RowChannels(VanuLayer* layer, int row)
+{
+	return ChannelsOfRow(layer, row, fRows[row].fSubChannels, fDocument);
+}
+
+// What a row shows of its channels: each one's address, then the frame and
+// the kind of each of its keys. The keys tell a channel made anew at a freed
+// one's address from it.
+static std::vector<int64_t>
+KeyPrint(const std::vector<AnimChannel*>& channels)
+{
+	std::vector<int64_t> print;
+	for (AnimChannel* channel : channels) {
+		print.push_back(int64_t(reinterpret_cast<intptr_t>(channel)));
+		int count = channel != nullptr ? channel->CountKeys() : 0;
+		for (int i = 0; i < count; i++) {
+			AnimInterp record;
+			channel->GetKeyInterpByID(i, record);
+			print.push_back(channel->GetKeyWhen(i));
+			print.push_back(record.fInterp);
+		}
+	}
+	return print;
+}
+
 void
 TimelineView::ScanRowKeys(VanuLayer* layer, int row)
 {
-	for (AnimChannel* channel : RowChannels(layer, row))
+	std::vector<AnimChannel*> channels = RowChannels(layer, row);
+	for (AnimChannel* channel : channels)
 		ScanChannelKeys(row, channel);
+	if (fRows[row].fSelectionBased)
+		fScannedSelection[size_t(row)] = KeyPrint(channels);
 }
 
 void
@@ -498,6 +528,29 @@ TimelineView::RescanSelectionRows()
 		layer->GetChannelInfo(r, fRows[r]);
 		ScanRowKeys(layer, r);
 	}
+}
+
+bool
+TimelineView::FollowSelection()
+{
+	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
+	if (layer == nullptr)
+		return false;
+	bool followed = true;
+	for (int r = 0; r < fRowCount && followed; r++) {
+		if (!fRows[r].fSelectionBased)
+			continue;
+		ChannelInfo now;
+		layer->GetChannelInfo(r, now);
+		followed = KeyPrint(ChannelsOfRow(layer, r, now.fSubChannels, fDocument))
+			== fScannedSelection[size_t(r)];
+	}
+	if (followed)
+		return false;
+	RescanSelectionRows();
+	DrawBody(false);
+	RefreshView();
+	return true;
 }
 
 void

@@ -1,0 +1,338 @@
+// tests/panels/timelinewnd_test.cpp: the Timeline window following the main
+// window in the program's own windows, with the shipped scripts: its rows of
+// what is selected after every way the selection changes.
+#include "panels/timelinewnd.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/vanu_app_seams.h"
+#include "app/vanu_docview.h"
+#include "app/vanu_messages.h"
+#include "app/vanu_preferences.h"
+#include "app/vanu_view.h"
+#include "app/vanu_wnd.h"
+#include "core/qe_matrix.h"
+#include "core/qe_message.h"
+#include "gui/qe_handler.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_mesh.h"
+#include "lib_vanu/m_point.h"
+#include "lib_vanu/m_skeleton.h"
+#include "lib_vanu/meshlayer.h"
+#include "lib_vanu/vanudoc.h"
+#include "panels/timelineview.h"
+#include "render/shapeeffectfactory.h"
+#include "scripting/scriptinterface.h"
+#include "scripting/scriptmanager.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/mesh_text.h"
+
+namespace timelinewnd_test {
+namespace {
+
+const int kUndo = 3130;
+const int kRedo = 3131;
+const int kClear = 3135;				// Edit > Clear: Delete for the current tool
+const int kFirstMenuScript = 3300;
+const int kSelectedPointMotion = 10021;
+const int kSelectedBoneAngle = 10031;
+const int kLastFrameLooked = 20;
+
+// The main window on the example arm with the shipped scripts, its Timeline
+// window open. A vector layer "Dots" of three points is added on top: point 0
+// keyed at 8 and 15, point 1 only at 0, point 2 at 5, none at x 0 where other
+// curves of the graph lie. The arm's bones are keyed at 1 and 13, the upper
+// one at 7 as well.
+class TimelineWindow : public MainWindowFixture {
+protected:
+	void InstallScripts() override
+	{
+		InstallShapeEffects();
+		InstallScriptingHosts();
+	}
+
+	void RemoveScripts() override { RemoveScriptingHosts(); }
+
+	void BeforeMainWindow() override
+	{
+		ScriptManager* scripts = GetScriptManager();
+		ASSERT_NE(nullptr, scripts);
+		scripts->SetScriptsFolder(VANU_SCRIPTS_DIR);
+	}
+
+	void SetUp() override
+	{
+		MainWindowFixture::SetUp();
+		if (IsSkipped() || HasFatalFailure())
+			return;
+		QE_Message open(MSG_OPEN);
+		open.SetString("path", VANU_TEST_DATA_DIR "/../../examples/arm.vanu");
+		fWnd->MessageReceived(open);
+		fDoc = fWnd->Document();
+		ASSERT_NE(nullptr, fDoc);
+		fBones = dynamic_cast<BoneLayer*>(fDoc->Layer(0));
+		ASSERT_NE(nullptr, fBones);
+		fBones->Skeleton()->GetBone(1)->fAnimAngle.SetValue(7, 0.3f);
+		fDots = new MeshLayer();
+		fDots->SetName("Dots");
+		fDoc->AddLayer(fDots);
+		ASSERT_TRUE(ReadMeshText(fDots->Mesh(),
+			MeshText({{-0.5f, 0.5f}, {0.1f, 0.6f}, {0.5f, 0.7f}}, {{{0, 1, 2}}})));
+		M_Mesh& mesh = fDots->Mesh();
+		mesh.PointAt(0)->fAnimPos.SetValue(8, QE_Vector2(-0.4f, 0.3f));
+		mesh.PointAt(0)->fAnimPos.SetValue(15, QE_Vector2(-0.6f, 0.2f));
+		mesh.PointAt(2)->fAnimPos.SetValue(5, QE_Vector2(0.4f, 0.9f));
+		fDocView = fWnd->DocView();
+		fTimeline = dynamic_cast<TimelineWnd*>(fWnd->Panel(PANEL_TIMELINE));
+		ASSERT_NE(nullptr, fTimeline);
+		ASSERT_NE(nullptr, fTimeline->View());
+	}
+
+	void MakeCurrent(VanuLayer* layer, const char* tool)
+	{
+		fDoc->SetCurrentLayer(layer);
+		fWnd->Dispatch(MSG_LAYER_CHANGED);
+		fDocView->SelectToolByName(tool);
+		ASSERT_NE(nullptr, fDocView->CurrentTool());
+	}
+
+	// The view pixel that shows the point of the layer at the current frame.
+	QE_Point PixelOf(VanuLayer* layer, QE_Vector2 v)
+	{
+		QE_Matrix m;
+		layer->GetFullTransform(fDoc->CurFrame(), m, fDoc);
+		m.Transform(v);
+		QE_Point pixel;
+		fDocView->CurrentView()->Graphics()->WorldToScreen(v, pixel);
+		return pixel;
+	}
+
+	// A press at one point of the layer, moves to the other and the release
+	// there, as the editing view gets them.
+	void Drag(VanuLayer* layer, QE_Vector2 from, QE_Vector2 to)
+	{
+		VanuView* view = fDocView->CurrentView();
+		QE_Point a = PixelOf(layer, from);
+		QE_Point b = PixelOf(layer, to);
+		QE_Message record;
+		view->MouseDown(a.x, a.y, MOUSE_LEFT, 0, record);
+		if (a.x != b.x || a.y != b.y) {
+			view->MouseMoved((a.x + b.x) / 2, (a.y + b.y) / 2, 0, record);
+			view->MouseMoved(b.x, b.y, 0, record);
+		}
+		view->MouseUp(b.x, b.y, MOUSE_LEFT, 0, record);
+	}
+
+	void ClickPoint(int index)
+	{
+		QE_Vector2 at = fDots->Mesh().PointAt(index)->fPos;
+		Drag(fDots, at, at);
+	}
+
+	void ClickBone(int index)
+	{
+		M_Bone* bone = fBones->Skeleton()->GetBone(index);
+		QE_Vector2 middle(bone->fLength / 2.0f, 0.0f);
+		bone->fMovedMatrix.Transform(middle);
+		Drag(fBones, middle, middle);
+	}
+
+	void RunMenuScript(const char* label)
+	{
+		VanuScriptHost* host = ScriptHost();
+		ASSERT_NE(nullptr, host);
+		for (int i = 0; i < host->CountMenuScripts(); i++) {
+			if (host->MenuScriptLabel(i) == label) {
+				fDocView->HandleMessage(QE_Message(kFirstMenuScript + i));
+				return;
+			}
+		}
+		FAIL() << "no menu script " << label;
+	}
+
+	int RowOf(int id) const
+	{
+		TimelineView* view = fTimeline->View();
+		for (int r = 0; r < view->RowCount(); r++) {
+			if (view->Row(r).fID == id)
+				return r;
+		}
+		return -1;
+	}
+
+	// The frames at which the row shows a key.
+	std::vector<int> RowKeys(int id)
+	{
+		int row = RowOf(id);
+		std::vector<int> frames;
+		for (int f = 0; row >= 0 && f <= kLastFrameLooked; f++) {
+			if (fTimeline->View()->KeyFlags(row, f) & KEY_PRESENT)
+				frames.push_back(f);
+		}
+		return frames;
+	}
+
+	VanuDoc* fDoc = nullptr;			// the main window's
+	BoneLayer* fBones = nullptr;		// owned by the document
+	MeshLayer* fDots = nullptr;
+	VanuDocView* fDocView = nullptr;
+	TimelineWnd* fTimeline = nullptr;	// the main window's
+};
+
+// Whether the graph shows a curve of the colour through (x, y), a pixel of
+// slack either way for the line's width.
+bool
+CurveThrough(TimelineView* view, rgb_color color, int x, int y)
+{
+	const QE_BitmapInfo* bitmap = view->Bitmap();
+	if (bitmap == nullptr)
+		return false;
+	for (int py = y - 1; py <= y + 1; py++) {
+		for (int px = x - 1; px <= x + 1; px++) {
+			if (px < 0 || py < 0 || px >= bitmap->fWidth || py >= bitmap->fHeight)
+				continue;
+			const uint8_t* pixel = bitmap->fData + py * bitmap->fRowBytes + px * 4;
+			if (pixel[2] == color.r && pixel[1] == color.g && pixel[0] == color.b)
+				return true;
+		}
+	}
+	return false;
+}
+
+bool
+AnyCurve(TimelineView* view, rgb_color color)
+{
+	QE_Rect area = view->GraphRect();
+	for (int y = area.top; y <= area.bottom; y++) {
+		for (int x = area.left; x <= area.right; x++) {
+			if (CurveThrough(view, color, x, y))
+				return true;
+		}
+	}
+	return false;
+}
+
+struct SelectionStep {
+	const char* route;
+	std::function<void()> run;
+	std::vector<int> keys;		// of the row of what is selected, afterwards
+	int selected;				// the one point or bone selected; -1 for none
+};
+
+struct SelectionCase {
+	const char* name;
+	bool bones;
+	bool graph;
+};
+
+class TimelineSelection : public TimelineWindow,
+	public ::testing::WithParamInterface<SelectionCase> {
+protected:
+	// The graph of the selected row: where the curve of the one point's x or
+	// of the one bone's angle lies at a frame between its keys.
+	void ExpectCurve(int id, int selected)
+	{
+		TimelineView* view = fTimeline->View();
+		rgb_color color;
+		ASSERT_TRUE(view->GraphColor(id, color));
+		if (selected < 0) {
+			EXPECT_FALSE(AnyCurve(view, color)) << "a curve for nothing selected";
+			return;
+		}
+		for (int frame : {3, 10}) {
+			float value = GetParam().bones
+				? fBones->Skeleton()->GetBone(selected)->fAnimAngle.GetValue(frame)
+				: fDots->Mesh().PointAt(selected)->fAnimPos.GetValue(frame).x;
+			if (view->Row(RowOf(id)).fAngle && ShellPreferences().fDegreesInTimeline)
+				value = value * 180.0f / 3.14159265f;
+			int first = view->HorizontalScrollBar()->Value();
+			EXPECT_TRUE(CurveThrough(view, color, view->XOfFrame(frame, first),
+				view->GraphY(value))) << "no curve through frame " << frame;
+		}
+	}
+};
+
+TEST_P(TimelineSelection, TheRowsOfWhatIsSelectedFollowEveryWayTheSelectionChanges)
+{
+	const SelectionCase& c = GetParam();
+	int id = c.bones ? kSelectedBoneAngle : kSelectedPointMotion;
+	MakeCurrent(c.bones ? static_cast<VanuLayer*>(fBones) : fDots,
+		c.bones ? "QE_ManipulateBones" : "QE_SelectPoints");
+	TimelineView* view = fTimeline->View();
+	ASSERT_GE(RowOf(id), 0);
+	if (c.graph) {
+		view->SetGraphMode(true);
+		view->SetGraphChannel(id);
+		view->ShowCurve(id, true);
+		view->SetGraphScale(4.0f);
+		view->SetGraphCenter(0.0f);
+		view->Draw();
+	}
+	const std::vector<SelectionStep> points = {
+		{"a click on point 0", [this] { ClickPoint(0); }, {0, 8, 15}, 0},
+		{"a click on point 1", [this] { ClickPoint(1); }, {0}, 1},
+		{"a box round points 1 and 2", [this] {
+			Drag(fDots, QE_Vector2(-0.2f, 1.0f), QE_Vector2(0.8f, 0.4f));
+		}, {0, 5}, -1},
+		{"Select Inverse", [this] { RunMenuScript("Select Inverse"); },
+			{0, 8, 15}, 0},
+		{"Edit > Clear", [this] { fDocView->HandleMessage(QE_Message(kClear)); },
+			{}, -1},
+		{"Undo", [this] { fDocView->HandleMessage(QE_Message(kUndo)); },
+			{0, 8, 15}, 0},
+		{"Redo", [this] { fDocView->HandleMessage(QE_Message(kRedo)); },
+			{}, -1},
+	};
+	const std::vector<SelectionStep> bones = {
+		{"a click on bone 1", [this] { ClickBone(1); }, {1, 7, 13}, 1},
+		{"a click on bone 0", [this] { ClickBone(0); }, {1, 13}, 0},
+		{"Select Inverse", [this] { RunMenuScript("Select Inverse"); },
+			{1, 7, 13}, 1},
+		{"Edit > Clear", [this] { fDocView->HandleMessage(QE_Message(kClear)); },
+			{}, -1},
+		{"Undo", [this] { fDocView->HandleMessage(QE_Message(kUndo)); },
+			{1, 7, 13}, 1},
+		{"Redo", [this] { fDocView->HandleMessage(QE_Message(kRedo)); },
+			{}, -1},
+	};
+	for (const SelectionStep& step : c.bones ? bones : points) {
+		SCOPED_TRACE(step.route);
+		step.run();
+		if (c.bones) {
+			fBones = dynamic_cast<BoneLayer*>(fDoc->CurrentLayer());	// Undo makes it anew
+			ASSERT_NE(nullptr, fBones);
+		} else {
+			fDots = dynamic_cast<MeshLayer*>(fDoc->CurrentLayer());
+			ASSERT_NE(nullptr, fDots);
+		}
+		EXPECT_EQ(step.keys, RowKeys(id));
+		if (c.graph)
+			ExpectCurve(id, step.selected);
+	}
+}
+
+// A script that changed the selection itself, with no refresh of the view,
+// asks for the rows of what is selected.
+TEST_F(TimelineWindow, AScriptAsksForTheRowsOfWhatIsSelected)
+{
+	MakeCurrent(fDots, "QE_SelectPoints");
+	fDots->Mesh().PointAt(0)->fSelected = true;
+	EXPECT_EQ(std::vector<int>(), RowKeys(kSelectedPointMotion));
+	ScriptInterface si(fDoc, fDocView->CurrentView());
+	si.UpdateSelectedChannels();
+	EXPECT_EQ(std::vector<int>({0, 8, 15}), RowKeys(kSelectedPointMotion));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimelineSelection, ::testing::Values(
+	SelectionCase{"Points", false, false}, SelectionCase{"PointsInGraphMode", false, true},
+	SelectionCase{"Bones", true, false}, SelectionCase{"BonesInGraphMode", true, true}),
+	[](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+}	// namespace
+}	// namespace timelinewnd_test
