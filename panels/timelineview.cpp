@@ -41,6 +41,8 @@ static const int kToolbarSpacing = 4;
 // The rate a time is shown at before there is a document.
 static const float kDefaultFps = 24.0f;
 static const int64_t kMaxLength = int64_t(TIMELINE_MAX_FRAMES) + 1;
+// The shown frame while a new document is taken: any frame shown differs.
+static const int kNoShownFrame = -123;
 // Span ends and cycle targets are kept inside this range, so that neither
 // the encoded target nor adding a drag's frame difference can overflow.
 static const int64_t kSpanLimit = 1000000000;
@@ -646,7 +648,7 @@ TimelineView::SetDocument(VanuDoc* doc)
 		int current = doc->CurFrame();
 		fShownFrame = current;
 		RebuildRows(false);
-		fShownFrame = -123;	// so that SetFrame always updates
+		fShownFrame = kNoShownFrame;	// so that SetFrame always updates
 		SetFrame(current, false);
 		fShownFrame = current;
 		LoadSoundLevels();
@@ -661,14 +663,8 @@ TimelineView::SetFrame(int frame, bool playing)
 	fPrevShownFrame = fShownFrame;
 	if (fDocument == nullptr || frame == fShownFrame)
 		return;
-	if (sOnionRelative) {
-		int delta = frame - fShownFrame;
-		// A used slot stops at frame 0 rather than becoming a free one.
-		for (int& slot : OnionSkins().fFrames) {
-			if (slot >= 0)
-				slot = std::max(0, slot + delta);
-		}
-	}
+	if (sOnionRelative && fShownFrame != kNoShownFrame)
+		MoveOnionSkins(frame - fShownFrame);
 	// A frame at the arrays' length needs them grown as well.
 	if (frame >= fFrameCount)
 		EnsureFrame(frame);
@@ -702,6 +698,18 @@ TimelineView::SetFrame(int frame, bool playing)
 	}
 	fLastBlit = strip;
 	Layer()->BlitRect(strip);
+}
+
+// Every used slot keeps its distance from the frame, before frame 0 too,
+// where it is drawn nowhere; it never reaches the free marker.
+void
+TimelineView::MoveOnionSkins(int delta)
+{
+	for (int& slot : OnionSkins().fFrames) {
+		if (slot != ONIONSKIN_FREE)
+			slot = int(std::clamp(int64_t(slot) + delta, int64_t(ONIONSKIN_FREE) + 1,
+				int64_t(INT32_MAX)));
+	}
 }
 
 void

@@ -308,6 +308,7 @@ private:
 	void RefreshRowRecords();
 	void SendUp(int what);
 	void ReleaseViewFocus();
+	void MoveOnionSkins(int delta);	// the relative skins, for a change of frame
 	void RefreshView();
 	void PlaceScrollBars();
 	int MakeMenuItems();

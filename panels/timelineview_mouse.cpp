@@ -178,7 +178,7 @@ TimelineView::PressStrip(int x, int y)
 		}
 	}
 	for (int i = 0; i < ONIONSKIN_SLOTS && index < 0; i++) {
-		if (slots[i] < 0) {
+		if (slots[i] == ONIONSKIN_FREE) {
 			slots[i] = f;
 			index = i;
 		}

@@ -21,6 +21,8 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_menu.h"
+#include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_scrollbar.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/animchannel.h"
@@ -29,6 +31,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "panels/timelinedialogs.h"
 #include "tests/support/message_log.h"
 #include "tests/support/sound_files.h"
 
@@ -983,6 +986,31 @@ TEST_F(TimelineMouse, StripPressesTakeAndFreeOnionSlots)
 	Release(X(3), y);
 	EXPECT_EQ(3, OnionSkins().fFrames[0]);
 	EXPECT_EQ(3 + 2, fLog->Count(MSG_DOCUMENT_CHANGED));	// each press and move
+}
+
+// A relative skin the frame left before frame 0 is still used: a press takes
+// another slot, Clear All stays enabled for it, and only turning Relative
+// frames off frees it.
+TEST_F(TimelineMouse, ASkinBeforeFrameZeroStaysUsedUntilRelativeFramesGoOff)
+{
+	TimelineView::sOnionRelative = true;
+	OnionSkins().fFrames[0] = -3;
+	int y = fView->StripRect().top + 4;
+	Press(X(12), y);
+	Release(X(12), y);
+	EXPECT_EQ(-3, OnionSkins().fFrames[0]);
+	EXPECT_EQ(12, OnionSkins().fFrames[1]);
+	OnionSkins().fFrames[1] = ONIONSKIN_FREE;
+
+	OnionskinDialog dialog(fView);
+	dialog.CreateWidgets();
+	dialog.TransferValues(false);
+	EXPECT_TRUE(dialog.ClearButton()->IsEnabled());
+	dialog.RelativeBox()->SetValue(false);
+	dialog.MessageReceived(QE_Message(TIMELINE_ONION_RELATIVE));
+	EXPECT_FALSE(TimelineView::sOnionRelative);
+	EXPECT_EQ(ONIONSKIN_FREE, OnionSkins().fFrames[0]);
+	EXPECT_FALSE(dialog.ClearButton()->IsEnabled());
 }
 
 // The Keyframes menu: which interpolation items a right press enables.

@@ -3,13 +3,19 @@
 // what is selected after every way the selection changes.
 #include "panels/timelinewnd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "app/onionskins.h"
 #include "app/vanu_app_seams.h"
 #include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
@@ -333,6 +339,220 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimelineSelection, ::testing::Values(
 	SelectionCase{"Points", false, false}, SelectionCase{"PointsInGraphMode", false, true},
 	SelectionCase{"Bones", true, false}, SelectionCase{"BonesInGraphMode", true, true}),
 	[](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+// The relative onion skins. A layer below the others notes the frame of every
+// drawing of it; those of one pass of the view are the frame drawn and then
+// its onion skins.
+class ProbeLayer : public VanuLayer {
+public:
+	void Draw(VanuDoc* doc, QE_Graphics*, int& mode, VanuLayer*, RenderSettings*) override
+	{
+		bool skin = mode == kOnionMode || mode == kSelectedOnionMode;
+		if (!skin)
+			fPasses.push_back(Pass{doc->CurFrame(), {}});
+		else if (!fPasses.empty())
+			fPasses.back().skins.push_back(doc->CurFrame());
+	}
+
+	struct Pass {
+		int frame;
+		std::vector<int> skins;
+	};
+	std::vector<Pass> fPasses;
+
+private:
+	static const int kOnionMode = 8;
+	static const int kSelectedOnionMode = 9;
+};
+
+const int kRewind = 1100;
+const int kStepBack = 1101;
+const int kStepForward = 1104;
+const int kJumpToEnd = 1105;
+const int kPlayTick = 1106;
+const int kEndFrame = 12;
+const int kPlayStart = 2;
+const int kPlayEnd = 6;
+const int kScriptStep = 3;		// frames the script below goes on
+const int kOffsets[] = {-2, 3, -5};
+
+// A menu script that moves the current frame, beside the shipped tools.
+const char kFrameScript[] =
+	"ScriptName = \"Test_GoOn\"\n"
+	"Test_GoOn = {}\n"
+	"function Test_GoOn:Name() return \"Go On\" end\n"
+	"function Test_GoOn:Version() return \"1.0\" end\n"
+	"function Test_GoOn:UILabel() return \"Go On\" end\n"
+	"function Test_GoOn:Creator() return \"Test\" end\n"
+	"function Test_GoOn:Description() return \"Three frames on\" end\n"
+	"function Test_GoOn:IsEnabled(si) return true end\n"
+	"function Test_GoOn:Run(si) si:SetCurFrame(si.frame + 3) end\n";
+
+class RelativeOnionSkins : public TimelineWindow {
+protected:
+	void BeforeMainWindow() override
+	{
+		fFolder = std::string(VANU_TEST_TMP_DIR) + "/onion-scripts-" + std::to_string(getpid());
+		std::filesystem::remove_all(fFolder);
+		std::filesystem::create_directories(fFolder + "/menu");
+		for (const char* kind : {"tool", "utility"})
+			std::filesystem::create_directory_symlink(
+				std::string(VANU_SCRIPTS_DIR) + "/" + kind, fFolder + "/" + kind);
+		std::ofstream(fFolder + "/menu/go_on.lua") << kFrameScript;
+		ScriptManager* scripts = GetScriptManager();
+		ASSERT_NE(nullptr, scripts);
+		scripts->SetScriptsFolder(fFolder.c_str());
+	}
+
+	void SetUp() override
+	{
+		TimelineWindow::SetUp();
+		if (IsSkipped() || HasFatalFailure())
+			return;
+		fProbe = new ProbeLayer();
+		fDoc->AddLayer(fProbe);
+		fDoc->SetCurrentLayer(fDots);
+		fDoc->SetEndFrame(kEndFrame);
+		TimelineView::sOnionRelative = true;
+	}
+
+	void TearDown() override
+	{
+		TimelineView::sOnionRelative = false;
+		TimelineView::sPlayStart = -1;
+		TimelineView::sPlayEnd = -1;
+		OnionSkins() = OnionSkinSettings();
+		TimelineWindow::TearDown();
+		std::filesystem::remove_all(fFolder);
+	}
+
+	// The document at the frame, everything shown there, and the skins at the
+	// offsets from it.
+	void StartAt(int frame)
+	{
+		fDoc->SetCurFrame(frame);
+		fWnd->MessageReceived(QE_Message(MSG_FRAME_CHANGED));
+		OnionSkins() = OnionSkinSettings();
+		int slot = 0;
+		for (int offset : kOffsets)
+			OnionSkins().fFrames[slot++] = frame + offset;
+		fProbe->fPasses.clear();
+	}
+
+	// The skins of the first pass that drew the frame; false when none did.
+	bool SkinsDrawnAt(int frame, std::vector<int>& skins) const
+	{
+		for (const ProbeLayer::Pass& pass : fProbe->fPasses) {
+			if (pass.frame == frame) {
+				skins = pass.skins;
+				std::sort(skins.begin(), skins.end());
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The frames the skins at the offsets from the frame show.
+	static std::vector<int> SkinsOf(int frame, const std::vector<int>& slots)
+	{
+		std::vector<int> skins;
+		for (int skin : slots) {
+			if (skin >= 0 && skin != frame)
+				skins.push_back(skin);
+		}
+		std::sort(skins.begin(), skins.end());
+		return skins;
+	}
+
+	static std::vector<int> Offset(int frame)
+	{
+		std::vector<int> slots;
+		for (int offset : kOffsets)
+			slots.push_back(frame + offset);
+		return slots;
+	}
+
+	void Send(int what) { fDocView->HandleMessage(QE_Message(what)); }
+
+	// A press on the ruler at one frame, a drag to the other and the release.
+	void DragRuler(int from, int to)
+	{
+		TimelineView* view = fTimeline->View();
+		int first = view->HorizontalScrollBar()->Value();
+		int y = view->RulerRect().top + 2;
+		QE_Message record;
+		view->MouseDown(view->XOfFrame(from, first), y, MOUSE_LEFT, 0, record);
+		view->MouseMoved(view->XOfFrame(to, first), y, 0, record);
+		view->MouseUp(view->XOfFrame(to, first), y, MOUSE_LEFT, 0, record);
+	}
+
+	std::string fFolder;
+	ProbeLayer* fProbe = nullptr;	// owned by the document
+};
+
+struct FrameRoute {
+	const char* name;
+	int start;
+	std::function<void()> run;
+	int frame;			// the new frame
+};
+
+TEST_F(RelativeOnionSkins, TheSkinsOfANewFrameAreDrawnAtTheirOffsetsFromIt)
+{
+	const std::vector<FrameRoute> routes = {
+		{"Step Forward", 4, [this] { Send(kStepForward); }, 5},
+		{"Step Back", 8, [this] { Send(kStepBack); }, 7},
+		{"Rewind", 4, [this] { Send(kRewind); }, 0},
+		{"Jump To End", 4, [this] { Send(kJumpToEnd); }, kEndFrame},
+		{"the time field", 4, [this] {
+			fTimeline->View()->TimeField()->SetValue("9");
+			fTimeline->View()->MessageReceived(QE_Message(TIMELINE_TIME_FIELD));
+		}, 9},
+		{"a drag on the ruler", 4, [this] { DragRuler(6, 10); }, 10},
+		{"the wheel", 4, [this] {
+			QE_Message record;
+			fTimeline->View()->MouseWheel(-1.0f, 40, 40, 0, record);
+		}, 5},
+		{"a menu script", 4, [this] { RunMenuScript("Go On"); }, 4 + kScriptStep},
+		{"playback", 4, [this] { Send(kPlayTick); }, 5},
+		{"playback over the wrap", kPlayEnd, [this] {
+			TimelineView::sPlayStart = kPlayStart;
+			TimelineView::sPlayEnd = kPlayEnd;
+			Send(kPlayTick);
+		}, kPlayStart},
+	};
+	for (const FrameRoute& route : routes) {
+		SCOPED_TRACE(route.name);
+		StartAt(route.start);
+		route.run();
+		TimelineView::sPlayStart = -1;
+		TimelineView::sPlayEnd = -1;
+		ASSERT_EQ(route.frame, fDoc->CurFrame());
+		std::vector<int> expected = Offset(route.frame);
+		EXPECT_EQ(expected, std::vector<int>(OnionSkins().fFrames,
+			OnionSkins().fFrames + expected.size()));
+		std::vector<int> skins;
+		ASSERT_TRUE(SkinsDrawnAt(route.frame, skins)) << "frame " << route.frame << " not drawn";
+		EXPECT_EQ(SkinsOf(route.frame, expected), skins);
+	}
+}
+
+// Without the Timeline window nothing moves the skins, nor does the window
+// when it comes back.
+TEST_F(RelativeOnionSkins, WithTheTimelineClosedTheSkinsStayWhereTheyAre)
+{
+	StartAt(4);
+	fWnd->MessageReceived(QE_Message(MSG_TOGGLE_TIMELINE));
+	ASSERT_EQ(nullptr, fWnd->Panel(PANEL_TIMELINE));
+	Send(kStepForward);
+	std::vector<int> skins;
+	ASSERT_TRUE(SkinsDrawnAt(5, skins));
+	EXPECT_EQ(SkinsOf(5, Offset(4)), skins);
+	fWnd->MessageReceived(QE_Message(MSG_TOGGLE_TIMELINE));
+	ASSERT_NE(nullptr, fWnd->Panel(PANEL_TIMELINE));
+	EXPECT_EQ(Offset(4), std::vector<int>(OnionSkins().fFrames,
+		OnionSkins().fFrames + Offset(4).size()));
+}
 
 }	// namespace
 }	// namespace timelinewnd_test
