@@ -371,4 +371,5 @@ ActionWnd::Rename()
 	fDoc->PrepUndo(layer);
 	layer->RenameAction(oldName.CStr(), newName.CStr());
 	Dispatch(MSG_REFRESH_PANELS);
+	RefreshOwner(this);		// the Timeline names the references by it
 }

@@ -174,7 +174,9 @@ TimelineView::PasteKeys()
 			}
 		}
 	}
-	CommitKeyEdit(false);
+	// Rows that share the channels (every point's and the selected points')
+	// show the pasted keys too.
+	CommitKeyEdit(true);
 }
 
 void

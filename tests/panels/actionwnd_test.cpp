@@ -272,6 +272,7 @@ TEST_F(ActionWndTest, RenameKeepsItsOwnNameButRefusesAnother)
 	std::vector<std::string> expected = {"stroll", "run"};
 	EXPECT_EQ(expected, Actions());
 	EXPECT_TRUE(fDoc.CanUndo());
+	EXPECT_TRUE(fOwner->Got(MSG_REFRESH_PANELS));	// for the references' names
 
 	// Confirming the name it has is allowed.
 	Later(1.0f);

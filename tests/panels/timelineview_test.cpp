@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -1162,5 +1163,54 @@ TEST_F(TimelineVectorLayer, DragMovesTheKeyOfEveryPointInTheRow)
 	EXPECT_EQ(KEY_PRESENT | KEY_SELECTED, fView->KeyFlags(0, 18));
 	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 18));	// the selected point's row, rebuilt
 }
+
+// Point 0 has a key at frame 0 only, so the selected point's row shows what
+// the row of every point shows. A command on that row shows in its twin too.
+enum TwinCommand { kTwinPaste, kTwinCycleDrag };
+
+struct TwinCase {
+	const char* name;
+	TwinCommand command;
+};
+
+class TimelineTwinRows : public TimelineVectorLayer,
+	public ::testing::WithParamInterface<TwinCase> {
+protected:
+	void Run(TwinCommand command)
+	{
+		if (command == kTwinPaste) {
+			fView->KeyFlags(0, 15) |= KEY_SELECTED;
+			fView->CopySelectedKeys();
+			fDoc->SetCurFrame(30);
+			fView->PasteKeys();
+		} else {
+			Press(X(15), SlotY(0), 1, MOD_CTRL);
+			Move(X(13), SlotY(0), MOD_CTRL);
+			Release(X(13), SlotY(0), 1, MOD_CTRL);
+		}
+	}
+};
+
+TEST_P(TimelineTwinRows, TheSelectedPointsRowShowsTheChange)
+{
+	fMesh->Mesh().PointAt(1)->fAnimPos.SetKeyInterp(15, INTERP_CYCLE, 4.0f, -1.0f);
+	fView->RebuildRows(false);
+	int before = fView->SpanEnd(0, 15);
+	Run(GetParam().command);
+	const uint8_t kShown = KEY_PRESENT | KEY_CYCLE | KEY_ACTION;
+	for (int f = 0; f < fView->FrameCount(); f++) {
+		SCOPED_TRACE(f);
+		ASSERT_EQ(fView->KeyFlags(0, f) & kShown, fView->KeyFlags(1, f) & kShown);
+		if (fView->KeyFlags(0, f) & KEY_CYCLE) {
+			ASSERT_EQ(fView->SpanEnd(0, f), fView->SpanEnd(1, f));
+		}
+	}
+	EXPECT_TRUE(fView->KeyFlags(1, 30) & KEY_PRESENT || fView->SpanEnd(1, 15) != before)
+		<< "the command changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TimelineTwinRows, ::testing::Values(
+	TwinCase{"Paste", kTwinPaste}, TwinCase{"CycleTargetDrag", kTwinCycleDrag}),
+	[](const ::testing::TestParamInfo<TwinCase>& info) { return info.param.name; });
 }  // namespace
 }  // namespace vanu_timelineview_test
