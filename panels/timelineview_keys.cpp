@@ -175,8 +175,9 @@ TimelineView::PasteKeys()
 		}
 	}
 	// Rows that share the channels (every point's and the selected points')
-	// show the pasted keys too.
-	CommitKeyEdit(true);
+	// show the pasted keys too; the copy stays marked for the next paste.
+	RebuildRows(true);
+	CommitKeyEdit(false);
 }
 
 void

@@ -159,6 +159,8 @@ TEST_P(TimelinePaste, CopiesEveryMarkedKeyByItsOffset)
 	// The interpolation travels with the key.
 	EXPECT_EQ(INTERP_STEP, Rotation().GetKeyInterpType(c.keyAt[1]));
 	EXPECT_TRUE(fDoc->CanUndo());
+	// The copy stays marked for another paste.
+	EXPECT_TRUE(fView->KeyFlags(kZRotationRow, 10) & KEY_COPIED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimelinePaste, ::testing::Values(
