@@ -5,14 +5,10 @@ angle row and on the selected bone's. Rename... in the Actions window's menu cal
 both bars read "stroll" straight away. The reference key copied with Alt+C and pasted with
 Alt+V at frame 30 shows in both rows, though only the first one's key was copied."""
 
-import os
-import shutil
-
 import vanu_e2e as e2e
+from example_documents import open_example
 from timeline_steps import type_frame
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-DOCUMENT = os.path.join(HERE, "..", "..", "examples", "arm.vanu")
 UPPER_BONE = (455, 380)            # in the main window: the upper arm bone
 # In the Actions window: the New Action and Insert Reference buttons, the rows.
 NEW_ACTION = (10, 8)
@@ -44,13 +40,8 @@ def double_click(t, win, x, y):
 
 
 def main(t):
-    work = t.fresh_folder("work")
-    doc = os.path.join(work, "arm.vanu")
-    shutil.copy(DOCUMENT, doc)
-    app = t.start([t.program, doc])
-    win = t.wait_window("arm.vanu - Vanu")
+    app, win = open_example(t, "arm.vanu")
     timeline = t.wait_window("Timeline")
-    t.wait_window("Tools")
     t.settle(win)
     t.settle(timeline)
 

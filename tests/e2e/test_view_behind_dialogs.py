@@ -5,12 +5,10 @@ aside to the screen's bottom right corner, and the part of the view it covered s
 as it was before the dialog opened. Escape closes it."""
 
 import os
-import shutil
 
 import vanu_e2e as e2e
+from example_documents import open_example
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-DOCUMENT = os.path.join(HERE, "..", "..", "examples", "arm.vanu")
 ARM = (400, 290, 110, 320)         # the view's part that shows the arm, in the main window
 LAYER_ROW_Y = 22                   # the bone layer's row in the Layers window
 FILE_MENU = (20, 9)
@@ -33,13 +31,8 @@ def open_project_settings(t, win, layers):
 
 
 def main(t):
-    work = t.fresh_folder("work")
-    doc = os.path.join(work, "arm.vanu")
-    shutil.copy(DOCUMENT, doc)
-    app = t.start([t.program, doc])
-    win = t.wait_window("arm.vanu - Vanu")
+    app, win = open_example(t, "arm.vanu")
     layers = t.wait_window("Layers")
-    t.wait_window("Tools")
     t.settle(layers)
     before = os.path.join(t.out, "arm_before.png")
     os.replace(t.settle(win, crop=ARM), before)

@@ -280,34 +280,27 @@ TEST_P(TimelineSelection, TheRowsOfWhatIsSelectedFollowEveryWayTheSelectionChang
 		view->SetGraphCenter(0.0f);
 		view->Draw();
 	}
-	const std::vector<SelectionStep> points = {
-		{"a click on point 0", [this] { ClickPoint(0); }, {0, 8, 15}, 0},
-		{"a click on point 1", [this] { ClickPoint(1); }, {0}, 1},
-		{"a box round points 1 and 2", [this] {
+	std::vector<SelectionStep> steps;
+	if (c.bones) {
+		steps.push_back({"a click on bone 1", [this] { ClickBone(1); }, {1, 7, 13}, 1});
+		steps.push_back({"a click on bone 0", [this] { ClickBone(0); }, {1, 13}, 0});
+	} else {
+		steps.push_back({"a click on point 0", [this] { ClickPoint(0); }, {0, 8, 15}, 0});
+		steps.push_back({"a click on point 1", [this] { ClickPoint(1); }, {0}, 1});
+		steps.push_back({"a box round points 1 and 2", [this] {
 			Drag(fDots, QE_Vector2(-0.2f, 1.0f), QE_Vector2(0.8f, 0.4f));
-		}, {0, 5}, -1},
-		{"Select Inverse", [this] { RunMenuScript("Select Inverse"); },
-			{0, 8, 15}, 0},
-		{"Edit > Clear", [this] { fDocView->HandleMessage(QE_Message(kClear)); },
-			{}, -1},
-		{"Undo", [this] { fDocView->HandleMessage(QE_Message(kUndo)); },
-			{0, 8, 15}, 0},
-		{"Redo", [this] { fDocView->HandleMessage(QE_Message(kRedo)); },
-			{}, -1},
-	};
-	const std::vector<SelectionStep> bones = {
-		{"a click on bone 1", [this] { ClickBone(1); }, {1, 7, 13}, 1},
-		{"a click on bone 0", [this] { ClickBone(0); }, {1, 13}, 0},
-		{"Select Inverse", [this] { RunMenuScript("Select Inverse"); },
-			{1, 7, 13}, 1},
-		{"Edit > Clear", [this] { fDocView->HandleMessage(QE_Message(kClear)); },
-			{}, -1},
-		{"Undo", [this] { fDocView->HandleMessage(QE_Message(kUndo)); },
-			{1, 7, 13}, 1},
-		{"Redo", [this] { fDocView->HandleMessage(QE_Message(kRedo)); },
-			{}, -1},
-	};
-	for (const SelectionStep& step : c.bones ? bones : points) {
+		}, {0, 5}, -1});
+	}
+	// Select Inverse leaves the other one selected; Edit > Clear deletes it, Undo
+	// brings it back and Redo deletes it again.
+	std::vector<int> keys = c.bones ? std::vector<int>{1, 7, 13} : std::vector<int>{0, 8, 15};
+	int other = c.bones ? 1 : 0;
+	steps.push_back({"Select Inverse", [this] { RunMenuScript("Select Inverse"); }, keys, other});
+	steps.push_back({"Edit > Clear", [this] { fDocView->HandleMessage(QE_Message(kClear)); },
+		{}, -1});
+	steps.push_back({"Undo", [this] { fDocView->HandleMessage(QE_Message(kUndo)); }, keys, other});
+	steps.push_back({"Redo", [this] { fDocView->HandleMessage(QE_Message(kRedo)); }, {}, -1});
+	for (const SelectionStep& step : steps) {
 		SCOPED_TRACE(step.route);
 		step.run();
 		if (c.bones) {
