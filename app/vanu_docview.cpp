@@ -479,6 +479,19 @@ VanuDocView::UpdateTransport()
 	fTransport[kStepForward]->Enable(!fPlaying);
 	fTransport[kJumpToEnd]->Enable(frame < fEndFrame);
 	UpdateLayerFlatness();
+	TimelineFollowsSelection();
+}
+
+// Every way the selection changes (a tool's click or box, a menu script, a
+// key, a command of the Edit menu, Undo) ends in a refresh of the document
+// view, where the Timeline's rows of what is selected catch up.
+void
+VanuDocView::TimelineFollowsSelection()
+{
+	VanuPanelHost* panels = PanelHost();
+	QE_Handler* timeline = fToolWindows != nullptr ? fToolWindows->TimelineWindow() : nullptr;
+	if (panels != nullptr && timeline != nullptr)
+		panels->TimelineFollowSelection(timeline);
 }
 
 // The dangling marks the tools draw by, and the Layers window's flat-layer

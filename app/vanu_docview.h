@@ -6,6 +6,8 @@
 // documents with SetDocument and takes them back with ClearDocument.
 #pragma once
 
+#include <climits>
+
 #include "app/playeropener.h"
 #include "core/qe_rect.h"
 #include "core/qe_stopwatch.h"
@@ -114,8 +116,9 @@ public:
 	void SetToolWindows(VanuToolWindows* windows) { fToolWindows = windows; }
 	VanuToolWindows* ToolWindows() const { return fToolWindows; }
 
-	// The Tools window's cells, the tool's widgets, the transport buttons and
-	// the current layer's dangling marks and flatness brought up to date.
+	// The Tools window's cells, the tool's widgets, the transport buttons, the
+	// current layer's dangling marks and flatness and the Timeline's rows of
+	// what is selected brought up to date.
 	void UpdateTransport();
 
 	VanuView* CurrentView() const { return fCurrentView; }
@@ -140,6 +143,7 @@ public:
 
 private:
 	void UpdateLayerFlatness();
+	void TimelineFollowsSelection();
 	void BuildMenuBar();
 	void BuildToolbar();
 	void BuildToolOptions(ToolScript* tool, VanuToolHost* host);
@@ -230,6 +234,10 @@ public:
 	// image layer from a movie, an imported OBJ model, or an opened document.
 	void FilesDropped(const char* path, int x, int y, int modifiers) override;
 	bool IsPlaying() const { return fPlaying; }
+	// The Timeline and Style windows are shown the document's frame when they
+	// were last shown another (a script moved it): a view calls it before it
+	// draws, so the relative onion skins have moved for the frame it draws.
+	void PanelsFollowFrame();
 	int FramesToSkip() const { return fFramesToSkip; }
 	int FramesPlayed() const { return fFramesPlayed; }
 	float MeasuredFps() const { return fMeasuredFps; }
@@ -247,6 +255,7 @@ private:
 	void Stop();
 	void PlayTick();
 	void FrameChanged();
+	void TellPanelsFrame(int frame);
 	void GoToFrame(int frame);
 	// The document's frame rate; a rate of 0 or less plays as 1.
 	float PlaybackFps() const;
@@ -262,6 +271,7 @@ private:
 	DisplayQualityDialog* fQualityDialog = nullptr;		// owned by fQualityButton
 	QuickLayerSettingsDialog* fLayerDialog = nullptr;	// owned by fLayerButton
 	int fPlayTimer = 0;		// the window timer of 1106 while playing
+	int fPanelsFrame = INT_MIN;	// the frame last shown to the Timeline and Style windows
 	int fFramesPlayed = 0;	// since Play or the last wrap
 	int fFramesToSkip = 0;	// jumped over by the next tick when skipping is allowed
 	QE_Stopwatch fPlayClock;

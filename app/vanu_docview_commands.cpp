@@ -253,11 +253,6 @@ VanuDocView::EditCommand(int what)
 			break;
 	}
 	DrawAllViews();
-	if (VanuPanelHost* host = PanelHost()) {
-		if (QE_Handler* timeline = fToolWindows != nullptr ? fToolWindows->TimelineWindow()
-				: nullptr)
-			host->UpdateSelectedChannels(timeline);
-	}
 	Dispatch(MSG_REFRESH_DOCVIEW);
 	return true;
 }

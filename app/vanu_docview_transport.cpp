@@ -239,6 +239,28 @@ VanuDocView::PlayTick()
 }
 
 void
+VanuDocView::PanelsFollowFrame()
+{
+	if (fDocument != nullptr && fDocument->CurFrame() != fPanelsFrame)
+		TellPanelsFrame(fDocument->CurFrame());
+}
+
+// First of all that shows a new frame: the Timeline moves the relative onion
+// skins the views then draw.
+void
+VanuDocView::TellPanelsFrame(int frame)
+{
+	fPanelsFrame = frame;
+	VanuPanelHost* panels = PanelHost();
+	if (panels == nullptr || fToolWindows == nullptr)
+		return;
+	if (QE_Wnd* timeline = dynamic_cast<QE_Wnd*>(fToolWindows->TimelineWindow()))
+		panels->TimelineSetFrame(timeline, frame, fPlaying);
+	if (QE_Wnd* style = dynamic_cast<QE_Wnd*>(fToolWindows->StyleWindow()))
+		panels->PanelFrameChanged(PANEL_STYLE, style);
+}
+
+void
 VanuDocView::FrameChanged()
 {
 	if (fDocument == nullptr)
@@ -246,15 +268,8 @@ VanuDocView::FrameChanged()
 	int frame = fDocument->CurFrame();
 	QE_Stopwatch clock;
 	clock.Start();
+	TellPanelsFrame(frame);
 	DrawAllViews();
-
-	VanuPanelHost* panels = PanelHost();
-	if (panels != nullptr && fToolWindows != nullptr) {
-		if (QE_Wnd* timeline = dynamic_cast<QE_Wnd*>(fToolWindows->TimelineWindow()))
-			panels->TimelineSetFrame(timeline, frame, fPlaying);
-		if (QE_Wnd* style = dynamic_cast<QE_Wnd*>(fToolWindows->StyleWindow()))
-			panels->PanelFrameChanged(PANEL_STYLE, style);
-	}
 
 	// Scrubbing: one frame's worth of sound for a frame stepped to.
 	if (SoundOn(fSoundPlayer) && !fPlaying) {

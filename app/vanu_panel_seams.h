@@ -81,8 +81,9 @@ public:
 		VanuProgressCallback /*progress*/)
 	{
 	}
-	// The Timeline window shows the channels of what is selected now.
-	virtual void UpdateSelectedChannels(QE_Handler* /*timelineWnd*/) {}
+	// The Timeline window's rows of what is selected catch up when the
+	// selection changed since they were scanned. Nothing by default.
+	virtual void TimelineFollowSelection(QE_Handler* /*timelineWnd*/) {}
 };
 
 // Installs the host (not owned; kept alive while installed) and returns the

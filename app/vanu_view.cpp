@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/onionskins.h"
+#include "app/vanu_docview.h"
 #include "app/vanu_preferences.h"
 #include "app/vanuapp.h"
 #include "core/qe_message.h"
@@ -688,6 +689,8 @@ VanuView::DrawMe()
 	fGraphics.SetViewMode(2);
 	fGraphics.BeginDraw();
 	if (fDoc != nullptr) {
+		if (VanuDocView* owner = dynamic_cast<VanuDocView*>(Layer()))
+			owner->PanelsFollowFrame();
 		fDoc->SelectOutsideView(this);
 		// One pixel high documents have a grid of whole document heights.
 		float g = float(ViewOptions().fGridSize) / float(std::max(1, fDoc->Height() / 2));

@@ -160,6 +160,11 @@ AnimTyped<T>::SetOwnValue(int frame, const Value& v)
 	KeyAt(index).fWhen = frame;
 	KeyAt(index).fInterp = DefaultRecord();
 	KeyValue(index) = v;
+	// A key made before the first one is the new first key, which the actions
+	// start from too: the frame-0 key that activation makes on a mainline
+	// whose keys begin later.
+	if (index == 0)
+		SetActionsFirstValue(v);
 }
 
 template <class T>

@@ -321,10 +321,14 @@ ActionWnd::DeleteAction()
 	if (list == nullptr || list->Selected() <= 0)
 		return;
 	VanuLayer* layer = fDoc->CurrentLayer();
+	int frame = fDoc->CurFrame();
 	QE_String name(list->SelectedName());
 	fDoc->SetDirty();
 	fDoc->PrepUndo(layer);
 	layer->DeleteAction(name.CStr());
+	// Deleting the action played puts the mainline back, whose pose the layer
+	// takes at the frame.
+	fDoc->SetCurFrame(frame);
 	Dispatch(MSG_REFRESH_PANELS);
 	Dispatch(MSG_REFRESH_DOCVIEW);
 	RefreshOwner(this);
@@ -367,4 +371,5 @@ ActionWnd::Rename()
 	fDoc->PrepUndo(layer);
 	layer->RenameAction(oldName.CStr(), newName.CStr());
 	Dispatch(MSG_REFRESH_PANELS);
+	RefreshOwner(this);		// the Timeline names the references by it
 }

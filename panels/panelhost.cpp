@@ -2,6 +2,7 @@
 
 #include "app/vanu_panel_seams.h"
 #include "app/vanu_preferences.h"
+#include "app/vanu_wnd.h"
 #include "gui/qe_dialog.h"
 #include "lib_vanu/vanudoc.h"
 #include "panels/actionwnd.h"
@@ -18,6 +19,7 @@
 #include "panels/timelineview.h"
 #include "panels/timelinewnd.h"
 #include "panels/toolwnd.h"
+#include "scripting/luahost.h"
 #include "scripting/scriptinterface.h"
 #include "scripting/textshapebuilder.h"
 
@@ -99,10 +101,10 @@ public:
 			timeline->NewKeyframe(channelMessage);
 	}
 
-	void UpdateSelectedChannels(QE_Handler* timelineWnd) override
+	void TimelineFollowSelection(QE_Handler* timelineWnd) override
 	{
 		if (TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(timelineWnd))
-			timeline->UpdateSelectedChannels();
+			timeline->FollowSelection();
 	}
 
 	int RunCopyFrameDialog(VanuDoc* doc, QE_Wnd* owner) override
@@ -201,8 +203,14 @@ private:
 // The text conversion and the font list for scripts.
 class PanelScriptServices : public ScriptPanelServices {
 public:
-	// No Timeline window here keeps a selection of channels.
-	void UpdateSelectedChannels() override {}
+	// The script window's Timeline window, when it has one.
+	void UpdateSelectedChannels() override
+	{
+		VanuWnd* main = dynamic_cast<VanuWnd*>(ScriptWindow());
+		QE_Wnd* panel = main != nullptr ? main->Panel(PANEL_TIMELINE) : nullptr;
+		if (TimelineWnd* timeline = dynamic_cast<TimelineWnd*>(panel))
+			timeline->UpdateSelectedChannels();
+	}
 
 	void InsertText(M_Mesh* mesh, int frame, const char* font, const char* text,
 		float documentHeight, bool oneFill, bool centre, int line) override

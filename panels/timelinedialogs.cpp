@@ -128,10 +128,28 @@ OnionskinDialog::TransferValues(bool store)
 		return;
 	fRelative->SetValue(TimelineView::sOnionRelative);
 	fSelectedOnly->SetValue(OnionSkins().fSelectedLayerOnly);
+	EnableClear();
+}
+
+void
+OnionskinDialog::EnableClear()
+{
 	bool used = false;
 	for (int slot : OnionSkins().fFrames)
-		used = used || slot >= 0;
+		used = used || slot != ONIONSKIN_FREE;
 	fClear->Enable(used);
+}
+
+// Absolute skins have no frame before 0: the relative ones left there are
+// freed.
+void
+OnionskinDialog::FreeSkinsBeforeZero()
+{
+	for (int& slot : OnionSkins().fFrames) {
+		if (slot < 0)
+			slot = ONIONSKIN_FREE;
+	}
+	EnableClear();
 }
 
 void
@@ -140,6 +158,8 @@ OnionskinDialog::MessageReceived(const QE_Message& message)
 	switch (message.fWhat) {
 		case TIMELINE_ONION_RELATIVE:
 			TimelineView::sOnionRelative = fRelative->Value();
+			if (!TimelineView::sOnionRelative)
+				FreeSkinsBeforeZero();
 			break;
 		case TIMELINE_ONION_SELECTED:
 			OnionSkins().fSelectedLayerOnly = fSelectedOnly->Value();

@@ -29,6 +29,9 @@ public:
 	QE_Button* ClearButton() const { return fClear; }
 
 private:
+	void EnableClear();				// Clear All while a slot is used
+	void FreeSkinsBeforeZero();
+
 	TimelineView* fView;
 	QE_CheckBox* fRelative = nullptr;	// child views
 	QE_CheckBox* fSelectedOnly = nullptr;

@@ -41,6 +41,8 @@ static const int kToolbarSpacing = 4;
 // The rate a time is shown at before there is a document.
 static const float kDefaultFps = 24.0f;
 static const int64_t kMaxLength = int64_t(TIMELINE_MAX_FRAMES) + 1;
+// The shown frame while a new document is taken: any frame shown differs.
+static const int kNoShownFrame = -123;
 // Span ends and cycle targets are kept inside this range, so that neither
 // the encoded target nor adding a drag's frame difference can overflow.
 static const int64_t kSpanLimit = 1000000000;
@@ -462,11 +464,12 @@ TimelineView::RebuildRows(bool keepSelection)
 	UpdateScrollBars();
 }
 
-std::vector<AnimChannel*>
-TimelineView::RowChannels(VanuLayer* layer, int row)
+// The row's first count sub-channels, in one walk over the layer.
+static std::vector<AnimChannel*>
+ChannelsOfRow(VanuLayer* layer, int row, int count, VanuDoc* doc)
 {
 	QE_PtrArray channels;
-	layer->RowChannels(row, fRows[row].fSubChannels, fDocument, channels);
+	layer->RowChannels(row, count, doc, channels);
 	std::vector<AnimChannel*> list;
 	list.reserve(size_t(channels.Count()));
 	for (int sub = 0; sub < channels.Count(); sub++)
@@ -474,11 +477,40 @@ TimelineView::RowChannels(VanuLayer* layer, int row)
 	return list;
 }
 
+std::vector<AnimChannel*>
+TimelineView::RowChannels(VanuLayer* layer, int row)
+{
+	return ChannelsOfRow(layer, row, fRows[row].fSubChannels, fDocument);
+}
+
+// What a row shows of its channels: each one's address, then the frame and
+// the kind of each of its keys. The keys tell a channel made anew at a freed
+// one's address from it.
+static std::vector<int64_t>
+KeyPrint(const std::vector<AnimChannel*>& channels)
+{
+	std::vector<int64_t> print;
+	for (AnimChannel* channel : channels) {
+		print.push_back(int64_t(reinterpret_cast<intptr_t>(channel)));
+		int count = channel != nullptr ? channel->CountKeys() : 0;
+		for (int i = 0; i < count; i++) {
+			AnimInterp record;
+			channel->GetKeyInterpByID(i, record);
+			print.push_back(channel->GetKeyWhen(i));
+			print.push_back(record.fInterp);
+		}
+	}
+	return print;
+}
+
 void
 TimelineView::ScanRowKeys(VanuLayer* layer, int row)
 {
-	for (AnimChannel* channel : RowChannels(layer, row))
+	std::vector<AnimChannel*> channels = RowChannels(layer, row);
+	for (AnimChannel* channel : channels)
 		ScanChannelKeys(row, channel);
+	if (fRows[row].fSelectionBased)
+		fScannedSelection[size_t(row)] = KeyPrint(channels);
 }
 
 void
@@ -498,6 +530,29 @@ TimelineView::RescanSelectionRows()
 		layer->GetChannelInfo(r, fRows[r]);
 		ScanRowKeys(layer, r);
 	}
+}
+
+bool
+TimelineView::FollowSelection()
+{
+	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
+	if (layer == nullptr)
+		return false;
+	bool followed = true;
+	for (int r = 0; r < fRowCount && followed; r++) {
+		if (!fRows[r].fSelectionBased)
+			continue;
+		ChannelInfo now;
+		layer->GetChannelInfo(r, now);
+		followed = KeyPrint(ChannelsOfRow(layer, r, now.fSubChannels, fDocument))
+			== fScannedSelection[size_t(r)];
+	}
+	if (followed)
+		return false;
+	RescanSelectionRows();
+	DrawBody(false);
+	RefreshView();
+	return true;
 }
 
 void
@@ -593,7 +648,7 @@ TimelineView::SetDocument(VanuDoc* doc)
 		int current = doc->CurFrame();
 		fShownFrame = current;
 		RebuildRows(false);
-		fShownFrame = -123;	// so that SetFrame always updates
+		fShownFrame = kNoShownFrame;	// so that SetFrame always updates
 		SetFrame(current, false);
 		fShownFrame = current;
 		LoadSoundLevels();
@@ -608,14 +663,8 @@ TimelineView::SetFrame(int frame, bool playing)
 	fPrevShownFrame = fShownFrame;
 	if (fDocument == nullptr || frame == fShownFrame)
 		return;
-	if (sOnionRelative) {
-		int delta = frame - fShownFrame;
-		// A used slot stops at frame 0 rather than becoming a free one.
-		for (int& slot : OnionSkins().fFrames) {
-			if (slot >= 0)
-				slot = std::max(0, slot + delta);
-		}
-	}
+	if (sOnionRelative && fShownFrame != kNoShownFrame)
+		MoveOnionSkins(frame - fShownFrame);
 	// A frame at the arrays' length needs them grown as well.
 	if (frame >= fFrameCount)
 		EnsureFrame(frame);
@@ -649,6 +698,18 @@ TimelineView::SetFrame(int frame, bool playing)
 	}
 	fLastBlit = strip;
 	Layer()->BlitRect(strip);
+}
+
+// Every used slot keeps its distance from the frame, before frame 0 too,
+// where it is drawn nowhere; it never reaches the free marker.
+void
+TimelineView::MoveOnionSkins(int delta)
+{
+	for (int& slot : OnionSkins().fFrames) {
+		if (slot != ONIONSKIN_FREE)
+			slot = int(std::clamp(int64_t(slot) + delta, int64_t(ONIONSKIN_FREE) + 1,
+				int64_t(INT32_MAX)));
+	}
 }
 
 void

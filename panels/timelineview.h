@@ -125,6 +125,10 @@ public:
 	VanuDoc* Document() const { return fDocument; }
 	void RebuildRows(bool keepSelection);
 	void RescanSelectionRows();
+	// The rows of what is selected rescanned (RescanSelectionRows), redrawn and
+	// shown, only when the channels or keys they show are no longer those of
+	// the selection now; true when they were.
+	bool FollowSelection();
 	void ScanChannelKeys(int row, AnimChannel* channel);
 	void ScanRowKeys(VanuLayer* layer, int row);	// every sub-channel of the row
 	// The row's sub-channels, null where the layer has none, in one walk
@@ -304,6 +308,7 @@ private:
 	void RefreshRowRecords();
 	void SendUp(int what);
 	void ReleaseViewFocus();
+	void MoveOnionSkins(int delta);	// the relative skins, for a change of frame
 	void RefreshView();
 	void PlaceScrollBars();
 	int MakeMenuItems();
@@ -375,6 +380,10 @@ private:
 	// a drag step asks the layer for no channel again; each channel's keys
 	// are found by frame through its own sorted key list.
 	std::vector<std::vector<AnimChannel*>> fDragChannels;
+	// The sub-channels and keys each selection-based row was last scanned
+	// with, by row.
+	std::vector<std::vector<int64_t>> fScannedSelection =
+		std::vector<std::vector<int64_t>>(TIMELINE_MAX_ROWS);
 
 	QE_PixelBuffer fCursorColumn;	// the rows area's pixels under the current-frame line
 	bool fCursorSaved = false;

@@ -174,6 +174,9 @@ TimelineView::PasteKeys()
 			}
 		}
 	}
+	// Rows that share the channels (every point's and the selected points')
+	// show the pasted keys too; the copy stays marked for the next paste.
+	RebuildRows(true);
 	CommitKeyEdit(false);
 }
 

@@ -178,7 +178,7 @@ TimelineView::PressStrip(int x, int y)
 		}
 	}
 	for (int i = 0; i < ONIONSKIN_SLOTS && index < 0; i++) {
-		if (slots[i] < 0) {
+		if (slots[i] == ONIONSKIN_FREE) {
 			slots[i] = f;
 			index = i;
 		}
@@ -437,7 +437,14 @@ TimelineView::MouseUp(int x, int y, int button, int modifiers, const QE_Message&
 		SendUp(MSG_REFRESH_DOCVIEW);
 	}
 	fOnionDrag = false;
-	fCycleDrag = false;
+	if (fCycleDrag) {
+		fCycleDrag = false;
+		// The drag moved the spans of its own rows; the rows that share
+		// their channels catch up.
+		RebuildRows(true);
+		DrawBody(false);
+		RefreshView();
+	}
 	if (fBandSelect) {
 		fBandSelect = false;
 		if (fGraphMode)

@@ -102,6 +102,13 @@ TimelineWnd::UpdateSelectedChannels()
 }
 
 void
+TimelineWnd::FollowSelection()
+{
+	if (fDocument != nullptr && fView != nullptr)
+		fView->FollowSelection();
+}
+
+void
 TimelineWnd::MessageReceived(const QE_Message& message)
 {
 	switch (message.fWhat) {

@@ -37,6 +37,9 @@ public:
 	void NewKeyframe(int channelId);
 	void SetFrame(int frame, bool playing);
 	void UpdateSelectedChannels();
+	// The rows of what is selected, only when the selection changed since they
+	// were scanned (TimelineView::FollowSelection).
+	void FollowSelection();
 
 	TimelineView* View() const { return fView; }	// null before the contents exist
 

@@ -218,10 +218,10 @@ TEST_F(DocViewCommandTest, SelectionCommandsActOnTheMeshAndTellTheTimeline)
 		fLayer->Mesh().SelectNone();
 		for (int id : c.before)
 			Point(id)->fSelected = true;
-		fPanelHost.fCalls.clear();
+		fPanelHost.fSelectionFollows = 0;
 		Send(c.what);
 		EXPECT_EQ(c.after, SelectedIds());
-		EXPECT_EQ(std::vector<std::string>({"channels"}), fPanelHost.fCalls);
+		EXPECT_GT(fPanelHost.fSelectionFollows, 0);
 	}
 }
 

@@ -54,6 +54,30 @@ TEST_F(AnimActions, FrameZeroIsSharedByMainlineAndEveryAction)
 	EXPECT_FLOAT_EQ(7.0f, static_cast<AnimVal*>(fChannel.Action(1))->GetValue(0));
 }
 
+// A mainline whose keys begin after frame 0, as a file may hold them: the
+// frame-0 key that activation makes is the new action's first value too, at
+// the current frame 0 and at a later one.
+TEST(AnimActionStart, ANewActionStartsFromTheMainlineFrameZeroValueWhenItsKeysBeginLater)
+{
+	DefaultInterpScope linear{INTERP_LINEAR};
+	for (int frame : {0, 4}) {
+		SCOPED_TRACE(frame);
+		AnimVal channel;
+		channel.SetValue(1, 1.5f);
+		channel.SetValue(13, 2.5f);
+		channel.DeleteKey(0);
+		ASSERT_EQ(1, channel.GetKeyWhen(0));
+		channel.SetWhen(frame);
+		channel.ActivateAction("wave");
+		EXPECT_FLOAT_EQ(1.5f, channel.GetValue(0));
+		EXPECT_FLOAT_EQ(1.5f, channel.GetValue(frame));
+		EXPECT_FLOAT_EQ(1.5f, channel.value);
+		channel.ActivateAction("");
+		EXPECT_FLOAT_EQ(1.5f, static_cast<AnimVal*>(channel.Action(0))->GetValue(0));
+		EXPECT_EQ(0, channel.GetKeyWhen(0));
+	}
+}
+
 TEST_F(AnimActions, ActiveActionTakesTheCurrentFrame)
 {
 	fChannel.SetWhen(5);

@@ -1,5 +1,7 @@
 #include "panels/actionwnd.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "gui/widgets/qe_button.h"
 #include "gui/widgets/qe_scrollbar.h"
 #include "gui/widgets/qe_textcontrol.h"
+#include "core/qe_filestream.h"
+#include "lib_vanu/bonelayer.h"
+#include "lib_vanu/m_bone.h"
+#include "lib_vanu/m_skeleton.h"
 #include "lib_vanu/meshlayer.h"
 #include "panels/actionlist.h"
 #include "panels/dialogs/actionnamedialog.h"
@@ -37,9 +43,9 @@ protected:
 		fWnd = nullptr;
 	}
 
-	ActionList* Open()
+	ActionList* Open(VanuDoc* doc = nullptr)
 	{
-		fWnd = new ActionWnd(fOwner, &fDoc);
+		fWnd = new ActionWnd(fOwner, doc != nullptr ? doc : &fDoc);
 		fList = fWnd->List();
 		fOwner->fReceived.clear();
 		return fList;
@@ -266,6 +272,7 @@ TEST_F(ActionWndTest, RenameKeepsItsOwnNameButRefusesAnother)
 	std::vector<std::string> expected = {"stroll", "run"};
 	EXPECT_EQ(expected, Actions());
 	EXPECT_TRUE(fDoc.CanUndo());
+	EXPECT_TRUE(fOwner->Got(MSG_REFRESH_PANELS));	// for the references' names
 
 	// Confirming the name it has is allowed.
 	Later(1.0f);
@@ -346,6 +353,91 @@ TEST_F(ActionWndTest, CommandsNeedACurrentLayer)
 	EXPECT_EQ(nullptr, ShownDialog<ActionNameDialog>());
 	fWnd->Destroy();
 	fWnd = nullptr;
+}
+
+// The example arm, whose upper bone rests at a right angle (its first key, at
+// frame 1, holds 1.570796) and leans on to 2.356194 at frame 13. Each command
+// of the Actions window leaves the bones posed as the line it plays gives them
+// at the current frame, 4: a new action starts from the rest pose.
+class ActionWndPoses : public ActionWndTest {
+protected:
+	void SetUp() override
+	{
+		ActionWndTest::SetUp();
+		if (IsSkipped())
+			return;
+		QE_FileStream file;
+		ASSERT_EQ(0, file.Open(VANU_TEST_DATA_DIR "/../../examples/arm.vanu", true));
+		fArm.reset(new VanuDoc(&file));
+		ASSERT_FALSE(fArm->LoadFailed());
+		fBones = dynamic_cast<BoneLayer*>(fArm->Layer(0));
+		ASSERT_NE(nullptr, fBones);
+		fArm->SetCurrentLayer(fBones);
+		fArm->SetCurFrame(kFrame);
+		Open(fArm.get());
+	}
+
+	void DestroyWindow() override
+	{
+		ActionWndTest::DestroyWindow();
+		fArm.reset();
+	}
+
+	M_Bone* Upper() const { return fBones->Skeleton()->GetBone(0); }
+
+	// The upper bone as the view draws it: its pose and where its tip lies.
+	void ExpectUpperBoneAt(float angle)
+	{
+		EXPECT_NEAR(angle, Upper()->fAngle, 1e-5f);
+		QE_Vector2 base(0.0f, 0.0f);
+		QE_Vector2 tip(Upper()->fLength, 0.0f);
+		Upper()->fMovedMatrix.Transform(base);
+		Upper()->fMovedMatrix.Transform(tip);
+		EXPECT_NEAR(angle, std::atan2(tip.y - base.y, tip.x - base.x), 1e-4f);
+	}
+
+	static constexpr int kFrame = 4;
+	std::unique_ptr<VanuDoc> fArm;
+	BoneLayer* fBones = nullptr;	// owned by fArm
+};
+
+TEST_F(ActionWndPoses, EachCommandLeavesTheBonesInThePoseOfTheLinePlayed)
+{
+	const float rest = 1.570796f;
+	const float mainline = Upper()->fAnimAngle.GetValue(kFrame);
+	ASSERT_GT(std::fabs(mainline - rest), 0.05f);
+	ExpectUpperBoneAt(mainline);
+
+	InModalLoop({TypeName(nullptr, "wave")}, [this] { Send(ACTION_WND_NEW); });
+	ASSERT_STREQ("wave", fBones->CurrentPose());
+	{
+		SCOPED_TRACE("New Action");
+		ExpectUpperBoneAt(rest);
+		EXPECT_NEAR(rest, Upper()->fAnimAngle.GetValue(0), 1e-6f);
+	}
+	const float waved = 0.4f;
+	Upper()->fAnimAngle.SetValue(kFrame, waved);
+	fArm->SetCurFrame(kFrame);
+
+	const struct {
+		const char* command;
+		int row;		// the row chosen first: 0 the mainline, 1 "wave"
+		int message;
+		float angle;	// of the upper bone afterwards
+	} steps[] = {
+		{"back to the mainline", 0, ACTION_WND_MAKE_ACTIVE, mainline},
+		{"Make Active", 1, ACTION_WND_MAKE_ACTIVE, waved},
+		{"Delete Action", 1, ACTION_WND_DELETE, mainline},
+	};
+	for (const auto& step : steps) {
+		SCOPED_TRACE(step.command);
+		Later(1.0f);
+		ClickRow(step.row);
+		Send(step.message);
+		ExpectUpperBoneAt(step.angle);
+		EXPECT_EQ(kFrame, fArm->CurFrame());
+	}
+	EXPECT_STREQ("", fBones->CurrentPose());
 }
 
 // ---- Scrolling

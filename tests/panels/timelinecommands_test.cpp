@@ -159,6 +159,8 @@ TEST_P(TimelinePaste, CopiesEveryMarkedKeyByItsOffset)
 	// The interpolation travels with the key.
 	EXPECT_EQ(INTERP_STEP, Rotation().GetKeyInterpType(c.keyAt[1]));
 	EXPECT_TRUE(fDoc->CanUndo());
+	// The copy stays marked for another paste.
+	EXPECT_TRUE(fView->KeyFlags(kZRotationRow, 10) & KEY_COPIED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimelinePaste, ::testing::Values(
@@ -464,7 +466,7 @@ TEST_F(TimelineCommands, ZoomButtonsStopAtOneAndEight)
 
 // Showing a frame.
 
-TEST_F(TimelineCommands, RelativeOnionSkinsMoveWithTheFrameAndStopAtZero)
+TEST_F(TimelineCommands, RelativeOnionSkinsMoveWithTheFrameAndKeepTheirOffsetBeforeZero)
 {
 	OnionSkins().fFrames[0] = 5;
 	OnionSkins().fFrames[1] = 15;
@@ -475,9 +477,12 @@ TEST_F(TimelineCommands, RelativeOnionSkinsMoveWithTheFrameAndStopAtZero)
 	EXPECT_EQ(7, OnionSkins().fFrames[0]);
 	EXPECT_EQ(17, OnionSkins().fFrames[1]);
 	fView->SetFrame(2, false);
-	EXPECT_EQ(0, OnionSkins().fFrames[0]);	// still used, not a free slot
+	EXPECT_EQ(-3, OnionSkins().fFrames[0]);	// still used, not a free slot
 	EXPECT_EQ(7, OnionSkins().fFrames[1]);
 	EXPECT_EQ(ONIONSKIN_FREE, OnionSkins().fFrames[2]);
+	fView->SetFrame(12, false);
+	EXPECT_EQ(7, OnionSkins().fFrames[0]);
+	EXPECT_EQ(17, OnionSkins().fFrames[1]);
 }
 
 TEST_F(TimelineCommands, ShowingTheFrameAtTheArraysEndGrowsThem)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "gui/qe_fonts.h"
 #include "gui/qe_layer.h"
 #include "gui/qe_menu.h"
+#include "gui/widgets/qe_button.h"
+#include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_scrollbar.h"
 #include "gui/widgets/qe_widgetmetrics.h"
 #include "lib_vanu/animchannel.h"
@@ -29,6 +32,7 @@
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
+#include "panels/timelinedialogs.h"
 #include "tests/support/message_log.h"
 #include "tests/support/sound_files.h"
 
@@ -985,6 +989,31 @@ TEST_F(TimelineMouse, StripPressesTakeAndFreeOnionSlots)
 	EXPECT_EQ(3 + 2, fLog->Count(MSG_DOCUMENT_CHANGED));	// each press and move
 }
 
+// A relative skin the frame left before frame 0 is still used: a press takes
+// another slot, Clear All stays enabled for it, and only turning Relative
+// frames off frees it.
+TEST_F(TimelineMouse, ASkinBeforeFrameZeroStaysUsedUntilRelativeFramesGoOff)
+{
+	TimelineView::sOnionRelative = true;
+	OnionSkins().fFrames[0] = -3;
+	int y = fView->StripRect().top + 4;
+	Press(X(12), y);
+	Release(X(12), y);
+	EXPECT_EQ(-3, OnionSkins().fFrames[0]);
+	EXPECT_EQ(12, OnionSkins().fFrames[1]);
+	OnionSkins().fFrames[1] = ONIONSKIN_FREE;
+
+	OnionskinDialog dialog(fView);
+	dialog.CreateWidgets();
+	dialog.TransferValues(false);
+	EXPECT_TRUE(dialog.ClearButton()->IsEnabled());
+	dialog.RelativeBox()->SetValue(false);
+	dialog.MessageReceived(QE_Message(TIMELINE_ONION_RELATIVE));
+	EXPECT_FALSE(TimelineView::sOnionRelative);
+	EXPECT_EQ(ONIONSKIN_FREE, OnionSkins().fFrames[0]);
+	EXPECT_FALSE(dialog.ClearButton()->IsEnabled());
+}
+
 // The Keyframes menu: which interpolation items a right press enables.
 TEST_F(TimelineMouse, MenuOnAVisibilityKeyOffersStepAndCycle)
 {
@@ -1134,5 +1163,54 @@ TEST_F(TimelineVectorLayer, DragMovesTheKeyOfEveryPointInTheRow)
 	EXPECT_EQ(KEY_PRESENT | KEY_SELECTED, fView->KeyFlags(0, 18));
 	EXPECT_EQ(KEY_PRESENT, fView->KeyFlags(1, 18));	// the selected point's row, rebuilt
 }
+
+// Point 0 has a key at frame 0 only, so the selected point's row shows what
+// the row of every point shows. A command on that row shows in its twin too.
+enum TwinCommand { kTwinPaste, kTwinCycleDrag };
+
+struct TwinCase {
+	const char* name;
+	TwinCommand command;
+};
+
+class TimelineTwinRows : public TimelineVectorLayer,
+	public ::testing::WithParamInterface<TwinCase> {
+protected:
+	void Run(TwinCommand command)
+	{
+		if (command == kTwinPaste) {
+			fView->KeyFlags(0, 15) |= KEY_SELECTED;
+			fView->CopySelectedKeys();
+			fDoc->SetCurFrame(30);
+			fView->PasteKeys();
+		} else {
+			Press(X(15), SlotY(0), 1, MOD_CTRL);
+			Move(X(13), SlotY(0), MOD_CTRL);
+			Release(X(13), SlotY(0), 1, MOD_CTRL);
+		}
+	}
+};
+
+TEST_P(TimelineTwinRows, TheSelectedPointsRowShowsTheChange)
+{
+	fMesh->Mesh().PointAt(1)->fAnimPos.SetKeyInterp(15, INTERP_CYCLE, 4.0f, -1.0f);
+	fView->RebuildRows(false);
+	int before = fView->SpanEnd(0, 15);
+	Run(GetParam().command);
+	const uint8_t kShown = KEY_PRESENT | KEY_CYCLE | KEY_ACTION;
+	for (int f = 0; f < fView->FrameCount(); f++) {
+		SCOPED_TRACE(f);
+		ASSERT_EQ(fView->KeyFlags(0, f) & kShown, fView->KeyFlags(1, f) & kShown);
+		if (fView->KeyFlags(0, f) & KEY_CYCLE) {
+			ASSERT_EQ(fView->SpanEnd(0, f), fView->SpanEnd(1, f));
+		}
+	}
+	EXPECT_TRUE(fView->KeyFlags(1, 30) & KEY_PRESENT || fView->SpanEnd(1, 15) != before)
+		<< "the command changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TimelineTwinRows, ::testing::Values(
+	TwinCase{"Paste", kTwinPaste}, TwinCase{"CycleTargetDrag", kTwinCycleDrag}),
+	[](const ::testing::TestParamInfo<TwinCase>& info) { return info.param.name; });
 }  // namespace
 }  // namespace vanu_timelineview_test

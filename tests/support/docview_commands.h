@@ -142,7 +142,7 @@ public:
 		progress(false, 0.0f);
 		progress(true, 1.0f);
 	}
-	void UpdateSelectedChannels(QE_Handler*) override { fCalls.push_back("channels"); }
+	void TimelineFollowSelection(QE_Handler*) override { fSelectionFollows++; }
 	void TimelineSetFrame(QE_Wnd*, int frame, bool playing) override
 	{
 		fTimelineFrames.push_back(playing ? frame : -1 - frame);
@@ -168,6 +168,7 @@ public:
 	int fPlayStart = -1;
 	int fPlayEnd = -1;
 	int fToolStateUpdates = 0;
+	int fSelectionFollows = 0;			// calls of TimelineFollowSelection
 };
 
 // Notes the messages that reach it.
