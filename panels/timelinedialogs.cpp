@@ -28,6 +28,7 @@
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -539,9 +540,10 @@ CopyFrameDialog::TransferValues(bool store)
 		CopyChannelValue(&fDoc->fCameraRoll, target);
 		CopyChannelValue(&fDoc->fCameraPanTilt, target);
 	} else if (fLayer != nullptr) {
-		fDoc->PrepUndo(fLayer);
-		fDoc->SetDirty();
+		// No channel ticked, or values the target frame holds already: no step.
+		LayerChangeStep step(fDoc, fLayer);
 		CopyLayerChannels(fLayer, target, false, false);
+		step.Finish();
 	}
 }
 

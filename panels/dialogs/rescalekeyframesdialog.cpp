@@ -20,6 +20,7 @@
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -231,11 +232,10 @@ RescaleKeyframesDialog::TransferValues(bool store)
 	int newStart = int(fNewStart->IntValue());
 	int newEnd = int(fNewEnd->IntValue());
 	if (!whole) {
-		if (fLayer == nullptr)
-			return;
-		fDoc->PrepUndo(fLayer);
-		fDoc->SetDirty();
+		// A range mapped onto itself, or no channel ticked, records no step.
+		LayerChangeStep step(fDoc, fLayer);
 		RescaleLayer(fLayer, start, end, newStart, newEnd, false, false);
+		step.Finish();
 		return;
 	}
 	fDoc->PrepUndo(nullptr);

@@ -10,6 +10,7 @@
 
 #include "core/qe_memorystream.h"
 #include "core/qe_stream.h"
+#include "lib_vanu/m_point.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
