@@ -8,7 +8,6 @@
 #include "app/vanu_preferences.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_message.h"
-#include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/qe_menu.h"
@@ -497,13 +496,9 @@ ProjectSettingsDialog::OnValidate()
 		return false;
 	if (fDoc == nullptr || fWidth == nullptr || !fDoc->CanUndo() || !ChangesDocument())
 		return true;
-	// The question belongs to the dialog's window, which it keeps above the
-	// owner and gives back the focus when answered.
-	int answer = ShowAlert(Window(), ALERT_WARNING,
+	return DialogAgrees(this,
 		AppString(4338, "Changing the project settings clears the undo history.").CStr(),
-		AppString(4339, "This action cannot be undone.").CStr(), nullptr,
-		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);
-	return answer == 0;
+		AppString(4339, "This action cannot be undone.").CStr());
 }
 
 bool

@@ -6,7 +6,6 @@
 
 #include "app/dialogbuttons.h"
 #include "core/qe_message.h"
-#include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
@@ -261,13 +260,9 @@ RescaleKeyframesDialog::OnValidate()
 		return false;
 	if (!whole)
 		return true;
-	// The question belongs to the dialog's window, which it keeps above the
-	// owner and gives back the focus when answered.
-	int answer = ShowAlert(Window(), ALERT_WARNING,
+	return DialogAgrees(this,
 		AppString(6807, "Are you sure you want to rescale all animation in the document?").CStr(),
-		AppString(6808, "This action cannot be undone.").CStr(), nullptr,
-		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);
-	return answer == 0;
+		AppString(6808, "This action cannot be undone.").CStr());
 }
 
 bool
