@@ -450,6 +450,19 @@ SoundtrackFor(VanuDoc* doc, const RenderSettings& settings)
 	return sound;
 }
 
+// A movie or SWF movie rendered from another frame than the document's first
+// gets no soundtrack (SoundtrackFor); the user is told once, before the render.
+static void
+ReportSoundtrackLeftOut(const CommandLine& line, VanuDoc* doc)
+{
+	if (!IsMovieFormat(line.fFormat) && !IsSwfFormat(line.fFormat))
+		return;
+	if (line.fSettings.fStartFrame == doc->StartFrame() || doc->Soundtrack(false).IsEmpty())
+		return;
+	fprintf(stderr, "No soundtrack: the render does not start at the document's first frame "
+		"(%d).\n", doc->StartFrame());
+}
+
 struct CommandLineRenderer::Render {
 	CommandLine fLine;
 	std::unique_ptr<VanuDoc> fDoc;
@@ -545,6 +558,7 @@ CommandLineRenderer::Render::SetUp()
 		if (status != RENDER_EXIT_OK)
 			return status;
 	}
+	ReportSoundtrackLeftOut(fLine, fDoc.get());
 	fJob->SetWorkers(RenderWorkersFor(settings));
 	return RENDER_EXIT_OK;
 }

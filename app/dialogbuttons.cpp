@@ -1,6 +1,8 @@
 #include "app/dialogbuttons.h"
 
 #include "core/qe_message.h"
+#include "gui/qe_alert.h"
+#include "gui/qe_alerticons.h"
 #include "gui/qe_dialog.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
@@ -26,4 +28,12 @@ AddOKCancelRow(QE_Dialog* dialog, QE_LayoutView* layout)
 	layout->AddChild(cancel, ALIGN_CENTER, 0);
 	layout->Pop();
 	dialog->SetDefaultButtons(ok, cancel);
+}
+
+bool
+DialogAgrees(QE_Dialog* dialog, const char* line1, const char* line2)
+{
+	int answer = ShowAlert(dialog->Window(), ALERT_WARNING, line1, line2, nullptr,
+		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);
+	return answer == 0;
 }

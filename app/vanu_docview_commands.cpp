@@ -24,6 +24,7 @@
 #include "gui/qe_wnd.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_textcontrol.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/m_bone.h"
 #include "lib_vanu/m_curve.h"
 #include "lib_vanu/m_mesh.h"
@@ -345,19 +346,19 @@ VanuDocView::DrawCommand(int what)
 		case CMD_INSERT_TEXT:
 			InsertText();
 			return true;
-		case CMD_SNAP_TO_GRID:
+		case CMD_SNAP_TO_GRID: {
 			if (!ViewOptions().fGridShown)
 				return true;
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
+			LayerChangeStep step(fDocument, layer);	// points on the grid already: no step
 			if (VanuScriptHost* host = ScriptHost())
 				host->SnapSelectedPointsToGrid(fDocument, fCurrentView);
+			step.Finish();
 			DrawAllViews();
 			Dispatch(MSG_REFRESH_PANELS);
 			return true;
-		case CMD_RESET_LINE_WIDTH:
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
+		}
+		case CMD_RESET_LINE_WIDTH: {
+			LayerChangeStep step(fDocument, layer);
 			for (int i = 0; i < mesh->GetNumPoints(); i++) {
 				M_Point* point = mesh->PointAt(i);
 				if (!point->fSelected)
@@ -365,26 +366,29 @@ VanuDocView::DrawCommand(int what)
 				point->fWidth.value = frame == 0 ? -1.0f : point->fWidth.GetValue(0);
 				point->fWidth.StoreValue();
 			}
+			step.Finish();
 			DrawAllViews();
 			Dispatch(MSG_REFRESH_PANELS);
 			return true;
+		}
 		case CMD_RANDOM_LINE_WIDTH:
 			if (VanuPanelHost* host = PanelHost())
 				host->RunRandomLineWidthDialog(fDocument, Window());
 			Dispatch(MSG_REFRESH_PANELS);
 			return true;
 		case CMD_RESET_POINTS:
-		case CMD_RESET_ALL_POINTS:
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
+		case CMD_RESET_ALL_POINTS: {
+			LayerChangeStep step(fDocument, layer);	// points at their rest already: no step
 			for (int i = 0; i < mesh->GetNumPoints(); i++) {
 				M_Point* point = mesh->PointAt(i);
 				if (what == CMD_RESET_ALL_POINTS || point->fSelected)
 					point->SetPos(point->fAnimPos.GetValue(0), frame);
 			}
+			step.Finish();
 			DrawAllViews();
 			Dispatch(MSG_REFRESH_PANELS);
 			return true;
+		}
 		default:
 			break;
 	}
@@ -459,6 +463,8 @@ VanuDocView::BoneCommand(int what)
 	VanuLayer* layer = fDocument != nullptr ? fDocument->CurrentLayer() : nullptr;
 	if (layer == nullptr)
 		return true;
+	// A binding that is as the command would make it records no step.
+	LayerChangeStep step(fDocument, layer);
 	switch (what) {
 		case CMD_RELEASE_POINTS:
 		case CMD_FLEXI_BIND_POINTS: {
@@ -466,8 +472,6 @@ VanuDocView::BoneCommand(int what)
 			M_Skeleton* skeleton = ParentSkeletonOf(layer);
 			if (mesh == nullptr || skeleton == nullptr)
 				return true;
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
 			int parent = what == CMD_RELEASE_POINTS ? -1 : -2;
 			for (int i = 0; i < mesh->GetNumPoints(); i++) {
 				M_Point* point = mesh->PointAt(i);
@@ -475,21 +479,20 @@ VanuDocView::BoneCommand(int what)
 					point->fParent = parent;
 			}
 			skeleton->SelectNone();
+			step.Finish();
 			DrawAllViews();
 			return true;
 		}
 		case CMD_RELEASE_LAYER:
 		case CMD_FLEXI_BIND_LAYER:
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
 			layer->SetLayerParentBone(what == CMD_RELEASE_LAYER ? -1 : -2);
+			step.Finish();
 			DrawAllViews();
 			return true;
 		case CMD_RESET_BONE:
 		case CMD_RESET_ALL_BONES:
-			fDocument->PrepUndo(layer);
-			fDocument->SetDirty();
 			ResetBones(what == CMD_RESET_BONE);
+			step.Finish();
 			DrawAllViews();
 			Dispatch(MSG_REFRESH_PANELS);
 			return true;
@@ -607,8 +610,8 @@ VanuDocView::ClearLayerAnimation(bool reset)
 	VanuLayer* layer = fDocument->CurrentLayer();
 	if (layer == nullptr)
 		return;
-	fDocument->PrepUndo(layer);
-	fDocument->SetDirty();
+	// A layer with nothing to clear or reset records no step.
+	LayerChangeStep step(fDocument, layer);
 	bool subLayers = false;
 	if (layer->IsGroupType()) {
 		QE_String line1 = AppString(reset ? 3221 : 3217,
@@ -626,6 +629,7 @@ VanuDocView::ClearLayerAnimation(bool reset)
 		layer->ClearAnimation(subLayers);
 	layer->SetCurFrame(0);
 	layer->SetCurFrame(fDocument->CurFrame());
+	step.Finish();
 	DrawAllViews();
 	Dispatch(MSG_REFRESH_PANELS);
 }

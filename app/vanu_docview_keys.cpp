@@ -251,10 +251,9 @@ VanuDocView::FilesDropped(const char* path, int /*x*/, int /*y*/, int /*modifier
 		QE_String cancel = AppString(101, "Cancel");
 		int answer = ShowAlert(Window(), ALERT_QUESTION, question.CStr(), nullptr, nullptr,
 			tracing.CStr(), layer.CStr(), cancel.CStr());
-		if (answer == 0 && fCurrentView != nullptr) {
-			fCurrentView->SetTracingImage(path);
-		} else if (answer == 1) {
-			QE_Message message(MSG_IMPORT_IMAGE);
+		// The main window checks the file either way before it is used.
+		if (answer == 0 || answer == 1) {
+			QE_Message message(answer == 0 ? MSG_TRACING_IMAGE : MSG_IMPORT_IMAGE);
 			message.SetString("path", path);
 			HandleMessage(message);
 		}

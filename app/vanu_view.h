@@ -58,6 +58,7 @@ public:
 	bool HasTracingImage() const;
 	void ShowTracingImage(bool show);
 	bool IsTracingImageShown() const { return fShowTracing; }
+	const char* TracingImagePath() const { return fTracingPath.CStr(); }
 	void SetOutsideDirection(float tilt, float turn);
 	// The record the view fills before each of the tool's mouse calls.
 	VanuMouseInput& MouseRecord() { return fMouseEvent; }

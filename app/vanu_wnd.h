@@ -86,6 +86,7 @@ private:
 	void WarnHeldFrameRange();
 	// An import that brought in nothing: the file's name and why, in one line.
 	void WarnNothingImported(const char* path, const char* what, const char* why);
+	bool IsPictureOrWarn(const char* path);
 	void SaveAs(const char* path);
 	void ProjectSettings();
 	void RenderOrPreview(bool renderMode);

@@ -515,6 +515,23 @@ IsReadablePicture(const char* path)
 	return LoadImage(QE_Path(path), &probe, 0) == QE_OK;	// 0: at its own size
 }
 
+// A file that is not there, or is a folder, cannot be opened; one that the
+// codecs do not read as a picture would show nothing, or a placeholder. The
+// user is told which; true for a picture.
+bool
+VanuWnd::IsPictureOrWarn(const char* path)
+{
+	if (!HostIsRegularFile(path)) {
+		WarnCouldNotOpen();
+		return false;
+	}
+	if (QE_Path(path).MimeFamily() != "image" || !IsReadablePicture(path)) {
+		WarnNothingImported(path, "picture", kImageKinds);
+		return false;
+	}
+	return true;
+}
+
 // An image or a movie becomes an image layer through the Layers window. A
 // file of another kind, or a picture the codecs cannot read, would give a
 // layer that shows nothing: the user is told instead.
@@ -524,28 +541,23 @@ VanuWnd::ImportToLayerWindow(const char* path, const char* family)
 	VanuPanelHost* host = PanelHost();
 	if (host == nullptr || fPanels[PANEL_LAYERS] == nullptr)
 		return;
-	bool picture = QE_String(family) == "image";
-	if (QE_Path(path).MimeFamily() != family) {
-		WarnNothingImported(path, picture ? "picture" : "movie", picture ? kImageKinds
-			: "only QuickTime and AVI movies are read.");
-		return;
-	}
-	if (picture && !IsReadablePicture(path)) {
-		if (!HostIsRegularFile(path))
-			WarnCouldNotOpen();
-		else
-			WarnNothingImported(path, "picture", kImageKinds);
+	if (QE_String(family) == "image") {
+		if (!IsPictureOrWarn(path))
+			return;
+	} else if (QE_Path(path).MimeFamily() != family) {
+		WarnNothingImported(path, "movie", "only QuickTime and AVI movies are read.");
 		return;
 	}
 	host->NewImageLayerFromPath(fPanels[PANEL_LAYERS], path);
 }
 
+// Chosen in the file dialog or dropped on the window; the view keeps the
+// tracing image it had unless the file is a picture.
 void
 VanuWnd::ImportTracingImage(const char* path)
 {
-	if (QE_Path(path).MimeFamily() != "image" || fDocView == nullptr)
-		return;
-	if (VanuView* view = fDocView->CurrentView())
+	VanuView* view = fDocView != nullptr ? fDocView->CurrentView() : nullptr;
+	if (view != nullptr && IsPictureOrWarn(path))
 		view->SetTracingImage(path);
 }
 

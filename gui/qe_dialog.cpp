@@ -169,6 +169,16 @@ WidenToTitle(QE_Layer& dialog, const char* title)
 	}
 }
 
+// A dialog in a window of its own drew itself on joining the window, before its
+// fields were filled; it is drawn again before the window shows, so that a view
+// that draws from the fields (a sample) shows them from the first picture.
+static void
+LoadValues(QE_Dialog& dialog)
+{
+	dialog.TransferValues(false);
+	dialog.Draw();
+}
+
 QE_Rect
 QE_Dialog::PrepareOwnWindow()
 {
@@ -189,7 +199,7 @@ QE_Dialog::DoModal()
 		fOwner, this);
 	window->AddLayer(this);
 	window->CenterOnScreen();
-	TransferValues(false);
+	LoadValues(*this);
 	// The loop's end destroys the window, and this dialog with it.
 	return window->RunModal();
 }
@@ -202,7 +212,7 @@ QE_Dialog::DoModeless()
 		WND_TOOL, fOwner, this);
 	window->AddLayer(this);
 	window->CenterOnScreen();
-	TransferValues(false);
+	LoadValues(*this);
 	window->Show();
 }
 

@@ -240,7 +240,8 @@ public:
 	// it, into a stream the caller opened, before the change; after it,
 	// PrepUndoAfterChange records that state as the change's undo step when the
 	// layer's state now differs from it, and leaves the history as it was when
-	// it does not. True when it differs.
+	// it does not. True when it differs, and for a stream that holds no state
+	// (which records no step).
 	void WriteLayerState(QE_MemoryStream& stream, VanuLayer* layer);
 	bool PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before);
 	// For a change that something the step must not keep came before (a tool's

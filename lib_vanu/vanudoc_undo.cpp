@@ -374,8 +374,9 @@ VanuDoc::PrepUndoAfterChange(VanuLayer* layer, QE_MemoryStream& before)
 	if (layer == nullptr)
 		return false;
 	std::unique_ptr<QE_MemoryStream> now(NewUndoStream());
-	if (now == nullptr)
-		return true;	// no memory to compare with: taken as changed, without a step
+	// An empty state was never written, and its step would never read back.
+	if (now == nullptr || before.Size() == 0)
+		return true;	// nothing to compare with: taken as changed, without a step
 	WriteUndoState(*now, layer);
 	if (before.HoldsSameBytesAs(*now))
 		return false;

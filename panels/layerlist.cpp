@@ -546,6 +546,26 @@ LayerList::KeepCurrent(VanuLayer* layer, bool wasCurrent)
 		layer->ActivatePose(pose.CStr(), false);
 }
 
+// Whether the layer, taken out and put back beside the reference (after it
+// when asked; appended to the parent without one) as the drop does, lands at
+// its own index among the same siblings.
+static bool
+LandsWhereItIs(const VanuDoc& doc, VanuLayer* layer, VanuLayer* parent, VanuLayer* reference,
+	bool after)
+{
+	if (parent != layer->Parent())
+		return false;
+	const GroupLayer* group = static_cast<const GroupLayer*>(parent);
+	int count = group != nullptr ? group->CountLayers() : doc.CountLayers();
+	int from = group != nullptr ? group->LayerID(layer) : doc.LayerID(layer);
+	if (reference == nullptr)
+		return from == count - 1;
+	int to = group != nullptr ? group->LayerID(reference) : doc.LayerID(reference);
+	if (to > from)
+		to--;	// the siblings above the layer move down when it is taken out
+	return (after ? to + 1 : to) == from;
+}
+
 void
 LayerList::Drop()
 {
@@ -571,6 +591,8 @@ LayerList::Drop()
 			reference = nullptr;
 		}
 	}
+	if (LandsWhereItIs(*fDoc, dragged, parent, reference, upper))
+		return;	// nothing moves, nothing to undo
 	// One undo step: the place, and the bone binding that a new parent resets.
 	if (parent != oldParent)
 		fDoc->PrepUndo(dragged);

@@ -9,8 +9,6 @@
 #include "core/qe_font.h"
 #include "core/qe_message.h"
 #include "gui/qe_fonts.h"
-#include "gui/qe_alert.h"
-#include "gui/qe_alerticons.h"
 #include "gui/qe_layoutview.h"
 #include "gui/qe_menu.h"
 #include "gui/widgets/qe_button.h"
@@ -28,6 +26,7 @@
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/vanu_prefs.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
@@ -559,9 +558,10 @@ CopyFrameDialog::TransferValues(bool store)
 		CopyChannelValue(&fDoc->fCameraRoll, target);
 		CopyChannelValue(&fDoc->fCameraPanTilt, target);
 	} else if (fLayer != nullptr) {
-		fDoc->PrepUndo(fLayer);
-		fDoc->SetDirty();
+		// No channel ticked, or values the target frame holds already: no step.
+		LayerChangeStep step(fDoc, fLayer);
 		CopyLayerChannels(fLayer, target, false, false);
+		step.Finish();
 	}
 }
 
@@ -578,13 +578,9 @@ CopyFrameDialog::OnValidate()
 		return false;
 	if (!fWhole->Value())
 		return true;
-	// The question belongs to the dialog's window, which it keeps above the
-	// owner and gives back the focus when answered.
-	int answer = ShowAlert(Window(), ALERT_WARNING,
+	return DialogAgrees(this,
 		AppString(6704, "Are you sure you want to copy this frame for the entire document?").CStr(),
-		AppString(6705, "This action cannot be undone.").CStr(), nullptr,
-		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);
-	return answer == 0;
+		AppString(6705, "This action cannot be undone.").CStr());
 }
 
 void

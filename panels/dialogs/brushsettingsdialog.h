@@ -66,6 +66,7 @@ public:
 	QE_TextControl* SpacingField() const { return fSpacing; }
 	QE_CheckBox* MinimizeBox() const { return fMinimize; }
 	BrushList* Grid() const { return fList; }
+	BrushStrokePreview* Preview() const { return fPreview; }
 
 private:
 	M_Style* fStyle;			// not owned

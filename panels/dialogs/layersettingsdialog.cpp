@@ -3,7 +3,6 @@
 #include "app/vanu_wnd.h"
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
-#include "core/qe_memorystream.h"
 #include "core/qe_message.h"
 #include "core/qe_status.h"
 #include "gui/qe_app.h"
@@ -14,6 +13,7 @@
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_tabview.h"
 #include "gui/widgets/qe_textcontrol.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/meshlayer.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -203,10 +203,7 @@ LayerSettingsDialog::Store()
 	// the one kept.
 	VanuLayer* parent = fLayer->Parent();
 	VanuLayer* kept = parent != nullptr && parent->LayerType() == LT_SWITCH ? parent : fLayer;
-	QE_MemoryStream before;
-	bool held = fDoc != nullptr && before.Open(0) == QE_OK;
-	if (held)
-		fDoc->WriteLayerState(before, kept);
+	LayerChangeStep step(fDoc, kept);
 	fGeneral.Store(context);
 	fShadows.Store(context);
 	fMotionBlur.Store(context);
@@ -233,8 +230,7 @@ LayerSettingsDialog::Store()
 	fLayer->SetCurFrame(context.fFrame);
 	if (fDoc != nullptr) {
 		fDoc->FullDepthSort();
-		if (!held || fDoc->PrepUndoAfterChange(kept, before))
-			fDoc->SetDirty();
+		step.Finish();
 	}
 	if (OwnerWindow() != nullptr)
 		OwnerWindow()->Dispatch(MSG_LS_REDRAW_VIEWS);

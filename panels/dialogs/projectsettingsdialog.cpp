@@ -257,7 +257,7 @@ ProjectSettingsDialog::MessageReceived(const QE_Message& message)
 void
 ProjectSettingsDialog::SaveDefaults()
 {
-	OnValidate();	// clamps the fields; what it answers does not matter here
+	FieldsValid();	// clamps the fields; what it answers does not matter here
 	VanuShellPrefs& prefs = ShellPreferences();
 	prefs.fProjWidth = int(fWidth->IntValue());
 	prefs.fProjHeight = int(fHeight->IntValue());
@@ -371,48 +371,138 @@ ProjectSettingsDialog::Load()
 	fWidth->SelectAll();
 }
 
+struct ProjectSettingsDialog::StoredValues {
+	int width = 0;
+	int height = 0;
+	float fps = 0.0f;
+	int start = 0;
+	int end = 0;
+	bool dof = false;
+	float distance = 0.0f;
+	float range = 0.0f;
+	float blur = 0.0f;	// a fraction of the height
+	rgb_color back{0, 0, 0, 0};
+	bool allow3D = false;
+	bool depthSort = false;
+	bool distanceSort = false;
+	int noise = 0;
+	float separation = -1.0f;
+	bool extraSwf = false;
+
+	bool operator==(const StoredValues& o) const
+	{
+		return width == o.width && height == o.height && fps == o.fps && start == o.start
+			&& end == o.end && dof == o.dof && distance == o.distance && range == o.range
+			&& blur == o.blur && back.r == o.back.r && back.g == o.back.g
+			&& back.b == o.back.b && back.a == o.back.a && allow3D == o.allow3D
+			&& depthSort == o.depthSort && distanceSort == o.distanceSort
+			&& noise == o.noise && separation == o.separation && extraSwf == o.extraSwf;
+	}
+};
+
+static void
+ReadStoredValues(const VanuDoc& doc, ProjectSettingsDialog::StoredValues& v)
+{
+	doc.GetDimensions(v.width, v.height);
+	v.fps = doc.Fps();
+	v.start = doc.StartFrame();
+	v.end = doc.RawEndFrame();
+	v.dof = doc.GetDepthOfField(v.distance, v.range, v.blur);
+	doc.GetBackColor(v.back);
+	v.allow3D = doc.Is3DAllowed();
+	v.depthSort = doc.DoesDepthSort();
+	v.distanceSort = doc.DoesDistanceSort();
+	v.noise = doc.NoiseGrain();
+	v.separation = doc.StereoSeparation();
+	v.extraSwf = doc.HasExtraSwfFrame();
+}
+
+// A number field left as it was shown keeps the document's value, which it
+// may show rounded.
+void
+ProjectSettingsDialog::FieldValues(StoredValues& v) const
+{
+	StoredValues old;
+	ReadStoredValues(*fDoc, old);
+	v.width = int(fWidth->IntValue());
+	v.height = int(fHeight->IntValue());
+	v.fps = LsKeptFloat(fFps, fShownFps, old.fps);
+	v.start = int(fStart->IntValue());
+	v.end = int(fEnd->IntValue());
+	v.dof = fDof->Value();
+	v.distance = LsKeptFloat(fFocusDistance, fShownDistance, old.distance);
+	v.range = LsKeptFloat(fFocusRange, fShownRange, old.range);
+	// The blur is shown in whole pixels of the height.
+	v.blur = fBlur->IntValue() == fShownBlur && v.height == old.height ? old.blur
+		: float(fBlur->IntValue()) / float(v.height);
+	v.back = fBackground->Value();
+	v.allow3D = fAllow3D->Value();
+	v.depthSort = fDepthSort->Value();
+	v.distanceSort = fDistanceSort->Value();
+	v.noise = int(fNoise->IntValue());
+	v.separation = fStereo->Value() ? LsKeptFloat(fSeparation, fShownSeparation, old.separation)
+		: -1.0f;
+	v.extraSwf = fExtraSwf->Value();
+}
+
+bool
+ProjectSettingsDialog::ChangesDocument() const
+{
+	StoredValues now;
+	ReadStoredValues(*fDoc, now);
+	StoredValues stored;
+	FieldValues(stored);
+	return !(stored == now);
+}
+
+// The values are not recorded in the undo history, so an older step undone
+// under them would give back a state they never belonged to: a change clears
+// the history.
 void
 ProjectSettingsDialog::Store()
 {
 	QE_MemoryStream before;
 	bool held = WrittenDocument(*fDoc, before);
-	int oldWidth = 0;
-	int oldHeight = 0;
-	fDoc->GetDimensions(oldWidth, oldHeight);
-	float oldDistance = 0.0f;
-	float oldRange = 0.0f;
-	float oldBlur = 0.0f;
-	fDoc->GetDepthOfField(oldDistance, oldRange, oldBlur);
-	float oldSeparation = fDoc->StereoSeparation();
-
-	int width = int(fWidth->IntValue());
-	int height = int(fHeight->IntValue());
-	fDoc->SetShape(width, height);
-	fDoc->SetFps(LsKeptFloat(fFps, fShownFps, fDoc->Fps()));
-	fDoc->SetStartFrame(int(fStart->IntValue()));
-	fDoc->SetEndFrame(int(fEnd->IntValue()));
-	// The blur is shown in whole pixels of the height.
-	float blur = fBlur->IntValue() == fShownBlur && height == oldHeight ? oldBlur
-		: float(fBlur->IntValue()) / float(height);
-	fDoc->SetDepthOfField(fDof->Value(), LsKeptFloat(fFocusDistance, fShownDistance, oldDistance),
-		LsKeptFloat(fFocusRange, fShownRange, oldRange), blur);
-	fDoc->SetBackColor(fBackground->Value());
-	fDoc->SetAllow3D(fAllow3D->Value());
-	fDoc->SetDepthSort(fDepthSort->Value());
-	fDoc->SetDistanceSort(fDistanceSort->Value());
-	fDoc->SetNoiseGrain(int(fNoise->IntValue()));
+	bool changes = ChangesDocument();
+	StoredValues v;
+	FieldValues(v);
+	fDoc->SetShape(v.width, v.height);
+	fDoc->SetFps(v.fps);
+	fDoc->SetStartFrame(v.start);
+	fDoc->SetEndFrame(v.end);
+	fDoc->SetDepthOfField(v.dof, v.distance, v.range, v.blur);
+	fDoc->SetBackColor(v.back);
+	fDoc->SetAllow3D(v.allow3D);
+	fDoc->SetDepthSort(v.depthSort);
+	fDoc->SetDistanceSort(v.distanceSort);
+	fDoc->SetNoiseGrain(v.noise);
 	fDoc->FullDepthSort();
-	fDoc->SetStereoSeparation(fStereo->Value()
-		? LsKeptFloat(fSeparation, fShownSeparation, oldSeparation) : -1.0f);
-	fDoc->SetExtraSwfFrame(fExtraSwf->Value());
+	fDoc->SetStereoSeparation(v.separation);
+	fDoc->SetExtraSwfFrame(v.extraSwf);
+	if (changes)
+		fDoc->PrepUndo(nullptr);
 	// OK with nothing changed leaves the document as it was, not marked as changed.
 	QE_MemoryStream after;
 	if (!held || !WrittenDocument(*fDoc, after) || !before.HoldsSameBytesAs(after))
 		fDoc->SetDirty();
 }
 
+// OK with values that change the document asks first when there is anything
+// to undo, since the change clears the history; No keeps the dialog open.
 bool
 ProjectSettingsDialog::OnValidate()
+{
+	if (!FieldsValid())
+		return false;
+	if (fDoc == nullptr || fWidth == nullptr || !fDoc->CanUndo() || !ChangesDocument())
+		return true;
+	return DialogAgrees(this,
+		AppString(4338, "Changing the project settings clears the undo history.").CStr(),
+		AppString(4339, "This action cannot be undone.").CStr());
+}
+
+bool
+ProjectSettingsDialog::FieldsValid()
 {
 	if (fWidth == nullptr)
 		return true;

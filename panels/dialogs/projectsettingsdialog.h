@@ -3,7 +3,8 @@
 // rate and range, background colour, depth of field, the 3-D camera and layer
 // sorting switches, noise grain, stereo rendering and the extra SWF frame. It
 // also saves its fields as the defaults new documents get, or puts those
-// defaults back to the built-in ones.
+// defaults back to the built-in ones. The values are not kept in the undo
+// history: OK that changes them clears it, after asking when it holds steps.
 #pragma once
 
 #include "core/qe_string.h"
@@ -58,7 +59,12 @@ public:
 	QE_TextControl* SeparationField() const { return fSeparation; }
 	QE_CheckBox* ExtraSwfFrameBox() const { return fExtraSwf; }
 
+	struct StoredValues;	// every value OK stores, as the document keeps it
+
 private:
+	void FieldValues(StoredValues& values) const;
+	bool ChangesDocument() const;	// OK would store values the document does not hold
+	bool FieldsValid();		// clamps a field that is out of range
 	void SetStereo(bool on);
 	void SaveDefaults();
 	void RestoreDefaults();

@@ -6,7 +6,6 @@
 
 #include "app/dialogbuttons.h"
 #include "core/qe_message.h"
-#include "gui/qe_alert.h"
 #include "gui/qe_keys.h"
 #include "gui/qe_layoutview.h"
 #include "gui/widgets/qe_button.h"
@@ -20,6 +19,7 @@
 #include "lib_vanu/animval.h"
 #include "lib_vanu/animvec2.h"
 #include "lib_vanu/animvec3.h"
+#include "lib_vanu/layerchangestep.h"
 #include "lib_vanu/vanu_seams.h"
 #include "lib_vanu/vanudoc.h"
 #include "lib_vanu/vanulayer.h"
@@ -231,11 +231,10 @@ RescaleKeyframesDialog::TransferValues(bool store)
 	int newStart = int(fNewStart->IntValue());
 	int newEnd = int(fNewEnd->IntValue());
 	if (!whole) {
-		if (fLayer == nullptr)
-			return;
-		fDoc->PrepUndo(fLayer);
-		fDoc->SetDirty();
+		// A range mapped onto itself, or no channel ticked, records no step.
+		LayerChangeStep step(fDoc, fLayer);
 		RescaleLayer(fLayer, start, end, newStart, newEnd, false, false);
+		step.Finish();
 		return;
 	}
 	fDoc->PrepUndo(nullptr);
@@ -261,13 +260,9 @@ RescaleKeyframesDialog::OnValidate()
 		return false;
 	if (!whole)
 		return true;
-	// The question belongs to the dialog's window, which it keeps above the
-	// owner and gives back the focus when answered.
-	int answer = ShowAlert(Window(), ALERT_WARNING,
+	return DialogAgrees(this,
 		AppString(6807, "Are you sure you want to rescale all animation in the document?").CStr(),
-		AppString(6808, "This action cannot be undone.").CStr(), nullptr,
-		AppString(102, "Yes").CStr(), AppString(103, "No").CStr(), nullptr);
-	return answer == 0;
+		AppString(6808, "This action cannot be undone.").CStr());
 }
 
 bool

@@ -5696,6 +5696,42 @@ static int tolua_VANU_VANU_VanuDoc_PrepUndoFrom00(lua_State* tolua_S)
 }
 #endif //#ifndef TOLUA_DISABLE
 
+/* method: PrepUndoAfterChange of class  VanuDoc */
+#ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_PrepUndoAfterChange00
+static int tolua_VANU_VANU_VanuDoc_PrepUndoAfterChange00(lua_State* tolua_S)
+{
+#ifndef TOLUA_RELEASE
+ tolua_Error tolua_err;
+ if (
+     !tolua_isusertype(tolua_S,1,"VanuDoc",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,2,"VanuLayer",0,&tolua_err) ||
+     !tolua_isusertype(tolua_S,3,"QE_MemoryStream",0,&tolua_err) ||
+     !tolua_isnoobj(tolua_S,4,&tolua_err)
+ )
+  goto tolua_lerror;
+ else
+#endif
+ {
+  VanuDoc* self = (VanuDoc*)  tolua_tousertype(tolua_S,1,0);
+  VanuLayer* layer = ((VanuLayer*)  tolua_tousertype(tolua_S,2,0));
+  QE_MemoryStream* state = ((QE_MemoryStream*)  tolua_tousertype(tolua_S,3,0));
+#ifndef TOLUA_RELEASE
+  if (!self) tolua_error(tolua_S,"invalid 'self' in function 'PrepUndoAfterChange'", NULL);
+#endif
+  {
+   tolua_outside bool tolua_ret = (tolua_outside bool)  PrepUndoAfterChange(self,layer,state);
+   tolua_pushboolean(tolua_S,(bool)tolua_ret);
+  }
+ }
+ return 1;
+#ifndef TOLUA_RELEASE
+ tolua_lerror:
+ tolua_error(tolua_S,"#ferror in function 'PrepUndoAfterChange'.",&tolua_err);
+ return 0;
+#endif
+}
+#endif //#ifndef TOLUA_DISABLE
+
 /* method: SetDirty of class  VanuDoc */
 #ifndef TOLUA_DISABLE_tolua_VANU_VANU_VanuDoc_SetDirty00
 static int tolua_VANU_VANU_VanuDoc_SetDirty00(lua_State* tolua_S)
@@ -14325,6 +14361,7 @@ TOLUA_API int tolua_VANU_open (lua_State* tolua_S)
     tolua_function(tolua_S,"PrepUndo",tolua_VANU_VANU_VanuDoc_PrepUndo00);
     tolua_function(tolua_S,"WriteLayerState",tolua_VANU_VANU_VanuDoc_WriteLayerState00);
     tolua_function(tolua_S,"PrepUndoFrom",tolua_VANU_VANU_VanuDoc_PrepUndoFrom00);
+    tolua_function(tolua_S,"PrepUndoAfterChange",tolua_VANU_VANU_VanuDoc_PrepUndoAfterChange00);
     tolua_function(tolua_S,"SetDirty",tolua_VANU_VANU_VanuDoc_SetDirty00);
     tolua_function(tolua_S,"AnimDuration",tolua_VANU_VANU_VanuDoc_AnimDuration00);
     tolua_function(tolua_S,"Width",tolua_VANU_VANU_VanuDoc_Width00);

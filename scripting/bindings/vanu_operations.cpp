@@ -132,6 +132,14 @@ PrepUndoFrom(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state)
 		self->PrepUndoFrom(layer, *state);
 }
 
+bool
+PrepUndoAfterChange(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state)
+{
+	if (state == nullptr || layer == nullptr || !DocumentHolds(self, layer))
+		return true;	// nothing to compare with: taken as changed, without a step
+	return self->PrepUndoAfterChange(layer, *state);
+}
+
 void
 GetOutsideViewMatrix(VanuDoc* self, QE_Matrix* m)
 {

@@ -61,6 +61,10 @@ void PrepUndo(VanuDoc* self, VanuLayer* layer);
 // the document leaves the state empty, and an empty state records nothing.
 void WriteLayerState(VanuDoc* self, QE_MemoryStream* state, VanuLayer* layer);
 void PrepUndoFrom(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state);
+// After a change that may have changed nothing: records the held state as its
+// step only when the layer differs from it now; true then (and for a state
+// that holds nothing, which records no step).
+bool PrepUndoAfterChange(VanuDoc* self, VanuLayer* layer, QE_MemoryStream* state);
 void GetOutsideViewMatrix(VanuDoc* self, QE_Matrix* m);	// nil: nothing
 // The stored soundtrack path; valid until the next call on this thread.
 const char* Soundtrack(VanuDoc* self);

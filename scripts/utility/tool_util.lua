@@ -123,6 +123,18 @@ function ToolUtil.PrepareEdit(tool, si)
 	tool.undoPrepared = true
 end
 
+-- For a command that may change nothing (keying what is keyed already):
+-- after HoldEdit and the change, the held state becomes the undo step, and
+-- the change is finished as FinishEdit does, only when the layer differs
+-- from it now. True then.
+function ToolUtil.FinishEditIfChanged(tool, si, channel)
+	if not si.document:PrepUndoAfterChange(si.layer, tool.heldState) then
+		return false
+	end
+	ToolUtil.FinishEdit(si, channel)
+	return true
+end
+
 -- Whether the pointer has left the pixel of the press since BeginEdit: a
 -- drag changes nothing before, so that a click poses, keys and records
 -- nothing. Once it has left, it counts as gone also when it comes back.

@@ -754,6 +754,60 @@ TEST_F(CommandLineRender, SoundtrackOnlyWhenTheRenderStartsAtTheFirstFrame)
 	EXPECT_EQ("", audio("later.mov"));
 }
 
+struct SoundtrackNoticeCase {
+	const char* name;
+	const char* format;
+	const char* start;	// null: the document's own
+	bool soundtrack;
+	bool told;
+};
+
+class SoundtrackNotice : public CommandLineRender,
+	public ::testing::WithParamInterface<SoundtrackNoticeCase> {};
+
+// A movie or SWF movie that gets no soundtrack because it starts after the
+// document's first frame says so in one line; pictures carry no sound, and a
+// document without one has nothing to leave out.
+TEST_P(SoundtrackNotice, OneLineOnlyWhenAMovieLeavesTheSoundtrackOut)
+{
+	const SoundtrackNoticeCase& c = GetParam();
+	if (c.soundtrack) {
+		std::filesystem::copy_file(VANU_TEST_DATA_DIR "/fuzz/tone.wav", Path("tone.wav"));
+		std::string text = TempHome::ReadFile(fDoc);
+		text.replace(text.find("stereo_separation -1"), 20,
+			"stereo_separation -1\nsoundtrack \"" + Path("tone.wav") + "\"");
+		TempHome::WriteFile(fDoc, text);
+	}
+	std::vector<std::string> arguments = {fDoc, "-f", c.format, "-o",
+		Path(std::string("out.") + c.format)};
+	if (c.start != nullptr)
+		arguments.insert(arguments.end(), {"-start", c.start});
+	testing::internal::CaptureStderr();
+	int status = Render(arguments);
+	std::string errors = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(0, status) << fOutput;
+	const std::string line = "No soundtrack: the render does not start at the document's "
+		"first frame (1).\n";
+	// A movie with sound gets a line of the movie library's own besides.
+	if (c.told) {
+		EXPECT_EQ(line, errors);
+	} else {
+		EXPECT_EQ(std::string::npos, errors.find("No soundtrack")) << errors;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Renders, SoundtrackNotice, ::testing::Values(
+	SoundtrackNoticeCase{"MovieFromALaterFrame", "qt", "2", true, true},
+	SoundtrackNoticeCase{"SwfFromALaterFrame", "swf", "3", true, true},
+	SoundtrackNoticeCase{"MovieFromAnEarlierFrame", "qt", "0", true, true},
+	SoundtrackNoticeCase{"MovieFromTheFirstFrame", "qt", "1", true, false},
+	SoundtrackNoticeCase{"MovieWithTheDocumentsRange", "qt", nullptr, true, false},
+	SoundtrackNoticeCase{"PicturesFromALaterFrame", "png", "2", true, false},
+	SoundtrackNoticeCase{"MovieWithoutASoundtrack", "qt", "2", false, false}),
+	[](const ::testing::TestParamInfo<SoundtrackNoticeCase>& info) {
+		return std::string(info.param.name);
+	});
+
 struct OverwriteCase {
 	const char* name;
 	std::vector<std::string> options;

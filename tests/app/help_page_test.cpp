@@ -2,8 +2,10 @@
 #include "app/vanu_docview.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,38 @@ TEST(HelpPageKeys, NamesEveryKeyOfTheDocumentView)
 	std::string spaceRow = page.substr(space, page.find("</tr>", space) - space);
 	for (const char* tool : {"Add Point", "Translate Points", "Create Shape", "Bind Points"})
 		EXPECT_NE(std::string::npos, spaceRow.find(tool)) << tool;
+}
+
+// The values of one attribute, in page order.
+std::vector<std::string>
+AttributeValues(const std::string& page, const std::string& attribute)
+{
+	std::vector<std::string> values;
+	std::string opening = attribute + "=\"";
+	for (size_t at = page.find(opening); at != std::string::npos;
+			at = page.find(opening, at + 1)) {
+		size_t start = at + opening.size();
+		values.push_back(page.substr(start, page.find('"', start) - start));
+	}
+	return values;
+}
+
+// A link to a section that is not there, or two sections of one name, leave
+// the reader where the link did not mean to.
+TEST(HelpPageLinks, EveryLinkWithinThePageFindsOneSection)
+{
+	std::string page = HelpPage();
+	std::vector<std::string> ids = AttributeValues(page, "id");
+	std::set<std::string> unique(ids.begin(), ids.end());
+	EXPECT_EQ(ids.size(), unique.size());
+	int links = 0;
+	for (const std::string& target : AttributeValues(page, "href")) {
+		if (target.empty() || target[0] != '#')
+			continue;
+		links++;
+		EXPECT_EQ(1u, unique.count(target.substr(1))) << target;
+	}
+	EXPECT_GT(links, 0);
 }
 
 }  // namespace

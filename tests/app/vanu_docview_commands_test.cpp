@@ -350,7 +350,7 @@ TEST_F(DocViewCommandTest, SnapToGridNeedsTheGridShown)
 	ViewOptions().fGridShown = true;
 	Send(3151);
 	EXPECT_EQ(std::vector<std::string>({"snap"}), fScripts.fCalls);
-	EXPECT_TRUE(fDoc.CanUndo());
+	EXPECT_FALSE(fDoc.CanUndo());	// the stand-in moves no point: nothing to undo
 }
 
 TEST_F(DocViewCommandTest, InsertTextBuildsFromThePreferencesOnlyAfterOk)
@@ -484,6 +484,7 @@ TEST_F(DocViewCommandTest, ClearingAGroupAsksAboutSubLayersAndNoStillClearsTheGr
 	group->AddLayer(inner);
 	ASSERT_TRUE(ReadMeshText(inner->Mesh(), MeshText({{0, 0}, {1, 1}}, {{{0, 1}}})));
 	inner->Mesh().PointAt(0)->SetPos(QE_Vector2(2, 2), 4);
+	group->fTranslation.SetValue(4, QE_Vector3(1.0f, 0.0f, 0.0f));
 	fDoc.SetCurrentLayer(group);
 	Open();
 
@@ -492,6 +493,7 @@ TEST_F(DocViewCommandTest, ClearingAGroupAsksAboutSubLayersAndNoStillClearsTheGr
 	EXPECT_EQ(std::vector<std::string>({"The selected layer may contain sub-layers. / "
 		"Do you want to clear the sub-layers too?"}), Alerts().asked);
 	EXPECT_TRUE(inner->Mesh().PointAt(0)->fAnimPos.HasKey(4));
+	EXPECT_FALSE(group->fTranslation.HasKey(4));
 	EXPECT_TRUE(fDoc.CanUndo());
 
 	Alerts().answer = 0;

@@ -464,7 +464,8 @@ TEST_P(Drops, DecideByTheKindOfFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Drops, ::testing::Values(
-	DropCase{"ImageAsTracingImage", "images/jpeg_rgb.jpg", true, 0, true, 0, true},
+	// The main window checks the file before the view shows it.
+	DropCase{"ImageAsTracingImage", "images/jpeg_rgb.jpg", true, 0, true, 3125, false},
 	DropCase{"ImageAsNewLayer", "images/png_grey8_trns.png", true, 1, true, 3121, false},
 	DropCase{"ImageCancelled", "images/jpeg_rgb.jpg", true, 2, true, 0, false},
 	DropCase{"ImageWithoutADocumentIsOpened", "images/jpeg_rgb.jpg", false, 0, false, 3111,

@@ -15,14 +15,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/progresslayer.h"
 #include "app/vanu_app_seams.h"
+#include "app/vanu_docview.h"
 #include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_render_seams.h"
+#include "app/vanu_view.h"
 #include "app/vanuapp.h"
 #include "core/qe_imagecodec.h"
 #include "core/qe_message.h"
@@ -1048,6 +1051,105 @@ INSTANTIATE_TEST_SUITE_P(Files, VanuWndEmptyImport, ::testing::Values(
 	EmptyImportCase{"PictureAsMovie", MSG_IMPORT_MOVIE, "photo.png", "",
 		"No movie could be read from photo.png; only QuickTime and AVI movies are read."}),
 	[](const ::testing::TestParamInfo<EmptyImportCase>& info) { return std::string(info.param.name); });
+
+// --- Tracing images ---
+
+const std::vector<std::string> kCouldNotOpen = {"Could not open file.",
+	"Does another application have it locked?"};
+const std::vector<std::string> kDropQuestion = {"How would you like to use this image?"};
+
+enum TracingFileKind { TRACING_TEXT, TRACING_MISSING, TRACING_FOLDER, TRACING_PICTURE };
+
+struct TracingFileCase {
+	const char* name;
+	TracingFileKind kind;
+	const char* file;	// in the test's folder; a picture is copied from the test data
+	std::vector<std::string> alert;	// empty: the file becomes the tracing image
+};
+
+class TracingFiles : public VanuWndImports,
+	public ::testing::WithParamInterface<std::tuple<TracingFileCase, bool>> {
+protected:
+	std::string MakeFile(const TracingFileCase& c)
+	{
+		std::string path = Folder() + "/" + c.file;
+		if (c.kind == TRACING_TEXT)
+			TempHome::WriteFile(path, "not a picture\n");
+		else if (c.kind == TRACING_FOLDER)
+			std::filesystem::create_directory(path);
+		else if (c.kind == TRACING_PICTURE)
+			std::filesystem::copy_file(VANU_TEST_DATA_DIR "/images/png_grey8_trns.png", path);
+		return path;
+	}
+
+	// Chosen in Select Tracing Image, or dropped and answered "Tracing Image"
+	// (Return); a warning is answered with Return too.
+	void Trace(const std::string& path, bool drop)
+	{
+		if (!drop) {
+			SendPath(MSG_TRACING_IMAGE, path, {Answer(SDLK_RETURN)});
+			return;
+		}
+		fDriver->Start(std::vector<std::function<bool()>>{Answer(SDLK_RETURN),
+			Answer(SDLK_RETURN)});
+		fWnd->DocView()->FilesDropped(path.c_str(), 10, 10, 0);
+		EXPECT_FALSE(fDriver->Overran()) << "a modal loop did not end";
+		fDriver->Stop();
+	}
+};
+
+// A file that is not a picture is named as such, one that is not there (or a
+// folder) cannot be opened, either way the view keeps the tracing image it
+// had; a picture replaces it.
+TEST_P(TracingFiles, WarnAndKeepTheImageShownBefore)
+{
+	const TracingFileCase& c = std::get<0>(GetParam());
+	bool drop = std::get<1>(GetParam());
+	std::string path = MakeFile(c);
+	const std::string before = VANU_TEST_DATA_DIR "/images/jpeg_rgb.jpg";
+	OpenMainWindow();
+	VanuView* view = fWnd->DocView()->CurrentView();
+	ASSERT_NE(nullptr, view);
+	SendPath(MSG_TRACING_IMAGE, before);
+	ASSERT_TRUE(view->HasTracingImage());
+	Trace(path, drop);
+
+	std::vector<std::vector<std::string>> alerts;
+	if (drop)
+		alerts.push_back(kDropQuestion);
+	if (!c.alert.empty())
+		alerts.push_back(c.alert);
+	EXPECT_EQ(alerts, fAlerts);
+	EXPECT_EQ(c.alert.empty() ? path : before, std::string(view->TracingImagePath()));
+	view->DrawMe();
+	EXPECT_TRUE(view->HasTracingImage());
+	EXPECT_FALSE(fWnd->Document()->IsDirty());
+}
+
+const TracingFileCase kTextNamedPng{"TextNamedPng", TRACING_TEXT, "notes.png",
+	{"No picture could be read from notes.png; only JPEG, BMP, GIF, Targa and PNG pictures "
+	"are read."}};
+const TracingFileCase kMissingFile{"MissingFile", TRACING_MISSING, "gone.png", kCouldNotOpen};
+const TracingFileCase kFolder{"Folder", TRACING_FOLDER, "scans.png", kCouldNotOpen};
+const TracingFileCase kPicture{"Picture", TRACING_PICTURE, "sketch.png", {}};
+
+std::string
+TracingCaseName(const ::testing::TestParamInfo<std::tuple<TracingFileCase, bool>>& info)
+{
+	return std::string(std::get<0>(info.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chosen, TracingFiles, ::testing::Combine(::testing::Values(
+	kTextNamedPng, TracingFileCase{"TextNamedTxt", TRACING_TEXT, "notes.txt",
+		{"No picture could be read from notes.txt; only JPEG, BMP, GIF, Targa and PNG "
+		"pictures are read."}},
+	kMissingFile, kFolder, kPicture), ::testing::Values(false)), TracingCaseName);
+
+// Only a file named as a picture is offered as a tracing image when dropped;
+// a .txt opens as a document.
+INSTANTIATE_TEST_SUITE_P(Dropped, TracingFiles, ::testing::Combine(::testing::Values(
+	kTextNamedPng, kMissingFile, kFolder, kPicture), ::testing::Values(true)),
+	TracingCaseName);
 
 TEST_F(VanuWndTest, ModelImportGoesAfterTheCurrentLayerAndBecomesCurrent)
 {

@@ -500,6 +500,51 @@ INSTANTIATE_TEST_SUITE_P(Corners, PopupPlacement, ::testing::Values(
 	PlacementCase{10, 20, 10, 20}, PlacementCase{399, 299, -1, -1},
 	PlacementCase{395, 5, -1, 5}, PlacementCase{5, 290, 5, -1}));
 
+// Logs the field as each drawing of the whole dialog shows it.
+class DrawnFieldDialog : public TestDialog {
+public:
+	using TestDialog::TestDialog;
+
+	void Draw() override
+	{
+		TestDialog::Draw();
+		fLog->push_back(std::string("drawn ") + fField->Value());
+	}
+};
+
+// A dialog drawn when it joined its window is drawn again with its loaded
+// values before the window shows, modal and modeless alike.
+TEST_F(DialogTest, OwnWindowsShowTheLoadedValuesFromTheFirstPicture)
+{
+	for (bool modal : {true, false}) {
+		SCOPED_TRACE(modal ? "modal" : "modeless");
+		fLog.clear();
+		DrawnFieldDialog* dialog = new DrawnFieldDialog(fOwner, &fLog);
+		dialog->fLoaded = 42;
+		std::vector<std::string> beforeShown;
+		if (modal) {
+			RunModal(dialog, {[&] {
+				beforeShown = fLog;
+				dialog->Window()->KeyDown(KEY_ESCAPE, 0);
+			}});
+		} else {
+			dialog->DoModeless();
+			beforeShown = fLog;
+			dialog->Window()->Destroy();
+		}
+		int load = -1;
+		int drawnLoaded = -1;
+		for (size_t i = 0; i < beforeShown.size(); i++) {
+			if (beforeShown[i] == "load")
+				load = int(i);
+			else if (beforeShown[i] == "drawn 42")
+				drawnLoaded = int(i);
+		}
+		EXPECT_NE(-1, load);
+		EXPECT_LT(load, drawnLoaded);
+	}
+}
+
 TEST_F(DialogTest, PopupOnAShownDialogDoesNothing)
 {
 	TestDialog dialog(nullptr, &fLog);

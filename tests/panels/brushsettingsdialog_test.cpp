@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/qe_imagecodec.h"
+#include "core/qe_message.h"
 #include "core/qe_ptrarray.h"
+#include "core/qe_random.h"
+#include "gui/qe_app.h"
 #include "gui/qe_fonts.h"
+#include "gui/qe_wnd.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/m_brush.h"
 #include "lib_vanu/m_style.h"
+#include "tests/support/modal_display.h"
+#include "tests/support/modal_driver.h"
 
 namespace vanu_brushsettingsdialog_test {
 namespace {
@@ -145,6 +156,103 @@ TEST_F(BrushSettingsTest, JitterAndSpacingAreRangeChecked)
 		EXPECT_TRUE(dialog->OnValidate());
 	}
 }
+
+// The sample's pixels as the layer holds them, row by row.
+std::vector<uint8_t>
+SamplePixels(BrushSettingsDialog& dialog)
+{
+	std::vector<uint8_t> pixels;
+	QE_BitmapInfo* bitmap = dialog.Preview()->Bitmap();
+	if (bitmap == nullptr)
+		return pixels;
+	for (int y = 0; y < bitmap->fHeight; y++) {
+		const uint8_t* row = bitmap->fData + y * bitmap->fRowBytes;
+		pixels.insert(pixels.end(), row, row + bitmap->fWidth * 4);
+	}
+	return pixels;
+}
+
+const uint32_t kSampleSeed = 4711;
+
+// The jitter draws on the thread's generator: it is seeded once the fields
+// are filled, before the dialog draws them.
+class SeededBrushDialog : public BrushSettingsDialog {
+public:
+	using BrushSettingsDialog::BrushSettingsDialog;
+
+	void TransferValues(bool store) override
+	{
+		BrushSettingsDialog::TransferValues(store);
+		if (!store)
+			SeedRandom(kSampleSeed);
+	}
+};
+
+struct StoredBrushCase {
+	const char* name;
+	const char* brush;
+	bool align;
+	float jitterDegrees;
+	float spacingPercent;
+};
+
+class BrushSampleAtOpening : public BrushSettingsTest,
+	public ::testing::WithParamInterface<StoredBrushCase> {
+protected:
+	void SetUp() override
+	{
+		BrushSettingsTest::SetUp();
+		if (!StartModalDisplay())
+			GTEST_SKIP() << "no offscreen video driver";
+		fOwner = new QE_Wnd("brush owner", QE_Rect(100, 100, 399, 299), false,
+			WND_APPLICATION, nullptr);
+		fOwner->Show();
+	}
+
+	void TearDown() override
+	{
+		if (fOwner != nullptr)
+			fOwner->Destroy();
+		StopModalDisplay();
+		BrushSettingsTest::TearDown();
+	}
+
+	QE_App fApp{"BrushSampleTest", "1.0", false};
+	QE_Wnd* fOwner = nullptr;	// destroyed by TearDown
+};
+
+// The sample shown first is the one the dialog's fields give: it equals the
+// sample drawn again after a change that changes nothing.
+TEST_P(BrushSampleAtOpening, ShowsTheStoredSettingsFromTheFirstPicture)
+{
+	const StoredBrushCase& c = GetParam();
+	M_Style style(0);
+	style.fBrushName.Set(c.brush);
+	style.fBrushAlign = c.align;
+	style.fBrushJitter = c.jitterDegrees * 3.14159265f / 180.0f;
+	style.fBrushSpacing = c.spacingPercent / 100.0f;
+	SeededBrushDialog* dialog = new SeededBrushDialog(&style, fOwner);
+	std::vector<uint8_t> first;
+	std::vector<uint8_t> again;
+	ModalDriver driver(fOwner);
+	driver.Start(std::vector<std::function<void()>>{[&] {
+		first = SamplePixels(*dialog);
+		SeedRandom(kSampleSeed);
+		dialog->MessageReceived(QE_Message(BRUSH_MSG_CHANGED));
+		again = SamplePixels(*dialog);
+		dialog->Window()->Dispatch(MSG_CANCEL);
+	}});
+	EXPECT_EQ(MSG_CANCEL, dialog->DoModal());
+	EXPECT_FALSE(driver.Overran());
+	ASSERT_FALSE(first.empty());
+	EXPECT_TRUE(first == again) << "the first sample differs from the fields' sample";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BrushSampleAtOpening, ::testing::Values(
+	StoredBrushCase{"ChalkAligned", "Chalk_1_45_50.png", true, 45.0f, 50.0f},
+	StoredBrushCase{"ChalkTurnedHalfway", "Chalk_1_45_50.png", false, 180.0f, 50.0f},
+	StoredBrushCase{"RoundAtZero", "Round_0_360_25.png", false, 0.0f, 0.0f}),
+	[](const auto& info) { return std::string(info.param.name); });
 
 }	// namespace
 }	// namespace vanu_brushsettingsdialog_test

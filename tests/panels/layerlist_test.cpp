@@ -341,6 +341,17 @@ const DropCase kDropCases[] = {
 		{"A", "G", "B"}, {"g0", "g1"}, false},
 	{"ReleaseWhereItStartedStays", &LayerListTest::fB, 0, 0, false, false,
 		{"A", "G", "B"}, {"g0", "g1"}, false},
+	// Dropped beside a neighbour on its own side, a layer lands where it is.
+	{"UpperHalfOfTheRowBelowStays", &LayerListTest::fB, 0, 1, true, false,
+		{"A", "G", "B"}, {"g0", "g1"}, false},
+	{"SubLayerOnTheUpperHalfOfTheRowBelowStays", &LayerListTest::fG1, 2, 3, true, false,
+		{"A", "G", "B"}, {"g0", "g1"}, false},
+	{"SubLayerOnTheLowerHalfOfTheRowAboveStays", &LayerListTest::fG0, 3, 2, false, false,
+		{"A", "G", "B"}, {"g0", "g1"}, false},
+	{"FirstRowOfAGroupOntoItsGroupStays", &LayerListTest::fG1, 2, 1, false, false,
+		{"A", "G", "B"}, {"g0", "g1"}, false},
+	{"SubLayerOntoItsGroupGoesFirst", &LayerListTest::fG0, 3, 1, false, false,
+		{"A", "G", "B"}, {"g1", "g0"}, true},
 };
 
 class DropTable : public LayerListTest, public ::testing::WithParamInterface<DropCase> {};
@@ -366,6 +377,7 @@ TEST_P(DropTable, Places)
 	// The press made the dragged layer current, and the move keeps it so.
 	EXPECT_EQ(this->*c.dragged, fDoc.CurrentLayer());
 	EXPECT_EQ(c.moved, fDoc.IsDirty());
+	EXPECT_EQ(c.moved, fDoc.CanUndo());
 	// Every release refreshes; a move also redraws the document view.
 	EXPECT_TRUE(fOwner->Got(MSG_DOCUMENT_CHANGED));
 	EXPECT_EQ(c.moved, fOwner->Got(MSG_REFRESH_DOCVIEW));

@@ -1,18 +1,22 @@
 #include "panels/dialogs/projectsettingsdialog.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/vanu_preferences.h"
 #include "core/qe_memorystream.h"
 #include "core/qe_status.h"
+#include "gui/qe_alert.h"
 #include "gui/qe_fonts.h"
 #include "gui/widgets/qe_checkbox.h"
 #include "gui/widgets/qe_colorswatch.h"
 #include "gui/widgets/qe_textcontrol.h"
 #include "lib_vanu/vanudoc.h"
+#include "lib_vanu/vanulayer.h"
 #include "tests/support/stream_helpers.h"
 
 namespace vanu_projectsettingsdialog_test {
@@ -274,6 +278,151 @@ TEST_F(ProjectSettingsTest, RestoreDefaultsPutsTheBuiltInDefaultsEverywhereButSt
 	EXPECT_FALSE(d->DistanceSortBox()->IsEnabled());
 	EXPECT_EQ(234, d->BackgroundSwatch()->Value().r);
 	EXPECT_TRUE(d->StereoBox()->Value());	// untouched
+}
+
+// --- The undo history ---
+
+std::vector<std::string> sQuestions;
+int sAnswer = 0;
+
+int
+RecordingAnswerer(QE_Wnd*, int, const char* line1, const char* line2, const char*,
+	const char* button1, const char* button2, const char* button3)
+{
+	sQuestions.push_back(std::string(line1) + " | " + line2 + " | " + button1 + " | "
+		+ button2 + (button3 != nullptr ? " | more" : ""));
+	return sAnswer;
+}
+
+const char* const kClearsHistory = "Changing the project settings clears the undo history."
+	" | This action cannot be undone. | Yes | No";
+
+struct SettingsEditCase {
+	const char* name;
+	std::function<void(ProjectSettingsDialog*)> edit;
+	bool changes;
+};
+
+// A document with one real change in its history: a layer renamed.
+class ProjectSettingsHistory : public ProjectSettingsTest,
+	public ::testing::WithParamInterface<SettingsEditCase> {
+protected:
+	void SetUp() override
+	{
+		ProjectSettingsTest::SetUp();
+		fPrevious = SetAlertAnswerer(RecordingAnswerer);
+		sQuestions.clear();
+		fDoc.SetAllow3D(true);
+		fLayer = VanuLayer::CreateLayer(LT_VECTOR);
+		fLayer->SetName("Layer 1");
+		fDoc.AddLayer(fLayer);
+		fDoc.PrepUndo(fLayer);
+		fLayer->SetName("Renamed");
+	}
+
+	void TearDown() override
+	{
+		SetAlertAnswerer(fPrevious);
+		ProjectSettingsTest::TearDown();
+	}
+
+	QE_AlertAnswerer fPrevious = nullptr;
+	VanuLayer* fLayer = nullptr;	// the document's
+};
+
+// OK that changes a value asks first while there is anything to undo: Yes
+// stores and clears the history, so that no older step is undone under the
+// new values; No keeps the dialog open and the document as it was. OK with
+// nothing changed asks nothing and keeps the history.
+TEST_P(ProjectSettingsHistory, OkThatChangesAValueClearsTheHistoryOnlyWhenAgreed)
+{
+	const SettingsEditCase& c = GetParam();
+	std::string before = Written(fDoc);
+	sAnswer = 1;	// No
+	c.edit(Open());
+	EXPECT_EQ(!c.changes, PressOK());
+	EXPECT_EQ(c.changes ? std::vector<std::string>{kClearsHistory} : std::vector<std::string>(),
+		sQuestions);
+	if (c.changes) {
+		EXPECT_EQ(before, Written(fDoc));
+		EXPECT_TRUE(fDoc.CanUndo());
+		sAnswer = 0;	// Yes
+		EXPECT_TRUE(PressOK());
+		EXPECT_NE(before, Written(fDoc));
+	}
+	EXPECT_EQ(!c.changes, fDoc.CanUndo());
+	std::string stored = Written(fDoc);
+	fDoc.Undo();
+	EXPECT_STREQ(c.changes ? "Renamed" : "Layer 1", fLayer->Name());
+	if (c.changes) {
+		EXPECT_EQ(stored, Written(fDoc)) << "Undo changed the document under the new values";
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ProjectSettingsHistory, ::testing::Values(
+	SettingsEditCase{"NothingChanged", [](ProjectSettingsDialog*) {}, false},
+	SettingsEditCase{"RetypedAsShown", [](ProjectSettingsDialog* d) {
+		d->WidthField()->SetValue(d->WidthField()->IntValue());
+		d->FpsField()->SetValue(d->FpsField()->Value());
+	}, false},
+	SettingsEditCase{"Width", [](ProjectSettingsDialog* d) { d->WidthField()->SetValue(400); },
+		true},
+	SettingsEditCase{"Height", [](ProjectSettingsDialog* d) { d->HeightField()->SetValue(300); },
+		true},
+	SettingsEditCase{"FrameRate", [](ProjectSettingsDialog* d) { d->FpsField()->SetValue(25.0f); },
+		true},
+	SettingsEditCase{"Range", [](ProjectSettingsDialog* d) {
+		d->StartField()->SetValue(2);
+		d->EndField()->SetValue(30);
+	}, true},
+	SettingsEditCase{"Background", [](ProjectSettingsDialog* d) {
+		d->BackgroundSwatch()->SetValue(rgb_color{1, 2, 3, 255});
+	}, true},
+	SettingsEditCase{"DepthOfField", [](ProjectSettingsDialog* d) {
+		d->DofBox()->SetValue(!d->DofBox()->Value());
+	}, true},
+	SettingsEditCase{"FocusDistance", [](ProjectSettingsDialog* d) {
+		d->FocusDistanceField()->SetValue(7.5f);
+	}, true},
+	SettingsEditCase{"Blur", [](ProjectSettingsDialog* d) { d->BlurField()->SetValue(30); },
+		true},
+	SettingsEditCase{"Camera", [](ProjectSettingsDialog* d) {
+		d->Allow3DBox()->SetValue(false);
+		d->Dispatch(PROJECT_MSG_3D_CAMERA);
+	}, true},
+	SettingsEditCase{"DepthSort", [](ProjectSettingsDialog* d) {
+		d->DepthSortBox()->SetValue(true);
+	}, true},
+	SettingsEditCase{"Noise", [](ProjectSettingsDialog* d) { d->NoiseField()->SetValue(5); },
+		true},
+	SettingsEditCase{"Stereo", [](ProjectSettingsDialog* d) {
+		d->StereoBox()->SetValue(true);
+		d->Dispatch(PROJECT_MSG_STEREO);
+	}, true},
+	SettingsEditCase{"ExtraSwfFrame", [](ProjectSettingsDialog* d) {
+		d->ExtraSwfFrameBox()->SetValue(true);
+	}, true}),
+	[](const auto& info) { return std::string(info.param.name); });
+
+// Without anything to undo nothing is asked; Save As Defaults never asks.
+TEST_F(ProjectSettingsTest, OnlyOkWithSomethingToUndoAsks)
+{
+	QE_AlertAnswerer previous = SetAlertAnswerer(RecordingAnswerer);
+	sQuestions.clear();
+	sAnswer = 1;
+	Open()->WidthField()->SetValue(400);
+	EXPECT_TRUE(PressOK());
+	EXPECT_EQ(400, fDoc.Width());
+
+	VanuLayer* layer = VanuLayer::CreateLayer(LT_VECTOR);
+	fDoc.AddLayer(layer);
+	fDoc.PrepUndo(layer);
+	Open()->WidthField()->SetValue(500);
+	fDialog->Dispatch(PROJECT_MSG_SAVE_DEFAULTS);
+	EXPECT_EQ(500, ShellPreferences().fProjWidth);
+	EXPECT_TRUE(sQuestions.empty());
+	EXPECT_TRUE(fDoc.CanUndo());
+	SetAlertAnswerer(previous);
 }
 
 }	// namespace

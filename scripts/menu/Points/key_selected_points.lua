@@ -19,7 +19,8 @@ end
 
 function QE_KeySelectedPoints:Run(si)
 	if si:Mesh() == nil or si:CountSelectedPoints() == 0 then return end
-	si.document:PrepUndo(si.layer)
+	-- Points keyed where they are already change nothing, and record no step.
+	ToolUtil.HoldEdit(self, si)
 	ToolUtil.KeySelectedPoints(si)
-	ToolUtil.FinishEdit(si, ToolUtil.CH_POINT_MOTION)
+	ToolUtil.FinishEditIfChanged(self, si, ToolUtil.CH_POINT_MOTION)
 end

@@ -122,6 +122,19 @@ doc:WriteLayerState(held, stranger)
 doc:PrepUndoFrom(layer, held)
 eq(undo(doc), false, "nor does a state of a layer outside the document")
 
+-- A held state becomes the step of a change only when the layer differs from it.
+doc:PrepUndo(nil)
+doc:WriteLayerState(held, layer)
+eq(doc:PrepUndoAfterChange(layer, held), false, "an unchanged layer is no change")
+eq(undo(doc), false, "and records no step")
+layer:SetName("changed")
+eq(doc:PrepUndoAfterChange(layer, held), true, "a changed layer is")
+eq(undo(doc), true, "with its step")
+eq(doc:Layer(0):Name(), "held", "which gives back the held state")
+doc:WriteLayerState(held, stranger)
+eq(doc:PrepUndoAfterChange(layer, held), true, "an empty state counts as a change")
+eq(undo(doc), false, "without a step")
+
 -- The checks.
 eq(VANU.VanuDoc.new, nil, "scripts cannot make documents")
 eq(VANU.VanuDoc.delete, nil, "nor delete them")

@@ -40,7 +40,7 @@ local expected = {
 	Mesh3DLayer = {methods = {"SetSourceMesh", "SourceMesh", "SetEdgeOffset", "EdgeOffset"},
 		members = {}},
 	VanuDoc = {methods = {"CountLayers", "Layer", "LayerByName", "Path", "PrepUndo",
-		"WriteLayerState", "PrepUndoFrom", "SetDirty",
+		"WriteLayerState", "PrepUndoFrom", "PrepUndoAfterChange", "SetDirty",
 		"AnimDuration", "Width", "Height", "SetShape", "AspectRatio", "StartFrame",
 		"SetStartFrame", "EndFrame", "SetEndFrame", "Fps", "IsOutsideViewEnabled",
 		"GetOutsideViewMatrix", "Soundtrack", "DepthSort"},
