@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/vanu_docview.h"
+#include "app/vanu_messages.h"
 #include "app/vanu_panel_seams.h"
 #include "app/vanu_preferences.h"
 #include "app/vanu_wnd.h"
