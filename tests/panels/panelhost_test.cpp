@@ -53,6 +53,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mesh_text.h"
 #include "tests/support/modal_display.h"
+#include "tests/support/shipped_scripts_window.h"
 #include "tests/support/stream_helpers.h"
 
 namespace vanu_panelhost_test {
@@ -720,7 +721,7 @@ struct FieldOutcome {
 // The field-keys window on the shipped scripts (for a menu script with a
 // dialog), with the fake tools; the points are moved, which gives Undo a step
 // to take back.
-class FieldKeysAfterMove : public FieldKeysWindow {
+class FieldKeysAfterMove : public ShippedScriptsWindow<FieldKeysWindow> {
 protected:
 	void InstallScripts() override
 	{
@@ -728,18 +729,9 @@ protected:
 		SetToolHost(&fTools);
 	}
 
-	void RemoveScripts() override { RemoveScriptingHosts(); }
-
-	void BeforeMainWindow() override
-	{
-		ScriptManager* scripts = GetScriptManager();
-		ASSERT_NE(nullptr, scripts);
-		scripts->SetScriptsFolder(VANU_SCRIPTS_DIR);
-	}
-
 	void SetUp() override
 	{
-		FieldKeysWindow::SetUp();
+		ShippedScriptsWindow::SetUp();
 		if (IsSkipped() || HasFatalFailure())
 			return;
 		VanuDoc* doc = fWnd->Document();

@@ -37,6 +37,7 @@
 #include "scripting/scriptinterface.h"
 #include "scripting/scriptmanager.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/shipped_scripts_window.h"
 #include "tests/support/mesh_text.h"
 
 namespace timelinewnd_test {
@@ -55,26 +56,11 @@ const int kLastFrameLooked = 20;
 // keyed at 8 and 15, point 1 only at 0, point 2 at 5, none at x 0 where other
 // curves of the graph lie. The arm's bones are keyed at 1 and 13, the upper
 // one at 7 as well.
-class TimelineWindow : public MainWindowFixture {
+class TimelineWindow : public ShippedScriptsWindow<> {
 protected:
-	void InstallScripts() override
-	{
-		InstallShapeEffects();
-		InstallScriptingHosts();
-	}
-
-	void RemoveScripts() override { RemoveScriptingHosts(); }
-
-	void BeforeMainWindow() override
-	{
-		ScriptManager* scripts = GetScriptManager();
-		ASSERT_NE(nullptr, scripts);
-		scripts->SetScriptsFolder(VANU_SCRIPTS_DIR);
-	}
-
 	void SetUp() override
 	{
-		MainWindowFixture::SetUp();
+		ShippedScriptsWindow::SetUp();
 		if (IsSkipped() || HasFatalFailure())
 			return;
 		QE_Message open(MSG_OPEN);

@@ -37,6 +37,7 @@
 #include "scripting/vanuscript.h"
 #include "tests/support/layer_text.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/shipped_scripts_window.h"
 #include "tests/support/modal_display.h"
 #include "tests/support/modal_driver.h"
 
@@ -81,27 +82,12 @@ struct CommandCase {
 //   Group [Inner]     index 2, Inner keyed at frame 0 only
 //   Bones [Arm]       index 1, one bone; Arm's two points selected, not bound
 //   Layer 1           index 0, two selected points keyed at 0 and 10
-class UnchangedCommands : public MainWindowFixture,
+class UnchangedCommands : public ShippedScriptsWindow<>,
 	public ::testing::WithParamInterface<CommandCase> {
 public:
-	void InstallScripts() override
-	{
-		InstallShapeEffects();
-		InstallScriptingHosts();
-	}
-
-	void RemoveScripts() override { RemoveScriptingHosts(); }
-
-	void BeforeMainWindow() override
-	{
-		ScriptManager* scripts = GetScriptManager();
-		ASSERT_NE(nullptr, scripts);
-		scripts->SetScriptsFolder(VANU_SCRIPTS_DIR);
-	}
-
 	void SetUp() override
 	{
-		MainWindowFixture::SetUp();
+		ShippedScriptsWindow::SetUp();
 		if (IsSkipped() || HasFatalFailure())
 			return;
 		fPrevious = SetAlertAnswerer(Answer);
