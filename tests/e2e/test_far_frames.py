@@ -18,9 +18,10 @@ PARTICLES = ('layer_type 6\n{\n\tname "Particles"\n\tnum_particles 2\n'
 FRAME_CROP = (760, 703, 150, 16)   # "Frame: N" at the right end of the status line
 
 
-def held_range_alert(t):
-    """The alert of the held range, answered; no script console came with it."""
-    alert = t.wait_window("Vanu")
+def held_range_alert(t, win=None):
+    """The alert of the held range, answered; no script console came with it. While File >
+    Open reads the document the main window (win) is named "Vanu" as well for a moment."""
+    alert = t.wait_window("Vanu", replacing=win)
     t.compare(alert, "far_frames_held_alert")
     t.key(alert, "Return")
     t.wait_window_gone("Vanu")
@@ -46,7 +47,7 @@ def main(t):
     held_range_alert(t)     # at start-up, before the main window shows
     win = t.wait_window("far.vanu - Vanu")
     open_by_name(t, win, doc)
-    held_range_alert(t)
+    held_range_alert(t, win)
     win = t.wait_window("far.vanu - Vanu")
     t.wait_window("Tools")
     t.settle(win)

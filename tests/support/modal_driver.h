@@ -9,6 +9,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <algorithm>
 
 #include <cstring>
 #include <functional>
@@ -142,14 +143,29 @@ PushHostClose(Uint32 id)
 	SDL_PushEvent(&event);
 }
 
-// Everything queued goes through the window procedure, as a loop does it.
+// Everything queued goes through the window procedure, as a loop does it,
+// and so does what that delivers in turn. A timer that ticks a second time
+// during the call ends it with that tick: a timer whose work takes longer than
+// its interval (playback on a slow machine) would keep the queue from ever
+// running dry.
 inline void
 DeliverPendingEvents()
 {
+	std::vector<void*> ticked;	// the timers whose ticks came during the call
 	while (HostPeekEvent()) {
 		host_event event;
-		if (HostWaitEvent(&event) == HOST_EVENT_READY)
-			DeliverWindowEvent(event);
+		if (HostWaitEvent(&event) != HOST_EVENT_READY)
+			continue;
+		const SDL_Event* raw = reinterpret_cast<const SDL_Event*>(event.raw);
+		bool again = false;
+		if (event.type > Uint32(SDL_USEREVENT)) {	// a timer's tick
+			void* timer = raw->user.data1;
+			again = std::find(ticked.begin(), ticked.end(), timer) != ticked.end();
+			ticked.push_back(timer);
+		}
+		DeliverWindowEvent(event);
+		if (again)
+			return;
 	}
 }
 
